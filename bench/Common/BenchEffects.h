@@ -7,7 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <chrono>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -37,6 +41,38 @@ inline boost::intrusive_ptr<Proc::IDataVideo> NoiseFrame(PixFmt format, std::uin
         }
     }
     return frame;
+}
+
+// A real photo (a file OpenCV reads) scaled to the size, as a BGR frame; empty when unreadable.
+inline boost::intrusive_ptr<Proc::IDataVideo> PhotoFrame(const std::string& path, std::uint32_t width,
+                                                         std::uint32_t height)
+{
+    const cv::Mat photo = cv::imread(path, cv::IMREAD_COLOR);
+    if (photo.empty())
+        return {};
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGR24,
+                                                                                   Conf::FrameInfo(width, height));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    cv::Mat target(int(height), int(width), CV_8UC3, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::resize(photo, target, target.size(), 0, 0, cv::INTER_CUBIC);
+    return frame;
+}
+
+// The process's peak resident size since the last ResetPeakResident, in bytes (-1: unknown).
+inline double PeakResidentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024;
+    }
+    return -1;
+}
+
+// Starts a new peak at the resident size now.
+inline void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
 // The wall time work takes, in seconds: for benchmarks that time two peers in one loop.

@@ -1,6 +1,8 @@
-// The denoise tool's six presets applied through the engine to a 12-megapixel photo, in ms per
-// megapixel, beside cv::xphoto::dctDenoising (sigma 20) per megapixel: "Dusk" is that DCT plus
-// two light passes, so their ratio shows what the engine and the rest of the chain add.
+// The DCT denoise beside cv::xphoto::dctDenoising on the same frame of a real photo (astronaut,
+// scaled), both sigma 20 with 16-pixel blocks, in ms per megapixel: the library holds about
+// 1.4 kB a pixel, so the frame is one a whole-frame call fits in. Then the denoise tool's six
+// presets through the engine on the photo at 24 MP, each with its peak resident size
+// ("peak MB", from the moment before it), the goal being 2 GB.
 
 #include "EngineBenchStart.h"
 
@@ -11,7 +13,9 @@
 #include <BenchEffects.h>
 #include <RunTimesReporter.h>
 
+#include <ConfIface/ImplNames.h>
 #include <ConfStore/PresetConfig.h>
+#include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <PictureCore/IPictureCore.h>
 
 #include <benchmark/benchmark.h>
@@ -26,12 +30,23 @@ using namespace Zantro::PictureCore;
 
 namespace {
 
-constexpr std::uint32_t kWidth = 4000, kHeight = 3000; // 12 megapixels
+constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 constexpr double kMegapixels = kWidth * kHeight / 1e6;
-// The library denoises the whole frame at once, near 1.5 GB a megapixel: 12 megapixels outgrow
-// this machine's memory, so it gets a 2-megapixel frame of the same noise.
-constexpr std::uint32_t kPeerWidth = 2000, kPeerHeight = 1000;
+constexpr std::uint32_t kPeerWidth = 1000, kPeerHeight = 750;
 constexpr double kPeerMegapixels = kPeerWidth * kPeerHeight / 1e6;
+constexpr double kSigma = 20.0;
+
+boost::intrusive_ptr<Proc::IDataVideo> Photo(std::uint32_t width, std::uint32_t height)
+{
+    Bench::StartEngine();
+    return Bench::PhotoFrame(SKIMAGE_DATA_DIR "/astronaut.png", width, height);
+}
+
+void PerMegapixel(benchmark::State& state, double megapixels)
+{
+    state.counters["ms/MP"] = benchmark::Counter(megapixels / 1e3 * double(state.iterations()),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
 
 class Model : public Varnel::VarnelPresets::EffectPresetModel
 {
@@ -63,47 +78,60 @@ const std::vector<std::pair<std::string, EffectSettingsConstList>>& Presets()
     return presets;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> Photo()
+// Ours: the DCT denoise effect, as the presets call it, on a fresh copy of the frame each time.
+void BM_DctOurs(benchmark::State& state)
 {
-    Bench::StartEngine();
-    return Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
+    Proc::SettingsEffectDenoiseDct settings;
+    settings.SetSigma(kSigma);
+    const auto effect = Bench::Effects({"EngineEffects"})
+                            .CreateEffect(Proc::SettingsEffectDenoiseDct::CLASS_ID, ImplNames::DEFAULT, &settings);
+    for (auto _ : state) {
+        boost::intrusive_ptr<Proc::IDataVideo> frame = photo->Clone(Proc::IDataVideo::CLONE_DEEP);
+        effect->Process(frame);
+        benchmark::DoNotOptimize(frame.get());
+    }
+    PerMegapixel(state, kPeerMegapixels);
 }
+BENCHMARK(BM_DctOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
+// The peer: the library on the whole frame, into a new matrix.
+void BM_DctDenoising(benchmark::State& state)
+{
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
+    const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
+    const cv::Mat bgr(int(kPeerHeight), int(kPeerWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
+                      std::size_t(plane.GetPitch()));
+    for (auto _ : state) {
+        cv::Mat source = bgr.clone();
+        cv::Mat out;
+        cv::xphoto::dctDenoising(source, out, kSigma, 16);
+        benchmark::DoNotOptimize(out.data);
+    }
+    PerMegapixel(state, kPeerMegapixels);
+}
+BENCHMARK(BM_DctDenoising)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// A preset applied through the engine to the 24 MP photo, as the tool applies it; one run, as
+// each takes seconds.
 void BM_Preset(benchmark::State& state)
 {
     const auto& [name, effects] = Presets().at(std::size_t(state.range(0)));
     state.SetLabel(name);
     IPictureCore::Initializer init;
-    init.frame = Photo();
+    init.frame = Photo(kWidth, kHeight);
     auto core = IPictureCore::Create(init);
+    Bench::ResetPeakResident();
     for (auto _ : state) {
         EffectsSettings package;
         package.SetEffectsConst(effects);
         package.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_DENOISE);
         core->ApplyEffectsSettings(package, {});
-        core->Undo();
     }
-    state.counters["ms/MP"] = benchmark::Counter(kMegapixels / 1e3 * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    PerMegapixel(state, kMegapixels);
+    state.counters["peak MB"] = Bench::PeakResidentBytes() / 1e6;
 }
-BENCHMARK(BM_Preset)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
-
-void BM_DctDenoising(benchmark::State& state)
-{
-    Bench::StartEngine();
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Bench::NoiseFrame(PIX_FMT_BGR24, kPeerWidth, kPeerHeight);
-    const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kPeerHeight), int(kPeerWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
-                      std::size_t(plane.GetPitch()));
-    for (auto _ : state) {
-        cv::Mat out;
-        cv::xphoto::dctDenoising(bgr, out, 20.0, 16);
-        benchmark::DoNotOptimize(out.data);
-    }
-    state.counters["ms/MP"] = benchmark::Counter(kPeerMegapixels / 1e3 * double(state.iterations()),
-                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-}
-BENCHMARK(BM_DctDenoising)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_Preset)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
@@ -112,11 +140,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto dusk = reporter.seconds.find("BM_Preset/2");
+    const auto ours = reporter.seconds.find("BM_DctOurs");
     const auto peer = reporter.seconds.find("BM_DctDenoising");
-    if (dusk != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
-        std::printf("Dusk / cv::xphoto::dctDenoising per megapixel: %.2f (at most 1.5 wanted)\n",
-                    (dusk->second / kMegapixels) / (peer->second / kPeerMegapixels));
+    if (ours != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
+        std::printf("DCT denoise / cv::xphoto::dctDenoising on the same frame: %.2f\n", ours->second / peer->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,8 @@
 // A live-intensity step of skin smoothing (the surface blur of deviation 25) on a 12-megapixel
 // photo after one stroke: the engine showing the open skin package with a new blend amount
-// (after the drag's first step, which rendered the blur), beside cv::ximgproc::guidedFilter of
-// each channel by itself over the same windows (a quarter of the deviation) and
-// cv::addWeighted on the same frame, and beside that cv::addWeighted alone, the blend a step
-// stands for. The ratios are printed after the runs.
+// (after the drag's first step, which rendered the blur and keeps it), beside cv::addWeighted of
+// the photo and a smoothed copy made before the timing: the blend a step stands for. The ratio
+// is printed after the runs.
 
 #include "RetouchBenchPhoto.h"
 
@@ -15,7 +14,6 @@
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc/edge_filter.hpp>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -58,24 +56,6 @@ void BM_EngineSkinIntensityStep(benchmark::State& state)
     core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
 }
 BENCHMARK(BM_EngineSkinIntensityStep)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_GuidedFilterAndAddWeighted(benchmark::State& state)
-{
-    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)).clone();
-    std::vector<cv::Mat> channels;
-    cv::Mat smoothed, out;
-    std::size_t step = 0;
-    for (auto _ : state) {
-        const double amount = kAmounts[++step % 2] / 255.0;
-        cv::split(photo, channels);
-        for (cv::Mat& c : channels)
-            cv::ximgproc::guidedFilter(c, c, c, int(kDeviation / 4), 16.0 * 16.0, -1);
-        cv::merge(channels, smoothed);
-        cv::addWeighted(photo, amount, smoothed, 1.0 - amount, 0.0, out);
-        benchmark::DoNotOptimize(out.data);
-    }
-}
-BENCHMARK(BM_GuidedFilterAndAddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_AddWeighted(benchmark::State& state)
 {

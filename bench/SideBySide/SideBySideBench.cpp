@@ -1,6 +1,6 @@
 // Each colour and tone effect, the colour converter and the blending kernels beside the OpenCV
 // and libvips pipelines that give the same result, and a memcpy of the frame, on one thread
-// and a 24-megapixel photo. Runs are named "<case>/<who>"; after them a table gives each
+// and a 24-megapixel photo (skimage's astronaut, scaled). Runs are named "<case>/<who>"; after them a table gives each
 // case's CPU time as a ratio to its best peer and to the memcpy.
 
 #include <PixelKernels/BlendKernels.h>
@@ -26,6 +26,7 @@
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <vips/vips.h>
 
@@ -48,28 +49,43 @@ IEffectFactory& Effects()
     return Bench::Effects({"EngineEffects", "FilterPack"});
 }
 
-// The photo every case starts from, made once per format.
+// The photo every case starts from: skimage's astronaut scaled to 24 megapixels, as a
+// continuous OpenCV matrix in RGB order, made once.
+const cv::Mat& PhotoMat()
+{
+    static const cv::Mat mat = [] {
+        cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR), scaled;
+        cv::cvtColor(photo, photo, cv::COLOR_BGR2RGB);
+        cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+        return scaled;
+    }();
+    return mat;
+}
+
+// The photo as a frame of the format (converted by our converter), made once per format.
 const boost::intrusive_ptr<IDataVideo>& Photo(PixFmt format)
 {
     static std::map<PixFmt, boost::intrusive_ptr<IDataVideo>> photos;
     auto& photo = photos[format];
     if (!photo) {
-        Effects();
-        photo = Bench::NoiseFrame(format, kWidth, kHeight);
+        photo = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+            PIX_FMT_RGB24, Conf::FrameInfo(std::uint32_t(kWidth), std::uint32_t(kHeight)));
+        const PlaneWritable plane = photo->GetPlane(0);
+        PhotoMat().copyTo(cv::Mat(kHeight, kWidth, CV_8UC3, plane.GetData(), std::size_t(plane.GetPitch())));
+        if (format != PIX_FMT_RGB24) {
+            const SettingsColorspaceConverter to(format, true);
+            Effects().CreateEffect(to.GetClassId(), ImplNames::DEFAULT, &to)->Process(photo);
+        }
     }
     return photo;
 }
 
-// The photo as a continuous OpenCV matrix (RGB order), made once.
-const cv::Mat& PhotoMat(int channels = 3)
+// Plane 0 of a photo frame as a matrix of bytes `channels` to a pixel.
+cv::Mat PlaneOf(const IDataVideo& frame, int channels)
 {
-    static std::map<int, cv::Mat> mats;
-    cv::Mat& mat = mats[channels];
-    if (mat.empty()) {
-        mat.create(kHeight, kWidth, CV_8UC(channels));
-        cv::randu(mat, 0, 256);
-    }
-    return mat;
+    const PlaneReadOnly plane = frame.GetConstPlane(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
 }
 
 // Ours: one effect on a fresh reference to the photo each time.
@@ -194,8 +210,8 @@ void BM_Yuv420ToRgb(benchmark::State& state)
 }
 void BM_Yuv420ToRgbCv(benchmark::State& state)
 {
-    cv::Mat i420(kHeight * 3 / 2, kWidth, CV_8UC1), out;
-    cv::randu(i420, 0, 256);
+    cv::Mat i420, out;
+    cv::cvtColor(PhotoMat(), i420, cv::COLOR_RGB2YUV_I420);
     Peer(state, [&] { cv::cvtColor(i420, out, cv::COLOR_YUV2RGB_I420); });
 }
 SIDE_BY_SIDE(BM_Yuv420ToRgb)->Name("convert_yuv420_rgb/solvari");
@@ -381,12 +397,12 @@ void BM_SplitToning(benchmark::State& state)
 }
 void BM_SplitToningCv(benchmark::State& state)
 {
-    const cv::Mat lut = RampTable();
-    cv::Mat grey, grey3, out;
+    // The ramp as a colour map: one lookup a pixel into three bytes.
+    const cv::Mat lut = RampTable().reshape(3, 256);
+    cv::Mat grey, out;
     Peer(state, [&] {
         cv::cvtColor(PhotoMat(), grey, cv::COLOR_RGB2GRAY);
-        cv::cvtColor(grey, grey3, cv::COLOR_GRAY2RGB);
-        cv::LUT(grey3, lut, out);
+        cv::applyColorMap(grey, out, lut);
     });
 }
 void BM_SplitToningVips(benchmark::State& state)
@@ -461,12 +477,41 @@ void BM_ClaheGrey(benchmark::State& state)
 void BM_ClaheGreyCv(benchmark::State& state)
 {
     const cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(2.0, cv::Size(8, 8));
-    cv::Mat grey(kHeight, kWidth, CV_8UC1), out;
-    cv::randu(grey, 0, 256);
+    const cv::Mat grey = PlaneOf(*Photo(PIX_FMT_GRAY8), 1).clone();
+    cv::Mat out;
     Peer(state, [&] { clahe->apply(grey, out); });
 }
 SIDE_BY_SIDE(BM_ClaheGrey)->Name("clahe_grey/solvari");
 SIDE_BY_SIDE(BM_ClaheGreyCv)->Name("clahe_grey/opencv");
+
+// The colour balance's level tables alone (brightness and contrast): one table for every channel.
+SettingsEffectColorBalance LevelsOnly()
+{
+    SettingsEffectColorBalance settings;
+    settings.SetBrightness(20);
+    settings.SetContrast(15);
+    return settings;
+}
+void BM_Levels(benchmark::State& state)
+{
+    Ours(state, LevelsOnly());
+}
+// The same table, through cv::LUT into a frame it keeps.
+void BM_LevelsCv(benchmark::State& state)
+{
+    const SettingsEffectColorBalance settings = LevelsOnly();
+    // The table ours uses, read back from a ramp through the effect.
+    auto ramp =
+        Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(256, 1));
+    for (int i = 0; i < 256; ++i)
+        ramp->GetPlane(0).GetData()[i] = std::uint8_t(i);
+    Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings)->Process(ramp);
+    const cv::Mat table = PlaneOf(*ramp, 1).clone();
+    cv::Mat out(kHeight, kWidth, CV_8UC3);
+    Peer(state, [&] { cv::LUT(PhotoMat(), table, out); });
+}
+SIDE_BY_SIDE(BM_Levels)->Name("levels/solvari");
+SIDE_BY_SIDE(BM_LevelsCv)->Name("levels/opencv");
 
 // Effects without a one-call peer: against the memcpy only.
 void BM_AutoEnhance(benchmark::State& state)

@@ -1,8 +1,9 @@
 // Steps of the adjust tool's sliders, panel to engine to the shown canvas, on 12- and 24-megapixel
 // photos in the shown window (offscreen), HDR lighting's intensity among them, beside libvips'
-// vips_linear doing one brightening of the whole photo on one thread. A drag step, the mouse button held, shows the
-// photo at the view's size; a step without a held button (a typed value, a key) renders the full photo. The goal is
-// every drag step within 100 ms on 24 megapixels.
+// vips_linear doing the same brightening on one thread. A step, dragged or typed, shows the
+// photo at the view's size at once; its peer brightens a photo of that size. A typed value's
+// full render and history step follow beside the window; its peer brightens the whole photo.
+// The goal is every step within 100 ms on 24 megapixels. After the runs the ratios are printed.
 
 // glib before Qt: Qt's "signals" keyword would break glib's headers.
 #include <vips/vips.h>
@@ -15,6 +16,7 @@
 #include <VarnelUtil/Utils/StatisticsEventHandler.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerHelper.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/IWorkspaceController.h>
 
 #include <AppBase/CustomizationManager.h>
@@ -33,8 +35,11 @@
 #include <QTest>
 #include <QWindow>
 
+#include <RunTimesReporter.h>
+
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -106,6 +111,28 @@ signals:
     void changeTool(int id);
 };
 
+// Asks for the open image's controller, as the tools do.
+class ControllerAsker : public QObject
+{
+    Q_OBJECT
+
+public:
+    ControllerAsker()
+    {
+        Util::ObjectsConnector::RegisterEmitter(Varnel::VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                                &ControllerAsker::getWorkspaceController);
+    }
+    std::shared_ptr<Varnel::IWorkspaceController> Ask()
+    {
+        std::weak_ptr<Varnel::IWorkspaceController> controller;
+        emit getWorkspaceController(controller);
+        return controller.lock();
+    }
+
+signals:
+    void getWorkspaceController(std::weak_ptr<Varnel::IWorkspaceController>& controller);
+};
+
 // The photo in the shown window with the adjust tab open.
 struct Workspace
 {
@@ -143,23 +170,36 @@ QString PhotoFile(const Services& services, int width, int height)
     return path;
 }
 
-// Ours, the full photo: the brightness slider moves by one step without a held button (a typed
-// value or a key); each step renders the whole photo.
+// The photo of the size open in the window with the adjust tab shown; null, the run skipped,
+// when either failed.
+std::unique_ptr<Workspace> Open(benchmark::State& state, const Services& services, int width, int height)
+{
+    const QString path = PhotoFile(services, width, height);
+    if (path.isEmpty()) {
+        state.SkipWithError("the photo could not be made");
+        return nullptr;
+    }
+    auto workspace = std::make_unique<Workspace>(path);
+    if (!workspace->panel) {
+        state.SkipWithError("the adjust tab did not load");
+        return nullptr;
+    }
+    return workspace;
+}
+
+// The size of the photo's look in the bench's window: the view's pixels, the photo's shape.
+constexpr int kLookWidth = 1386, kLookHeight = 924;
+
+// Ours, a typed value or a key: the brightness slider moves by one step without a held button;
+// the look of the step shows at once, the full photo renders beside the window.
 void BM_BrightnessPreviewStep(benchmark::State& state)
 {
     EnsureApplication();
     Services services;
-    const QString path = PhotoFile(services, int(state.range(0)), int(state.range(1)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
+    const auto workspace = Open(state, services, int(state.range(0)), int(state.range(1)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider("brightnessWidget") : nullptr;
+    if (!slider)
         return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider("brightnessWidget");
-    if (!slider) {
-        state.SkipWithError("the adjust tab did not load");
-        return;
-    }
     emit slider->valueChangeStarted();
     int value = 1;
     for (auto _ : state) {
@@ -177,6 +217,31 @@ BENCHMARK(BM_BrightnessPreviewStep)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(2.0);
+
+// Ours, a typed value to its end: the look, the full render of the photo and its history step.
+void BM_BrightnessTypedToHistory(benchmark::State& state)
+{
+    EnsureApplication();
+    Services services;
+    const auto workspace = Open(state, services, int(state.range(0)), int(state.range(1)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider("brightnessWidget") : nullptr;
+    const auto controller = ControllerAsker().Ask();
+    if (!slider || !controller)
+        return;
+    const auto drawer = controller->GetVarnelDrawer();
+    int value = 1;
+    for (auto _ : state) {
+        value = value % 100 + 1;
+        const int before = drawer->GetHistoryPosition();
+        emit slider->valueChangeStarted();
+        slider->SetValue(value);
+        emit slider->valueChanging(value);
+        emit slider->valueChangeFinished();
+        while (drawer->GetHistoryPosition() == before)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    }
+}
+BENCHMARK(BM_BrightnessTypedToHistory)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // The sliders that follow a drag (sharpen renders once, at the end of its drag).
 const char* const DRAGGED[] = {"brightnessWidget", "contrastWidget",    "hueWidget",     "saturationWidget",
@@ -219,19 +284,12 @@ void BM_SliderDragStep(benchmark::State& state)
     Services services;
     const char* name = DRAGGED[state.range(0)];
     state.SetLabel(name);
-    const QString path = PhotoFile(services, int(state.range(1)), int(state.range(2)));
-    if (path.isEmpty()) {
-        state.SkipWithError("the photo could not be made");
-        return;
-    }
-    Workspace workspace(path);
-    Varnel::AbstractSliderWidget* slider = workspace.Slider(name);
+    const auto workspace = Open(state, services, int(state.range(1)), int(state.range(2)));
+    Varnel::AbstractSliderWidget* slider = workspace ? workspace->Slider(name) : nullptr;
     auto* groove = slider ? slider->findChild<QSlider*>() : nullptr;
-    if (!groove) {
-        state.SkipWithError("the adjust tab did not load");
+    if (!groove)
         return;
-    }
-    DragSteps(state, workspace.panel, groove);
+    DragSteps(state, workspace->panel, groove);
 }
 BENCHMARK(BM_SliderDragStep)
     ->ArgsProduct({benchmark::CreateDenseRange(0, int(std::size(DRAGGED)) - 1, 1), {6000}, {4000}})
@@ -307,6 +365,7 @@ void BM_VipsLinear(benchmark::State& state)
     g_object_unref(in);
 }
 BENCHMARK(BM_VipsLinear)
+    ->Args({kLookWidth, kLookHeight})
     ->Args({4000, 3000})
     ->Args({6000, 4000})
     ->Unit(benchmark::kMillisecond)
@@ -314,5 +373,25 @@ BENCHMARK(BM_VipsLinear)
     ->MinTime(2.0);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto ratio = [&](const std::string& ours, const std::string& peer, const char* what) {
+        const auto a = reporter.seconds.find(ours), b = reporter.seconds.find(peer);
+        if (a != reporter.seconds.end() && b != reporter.seconds.end() && b->second > 0)
+            std::printf("%s: %.2f (%.1f ms / %.1f ms)\n", what, a->second / b->second, 1e3 * a->second,
+                        1e3 * b->second);
+    };
+    const std::string look = "BM_VipsLinear/" + std::to_string(kLookWidth) + "/" + std::to_string(kLookHeight);
+    ratio("BM_BrightnessPreviewStep/6000/4000", look, "typed step's look / vips at its size");
+    ratio("BM_SliderDragStep/0/6000/4000", look, "brightness drag step / vips at its size");
+    ratio("BM_BrightnessTypedToHistory/6000/4000", "BM_VipsLinear/6000/4000",
+          "typed value to history / vips on the whole photo");
+    benchmark::Shutdown();
+    return 0;
+}
 
 #include "AdjustBench.moc"

@@ -21,12 +21,15 @@ constexpr int BLOCK = 16;
 // after it (the library leaves out the last block position): with this margin every pixel of
 // a tile's core sees the same blocks, summed in the same order, as in the whole frame.
 constexpr int MARGIN = BLOCK;
-constexpr int CORE = 256;
+// A tile of 192 x 192 pixels takes the library under a second on a core, so that a stop request
+// is heard within one; the margins add 44 % to the library's work.
+constexpr int CORE = 160;
 // The library keeps one BLOCK x BLOCK float block a pixel, with its matrix header and the
 // allocator's share: about 1.4 kB a pixel, tens of gigabytes on a whole 24 MP photo.
 constexpr std::size_t BYTES_PER_BLOCK = BLOCK * BLOCK * sizeof(float) + 400;
-// What the tiles being denoised at the same time may hold together.
-constexpr std::size_t WORKING_BUDGET = std::size_t(1280) << 20;
+// What the tiles being denoised at the same time may hold together: with the photo's frames
+// and the presets' other passes a 24 MP photo stays within 2 GB.
+constexpr std::size_t WORKING_BUDGET = std::size_t(640) << 20;
 
 struct Tile
 {

@@ -83,14 +83,17 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
                 cv::LUT(src, t, dst);
             return;
         }
+        // Without alpha one table serves every channel, which the library looks up fastest.
+        if (!d.HasAlpha()) {
+            cv::LUT(src, table, dst);
+            return;
+        }
         // A table per channel, the alpha channel left as it is.
         std::vector<cv::Mat> tables(std::size_t(src.channels()), table);
-        if (d.HasAlpha()) {
-            cv::Mat identity(1, 256, CV_8U);
-            for (int i = 0; i < 256; ++i)
-                identity.at<std::uint8_t>(i) = std::uint8_t(i);
-            tables[std::size_t(d.GetAlpha().offset)] = identity;
-        }
+        cv::Mat identity(1, 256, CV_8U);
+        for (int i = 0; i < 256; ++i)
+            identity.at<std::uint8_t>(i) = std::uint8_t(i);
+        tables[std::size_t(d.GetAlpha().offset)] = identity;
         cv::Mat merged;
         cv::merge(tables, merged);
         cv::LUT(src, merged, dst);

@@ -3,6 +3,8 @@
 
 #include <EffectParams/SettingsEffectBlackWhite.h>
 
+#include <opencv2/core/hal/intrin.hpp>
+
 #include <cmath>
 #include <cstring>
 
@@ -41,8 +43,13 @@ protected:
         return formats;
     }
 
-    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr&) override
+    void ProcessInternalCSC(FramePtr& frame, const ConstFramePtr& input) override
     {
+        const PixFmt format = input->GetPixFmt();
+        if (format == PIX_FMT_RGB24 || format == PIX_FMT_BGR24) {
+            frame = Packed(*frame, format);
+            return;
+        }
         FramePtr out = Frames().CreateFrame(PIX_FMT_PAL8, frame->GetFrameInfo());
         const std::uint32_t palette[2] = {GetSettings().GetBlack().rgba(), GetSettings().GetWhite().rgba()};
         std::memcpy(out->GetPlane(1).GetData(), palette, sizeof palette);
@@ -53,6 +60,45 @@ protected:
     }
 
 private:
+    // The colours written straight into the input's own three-byte format, as the palette's
+    // conversion back would: one pass over the grey frame instead of two.
+    FramePtr Packed(const IDataVideo& grey, PixFmt format) const
+    {
+        const Color& black = GetSettings().GetBlack();
+        const Color& white = GetSettings().GetWhite();
+        const bool rgb = format == PIX_FMT_RGB24;
+        const std::uint8_t low[3] = {rgb ? black.r : black.b, black.g, rgb ? black.b : black.r};
+        const std::uint8_t high[3] = {rgb ? white.r : white.b, white.g, rgb ? white.b : white.r};
+        FramePtr out = Frames().CreateFrameToOverwrite(format, grey.GetFrameInfo());
+        const PlaneReadOnly source = grey.GetConstPlane(0);
+        const PlaneWritable target = out->GetPlane(0);
+        const int width = int(source.GetWidth());
+        for (std::uint32_t y = 0; y < source.GetHeight(); ++y) {
+            const std::uint8_t* s = source.GetOffsetPtr(0, y);
+            std::uint8_t* t = target.GetOffsetPtr(0, y);
+            int x = 0;
+#if CV_SIMD
+            // A level at or past the cut selects the white byte: low ^ ((low ^ high) & selected).
+            if (cut_ > 0 && cut_ < 256) {
+                const cv::v_uint8 cut = cv::vx_setall_u8(std::uint8_t(cut_));
+                cv::v_uint8 base[3], flip[3];
+                for (int k = 0; k < 3; ++k) {
+                    base[k] = cv::vx_setall_u8(low[k]);
+                    flip[k] = cv::vx_setall_u8(std::uint8_t(low[k] ^ high[k]));
+                }
+                for (; x + cv::v_uint8::nlanes <= width; x += cv::v_uint8::nlanes) {
+                    const cv::v_uint8 selected = cv::vx_load(s + x) >= cut;
+                    cv::v_store_interleave(t + 3 * x, base[0] ^ (flip[0] & selected), base[1] ^ (flip[1] & selected),
+                                           base[2] ^ (flip[2] & selected));
+                }
+            }
+#endif
+            for (; x < width; ++x)
+                std::memcpy(t + 3 * x, table_[s[x]] ? high : low, 3);
+        }
+        return out;
+    }
+
     // Entry i is the palette index of grey level i. The cut is kept within 0 to 256, so a
     // threshold outside 0 to 1 makes every level black or white instead of leaving the table.
     void BuildTable()
@@ -63,9 +109,12 @@ private:
         table_.fill(0);
         for (int i = cut; i < 256; ++i)
             table_[std::size_t(i)] = 1;
+        cut_ = cut;
     }
 
     LevelTable table_{};
+    // The first level that is white, 0 to 256.
+    int cut_ = 0;
 };
 
 } // namespace

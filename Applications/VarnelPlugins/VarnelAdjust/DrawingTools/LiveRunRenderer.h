@@ -1,16 +1,9 @@
 #pragma once
 
-#include <PictureCore/EffectsSettings.h>
-#include <PictureCore/IPictureCoreDrawer.h>
+#include "LivePreview.h"
 
 #include <functional>
 #include <memory>
-
-class QGraphicsView;
-
-namespace Zantro::Varnel {
-class IWorkspaceController;
-}
 
 namespace Zantro::Varnel::VarnelAdjust {
 
@@ -24,14 +17,7 @@ namespace Zantro::Varnel::VarnelAdjust {
 class LiveRunRenderer
 {
 public:
-    // Where a run renders. Without a controller the work runs on the calling thread; without a
-    // view no step shows scaled down.
-    struct Target
-    {
-        boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
-        std::shared_ptr<IWorkspaceController> controller;
-        QGraphicsView* view = nullptr;
-    };
+    using Target = LiveTarget;
     using TargetSource = std::function<Target()>;
     using Callback = std::function<void()>;
 

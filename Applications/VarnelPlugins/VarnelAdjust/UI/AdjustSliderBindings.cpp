@@ -36,6 +36,14 @@ boost::intrusive_ptr<IEffectSettings> CreateMaskBlenderPackage()
     return EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender);
 }
 
+EffectsSettings SliderPackage(const SettingsEffectMaskBlender& sliders)
+{
+    SettingsEffectMaskBlender blender(sliders);
+    blender.SetUseExternalMask(true);
+    return EffectsSettings(
+        EffectSettingsImpl<SettingsEffectMaskBlender, EffectsPackageWithBrushSettings>::Create(blender));
+}
+
 AdjustEffectSettings CreateAdjustSettings(const AdjustSliders& s)
 {
     using Proc::SettingsEffectBalanceLuma;

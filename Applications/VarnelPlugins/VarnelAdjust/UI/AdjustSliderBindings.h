@@ -3,6 +3,7 @@
 #include <VarnelUtil/UI/Tools/AdjustEffectSettings.h>
 
 #include <PictureCore/EffectSettingsImpl.h>
+#include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <ProcIface/IDataVideo.h>
@@ -81,6 +82,8 @@ struct AdjustSliders
 
 // An empty mask blender on the selection mask, wrapped for the engine.
 boost::intrusive_ptr<PictureCore::IEffectSettings> CreateMaskBlenderPackage();
+// The sliders' blender, on the selection mask, as the entry of one painting run.
+PictureCore::EffectsSettings SliderPackage(const PictureCore::SettingsEffectMaskBlender& sliders);
 
 // The package and its thirteen adjusters over the given sliders (the blur slider drives the luma
 // and the chroma blur); the setters run in a fixed order on every preview.

@@ -5,6 +5,7 @@
 #include "OneAdjustEffectSettingsWidget.h"
 #include "SelectionToolSetups.h"
 #include "WhiteBalanceWidget.h"
+#include <VarnelAdjust/DrawingTools/SliderRunQueue.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <VarnelAdjust/IObjectsConnectorID.h>
@@ -278,6 +279,11 @@ struct AdjustToolsWidget::Impl : IPainterSettingsProviderHelper
     std::string packageName = IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST;
     InfoTipWidgetOnceShow* sliderInfoTip = nullptr;
     bool resetBasicFrameIndex = false;
+    bool adjustmentsPending = false;
+    // The slider whose gesture (a drag, a box with the focus) is under way.
+    OneAdjustEffectSettingsWidget* editing = nullptr;
+    // Made with the panel, ended with it: the runs still queued end first.
+    std::unique_ptr<SliderRunQueue> sliderRuns;
     // What the panel is registered with, so that a new controller replaces both.
     WorkspaceEventRegistration registration;
     IStatisticsEventHandler* controllerStatistics = nullptr;
@@ -374,6 +380,8 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     Connector::RegisterEmitter(Ids::SET_WORKSPACE_FOCUS, this, &AdjustToolsWidget::setWorkspaceFocus);
     Connector::RegisterEmitter(VarnelAdjust::IObjectsConnectorID::ADJUST_RECT_RADIUS_CHANGED, this,
                                &AdjustToolsWidget::rectRadiusChanged);
+    d->sliderRuns = std::make_unique<SliderRunQueue>([this] { return TargetOf(GetWorkspaceController(false)); },
+                                                     [this](bool pending) { OnAdjustmentsPending(pending); });
     Connector::RegisterReceiver(Ids::WORKSPACECONTROLLER_EMPTY, this, &AdjustToolsWidget::OnResetToDisabled);
     Connector::RegisterReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, &AdjustToolsWidget::OnCurrentToolsChanged);
     Connector::RegisterReceiver(Ids::REQUEST_TOOL_CHANGE, this, &AdjustToolsWidget::OnRequestToolChange);
@@ -390,8 +398,31 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     d->sliders.assign(found.begin(), found.end());
     d->adjustSettings = CreateAdjustSettings(ui->sliders);
     for (OneAdjustEffectSettingsWidget* slider : d->sliders) {
-        connect(slider, &AbstractSliderWidget::valueChangeStarted, this,
-                [this] { d->SelectEffectPackage(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST); });
+        connect(slider, &AbstractSliderWidget::valueChangeStarted, this, [this, slider] {
+            d->editing = slider;
+            d->SelectEffectPackage(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST);
+        });
+        // The box left: it follows the history again.
+        connect(slider, &AbstractSliderWidget::valueChangeFinished, this, [this, slider] {
+            if (d->editing != slider)
+                return;
+            d->editing = nullptr;
+            OnAdjustmentsPending(d->adjustmentsPending);
+        });
+        connect(slider, &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStarted, this, [this, slider] {
+            PaintSliderRun("Starting the adjustment", [slider](SliderRunQueue& runs) { runs.Begin(slider); });
+        });
+        connect(slider, &OneAdjustEffectSettingsWidget::adjustersSettingsChangeInProcess, this,
+                [this, slider](const SettingsEffectMaskBlender& blender) {
+                    PaintSliderRun("Painting the adjustment",
+                                   [&](SliderRunQueue& runs) { runs.Change(slider, SliderPackage(blender)); });
+                });
+        connect(slider, &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStopped, this, [this, slider] {
+            PaintSliderRun("Ending the adjustment", [slider](SliderRunQueue& runs) { runs.End(slider); });
+            // The step is on its way to the history: Reset can take it back at once.
+            if (slider->GetValue() != 0)
+                ui->resetButton->setEnabled(true);
+        });
         connect(slider, &AbstractSliderWidget::valueChanging, this, &AdjustToolsWidget::OnShowSliderInfoTipWidget);
     }
     InitAdjustSliders({});
@@ -419,6 +450,7 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
 
 AdjustToolsWidget::~AdjustToolsWidget()
 {
+    d->sliderRuns.reset();
     d->registration.Unbind();
 }
 
@@ -533,11 +565,18 @@ void AdjustToolsWidget::SyncWithEngine()
     const SettingsCore entry =
         GetWorkspaceController(true)->GetVarnelDrawer()->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
     d->SelectEffectPackage(entry.GetPackageName());
-    bool changed = false;
-    for (OneAdjustEffectSettingsWidget* slider : d->sliders)
-        changed = slider->SetValue(entry) || changed;
-    ui->resetButton->setEnabled(changed);
     ui->HDRLightingWidget->UpdateFromSettings(entry);
+    if (d->adjustmentsPending)
+        return;
+    bool changed = false;
+    for (OneAdjustEffectSettingsWidget* slider : d->sliders) {
+        // The value being typed or dragged is newer than the history; every default is 0.
+        if (slider == d->editing)
+            changed = slider->GetValue() != 0 || changed;
+        else
+            changed = slider->SetValue(entry) || changed;
+    }
+    ui->resetButton->setEnabled(changed);
 }
 
 void AdjustToolsWidget::HandleFrameInternal(const DrawerEventFrame& event)
@@ -596,6 +635,28 @@ void AdjustToolsWidget::OnResetToDisabled()
 {
     for (OneAdjustEffectSettingsWidget* slider : d->sliders)
         slider->ResetToDefault();
+}
+
+void AdjustToolsWidget::OnAdjustmentsPending(bool pending)
+{
+    d->adjustmentsPending = pending;
+    if (pending)
+        return;
+    try {
+        if (GetWorkspaceController(false))
+            SyncWithEngine();
+    } catch (...) {
+        emit throwEvent(CurrentFailure("Following the engine"));
+    }
+}
+
+void AdjustToolsWidget::PaintSliderRun(const char* what, const std::function<void(SliderRunQueue&)>& call)
+{
+    try {
+        call(*d->sliderRuns);
+    } catch (...) {
+        emit throwEvent(CurrentFailure(what));
+    }
 }
 
 void AdjustToolsWidget::OnShowSliderInfoTipWidget()

@@ -13,9 +13,12 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace Zantro::Varnel::VarnelAdjust {
+
+class SliderRunQueue;
 
 // The adjust tool's panel: the six area tools, HDR lighting, automatic adjustment, white balance
 // and twelve adjustment sliders with Reset. The sliders and Reset follow the engine's newest
@@ -59,6 +62,11 @@ protected:
     void HandleFrameTemporaryInternal(const DrawerEventFrameTemporary& event) override;
 
 private:
+    // While the sliders' runs are open or render, the sliders are ahead of the history: they
+    // follow it again once the last has ended.
+    void OnAdjustmentsPending(bool pending);
+    // A slider's run: opened, each new package, ended; a failure is published.
+    void PaintSliderRun(const char* what, const std::function<void(SliderRunQueue&)>& call);
     void OnAutoAdjustClicked();
     void RunAutoAdjust();
     void SyncWithEngine();

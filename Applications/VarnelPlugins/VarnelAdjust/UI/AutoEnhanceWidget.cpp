@@ -237,20 +237,13 @@ AutoEnhanceWidget::AutoEnhanceWidget(QWidget* parent, Qt::WindowFlags flags)
     : QFrame(parent, flags), ui(std::make_unique<Ui>()), d(std::make_unique<Impl>())
 {
     ui->Build(this);
-    d->renderer = std::make_unique<LiveRunRenderer>(
-        [this] {
-            LiveRunRenderer::Target target;
-            target.controller = GetWorkspaceController(true);
-            target.drawer = target.controller->GetVarnelDrawer();
-            const QGraphicsScene* scene = target.controller->GetScene();
-            target.view = scene && !scene->views().isEmpty() ? scene->views().front() : nullptr;
-            return target;
-        },
-        [this] {
-            d->painting = false;
-            GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0);
-        },
-        [this] { d->painting = false; });
+    d->renderer = std::make_unique<LiveRunRenderer>([this] { return TargetOf(GetWorkspaceController(true)); },
+                                                    [this] {
+                                                        d->painting = false;
+                                                        GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(
+                                                            MAX_POS, MAX_POS, 0);
+                                                    },
+                                                    [this] { d->painting = false; });
     ui->autoEnhanceButton->hide();
     ui->deepEnhanceButton->show();
     connect(ui->saveBtn, &QToolButton::clicked, this, &AutoEnhanceWidget::OnApply, Qt::QueuedConnection);

@@ -1,28 +1,16 @@
 #include "OneAdjustEffectSettingsWidget.h"
 
-#include <VarnelDrawingTools/IObjectsConnectorID.h>
-
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <ProcIface/IDataVideo.h>
-#include <ZQtUtil/ObjectsConnector.h>
 
 namespace Zantro::Varnel::VarnelAdjust {
 
 OneAdjustEffectSettingsWidget::OneAdjustEffectSettingsWidget(QWidget* parent)
     : OneAdjustEffectSettingsBaseWidget({PictureCore::IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_ADJUST},
                                         parent)
-{
-    using Connector = Util::ObjectsConnector;
-    using Ids = VarnelDrawingTools::IObjectsConnectorID;
-    Connector::RegisterEmitter(Ids::DRAWING_TOOLS_EFFECT_CHANGE_STARTED, this,
-                               &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStarted);
-    Connector::RegisterEmitter(Ids::DRAWING_TOOLS_EFFECT_CHANGING, this,
-                               &OneAdjustEffectSettingsWidget::adjustersSettingsChangeInProcess);
-    Connector::RegisterEmitter(Ids::DRAWING_TOOLS_EFFECT_CHANGE_FINISHED, this,
-                               &OneAdjustEffectSettingsWidget::adjustersSettingsChangeStopped);
-}
+{}
 
 OneAdjustEffectSettingsWidget::~OneAdjustEffectSettingsWidget() = default;
 

@@ -8,9 +8,9 @@ class SettingsEffectMaskBlender;
 
 namespace Zantro::Varnel::VarnelAdjust {
 
-// One adjustment slider of the adjust panel. It never paints itself: a drag is published on the
-// objects connector (started, every new mask-blender package, finished), and the area tool of the
-// active paint mode turns it into one painting run inside its selection. A slider whose effect
+// One adjustment slider of the adjust panel. It never paints itself: a drag is signalled (started,
+// every new mask-blender package, finished), and the panel turns it into one painting run inside
+// the selection. A slider whose effect
 // takes long on a large photo previews on release: its handle and number follow the drag, and
 // the photo takes the value once, when the drag ends.
 class OneAdjustEffectSettingsWidget : public OneAdjustEffectSettingsBaseWidget<CompactSliderWidget>

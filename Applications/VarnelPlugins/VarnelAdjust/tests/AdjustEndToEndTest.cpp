@@ -134,12 +134,6 @@ private:
     std::function<void()> action_;
 };
 
-struct Typed
-{
-    const char* slider;
-    int value;
-};
-
 struct MidRenderCase
 {
     const char* name;
@@ -158,10 +152,11 @@ TEST_F(AdjustEndToEnd, ValuesTypedInQuickSuccessionEndAsTypedWhateverArrivesWhil
     const auto type = [this](const Typed& typed) {
         auto* box = Slider(typed.slider)->findChild<QAbstractSpinBox*>();
         ASSERT_NE(box, nullptr) << typed.slider;
+        // What arrives meanwhile (the renders go on beside the window) comes before the click.
+        QApplication::processEvents();
         // The click on the box brings the window back from the panel's tip.
         QApplication::setActiveWindow(window.get());
         box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
         box->selectAll();
         QTest::keyClicks(box, QString::number(typed.value));
         QTest::keyClick(box, Qt::Key_Return);

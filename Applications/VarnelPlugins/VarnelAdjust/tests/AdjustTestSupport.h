@@ -295,6 +295,13 @@ protected:
     cv::Mat original;
 };
 
+// A value typed into a slider's box.
+struct Typed
+{
+    const char* slider;
+    int value;
+};
+
 inline cv::Mat Gray(const cv::Mat& rgb)
 {
     cv::Mat gray;

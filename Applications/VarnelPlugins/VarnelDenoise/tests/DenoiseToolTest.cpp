@@ -36,10 +36,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QTimer>
+#include <QToolButton>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -282,6 +285,46 @@ TEST_F(DenoiseToolTest, TheSettingsPopupAndTheIntensityChangeTheResultResetAndSa
               PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
     const cv::Mat reread = cv::imread(saved.toStdString(), cv::IMREAD_COLOR);
     EXPECT_TRUE(Same(reread, Bgr(dusk))) << "the saved file is the denoised photo";
+}
+
+TEST_F(DenoiseToolTest, ConcertOnALargePhotoShowsARealBarAndCancelLeavesThePhotoAtOnce)
+{
+    // Six megapixels: long enough for the progress window to show.
+    cv::Mat large;
+    cv::resize(Bgr(original), large, cv::Size(3000, 2000), 0, 0, cv::INTER_CUBIC);
+    imagePath = (Folder() + "/large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(imagePath, large));
+    Open();
+    drawer = controller->GetVarnelDrawer();
+    Settle();
+    const cv::Mat before = Image();
+    const int entries = drawer->GetHistoryCount();
+
+    // Inside the run's wait: Cancel once the bar has moved past its start.
+    int shown = -1;
+    QElapsedTimer sinceCancel;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* bar = top->isVisible() ? top->findChild<QProgressBar*>() : nullptr;
+            auto* cancel = top->findChild<QToolButton*>("cancelButton");
+            if (!bar || !cancel || !cancel->isVisible() || bar->value() <= 0 || sinceCancel.isValid())
+                continue;
+            shown = bar->value();
+            sinceCancel.start();
+            cancel->click();
+        }
+    });
+    watch.start(5);
+    Row(0, 4)->click(); // Concert
+    watch.stop();
+    ASSERT_TRUE(sinceCancel.isValid()) << "a bar with Cancel showed";
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 100) << "it reports steps, not a busy state";
+    EXPECT_LT(sinceCancel.elapsed(), 1000) << "the run stopped within a second";
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryCount(), entries);
+    EXPECT_TRUE(Same(Image(), before)) << "the photo is as it was";
 }
 
 TEST_F(DenoiseToolTest, UserPresetsAreCreatedRenamedAndDeletedAndOutliveThePanel)

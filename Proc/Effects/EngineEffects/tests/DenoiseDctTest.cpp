@@ -127,7 +127,7 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
     const cv::Mat noisy = NoisyPicture(6000, 4000);
     auto frame = FrameOf(PIX_FMT_BGR24, noisy);
     // Every worker holds a tile's blocks at its peak after the first tiles: stopping after
-    // a few dozen of the 384 tiles measures the same peak as the whole run in a fraction of its time.
+    // a few dozen of the 950 tiles measures the same peak as the whole run in a fraction of its time.
     RecordingProgress progress(36);
     auto effect = Denoiser(15.0);
     effect->SetProgressController(&progress);
@@ -141,7 +141,7 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
     EXPECT_LT(peak, BUDGET) << "peak " << peak / (1 << 20) << " MiB";
     EXPECT_EQ(out, frame) << "a stopped run gives no frame";
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "and leaves the photo as it was";
-    EXPECT_EQ(progress.Maximum(), 384);
+    EXPECT_EQ(progress.Maximum(), 950);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "EffectsFixture.h"
 
+#include <CoreIface/IProgressController.h>
 #include <EffectParams/ImplPhotoNames.h>
 #include <EffectParams/SettingsEffectAcid.h>
 #include <EffectParams/SettingsEffectBlurAdaptive.h>
@@ -42,6 +43,7 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -441,6 +443,107 @@ TEST_F(EngineEffects, WrappersGiveTheirOpenCvCallsResults)
         EXPECT_EQ(MaxDiff(Plane(*out, 0), expected), 0) << c.name;
         EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << c.name << ": the input stays as it was";
     }
+}
+
+// The a trous wavelet shrinkage as the library's dilated B3-spline filter gives it, level by level.
+cv::Mat WaveletReference(const cv::Mat& grey, int depth, double strength)
+{
+    const double noise[] = {0.890, 0.201, 0.086, 0.042, 0.021, 0.0105, 0.00525, 0.002625};
+    cv::Mat smooth, sum = cv::Mat::zeros(grey.size(), CV_32F);
+    grey.convertTo(smooth, CV_32F);
+    for (int level = 0; level < depth; ++level) {
+        const int step = 1 << level;
+        cv::Mat kernel = cv::Mat::zeros(1, 4 * step + 1, CV_32F);
+        const float taps[] = {1.f / 16, 4.f / 16, 6.f / 16, 4.f / 16, 1.f / 16};
+        for (int i = 0; i < 5; ++i)
+            kernel.at<float>(0, i * step) = taps[i];
+        cv::Mat next;
+        cv::sepFilter2D(smooth, next, CV_32F, kernel, kernel.t(), cv::Point(-1, -1), 0, cv::BORDER_REFLECT);
+        const cv::Mat detail = smooth - next;
+        const float t = float(strength / 4.0 / noise[0] * noise[level]);
+        sum += detail - cv::min(cv::max(detail, -t), t);
+        smooth = next;
+    }
+    cv::Mat out;
+    cv::Mat(sum + smooth).convertTo(out, CV_8U);
+    return out;
+}
+
+// Counts the steps reported and asks to stop once `stopAfter` were (never when 0).
+class StepCounter : public Core::IProgressController
+{
+public:
+    explicit StepCounter(long long stopAfter = 0) : stopAfter_(stopAfter) {}
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long maximum) override { maximum_ = maximum; }
+    void SetProgress(long long progress) override { steps_ = progress; }
+    void IncProgress(long long delta) override { steps_ += delta; }
+    bool CheckForStop() const override { return stopAfter_ > 0 && steps_ >= stopAfter_; }
+
+    long long maximum_ = -1;
+    long long steps_ = 0;
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+    const long long stopAfter_;
+};
+
+TEST_F(EngineEffects, WaveletDenoiseIsTheLibrarysDilatedSplineShrinkageUpToTheEdges)
+{
+    struct Case
+    {
+        int width, height, depth;
+    };
+    // The deepest levels' taps reach past the edges of the smaller side.
+    const Case cases[] = {{97, 61, 8}, {40, 300, 8}, {256, 256, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        cv::Mat grey;
+        cv::cvtColor(Picture(c.width, c.height), grey, cv::COLOR_BGR2GRAY);
+        cv::Mat noise(grey.size(), CV_8U);
+        cv::randu(noise, 0, 40);
+        grey += noise;
+        SettingsEffectDenoiseOvercompleteWavelet wavelet;
+        wavelet.SetDepth(c.depth);
+        wavelet.SetLumaStrength(30);
+        auto out = Run(wavelet, FrameOf(PIX_FMT_GRAY8, grey));
+        int depth = c.depth;
+        while (depth > 1 && (4 << (depth - 1)) >= std::min(c.width, c.height))
+            --depth;
+        const cv::Mat expected = WaveletReference(grey, depth, 30);
+        cv::Mat difference;
+        cv::absdiff(Plane(*out, 0), expected, difference);
+        EXPECT_LE(MaxDiff(Plane(*out, 0), expected), 1);
+        EXPECT_LE(cv::countNonZero(difference), int(grey.total() / 1000)) << "rounding only";
+    }
+}
+
+TEST_F(EngineEffects, WaveletDenoiseReportsALevelOfAPlaneAStepAndAStopLeavesTheFrame)
+{
+    const cv::Mat picture = Picture(64, 48);
+    SettingsEffectDenoiseOvercompleteWavelet wavelet;
+    wavelet.SetDepth(4);
+    wavelet.SetLumaStrength(20);
+    wavelet.SetChromaStrength(30);
+    StepCounter all;
+    auto effect = One(wavelet);
+    effect->SetProgressController(&all);
+    auto frame = Bgr(picture);
+    effect->Process(frame);
+    EXPECT_EQ(all.maximum_, 12) << "four levels of three planes";
+    EXPECT_EQ(all.steps_, 12);
+
+    StepCounter stopping(5);
+    effect->SetProgressController(&stopping);
+    auto untouched = Bgr(picture);
+    auto given = untouched;
+    EXPECT_THROW(effect->Process(given), std::exception);
+    EXPECT_EQ(stopping.steps_, 5) << "it stops at the next level";
+    EXPECT_EQ(MaxDiff(Plane(*untouched, 0), picture), 0);
+    effect->SetProgressController(nullptr);
 }
 
 TEST_F(EngineEffects, DenoisersAndSharpenersChangeNoiseAndDetailAsTheirNamesSay)

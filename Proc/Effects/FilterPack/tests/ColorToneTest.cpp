@@ -263,6 +263,42 @@ TEST_F(ColorTone, ColorReduceRejectsAnUnknownChannel)
     EXPECT_EQ(frame.get(), before);
 }
 
+TEST_F(ColorTone, BlackWhiteWritesThreeBytePixelsAsThePaletteGivesTheirFourByteForms)
+{
+    // The three-byte formats take a direct path; their four-byte forms go through the palette.
+    struct Case
+    {
+        PixFmt packed, withAlpha;
+    } cases[] = {{PIX_FMT_RGB24, PIX_FMT_RGBA}, {PIX_FMT_BGR24, PIX_FMT_BGRA}};
+    SettingsEffectBlackWhite settings;
+    settings.SetThreshold(0.45);
+    settings.SetBlack(Color(20, 40, 90));
+    settings.SetWhite(Color(250, 230, 200));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(PixFmtDescription::Find(c.packed)->GetName());
+        auto packed = NewFrame(c.packed, 37, 23);
+        Randomize(*packed, 11);
+        auto withAlpha = NewFrame(c.withAlpha, 37, 23);
+        const std::vector<std::uint8_t> source = Bytes(*packed);
+        std::vector<std::uint8_t> four;
+        for (std::size_t i = 0; i < source.size(); i += 3)
+            four.insert(four.end(), {source[i], source[i + 1], source[i + 2], 255});
+        for (std::uint32_t y = 0; y < 23; ++y)
+            std::memcpy(withAlpha->GetPlane(0).GetOffsetPtr(0, y), four.data() + y * 37 * 4, 37 * 4);
+        const auto direct = Run(settings, packed);
+        const auto palette = Run(settings, withAlpha);
+        ASSERT_EQ(direct.size() * 4 / 3, palette.size());
+        int blacks = 0;
+        for (std::size_t p = 0; p < direct.size() / 3; ++p) {
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ(direct[p * 3 + std::size_t(k)], palette[p * 4 + std::size_t(k)]) << "pixel " << p;
+            blacks += direct[p * 3 + 1] == 40;
+        }
+        EXPECT_GT(blacks, 0);
+        EXPECT_LT(blacks, int(direct.size() / 3)) << "both colours appear";
+    }
+}
+
 TEST_F(ColorTone, BlackWhiteCutsAtTheRoundedThreshold)
 {
     std::vector<std::uint8_t> ramp(256);

@@ -289,7 +289,8 @@ TEST_F(EffectFrame, ConvertersAreConfiguredOnlyWhenTheInputFormatChanges)
     ASSERT_EQ(factory->watched.size(), 1u);
     EXPECT_EQ(factory->watched[0]->threadCounts, 1);
 
-    for (PixFmt format : {PIX_FMT_RGB24, PIX_FMT_RGB24, PIX_FMT_BGRA, PIX_FMT_RGB24}) {
+    // Four-byte formats: the effect writes three-byte ones without the output converter.
+    for (PixFmt format : {PIX_FMT_RGBA, PIX_FMT_RGBA, PIX_FMT_BGRA, PIX_FMT_RGBA}) {
         auto frame = NewFrame(format, 3, 3);
         effect->Process(frame);
         EXPECT_EQ(frame->GetPixFmt(), format);
