@@ -150,7 +150,10 @@ struct SaveDialog::Impl
     {
         return formatComboBox->GetExtensionForSuffix(QFileInfo(controller->GetFileName()).suffix());
     }
-    QString GetDestinationPath() const { return pathLogic->GetPath() + "." + Extension(); }
+    QString GetDestinationPath() const
+    {
+        return pathLogic->GetFilePath(Extension(), formatComboBox->GetCurrentFormatDescription().second.extensions);
+    }
     SaveOptions::IFormatOptionsWidget* OptionsPage() const
     {
         if (!formatComboBox->CurrentFormatHasOptions())

@@ -23,6 +23,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QImageReader>
@@ -113,6 +114,35 @@ TEST_F(SaveDialogTest, TheDestinationKeepsTheSourceSuffixWhileItsFormatIsSelecte
         else
             EXPECT_TRUE(request.path.endsWith("/photo.zpp")) << request.path.toStdString();
         EXPECT_EQ(request.isImage, c.isImage) << c.format;
+    }
+}
+
+TEST_F(SaveDialogTest, ATypedNameIsWrittenBesideThePhotoWithOneExtension)
+{
+    const auto controller = Open("photos/photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    const QString folder = QFileInfo(source).absolutePath();
+    ASSERT_NE(folder, QDir::currentPath());
+    const struct Case
+    {
+        std::string format;
+        QString typed;
+        QString written;
+    } cases[] = {
+        {FormatHelper::FORMAT_PNG, "out_glare.png", folder + "/out_glare.png"},
+        {FormatHelper::FORMAT_PNG, "OUT.PNG", folder + "/OUT.PNG"},
+        {FormatHelper::FORMAT_PNG, "50", folder + "/50.png"},
+        {FormatHelper::FORMAT_PNG, "sub/../late.png", folder + "/late.png"},
+        {FormatHelper::FORMAT_JPEG, "v1.2", folder + "/v1.2.jpg"},
+        {FormatHelper::FORMAT_JPEG, "shot.jpeg", folder + "/shot.jpeg"},
+        {FormatHelper::FORMAT_JPEG, "shot.png", folder + "/shot.png.jpg"},
+        {FormatHelper::FORMAT_TIFF, Folder() + "/elsewhere.TIF", Folder() + "/elsewhere.TIF"},
+    };
+    auto* path = dialog.findChild<QLineEdit*>("pathLineEdit");
+    for (const Case& c : cases) {
+        Select(dialog, c.format);
+        path->setText(c.typed);
+        EXPECT_EQ(dialog.GetSaveRequest().path, c.written) << c.typed.toStdString();
     }
 }
 
