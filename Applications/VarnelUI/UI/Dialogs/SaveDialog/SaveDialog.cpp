@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -600,15 +599,17 @@ void SaveDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void SaveDialog::showEvent(QShowEvent* event)
+void SaveDialog::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || std::exchange(d->placed, true))
-        return;
-    if (const QWidget* owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // Placed before its window is mapped: a position set while the window manager maps it is
+    // lost to the manager's own placement.
+    if (visible && !std::exchange(d->placed, true)) {
+        if (const QWidget* owner = parentWidget()) {
+            const QRect area = owner->window()->frameGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
     }
+    QDialog::setVisible(visible);
 }
 
 void SaveDialog::changeEvent(QEvent* event)

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -36,6 +37,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -266,20 +268,34 @@ TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
 }
 
+// Also run under a window manager on a private X server, where a place set while the manager maps
+// the dialog was lost from the second opening on.
 TEST_F(SaveDialogTest, EachOpeningIsCentredOnTheWindowItBelongsTo)
 {
-    const auto controller = Open("photo.png");
+    std::shared_ptr<IWorkspaceController> controller;
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(controller));
     QWidget window;
     window.setGeometry(300, 200, 900, 700);
+    // The window's workspace, a widget inside it, owns the dialog.
+    QWidget workspace(&window);
+    workspace.setGeometry(0, 40, 900, 600);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int opening = 0; opening < 3; ++opening) {
-        SaveDialog dialog(controller.get(), {}, {}, &window);
-        dialog.show();
-        QCoreApplication::processEvents();
+        // Opened as the window opens it, modal.
+        SaveDialog dialog(controller.get(), {}, {}, &workspace);
+        QPoint offset(1000, 1000);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            // The window manager's answer to the mapping comes after the exposure.
+            QTest::qWait(QGuiApplication::platformName() == "xcb" ? 400 : 0);
+            offset = dialog.frameGeometry().center() - window.frameGeometry().center();
+            dialog.reject();
+        });
+        dialog.exec();
         // Within the few pixels the dialog's layout may still settle after it was placed.
-        const QPoint offset = dialog.frameGeometry().center() - window.frameGeometry().center();
-        EXPECT_LE(offset.manhattanLength(), 24) << opening;
-        dialog.reject();
+        EXPECT_LE(offset.manhattanLength(), 24)
+            << "opening " << opening + 1 << " at " << dialog.pos().x() << "," << dialog.pos().y();
     }
 }
 
