@@ -24,6 +24,7 @@
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/SystemUtils.h>
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -513,6 +514,8 @@ SaveDialog::SaveDialog(IWorkspaceController* controller, const QString& imageFol
         box->SetAligment(Qt::AlignVCenter);
     d->removeMetadataCheckbox->SetLabelClickable(false);
     d->moreFrame->hide();
+    // Offered only where the desktop can open a folder.
+    d->openFolderCheckbox->setVisible(Util::CanExploreFiles());
     adjustSize();
 
     d->formatComboBox->SelectFormatForExtension(QFileInfo(controller->GetFileName()).suffix());
@@ -564,7 +567,7 @@ SaveRequest SaveDialog::GetSaveRequest() const
 {
     SaveRequest request;
     request.path = d->GetDestinationPath();
-    request.openInFolder = d->openFolderCheckbox->isChecked();
+    request.openInFolder = d->openFolderCheckbox->isVisibleTo(this) && d->openFolderCheckbox->isChecked();
     request.removeGPS = d->removeGPSCheckbox->isChecked();
     request.isImage = !d->formatComboBox->IsProjectFormat();
     return request;

@@ -16,6 +16,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/SystemUtils.h>
 
 #include "WorkspaceTestSupport.h"
 
@@ -244,17 +245,50 @@ TEST_F(SaveDialogTest, TheAuthorReachesTheEncodingOnlyAfterTypingPauses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return encodedAuthor() == "Ann B"; }, 3000));
 }
 
-TEST_F(SaveDialogTest, OpenInFolderIsRememberedAcrossDialogs)
+// Makes the desktop's folder opener findable, or not, for as long as it lives.
+class FolderOpener
+{
+public:
+    FolderOpener(const QString& folder, bool present) : path(qgetenv("PATH"))
+    {
+        QDir(folder).mkpath("bin");
+        if (present) {
+            QFile opener(folder + "/bin/xdg-open");
+            EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\n");
+            opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", (folder + "/bin").toLocal8Bit());
+    }
+    ~FolderOpener() { qputenv("PATH", path); }
+
+private:
+    QByteArray path;
+};
+
+TEST_F(SaveDialogTest, OpenInFolderIsOfferedWhereTheDesktopCanOpenAFolderAndIsRemembered)
 {
     const auto controller = Open("photo.png");
-    const auto openInFolder = [&] {
+    // Whether the save asks for the folder; the box is then unchecked when uncheck is set.
+    const auto openInFolder = [&](bool uncheck) {
         SaveDialog dialog(controller.get(), {}, {}, nullptr);
-        const bool checked = dialog.GetSaveRequest().openInFolder;
-        dialog.findChild<QWidget*>("openFolderCheckbox")->setProperty("checked", false);
-        return checked;
+        const bool asked = dialog.GetSaveRequest().openInFolder;
+        auto* box = dialog.findChild<QWidget*>("openFolderCheckbox");
+        EXPECT_EQ(box->isVisibleTo(&dialog), Util::CanExploreFiles());
+        if (uncheck)
+            box->setProperty("checked", false);
+        return asked;
     };
-    EXPECT_TRUE(openInFolder());
-    EXPECT_FALSE(openInFolder());
+    {
+        // Checked by default, but never asked for without an opener.
+        const FolderOpener none(Folder() + "/without", false);
+        ASSERT_FALSE(Util::CanExploreFiles());
+        EXPECT_FALSE(openInFolder(false));
+    }
+    const FolderOpener opener(Folder() + "/with", true);
+    ASSERT_TRUE(Util::CanExploreFiles());
+    EXPECT_TRUE(openInFolder(true));
+    EXPECT_FALSE(openInFolder(false)) << "the unchecked box is remembered";
 }
 
 TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
