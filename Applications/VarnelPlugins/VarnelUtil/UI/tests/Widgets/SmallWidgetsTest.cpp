@@ -127,6 +127,32 @@ TEST(AutoApplySpinBox, ReturnAppliesTheTypedValueBeforeEditingFinishes)
     EXPECT_EQ(plainApplied.count(), 0);
 }
 
+TEST(ValidationSpinBox, ANumberTypedPastTheMaximumIsTheMaximum)
+{
+    const struct Case
+    {
+        int minimum, maximum;
+        const char* suffix;
+        const char* typed;
+        int value;
+    } cases[] = {
+        {0, 20, "", "40", 20},
+        {0, 20, "", "19", 19},
+        {0, 20, "", "205", 20},
+        {-50, 50, " %", "99", 50},
+    };
+    for (const Case& c : cases) {
+        ValidationSpinBox box;
+        box.setRange(c.minimum, c.maximum);
+        box.setSuffix(QString::fromLatin1(c.suffix));
+        box.setValue(c.minimum);
+        box.findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.value(), c.value) << c.typed;
+    }
+}
+
 TEST(ValidationSpinBox, RefusesMeaninglessKeys)
 {
     ValidationSpinBox box;
