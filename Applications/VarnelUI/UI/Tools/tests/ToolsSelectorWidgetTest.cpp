@@ -465,6 +465,11 @@ TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrIts
         EXPECT_EQ(row.size() + Hidden(*bar).size(), tools.size()) << locale.toStdString();
         EXPECT_EQ(more->isVisible(), !Hidden(*bar).empty()) << locale.toStdString();
         ExpectRowInside(*bar, "in " + locale.toStdString());
+        // In the row or in the menu, a tool's tip is its translated name, never its key.
+        for (const QString& tool : tools) {
+            const QAbstractButton* button = Button(*bar, tool);
+            EXPECT_EQ(button->toolTip().toStdString(), button->text().toStdString()) << locale.toStdString();
+        }
         QApplication::removeTranslator(&translator);
         QApplication::processEvents();
     }
