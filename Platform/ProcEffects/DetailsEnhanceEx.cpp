@@ -8,7 +8,6 @@
 #include <opencv2/photo.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -24,27 +23,6 @@ constexpr int CORE = 768;
 // The library holds about a hundred bytes a pixel of float work; so many tiles at once keep a
 // 24 MP photo well below its whole-frame peak.
 constexpr int MAX_WORKERS = 8;
-
-struct Tile
-{
-    cv::Rect core;
-    cv::Rect padded;
-};
-
-std::vector<Tile> Tiles(cv::Size size)
-{
-    std::vector<Tile> tiles;
-    const cv::Rect whole(cv::Point(), size);
-    for (int y = 0; y < size.height; y += CORE) {
-        for (int x = 0; x < size.width; x += CORE) {
-            const cv::Rect core = cv::Rect(x, y, CORE, CORE) & whole;
-            const cv::Rect padded =
-                cv::Rect(core.x - MARGIN, core.y - MARGIN, core.width + 2 * MARGIN, core.height + 2 * MARGIN) & whole;
-            tiles.push_back({core, padded});
-        }
-    }
-    return tiles;
-}
 
 // Edge-aware detail enhancement (cv::detailEnhance, spatial deviation 10, range 0.15), mixed
 // into the picture by the strength in percent (above 100 it is pushed further). It runs tile by
@@ -67,38 +45,19 @@ protected:
 private:
     void Enhance(cv::Mat& bgr, double strength) const
     {
-        const std::vector<Tile> tiles = Tiles(bgr.size());
-        const auto& progress = GetProgressController();
-        if (progress) {
-            progress->SetMaximum((long long)tiles.size());
-            progress->SetProgress(0);
-        }
+        const std::vector<Tile> tiles = Tiles(bgr.size(), CORE, MARGIN);
         const int workers = std::clamp(std::min(int(tiles.size()), cv::getNumThreads()), 1, MAX_WORKERS);
         cv::Mat out(bgr.size(), bgr.type());
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> stopped{false};
-        cv::parallel_for_(
-            cv::Range(0, workers),
-            [&](const cv::Range& range) {
-                for (int w = range.start; w < range.end; ++w) {
-                    for (std::size_t i = next++; i < tiles.size() && !stopped; i = next++) {
-                        const Tile& tile = tiles[i];
-                        cv::Mat enhanced;
-                        cv::detailEnhance(bgr(tile.padded), enhanced, 10.f, 0.15f);
-                        const cv::Rect inner = tile.core - tile.padded.tl();
-                        cv::Mat target = out(tile.core);
-                        cv::addWeighted(enhanced(inner), strength, bgr(tile.core), 1.0 - strength, 0.0, target);
-                        if (progress) {
-                            progress->IncProgress(1);
-                            if (progress->CheckForStop())
-                                stopped = true;
-                        }
-                    }
-                }
+        RunTiles(
+            tiles, workers, GetProgressController(),
+            [&](const Tile& tile) {
+                cv::Mat enhanced;
+                cv::detailEnhance(bgr(tile.padded), enhanced, 10.f, 0.15f);
+                cv::Mat target = out(tile.core);
+                cv::addWeighted(enhanced(tile.core - tile.padded.tl()), strength, bgr(tile.core), 1.0 - strength, 0.0,
+                                target);
             },
-            workers);
-        if (stopped)
-            Fail("The detail enhancement was cancelled");
+            "The detail enhancement was cancelled");
         out.copyTo(bgr);
     }
 };
