@@ -37,7 +37,7 @@ std::vector<FormatDescription> MakeTable()
         {FormatHelper::FORMAT_BMP, {"bmp", {"bmp", "dib"}, false, false, {}, false}},
         {FormatHelper::FORMAT_TIFF, {"tiff", {"tif", "tiff"}, true, true, {"compression"}, false}},
         {FormatHelper::FORMAT_HEIF, {"heif", {"heic", "heif"}, false, true, {"quality"}, false}},
-        {FormatHelper::FORMAT_WEBP, {"webp", {"webp"}, true, false, {"quality"}, false}},
+        {FormatHelper::FORMAT_WEBP, {"webp", {"webp"}, true, true, {"quality"}, false}},
         {FormatHelper::FORMAT_GIF, {"gif", {"gif"}, true, false, {}, true}},
         {FormatHelper::FORMAT_RAW,
          {"raw", {"dng", "cr2", "cr3", "nef", "arw", "orf", "rw2", "raf", "pef", "srw"}, false, true, {}, true}},

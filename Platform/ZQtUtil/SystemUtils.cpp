@@ -3,7 +3,6 @@
 #include <CoreIface/Version.h>
 
 #include <QCursor>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -15,7 +14,6 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
-#include <QUrl>
 
 #include <atomic>
 
@@ -47,13 +45,19 @@ std::int64_t GetAvailableDiskSpace(const QString& path)
 
 namespace {
 
+QString FolderOpener()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
 // The desktop's opener, started apart with its output dropped: what it and the file manager
-// print is theirs, not the program's log. Without xdg-open Qt's own way is taken.
+// print is theirs, not the program's log. Without an opener nothing is tried: Qt's own way
+// finds none either and only logs that it found none.
 bool OpenFolder(const QString& folder)
 {
-    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    const QString opener = FolderOpener();
     if (opener.isEmpty())
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        return false;
     QProcess process;
     process.setProgram(opener);
     process.setArguments({folder});
@@ -63,6 +67,11 @@ bool OpenFolder(const QString& folder)
 }
 
 } // namespace
+
+bool CanExploreFiles()
+{
+    return !FolderOpener().isEmpty();
+}
 
 bool ExploreFile(const ioPath& file)
 {

@@ -25,6 +25,8 @@ namespace Zantro::Util {
 // Free bytes on the volume that holds path, or -1 when it cannot be told.
 ZQTUTIL_EXPORT std::int64_t GetAvailableDiskSpace(const QString& path);
 
+// Whether the desktop has an opener for folders (xdg-open); without one nothing can be shown.
+ZQTUTIL_EXPORT bool CanExploreFiles();
 // Shows a file in the desktop's file manager (its folder is opened); false when nothing opened.
 ZQTUTIL_EXPORT bool ExploreFile(const ioPath& file);
 // Opens folder in the file manager; the files to select are a hint the desktop may not follow.

@@ -14,6 +14,7 @@
 #include <VarnelUI/UI/Dialogs/SaveDialog/SaveDialog.h>
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/ProgressBar/ProgressBarController.h>
 #include <VarnelUtil/UI/SpecialHotkeyHelper.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
@@ -155,6 +156,8 @@ struct WorkspaceWindow::Impl
 WorkspaceWindow::WorkspaceWindow(QWidget* parent, Qt::WindowFlags flags)
     : WorkspaceWidget(parent, flags), d(std::make_unique<Impl>())
 {
+    // Icon buttons, of the window and of every panel, are named by their translated tips.
+    IconButtonNames::Install();
     WorkspaceWidget::SetPanelsEnabled(false);
     emit hasUnsavedChanges(false);
 

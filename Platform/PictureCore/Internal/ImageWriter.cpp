@@ -24,6 +24,8 @@
 
 #include <boost/throw_exception.hpp>
 #include <glog/logging.h>
+#include <webp/mux.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -219,11 +221,78 @@ boost::intrusive_ptr<ExivImageMetadata> MetadataForFile(const QImage& image, con
     return metadata;
 }
 
-void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& request, bool tiff)
+std::uint32_t BigEndian(const char* bytes)
 {
+    const auto* b = reinterpret_cast<const std::uint8_t*>(bytes);
+    return std::uint32_t(b[0]) << 24 | std::uint32_t(b[1]) << 16 | std::uint32_t(b[2]) << 8 | b[3];
+}
+
+QByteArray BigEndianBytes(std::uint32_t value)
+{
+    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+// exiv2 writes a PNG's colour profile under the name the PNG it rewrites gave it, which is none:
+// the profile comes from the opened photo, not from the encoder's output. A colour profile chunk
+// with an empty name is refused by readers ("iCCP: bad keyword"), so it is given one.
+void NameColourProfile(QByteArray& png)
+{
+    static const QByteArray name = QByteArrayLiteral("ICC Profile");
+    int at = 8;
+    while (at + 12 <= png.size()) {
+        const std::uint32_t length = BigEndian(png.constData() + at);
+        if (length > std::uint32_t(png.size() - at - 12))
+            return;
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IDAT" || type == "IEND")
+            return;
+        if (type == "iCCP" && length > 0 && png.at(at + 8) == '\0') {
+            const QByteArray body = type + name + png.mid(at + 8, int(length));
+            const auto crc =
+                std::uint32_t(crc32(0, reinterpret_cast<const Bytef*>(body.constData()), uInt(body.size())));
+            png.replace(at, int(length) + 12,
+                        BigEndianBytes(std::uint32_t(body.size() - 4)) + body + BigEndianBytes(crc));
+            return;
+        }
+        at += int(length) + 12;
+    }
+}
+
+// exiv2 rewrites a WebP file's chunks in a way its readers do not all follow; libwebp's own
+// muxer adds the Exif chunk and sets the extended header's flag. The file is left as it is when
+// the muxer refuses it.
+void AddWebpExif(QByteArray& webp, const std::vector<std::uint8_t>& exif)
+{
+    if (exif.empty())
+        return;
+    const WebPData image{reinterpret_cast<const std::uint8_t*>(webp.constData()), std::size_t(webp.size())};
+    WebPMux* mux = WebPMuxCreate(&image, 0);
+    if (!mux)
+        return;
+    const WebPData chunk{exif.data(), exif.size()};
+    WebPData assembled{nullptr, 0};
+    if (WebPMuxSetChunk(mux, "EXIF", &chunk, 1) == WEBP_MUX_OK && WebPMuxAssemble(mux, &assembled) == WEBP_MUX_OK)
+        webp = QByteArray(reinterpret_cast<const char*>(assembled.bytes), int(assembled.size));
+    else
+        LOG(WARNING) << "The Exif was not added to the WebP file";
+    WebPDataClear(&assembled);
+    WebPMuxDelete(mux);
+}
+
+void WriteMetadata(QByteArray& file, const QImage& image, const WriteRequest& request, const std::string& formatName)
+{
+    if (formatName == FormatHelper::FORMAT_WEBP) {
+        // The format keeps no Exif thumbnail.
+        AddWebpExif(file, MetadataForFile(image, request, false)->EncodeExif());
+        return;
+    }
     // exiv2 writes an Exif thumbnail into a TIFF as a second directory without the tags readers
     // require; a TIFF goes without one.
+    const bool tiff = formatName == FormatHelper::FORMAT_TIFF;
     MetadataForFile(image, request, !tiff)->WriteInto(file);
+    if (formatName == FormatHelper::FORMAT_PNG)
+        NameColourProfile(file);
 }
 
 // The Exif entries of the main directories, named "Exif.Image.Make"; maker notes and the
@@ -329,7 +398,7 @@ QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const Fo
     QByteArray data = Encode(image, format, request.formatSettings, request.dotsPerMeter, error);
     // The metadata goes in while the file is still in memory: on disk it is written once.
     if (!data.isEmpty() && metadata)
-        WriteMetadata(data, image, request, format.first == FormatHelper::FORMAT_TIFF);
+        WriteMetadata(data, image, request, format.first);
     return data;
 }
 

@@ -127,9 +127,12 @@ void PictureCoreImpl::Open(const Initializer& initializer)
                                         << TagFilename(initializer.path.utf8string());
         ForgetOutsideFiles(session);
         Restore(session);
-        // The document is the project now: saving it again writes the project.
+        // The document is the project now: saving it again writes the project, and until an
+        // edit it is what the project file holds.
         filePath_ = initializer.path;
         InitSaveSettings(initializer.path);
+        savedStateId_ = states_[position_].id;
+        shapesChanged_ = false;
     } else if (!initializer.path.empty()) {
         OpenImage(initializer.path);
     } else if (initializer.frame) {

@@ -15,6 +15,7 @@
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <gmock/gmock.h>
+#include <png.h>
 
 #include <csignal>
 #include <functional>
@@ -244,6 +245,88 @@ TEST_F(SaveTest, ASavedJpegKeepsTheExifAndTheColourProfile)
     EXPECT_EQ(back.colorSpace(), QColorSpace(QColorSpace::AdobeRgb));
     EXPECT_EQ(back.size(), QSize(64, 48));
     EXPECT_EQ(RunTool("exiv2", {"-pS", saved}).count("APP0"), 1) << "one JFIF segment, first";
+}
+
+// What libpng warns about while it reads the whole file, and the name of its colour profile.
+struct PngRead
+{
+    std::vector<std::string> warnings;
+    std::string profileName;
+    bool read = false;
+};
+
+PngRead ReadWithLibpng(const QString& path)
+{
+    PngRead result;
+    FILE* file = std::fopen(path.toLocal8Bit().constData(), "rb");
+    if (!file)
+        return result;
+    png_structp png = png_create_read_struct(
+        PNG_LIBPNG_VER_STRING, &result, [](png_structp, png_const_charp) {},
+        [](png_structp read, png_const_charp message) {
+            static_cast<PngRead*>(png_get_error_ptr(read))->warnings.emplace_back(message);
+        });
+    png_infop info = png_create_info_struct(png);
+    if (setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, file);
+        png_read_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+        png_charp name = nullptr;
+        int compression = 0;
+        png_bytep profile = nullptr;
+        png_uint_32 length = 0;
+        if (png_get_iCCP(png, info, &name, &compression, &profile, &length) && name)
+            result.profileName = name;
+        result.read = true;
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    std::fclose(file);
+    return result;
+}
+
+// Every writer's file is read by libpng, ImageMagick and exiftool without a complaint, and the
+// formats that keep metadata keep the photo's Exif and, in a PNG, a named colour profile.
+TEST_F(SaveTest, EveryWrittenFileReadsWithoutWarningsAndKeepsTheExif)
+{
+    if (!HasTool("identify") || !HasTool("exiftool") || !HasTool("exiv2"))
+        GTEST_SKIP() << "ImageMagick, exiftool or exiv2 is missing";
+    QImage wide = MakeImage(64, 48);
+    wide.setColorSpace(QColorSpace::AdobeRgb);
+    const QString photo = QString::fromStdString(WriteImage(dir, "wide.jpg", wide, "jpeg", 95));
+    int code = -1;
+    RunTool("exiv2", {"-M", "set Exif.Image.Artist Tester", photo}, &code);
+    ASSERT_EQ(code, 0);
+    // A PNG whose own profile is named: the name is not lost on the way either.
+    const QString png = QString::fromStdString(WriteImage(dir, "named.png", wide));
+    ASSERT_FALSE(ReadWithLibpng(png).profileName.empty());
+
+    const struct WriterCase
+    {
+        QString source;
+        const char* name;
+        bool keepsExif;
+    } cases[] = {
+        {photo, "out.png", true},  {png, "again.png", false}, {photo, "out.jpg", true},  {photo, "out.tif", true},
+        {photo, "out.webp", true}, {photo, "out.heic", true}, {photo, "out.bmp", false},
+    };
+    for (const WriterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto core = Open(c.source.toStdString());
+        ASSERT_EQ(SaveAs(*core, c.name), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        const QString saved = dir.filePath(c.name);
+        if (QFileInfo(saved).suffix() == "png") {
+            const PngRead read = ReadWithLibpng(saved);
+            EXPECT_TRUE(read.read);
+            EXPECT_THAT(read.warnings, ::testing::IsEmpty());
+            EXPECT_FALSE(read.profileName.empty()) << "the photo's colour profile is kept under a name";
+        }
+        const QString identified = RunTool("identify", {"-verbose", saved}, &code);
+        EXPECT_EQ(code, 0);
+        EXPECT_FALSE(identified.contains("warning", Qt::CaseInsensitive)) << identified.right(400).toStdString();
+        EXPECT_EQ(RunTool("exiftool", {"-s3", "-Warning", "-Error", saved}), QString());
+        if (c.keepsExif) {
+            EXPECT_EQ(RunTool("exiftool", {"-s3", "-Artist", saved}), "Tester");
+        }
+    }
 }
 
 TEST_F(SaveTest, FlattensOnWhiteOnlyTheWrittenCopy)

@@ -269,8 +269,10 @@ TEST_F(SessionTest, AProjectRoundTripKeepsTheHistory)
     ASSERT_TRUE(flip);
     EXPECT_TRUE(flip->GetSettings().IsEqualTo(Flip()->GetSettings()));
     EXPECT_EQ(opened->GetIO().GetSaveSettings(true).GetFileName(), project.toStdString());
+    EXPECT_TRUE(opened->GetIO().IsDocumentUnchanged()) << "an opened project is what its file holds";
     opened->Undo();
     EXPECT_NE(Pixels(opened->GetCurrentImage()), flipped);
+    EXPECT_FALSE(opened->GetIO().IsDocumentUnchanged());
 }
 
 void WriteZip(const QString& file, const QList<QPair<QString, QByteArray>>& entries)

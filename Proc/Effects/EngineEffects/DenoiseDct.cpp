@@ -8,7 +8,6 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -30,27 +29,6 @@ constexpr std::size_t BYTES_PER_BLOCK = BLOCK * BLOCK * sizeof(float) + 400;
 // What the tiles being denoised at the same time may hold together: with the photo's frames
 // and the presets' other passes a 24 MP photo stays within 2 GB.
 constexpr std::size_t WORKING_BUDGET = std::size_t(640) << 20;
-
-struct Tile
-{
-    cv::Rect core;
-    cv::Rect padded;
-};
-
-std::vector<Tile> Tiles(cv::Size size)
-{
-    std::vector<Tile> tiles;
-    const cv::Rect whole(cv::Point(), size);
-    for (int y = 0; y < size.height; y += CORE) {
-        for (int x = 0; x < size.width; x += CORE) {
-            const cv::Rect core = cv::Rect(x, y, CORE, CORE) & whole;
-            const cv::Rect padded =
-                cv::Rect(core.x - MARGIN, core.y - MARGIN, core.width + 2 * MARGIN, core.height + 2 * MARGIN) & whole;
-            tiles.push_back({core, padded});
-        }
-    }
-    return tiles;
-}
 
 std::size_t BlockBytes(cv::Size tile)
 {
@@ -80,40 +58,20 @@ private:
         // The library's blocks do not fit into a smaller picture.
         if (bgr.cols <= BLOCK || bgr.rows <= BLOCK)
             return;
-        const std::vector<Tile> tiles = Tiles(bgr.size());
+        const std::vector<Tile> tiles = Tiles(bgr.size(), CORE, MARGIN);
         const std::size_t perTile = std::max<std::size_t>(1, BlockBytes(tiles.front().padded.size()));
         const int workers =
             int(std::clamp<std::size_t>(WORKING_BUDGET / perTile, 1, std::size_t(std::max(1, cv::getNumThreads()))));
-        const auto& progress = GetProgressController();
-        if (progress) {
-            progress->SetMaximum((long long)tiles.size());
-            progress->SetProgress(0);
-        }
         cv::Mat out(bgr.size(), bgr.type());
-        std::atomic<std::size_t> next{0};
-        std::atomic<bool> stopped{false};
-        // Each worker takes the next tile until none is left: no more than `workers` tiles
-        // hold their blocks at once. The library's own loop runs inside one worker.
-        cv::parallel_for_(
-            cv::Range(0, workers),
-            [&](const cv::Range& range) {
-                for (int w = range.start; w < range.end; ++w) {
-                    for (std::size_t i = next++; i < tiles.size() && !stopped; i = next++) {
-                        const Tile& tile = tiles[i];
-                        cv::Mat denoised;
-                        cv::xphoto::dctDenoising(bgr(tile.padded), denoised, sigma, BLOCK);
-                        denoised(tile.core - tile.padded.tl()).copyTo(out(tile.core));
-                        if (progress) {
-                            progress->IncProgress(1);
-                            if (progress->CheckForStop())
-                                stopped = true;
-                        }
-                    }
-                }
+        // The library's own loop runs inside one worker.
+        RunTiles(
+            tiles, workers, GetProgressController(),
+            [&](const Tile& tile) {
+                cv::Mat denoised;
+                cv::xphoto::dctDenoising(bgr(tile.padded), denoised, sigma, BLOCK);
+                denoised(tile.core - tile.padded.tl()).copyTo(out(tile.core));
             },
-            workers);
-        if (stopped)
-            Fail("Denoising was cancelled");
+            "Denoising was cancelled");
         out.copyTo(bgr);
     }
 };

@@ -8,6 +8,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <atomic>
+
 namespace Zantro::Proc::PlatformEffects {
 
 cv::Mat PlaneMat(const PlaneWritable& plane, int channels)
@@ -119,6 +121,53 @@ boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFm
 {
     const Conf::FrameInfo& info = like.GetFrameInfo();
     return frames.CreateFrame(format, Conf::FrameInfo(width, height, info.aspectNum, info.aspectDen));
+}
+
+std::vector<Tile> Tiles(cv::Size size, int core, int margin)
+{
+    std::vector<Tile> tiles;
+    const cv::Rect whole(cv::Point(), size);
+    for (int y = 0; y < size.height; y += core) {
+        for (int x = 0; x < size.width; x += core) {
+            const cv::Rect inner = cv::Rect(x, y, core, core) & whole;
+            const cv::Rect padded =
+                cv::Rect(inner.x - margin, inner.y - margin, inner.width + 2 * margin, inner.height + 2 * margin) &
+                whole;
+            tiles.push_back({inner, padded});
+        }
+    }
+    return tiles;
+}
+
+void RunTiles(const std::vector<Tile>& tiles, int workers,
+              const boost::intrusive_ptr<Core::IProgressController>& progress,
+              const std::function<void(const Tile&)>& work, const std::string& stopText)
+{
+    if (progress) {
+        progress->SetMaximum((long long)tiles.size());
+        progress->SetProgress(0);
+    }
+    std::atomic<std::size_t> next{0};
+    std::atomic<bool> stopped{false};
+    // Each worker takes the next tile until none is left: no more than `workers` tiles are under
+    // way at once.
+    cv::parallel_for_(
+        cv::Range(0, std::max(1, workers)),
+        [&](const cv::Range& range) {
+            for (int w = range.start; w < range.end; ++w) {
+                for (std::size_t i = next++; i < tiles.size() && !stopped; i = next++) {
+                    work(tiles[i]);
+                    if (progress) {
+                        progress->IncProgress(1);
+                        if (progress->CheckForStop())
+                            stopped = true;
+                    }
+                }
+            }
+        },
+        std::max(1, workers));
+    if (stopped)
+        Fail(stopText);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -11,7 +11,13 @@
 #include <opencv2/core/mat.hpp>
 #include <opencv2/core/utility.hpp>
 
+#include <CoreIface/IProgressController.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -32,6 +38,24 @@ bool IsChromaPlane(const PixFmtDescription& d, int plane);
 
 // The description of format; an unknown format throws EffectException.
 const PixFmtDescription& Describe(int format);
+
+// A square of a picture worked on alone: its core, and the core with the margin the work reads
+// around it, both within the picture.
+struct Tile
+{
+    cv::Rect core;
+    cv::Rect padded;
+};
+
+// The tiles of core x core pixels (narrower at the right and bottom) covering a picture of size.
+std::vector<Tile> Tiles(cv::Size size, int core, int margin);
+
+// Runs work on every tile, `workers` at a time, each tile once; a finished tile is one step of
+// progress (the maximum is set to the count). A stop request lets the tiles under way finish and
+// starts no other: then it throws EffectException with stopText.
+void RunTiles(const std::vector<Tile>& tiles, int workers,
+              const boost::intrusive_ptr<Core::IProgressController>& progress,
+              const std::function<void(const Tile&)>& work, const std::string& stopText);
 
 // Throws EffectException with text as its description and the call stack.
 [[noreturn]] void Fail(const std::string& text);

@@ -214,6 +214,45 @@ TEST_F(CropToolTest, TypedSizesAreCappedAndAFullFrameCannotBeApplied)
     EXPECT_TRUE(Child("resetToolButton")->isEnabled());
 }
 
+// With a locked proportion the other side follows a typed one to the nearest pixel.
+TEST_F(CropToolTest, ALockedProportionRoundsTheOtherSideToTheNearestPixel)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));
+    const struct Case
+    {
+        int preset;
+        bool turned;
+        int width; // typed when not 0, else height is
+        int height;
+        QSize size;
+    } cases[] = {
+        {4, true, 300, 0, {300, 375}},  // 4:5, a ratio that is no exact float
+        {4, false, 0, 300, {375, 300}}, // 5:4
+        {5, false, 500, 0, {500, 282}}, // the 16:9 frame as drawn, 600:338, 281.67
+        {5, false, 0, 250, {444, 250}}, // 444.44
+        {3, true, 250, 0, {250, 333}},  // 3:4, 333.33
+        {3, false, 0, 301, {401, 301}}, // 4:3, 401.33
+    };
+    for (const Case& c : cases) {
+        ClickPreset(c.preset);
+        if (c.turned) {
+            Child("rotateCropToolButton")->click();
+            Settle();
+        }
+        if (c.width != 0)
+            Width()->setValue(c.width);
+        else
+            Height()->setValue(c.height);
+        Settle();
+        EXPECT_EQ(QSize(Width()->value(), Height()->value()), c.size) << c.preset << (c.turned ? " turned" : "");
+        if (c.turned) {
+            Child("rotateCropToolButton")->click();
+            Settle();
+        }
+        ClickPreset(c.preset);
+    }
+}
+
 TEST_F(CropToolTest, CropMatchesImageMagickUndoRestoresAndTheResultSaves)
 {
     ASSERT_NO_FATAL_FAILURE(OpenPhoto("coffee.png"));

@@ -44,11 +44,11 @@ EffectApplier::EffectApplier(QObject* parent) : QObject(parent), d(std::make_uni
 
 EffectApplier::~EffectApplier() = default;
 
-void EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
+bool EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
                           VarnelPresets::IIntensitySetting& intensity, const std::string& presetId)
 {
     if (d->drawerLocked)
-        return;
+        return false;
     const auto controller = GetWorkspaceController(true);
     const auto drawer = controller->GetVarnelDrawer();
 
@@ -68,8 +68,14 @@ void EffectApplier::Apply(const PictureCore::EffectSettingsConstList& effects,
         entry.SetFrameIndex(unsigned(position));
     intensity.SaveValue(entry);
     // A preset can take seconds on a large photo: the window goes on painting meanwhile.
-    RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(entry, {}); });
+    try {
+        RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(entry, {}); });
+    } catch (const LongOperationCancelled&) {
+        // The photo is as it was; nothing needs telling.
+        return false;
+    }
     d->appliedPresetId = presetId;
+    return true;
 }
 
 void EffectApplier::Commit()

@@ -31,7 +31,9 @@ public:
     explicit EffectApplier(QObject* parent = nullptr);
     ~EffectApplier() override;
 
-    void Apply(const PictureCore::EffectSettingsConstList& effects, VarnelPresets::IIntensitySetting& intensity,
+    // Shows the preset as a preview; false, the photo as it was, when the user cancelled it or
+    // the drawer is locked.
+    bool Apply(const PictureCore::EffectSettingsConstList& effects, VarnelPresets::IIntensitySetting& intensity,
                const std::string& presetId);
     void Commit();
     void Reset();

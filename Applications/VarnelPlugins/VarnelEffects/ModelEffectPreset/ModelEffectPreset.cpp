@@ -206,7 +206,8 @@ bool ModelEffectPreset::Command(const QModelIndex& index, const QVariant& value,
     };
     switch (role) {
     case AppliedRole:
-        applier().Apply(item->GetEffectsConst(), *item->GetIntensitySetting(), item->GetId());
+        if (!applier().Apply(item->GetEffectsConst(), *item->GetIntensitySetting(), item->GetId()))
+            return false;
         item->SetApplied(true);
         emit dataChanged(index, index);
         Track(IStatisticsEventHandler::NAME_EFFECT_CLICK, *item);

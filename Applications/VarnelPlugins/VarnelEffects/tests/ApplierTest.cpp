@@ -9,6 +9,8 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 
+#include <CoreIface/IProgressController.h>
+#include <CoreIface/RefCounted.h>
 #include <EffectParams/SettingsEffectTexture.h>
 #include <Paramstore/SettingsEffectColorFilter.h>
 #include <PictureCore/EffectsSettings.h>
@@ -18,6 +20,8 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QPixmap>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -242,6 +246,36 @@ TEST_F(Applier, ALockedDrawerBlocksPreviewsOnly)
     emit emitter.lock(false);
     Preview(*other);
     EXPECT_EQ(Newest().GetPresetName(), "Green");
+}
+
+// A progress display whose Cancel was pressed before the first step ended.
+class CancelledProgress : public RefCounted<Core::IProgressController>
+{
+public:
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long maximum) override { steps = maximum; }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override { return true; }
+    std::atomic<long long> steps{0};
+};
+
+TEST_F(Applier, ACancelledPreviewLeavesThePhotoAndTheListAsTheyWereAndTellsNothing)
+{
+    const boost::intrusive_ptr<CancelledProgress> progress(new CancelledProgress);
+    workspace->SetProgressController(progress);
+    const QImage before = Current();
+    const auto dramatic = std::make_unique<ItemModelEffectPreset>(
+        Node(R"({"name": "Dramatic", "settings": )" + Effects(Effect("EFFECT_DETAILS_EX", R"("Strength": 70)")) + "}"),
+        Node(R"({"type": 1, "blendSetting": )" + Stored("", R"("begin": 0, "end": 127, "value": 80)") + "}"));
+    applier.SetAppliedPresetId("earlier");
+    EXPECT_FALSE(applier.Apply(dramatic->GetEffectsConst(), *dramatic->GetIntensitySetting(), dramatic->GetId()));
+    EXPECT_GT(progress->steps, 0) << "the effect reports its steps, so the display offers Cancel";
+    EXPECT_EQ(core->GetHistoryPosition(), 0);
+    EXPECT_NE(Newest().GetPackageName(), PACKAGE);
+    EXPECT_EQ(Current(), before);
+    EXPECT_EQ(applier.GetAppliedPresetId(), "earlier");
+    workspace->SetProgressController(nullptr);
 }
 
 TEST_F(Applier, WithoutAnImageTheEngineCallsFailAndChangeNothing)

@@ -83,7 +83,19 @@ void TextToolsWidget::FitBalloonToText(PictureCore::BalloonInfo& balloon, int te
     balloon.rendering.relativeHeight = box.height() / frame.height;
     balloon.rendering.fitToText = true;
     balloon.SetPosition(textInfo.GetPosition());
-    balloon.SetZValue(graphics->zValue() - 1.0);
+    // Just beneath the text, within the range stacking orders have: a text at the bottom of the
+    // stack is lifted first, or the balloon would go under the photo.
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer =
+        GetWorkspaceController(true)->GetVarnelDrawer();
+    PictureCore::ShapeInfo text = drawer->GetShape(textIndex, -1);
+    double order = text.IsEmpty() ? graphics->zValue() : text->GetZValue();
+    if (!text.IsEmpty() && order - 1.0 < PictureCore::ShapeInfoBase::ZValueMin) {
+        order += 1.0;
+        text->SetZValue(order);
+        boost::intrusive_ptr<IRefCountable> handle;
+        drawer->UpdateShape(text, handle);
+    }
+    balloon.SetZValue(order - 1.0);
     lastTextIndex = -1;
 }
 

@@ -18,7 +18,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -103,7 +105,8 @@ void Scan(FontFamilyCombobox::InitData& data)
 {
     LoadPathForFonts();
     const QFontDatabase database;
-    data.families = database.families(QFontDatabase::Any);
+    data.families = FontFamilyCombobox::ShownFamilies(
+        database.families(QFontDatabase::Any), [&database](const QString& family) { return database.styles(family); });
     for (const QString& family : data.families)
         data.entries.push_back({1, family, FamilySizes(family)});
     for (const QString& popular : PopularFontFamilies) {
@@ -304,9 +307,51 @@ void FontFamilyCombobox::OnFontFamilyChanged(const QString& family)
     SelectFamily(family, true);
 }
 
+QString FontFamilyCombobox::WithoutFoundry(const QString& name)
+{
+    static const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
+    return QString(name).remove(foundry);
+}
+
+QStringList FontFamilyCombobox::ShownFamilies(const QStringList& families,
+                                              const std::function<QStringList(const QString&)>& styles)
+{
+    QStringList shown;
+    for (const QString& family : families) {
+        const QString plain = WithoutFoundry(family);
+        if (plain == family) {
+            shown.append(family);
+            continue;
+        }
+        if (shown.contains(plain))
+            continue;
+        QStringList twins;
+        for (const QString& other : families)
+            if (WithoutFoundry(other) == plain)
+                twins.append(other);
+        const auto styleSet = [&styles](const QString& name) {
+            const QStringList list = styles(name);
+            return QSet<QString>(list.begin(), list.end());
+        };
+        const QSet<QString> first = styleSet(twins.front());
+        const bool same =
+            std::all_of(twins.begin(), twins.end(), [&](const QString& twin) { return styleSet(twin) == first; });
+        if (same) {
+            shown.append(plain);
+        } else if (!shown.contains(family)) {
+            for (const QString& twin : twins)
+                shown.append(twin);
+        }
+    }
+    return shown;
+}
+
 void FontFamilyCombobox::SetCurrentFamily(const std::string& family)
 {
-    const int row = findText(QString::fromStdString(family), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    int row = findText(QString::fromStdString(family), Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A record written while the list named the foundry.
+    if (row < 0)
+        row = findText(WithoutFoundry(QString::fromStdString(family)), Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (row < 0 || row == currentIndex())
         return;
     setCurrentIndex(row);

@@ -78,6 +78,13 @@ public:
 
     // The recent list after choosing `family`: it goes to the front once, the list keeps five.
     static std::vector<QString> PushRecent(std::vector<QString> recent, const QString& family);
+    // The names the list shows for the font database's families: "Family [foundry]" as one
+    // "Family" where every foundry's face has the same styles (one typeface installed twice),
+    // kept with the foundry only where the faces differ. styles gives a name's styles.
+    static QStringList ShownFamilies(const QStringList& families,
+                                     const std::function<QStringList(const QString&)>& styles);
+    // name without its " [foundry]" part.
+    static QString WithoutFoundry(const QString& name);
 
 signals:
     void updateFontSizes();

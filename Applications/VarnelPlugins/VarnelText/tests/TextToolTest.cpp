@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 
 #include <functional>
 
@@ -222,6 +223,47 @@ TEST_F(TextToolTest, ABlockIsAddedTypedRestyledBentUndoneRemovedAndSaved)
     ASSERT_EQ(saved.size(), photo.size());
     const QImage original = QImage(QString::fromStdString(imagePath)).convertToFormat(QImage::Format_RGB888);
     EXPECT_GT(Differing(saved, original, box), 500) << "the text's ink is in its box";
+}
+
+// The user's way to a balloon around a text already there: the text is added and closed, the
+// Figure tab chosen, a balloon picked; the balloon is drawn beside the text and saved with it.
+TEST_F(TextToolTest, ABalloonIsAddedWhenThePhotoAlreadyHasAText)
+{
+    Child("toolButtonAddText")->click();
+    ASSERT_TRUE(WaitUntil([] { return OpenDialog() != nullptr; }));
+    OpenDialog()->findChild<QPlainTextEdit*>()->setPlainText("Hello");
+    OpenDialog()->accept();
+    Settle();
+    ASSERT_TRUE(WaitUntil([this] { return Differing(Snapshot(), photo, TextBox()) > 100; }));
+    const QImage withText = Snapshot();
+    const QRectF text = TextBox();
+
+    auto* tabs = Child<QTabWidget>("tabWidget");
+    tabs->setCurrentWidget(Child<QWidget>("mainBaloonsTab"));
+    Settle();
+    QWidget* balloons = nullptr;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (widget->objectName() == "balloonsWidget")
+            balloons = widget;
+    ASSERT_NE(balloons, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(balloons, "balloonChanged", Q_ARG(QString, QStringLiteral("heart"))));
+    ASSERT_TRUE(WaitUntil([this] { return Shapes(PictureCore::SHAPE_TYPE_BALLOON).size() == 1u; }));
+    Settle();
+    // The balloon's ink lies around the text, which stays on top.
+    ASSERT_TRUE(WaitUntil([&] { return Differing(Snapshot(), withText) > 500; }));
+    EXPECT_LT(Shapes(PictureCore::SHAPE_TYPE_BALLOON).front()->GetZValue(), Text().GetZValue());
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(panel, "resetSelection"));
+    Settle();
+    const QImage shown = Snapshot();
+    const QString target = Folder() + "/with-balloon.png";
+    destinations = {Destination(target)};
+    ASSERT_TRUE(window->OnSaveAs());
+    const QImage saved = QImage(target).convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(saved.size(), photo.size());
+    EXPECT_GT(Differing(saved, withText), 500) << "the saved file has the balloon";
+    EXPECT_EQ(Differing(saved, shown), 0);
+    EXPECT_GT(Differing(saved, photo, text), 100) << "and the text";
 }
 
 // A new block's size follows the photo: on a small photo the panel's size stands; on a large

@@ -12,6 +12,7 @@
 #include <QPixmap>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace Zantro::Varnel {
@@ -453,17 +454,18 @@ void DrawingToolFrame::ChangeAreaInternal(const QRect& area)
     if (d->keepRatio) {
         const QRectF image = GetImageRect();
         const float ratio = d->ratio;
+        // To the nearest pixel: 300 at 4:5 is 375, though 300 / 0.8f is a hair below it.
         if (h != 0) {
-            w = int(float(h) * ratio);
+            w = int(std::lround(double(h) * ratio));
             if (w > image.width()) {
                 w = int(image.width());
-                h = int(float(w) / ratio);
+                h = int(std::lround(double(w) / ratio));
             }
         } else {
-            h = int(float(w) / ratio);
+            h = int(std::lround(double(w) / ratio));
             if (h > image.height()) {
                 h = int(image.height());
-                w = int(float(h) * ratio);
+                w = int(std::lround(double(h) * ratio));
             }
         }
     }

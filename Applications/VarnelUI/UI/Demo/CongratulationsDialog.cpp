@@ -1,7 +1,5 @@
 #include "CongratulationsDialog.h"
 
-#include <VarnelUtil/UI/Widgets/GifLabel.h>
-
 #include <QBoxLayout>
 #include <QCoreApplication>
 #include <QLabel>
@@ -26,27 +24,16 @@ CongratulationsDialog::CongratulationsDialog(QWidget* parent) : QDialog(parent)
     };
     setObjectName(QStringLiteral("CongratulationsDialog"));
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint);
-    resize(253, 292);
-    setWindowTitle(text("Dialog"));
+    setWindowTitle(text("Congratulations!"));
     auto* layout = new QVBoxLayout(this);
     layout->setObjectName(QStringLiteral("verticalLayout"));
     layout->setSpacing(0);
     layout->setContentsMargins(20, 22, 20, 22);
 
-    auto* gifRow = new QHBoxLayout;
-    gifRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-    auto* gifLabel = new GifLabel(this);
-    gifLabel->setObjectName(QStringLiteral("gifLabel"));
-    gifLabel->setMinimumSize(0, 0);
-    gifRow->addItem(Stretch());
-    gifRow->addWidget(gifLabel);
-    gifRow->addItem(Stretch());
-    layout->addLayout(gifRow);
-
     auto* texts = new QVBoxLayout;
     texts->setObjectName(QStringLiteral("verticalLayout_2"));
     texts->setSpacing(5);
-    texts->setContentsMargins(0, 13, 0, 0);
+    texts->setContentsMargins(0, 0, 0, 0);
     auto* header = new QLabel(text("Congratulations!"), this);
     header->setObjectName(QStringLiteral("headerLabel"));
     header->setAlignment(Qt::AlignCenter);
@@ -69,6 +56,9 @@ CongratulationsDialog::CongratulationsDialog(QWidget* parent) : QDialog(parent)
     buttonRow->addItem(Stretch());
     layout->addLayout(buttonRow);
     connect(start, &QToolButton::clicked, this, &QDialog::accept);
+    // As tall as its texts at its width: no empty band above them.
+    constexpr int WIDTH = 253;
+    resize(WIDTH, layout->totalHeightForWidth(WIDTH));
 }
 
 CongratulationsDialog::~CongratulationsDialog() = default;

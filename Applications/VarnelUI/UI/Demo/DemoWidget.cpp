@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace Zantro::Varnel {
 
 namespace {
@@ -101,6 +103,9 @@ struct DemoWidget::Form
         content = new QFrame(tip);
         content->setObjectName(QStringLiteral("content"));
         content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        // A solid plate, in the theme's panel colour: the dimmed window's labels must not show
+        // through the tip's text.
+        content->setAutoFillBackground(true);
         outer->addWidget(content);
         auto* inner = MakeLayout(QBoxLayout::TopToBottom, content, "verticalLayout", 0);
         inner->setContentsMargins(12, 12, 12, 12);
@@ -146,6 +151,9 @@ struct DemoWidget::Form
         skipButton->setFlat(true);
         nextButton = new QToolButton(controlsWidget);
         nextButton->setObjectName(QStringLiteral("nextButton"));
+        // The word, with the theme's arrow after it: the arrow alone reads as no button.
+        nextButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        nextButton->setLayoutDirection(Qt::RightToLeft);
         controls->addWidget(skipButton);
         controls->addItem(new QSpacerItem(128, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         controls->addWidget(nextButton);
@@ -210,11 +218,41 @@ void DemoWidget::SetStep(int number, bool showGif, const QString& margins)
     UpdateTexts();
 }
 
+void DemoWidget::FitHeight()
+{
+    // As tall as the wrapped texts need at the width they get, or they are cut off; measured in
+    // the theme's fonts, which come with the polish.
+    ensurePolished();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->ensurePolished();
+    layout()->activate();
+    const int needed = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    resize(width(), std::max(needed, minimumSizeHint().height()));
+    // The theme's margins narrow the texts below what the layout was told: grow until they fit.
+    for (int round = 0; round < 4; ++round) {
+        layout()->activate();
+        int missing = 0;
+        for (const QLabel* label : {ui->descriptionLabel, ui->gifDescription})
+            if (label->isVisibleTo(this))
+                missing = std::max(missing, label->heightForWidth(label->width()) - label->height());
+        if (missing <= 0)
+            break;
+        resize(width(), height() + missing);
+    }
+}
+
+void DemoWidget::showEvent(QShowEvent* event)
+{
+    FitHeight();
+    WidgetWithArrowBase::showEvent(event);
+}
+
 void DemoWidget::UpdateTexts()
 {
     ui->stepLabel->setText(ui->stepLabel->property("TEXT").toString().arg(step).arg(stepCount));
     ui->descriptionLabel->setText(StepText("StepDescription", step, STEP_DESCRIPTIONS));
     ui->gifDescription->setText(StepText("GifDescription", step, GIF_DESCRIPTIONS));
+    FitHeight();
 }
 
 void DemoWidget::changeEvent(QEvent* event)

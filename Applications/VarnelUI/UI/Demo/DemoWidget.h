@@ -27,9 +27,12 @@ signals:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Fits its height to the texts in the theme's fonts before it is placed.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void UpdateTexts();
+    void FitHeight();
 
     struct Form;
     std::unique_ptr<Form> ui;

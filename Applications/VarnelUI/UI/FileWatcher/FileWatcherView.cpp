@@ -259,6 +259,7 @@ void FileWatcherView::OnContextMenu(const QPoint& position)
     const QString path = index.data(ModelFilePreview::FilePathRole).toString();
     QMenu menu(this);
     QAction* explore = menu.addAction(tr("Explore"));
+    explore->setVisible(Util::CanExploreFiles());
     QAction* remove = menu.addAction(tr("Delete"));
     remove->setVisible(d->watcher->CanDeleteFiles(path));
     remove->setEnabled(d->watcher->CanDeleteFile(path));

@@ -35,7 +35,9 @@ MoreButtonsWidget::MoreButtonsWidget(QWidget* parent) : QWidget(parent)
     moreButton->setProperty(PropertyConstants::UI_INTERACTION, true);
     moreButton->SetMenuDirection(Orientation(StyleProvider::Option(StyleProvider::MenuOrientation).toInt()));
     moreButton->SetPosition(ToolButtonWithMenu::Below);
-    moreButton->SetMenuOffset(StyleProvider::Option(StyleProvider::MenuOffset).toPoint());
+    // The menu opens below the bar: lifted into it, it would cover the button and the last tabs.
+    const QPoint offset = StyleProvider::Option(StyleProvider::MenuOffset).toPoint();
+    moreButton->SetMenuOffset(QPoint(offset.x(), std::min(0, offset.y())));
     layout->addWidget(moreButton);
     RetranslateUi();
 }

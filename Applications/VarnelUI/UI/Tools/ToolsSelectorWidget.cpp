@@ -40,6 +40,9 @@ namespace Zantro::Varnel {
 
 namespace {
 
+// The untranslated key of a tool button's tool tip.
+constexpr char TOOL_TIP_KEY[] = "toolTipKey";
+
 enum Placement
 {
     CENTER = 0,
@@ -203,7 +206,9 @@ void ToolsSelectorWidget::RegisterButton(const QString& name, int toolId, int pl
     auto* button = new ToolSelectorButton(this, placement == CENTER);
     button->setObjectName(name + "TabButton");
     button->setProperty(PropertyConstants::NAME, name);
-    button->setProperty(PropertyConstants::TOOLTIP, name);
+    // Kept under a name of its own: the More menu translates PropertyConstants::TOOLTIP in its
+    // own context, where the tools' keys are not.
+    button->setProperty(TOOL_TIP_KEY, name);
     button->setCheckable(true);
     UpdateButtonText(button);
     UpdateButtonToolTip(button);
@@ -407,7 +412,7 @@ void ToolsSelectorWidget::UpdateButtonText(ToolSelectorButton* button)
 
 void ToolsSelectorWidget::UpdateButtonToolTip(ToolSelectorButton* button)
 {
-    const QVariant tip = button->property(PropertyConstants::TOOLTIP);
+    const QVariant tip = button->property(TOOL_TIP_KEY);
     if (tip.isValid())
         button->setToolTip(tr(tip.toString().toUtf8().constData()));
 }

@@ -4,9 +4,12 @@
 
 #include "EffectsFixture.h"
 
+#include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 
 #include <atomic>
@@ -142,6 +145,57 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
     EXPECT_EQ(out, frame) << "a stopped run gives no frame";
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "and leaves the photo as it was";
     EXPECT_EQ(progress.Maximum(), 950);
+}
+
+// The detail enhancement works tile by tile as well: no seams against the library's whole-frame
+// result, one step a tile, and a stop ends the run once the tiles under way are done, the photo as
+// it was.
+class DetailsEnhance : public DenoiseDct
+{
+protected:
+    boost::intrusive_ptr<IOneInputEffectVideo> Enhancer(double strength)
+    {
+        SettingsEffectDetailsEnhanceEx settings;
+        settings.SetStrength(strength);
+        return One(settings);
+    }
+};
+
+TEST_F(DetailsEnhance, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
+{
+    const cv::Mat noisy = NoisyPicture(1733, 1157);
+    cv::Mat whole;
+    cv::detailEnhance(noisy, whole, 10.f, 0.15f);
+
+    RecordingProgress progress;
+    auto effect = Enhancer(100);
+    effect->SetProgressController(&progress);
+    auto frame = FrameOf(PIX_FMT_BGR24, noisy);
+    auto out = frame;
+    effect->Process(out);
+
+    EXPECT_LE(MaxDiff(Plane(*out, 0), whole), 1) << "a level at most, from the float sums' order";
+    EXPECT_GE(cv::PSNR(Plane(*out, 0), whole), 60.0);
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
+    EXPECT_EQ(progress.Maximum(), 6);
+    EXPECT_EQ(progress.Progress(), progress.Maximum()) << "one step a tile";
+}
+
+TEST_F(DetailsEnhance, AStopOnA24MegapixelPhotoEndsWithTheTilesUnderWayAndLeavesItAsItWas)
+{
+    const cv::Mat photo = NoisyPicture(6000, 4000);
+    auto frame = FrameOf(PIX_FMT_BGR24, photo);
+    // Asks to stop at the first finished tile: the other workers end the tile each has begun,
+    // a fraction of a second on this photo, and start no other.
+    RecordingProgress progress(1);
+    auto effect = Enhancer(70);
+    effect->SetProgressController(&progress);
+    auto out = frame;
+    EXPECT_ANY_THROW(effect->Process(out));
+    EXPECT_EQ(progress.Maximum(), 48);
+    EXPECT_LE(progress.Progress(), std::min(8, cv::getNumThreads())) << "of 48 tiles";
+    EXPECT_EQ(out, frame) << "a stopped run gives no frame";
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), photo), 0) << "and leaves the photo as it was";
 }
 
 } // namespace

@@ -11,6 +11,26 @@ ValidationSpinBox::ValidationSpinBox(QWidget* parent) : QSpinBox(parent) {}
 
 ValidationSpinBox::~ValidationSpinBox() = default;
 
+QValidator::State ValidationSpinBox::validate(QString& input, int& position) const
+{
+    const QValidator::State state = QSpinBox::validate(input, position);
+    if (state != QValidator::Invalid)
+        return state;
+    QString number = input;
+    if (number.startsWith(prefix()))
+        number.remove(0, prefix().size());
+    if (!suffix().isEmpty() && number.endsWith(suffix()))
+        number.chop(suffix().size());
+    bool isNumber = false;
+    const qlonglong typed = locale().toLongLong(number.trimmed(), &isNumber);
+    if (!isNumber || typed <= maximum())
+        return state;
+    // 40 typed into a box that goes to 20 is 20, not the 4 typed before the refused 0.
+    input = prefix() + textFromValue(maximum()) + suffix();
+    position = int(input.size() - suffix().size());
+    return QValidator::Acceptable;
+}
+
 void ValidationSpinBox::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Plus)

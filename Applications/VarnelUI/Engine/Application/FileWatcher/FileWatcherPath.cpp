@@ -157,8 +157,13 @@ void FileWatcherPath::Update(bool force)
             }
         }
 
+        // The highlight is on the document's own file: after a Save As into the band's folder
+        // that is the saved file, not the one first opened.
+        const std::string saved =
+            QDir::toNativeSeparators(QFileInfo(controller->GetFileName()).absoluteFilePath()).toStdString();
         const std::string open = QDir::toNativeSeparators(sourceInfo.absoluteFilePath()).toStdString();
-        const int found = FindFilePosition(files, open);
+        const int savedAt = FindFilePosition(files, saved);
+        const int found = savedAt >= 0 ? savedAt : FindFilePosition(files, open);
         const int index = std::max(found, 0);
         const bool navigation = files.size() >= 2 || (files.size() == 1 && found != 0);
         const bool deletable = QFileInfo(controller->GetFileName()).isWritable();
@@ -181,11 +186,10 @@ void FileWatcherPath::Update(bool force)
 
 bool FileWatcherPath::NotifyFileSaved(const QString&)
 {
-    // While a folder is watched its change signal brings the saved file in.
-    if (!folder.isEmpty())
-        return false;
-    Update(true);
-    return true;
+    // While a folder is watched its change signal brings a new file in; an overwritten one
+    // changes no listing, so the highlight is moved here in any case.
+    Update(folder.isEmpty());
+    return folder.isEmpty();
 }
 
 bool FileWatcherPath::CanDeleteFiles(const QString&) const

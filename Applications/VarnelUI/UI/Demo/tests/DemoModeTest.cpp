@@ -144,6 +144,28 @@ TEST(DemoWidgetTest, StepsShowTheirTranslationOrTheirEnglishTextNeverTheKey)
     EXPECT_NE(text("descriptionLabel"), "Dritter Schritt");
 }
 
+// Every step's text shows whole on a solid plate, and Next says what it does.
+TEST(DemoWidgetTest, EachStepsTextFitsOnASolidPlate)
+{
+    QWidget window;
+    window.resize(1000, 700);
+    DemoWidget tip(8, &window);
+    window.show();
+    for (int step = 1; step <= 8; ++step) {
+        tip.SetStep(step, false, "0 0 0 0");
+        tip.show();
+        QApplication::processEvents();
+        const auto* description = tip.findChild<QLabel*>("descriptionLabel");
+        EXPECT_GE(description->height(), description->heightForWidth(description->width()))
+            << step << ": " << description->text().toStdString();
+        const QImage look = tip.grab().toImage();
+        // A spot of the plate beside the step number, where no text is drawn.
+        const QPoint blank(look.width() - 4, 4);
+        EXPECT_EQ(qAlpha(look.pixel(blank)), 255) << step << ": the window shows through the tip";
+    }
+    EXPECT_EQ(tip.findChild<QToolButton*>("nextButton")->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
 TEST(OfferDemoWidgetTest, EitherButtonHidesThePageAndSaysWhetherToStart)
 {
     for (const auto& [button, start] : {std::pair{"startButton", true}, std::pair{"closeButton", false}}) {

@@ -26,7 +26,13 @@ CommonPathLogic::~CommonPathLogic() = default;
 
 QString CommonPathLogic::GetPath() const
 {
-    return pathEdit->text();
+    const QString typed = QDir::fromNativeSeparators(pathEdit->text());
+    if (typed.isEmpty() || QDir::isAbsolutePath(typed))
+        return typed;
+    // A bare name goes beside the photo, never into the program's working folder.
+    const QFileInfo photo(controller->GetFileName());
+    const QString folder = photo.exists() ? photo.absolutePath() : GetDefaultFolder();
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(typed));
 }
 
 void CommonPathLogic::SetPath(const QString& path)

@@ -52,6 +52,16 @@ bool IPathLogic::Validate()
     return true;
 }
 
+QString IPathLogic::GetFilePath(const QString& extension, const std::vector<std::string>& extensions) const
+{
+    const QString path = GetPath();
+    const QString suffix = QFileInfo(path).suffix();
+    for (const std::string& known : extensions)
+        if (!suffix.isEmpty() && suffix.compare(QString::fromStdString(known), Qt::CaseInsensitive) == 0)
+            return path;
+    return path + "." + extension;
+}
+
 QString IPathLogic::OnBrowsePath(const QString& format)
 {
     const QString path = BrowsePath(format);

@@ -5,6 +5,9 @@
 #include <QObject>
 #include <QString>
 
+#include <string>
+#include <vector>
+
 class QLineEdit;
 class QWidget;
 
@@ -37,7 +40,11 @@ public:
     IPathLogic(IWorkspaceController* controller, const PathLogicInit& init);
     ~IPathLogic() override;
 
+    // The destination without extension; a relative one is taken in the photo's folder.
     virtual QString GetPath() const = 0;
+    // The file the destination names in a format with extensions, written with extension: a
+    // typed name that ends in one of them already (in any case) is written as typed.
+    QString GetFilePath(const QString& extension, const std::vector<std::string>& extensions) const;
     // Re-proposes the destination for a newly selected format.
     virtual void UpdateForFormat(bool projectMode, const QString& extension) = 0;
     // Whether the destination's folder can take the file; shows why not as a tip on the field.

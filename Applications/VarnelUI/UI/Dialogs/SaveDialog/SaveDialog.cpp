@@ -24,6 +24,7 @@
 #include <PrefsHub/ISettingsManager.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/SystemUtils.h>
 
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -33,7 +34,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QShowEvent>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -150,7 +150,10 @@ struct SaveDialog::Impl
     {
         return formatComboBox->GetExtensionForSuffix(QFileInfo(controller->GetFileName()).suffix());
     }
-    QString GetDestinationPath() const { return pathLogic->GetPath() + "." + Extension(); }
+    QString GetDestinationPath() const
+    {
+        return pathLogic->GetFilePath(Extension(), formatComboBox->GetCurrentFormatDescription().second.extensions);
+    }
     SaveOptions::IFormatOptionsWidget* OptionsPage() const
     {
         if (!formatComboBox->CurrentFormatHasOptions())
@@ -511,6 +514,8 @@ SaveDialog::SaveDialog(IWorkspaceController* controller, const QString& imageFol
         box->SetAligment(Qt::AlignVCenter);
     d->removeMetadataCheckbox->SetLabelClickable(false);
     d->moreFrame->hide();
+    // Offered only where the desktop can open a folder.
+    d->openFolderCheckbox->setVisible(Util::CanExploreFiles());
     adjustSize();
 
     d->formatComboBox->SelectFormatForExtension(QFileInfo(controller->GetFileName()).suffix());
@@ -562,7 +567,7 @@ SaveRequest SaveDialog::GetSaveRequest() const
 {
     SaveRequest request;
     request.path = d->GetDestinationPath();
-    request.openInFolder = d->openFolderCheckbox->isChecked();
+    request.openInFolder = d->openFolderCheckbox->isVisibleTo(this) && d->openFolderCheckbox->isChecked();
     request.removeGPS = d->removeGPSCheckbox->isChecked();
     request.isImage = !d->formatComboBox->IsProjectFormat();
     return request;
@@ -597,15 +602,17 @@ void SaveDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void SaveDialog::showEvent(QShowEvent* event)
+void SaveDialog::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (event->spontaneous() || std::exchange(d->placed, true))
-        return;
-    if (const QWidget* owner = parentWidget()) {
-        const QRect area = owner->window()->frameGeometry();
-        move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // Placed before its window is mapped: a position set while the window manager maps it is
+    // lost to the manager's own placement.
+    if (visible && !std::exchange(d->placed, true)) {
+        if (const QWidget* owner = parentWidget()) {
+            const QRect area = owner->window()->frameGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
     }
+    QDialog::setVisible(visible);
 }
 
 void SaveDialog::changeEvent(QEvent* event)

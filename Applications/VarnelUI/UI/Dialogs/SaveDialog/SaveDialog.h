@@ -40,6 +40,8 @@ public:
     ~SaveDialog() override;
 
     SaveRequest GetSaveRequest() const;
+    // Opens centred on the window it belongs to; shown again it stays where the user put it.
+    void setVisible(bool visible) override;
 
 public slots:
     void OnFormatChanged();
@@ -49,8 +51,6 @@ protected:
     void SaveSettings() const override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
-    // Opens centred on the window it belongs to.
-    void showEvent(QShowEvent* event) override;
 
 private:
     struct Impl;

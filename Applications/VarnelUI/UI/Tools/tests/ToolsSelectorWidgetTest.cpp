@@ -440,6 +440,29 @@ TEST_F(ToolsSelectorWidgetTest, WhatDoesNotFitTheBarIsInTheMoreMenu)
     EXPECT_EQ(Row(*bar).front(), "t0TabButton");
 }
 
+TEST_F(ToolsSelectorWidgetTest, TheMoreMenuOpensBelowTheBarCoveringNoTab)
+{
+    auto bar = SixteenButtons();
+    bar->resize(400, bar->sizeHint().height());
+    bar->show();
+    QApplication::processEvents();
+    auto* more = bar->findChild<QWidget*>("moreInstrumentsButton");
+    ASSERT_TRUE(more->isVisible());
+    more->findChild<QToolButton*>("menuIndicator")->click();
+    QApplication::processEvents();
+    auto* menu = more->findChild<QFrame*>("menu");
+    ASSERT_TRUE(menu->isVisible());
+    const int barBottom = bar->mapToGlobal(QPoint(0, bar->height())).y();
+    EXPECT_GE(menu->frameGeometry().top(), more->mapToGlobal(QPoint(0, more->height())).y());
+    for (const std::string& name : Row(*bar)) {
+        const auto* tab = bar->findChild<QWidget*>(QString::fromStdString(name));
+        const QRect shown(tab->mapToGlobal(QPoint(0, 0)), tab->size());
+        EXPECT_FALSE(menu->frameGeometry().intersects(shown)) << name << " lies under the menu";
+    }
+    EXPECT_LE(menu->frameGeometry().top(), barBottom + 2) << "and right under it";
+    menu->hide();
+}
+
 TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrItsMenu)
 {
     const std::vector<QString> tools = {"adjust", "retouch", "objectErase", "crop",         "backgroundErase",
@@ -465,6 +488,11 @@ TEST_F(ToolsSelectorWidgetTest, InEveryShippedLanguageEveryButtonIsInTheBarOrIts
         EXPECT_EQ(row.size() + Hidden(*bar).size(), tools.size()) << locale.toStdString();
         EXPECT_EQ(more->isVisible(), !Hidden(*bar).empty()) << locale.toStdString();
         ExpectRowInside(*bar, "in " + locale.toStdString());
+        // In the row or in the menu, a tool's tip is its translated name, never its key.
+        for (const QString& tool : tools) {
+            const QAbstractButton* button = Button(*bar, tool);
+            EXPECT_EQ(button->toolTip().toStdString(), button->text().toStdString()) << locale.toStdString();
+        }
         QApplication::removeTranslator(&translator);
         QApplication::processEvents();
     }

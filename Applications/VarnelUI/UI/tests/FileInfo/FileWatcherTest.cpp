@@ -174,6 +174,33 @@ TEST_F(FileWatcherTest, FollowsFilesAddedAndTheFolderRemoved)
     watcher.RemoveCallback(&client);
 }
 
+TEST_F(FileWatcherTest, TheHighlightFollowsASaveAsIntoTheFolder)
+{
+    const QString open = WritePhoto("band/IMG_1.jpg");
+    Touch("band/IMG_2.jpg");
+    FileWatcherPath watcher;
+    Recorder client(&watcher);
+    watcher.AddCallback(&client);
+    const auto controller = Open(open);
+    watcher.SetWorkspaceController(controller);
+    ASSERT_EQ(client.index, 0);
+
+    for (const char* name : {"IMG_3.jpg", "IMG_2.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString target = Folder() + "/band/" + name;
+        ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
+                  PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        watcher.NotifyFileSaved(target);
+        EXPECT_TRUE(WaitUntil(
+            [&] {
+                return client.index >= 0 && std::size_t(client.index) < client.files.size() &&
+                       client.files[std::size_t(client.index)] == Native(target);
+            },
+            5000));
+    }
+    watcher.RemoveCallback(&client);
+}
+
 // Stands for the inter-process link: the sibling's list and its added files.
 class Link : public QObject
 {

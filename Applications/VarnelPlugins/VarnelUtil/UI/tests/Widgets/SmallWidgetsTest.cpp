@@ -1,3 +1,4 @@
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/Widgets/AutoApplySpinBox.h>
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/UI/Widgets/ClearableLineEdit.h>
@@ -6,8 +7,10 @@
 #include <VarnelUtil/UI/Widgets/IntSpinBox.h>
 #include <VarnelUtil/UI/Widgets/ValidationSpinBox.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -125,6 +128,69 @@ TEST(AutoApplySpinBox, ReturnAppliesTheTypedValueBeforeEditingFinishes)
     QSignalSpy plainApplied(&plain, &DoubleSpinBox::apply);
     QTest::keyClick(&plain, Qt::Key_Return);
     EXPECT_EQ(plainApplied.count(), 0);
+}
+
+// What a screen reader says for a button.
+QString SpokenName(QAbstractButton& button)
+{
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&button);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+TEST(IconButtonNames, AnIconOrGlyphButtonIsNamedByItsTipAndFollowsIt)
+{
+    IconButtonNames::Install();
+    IconButtonNames::Install();
+    EXPECT_EQ(qApp->findChildren<IconButtonNames*>().size(), 1) << "one filter however often installed";
+    QWidget panel;
+    auto* glyph = new QToolButton(&panel);
+    glyph->setText("L");
+    glyph->setToolTip("Align left");
+    auto* pictured = new QToolButton(&panel);
+    pictured->setIcon(QIcon(QPixmap(16, 16)));
+    pictured->setToolTip("<qt>Rotate <b>left</b></qt>");
+    auto* worded = new QToolButton(&panel);
+    worded->setText("Apply");
+    worded->setToolTip("Apply the crop");
+    auto* named = new QToolButton(&panel);
+    named->setText("+");
+    named->setAccessibleName("Zoom in");
+    named->setToolTip("Bigger");
+    panel.show();
+    QApplication::processEvents();
+
+    EXPECT_EQ(SpokenName(*glyph), "Align left");
+    EXPECT_EQ(SpokenName(*pictured), "Rotate left");
+    EXPECT_EQ(SpokenName(*worded), "Apply") << "a word says itself";
+    EXPECT_EQ(SpokenName(*named), "Zoom in") << "a name given in code stays";
+    glyph->setToolTip("Links ausrichten");
+    EXPECT_EQ(SpokenName(*glyph), "Links ausrichten") << "a translated tip renames it";
+}
+
+TEST(ValidationSpinBox, ANumberTypedPastTheMaximumIsTheMaximum)
+{
+    const struct Case
+    {
+        int minimum, maximum;
+        const char* suffix;
+        const char* typed;
+        int value;
+    } cases[] = {
+        {0, 20, "", "40", 20},
+        {0, 20, "", "19", 19},
+        {0, 20, "", "205", 20},
+        {-50, 50, " %", "99", 50},
+    };
+    for (const Case& c : cases) {
+        ValidationSpinBox box;
+        box.setRange(c.minimum, c.maximum);
+        box.setSuffix(QString::fromLatin1(c.suffix));
+        box.setValue(c.minimum);
+        box.findChild<QLineEdit*>()->selectAll();
+        QTest::keyClicks(&box, QString::fromLatin1(c.typed));
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_EQ(box.value(), c.value) << c.typed;
+    }
 }
 
 TEST(ValidationSpinBox, RefusesMeaninglessKeys)

@@ -16,6 +16,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <ZQtUtil/AlertBox.h>
+#include <ZQtUtil/SystemUtils.h>
 
 #include "WorkspaceTestSupport.h"
 
@@ -23,7 +24,9 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
@@ -35,6 +38,7 @@
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -113,6 +117,35 @@ TEST_F(SaveDialogTest, TheDestinationKeepsTheSourceSuffixWhileItsFormatIsSelecte
         else
             EXPECT_TRUE(request.path.endsWith("/photo.zpp")) << request.path.toStdString();
         EXPECT_EQ(request.isImage, c.isImage) << c.format;
+    }
+}
+
+TEST_F(SaveDialogTest, ATypedNameIsWrittenBesideThePhotoWithOneExtension)
+{
+    const auto controller = Open("photos/photo.png");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    const QString folder = QFileInfo(source).absolutePath();
+    ASSERT_NE(folder, QDir::currentPath());
+    const struct Case
+    {
+        std::string format;
+        QString typed;
+        QString written;
+    } cases[] = {
+        {FormatHelper::FORMAT_PNG, "out_glare.png", folder + "/out_glare.png"},
+        {FormatHelper::FORMAT_PNG, "OUT.PNG", folder + "/OUT.PNG"},
+        {FormatHelper::FORMAT_PNG, "50", folder + "/50.png"},
+        {FormatHelper::FORMAT_PNG, "sub/../late.png", folder + "/late.png"},
+        {FormatHelper::FORMAT_JPEG, "v1.2", folder + "/v1.2.jpg"},
+        {FormatHelper::FORMAT_JPEG, "shot.jpeg", folder + "/shot.jpeg"},
+        {FormatHelper::FORMAT_JPEG, "shot.png", folder + "/shot.png.jpg"},
+        {FormatHelper::FORMAT_TIFF, Folder() + "/elsewhere.TIF", Folder() + "/elsewhere.TIF"},
+    };
+    auto* path = dialog.findChild<QLineEdit*>("pathLineEdit");
+    for (const Case& c : cases) {
+        Select(dialog, c.format);
+        path->setText(c.typed);
+        EXPECT_EQ(dialog.GetSaveRequest().path, c.written) << c.typed.toStdString();
     }
 }
 
@@ -212,17 +245,50 @@ TEST_F(SaveDialogTest, TheAuthorReachesTheEncodingOnlyAfterTypingPauses)
     EXPECT_TRUE(QTest::qWaitFor([&] { return encodedAuthor() == "Ann B"; }, 3000));
 }
 
-TEST_F(SaveDialogTest, OpenInFolderIsRememberedAcrossDialogs)
+// Makes the desktop's folder opener findable, or not, for as long as it lives.
+class FolderOpener
+{
+public:
+    FolderOpener(const QString& folder, bool present) : path(qgetenv("PATH"))
+    {
+        QDir(folder).mkpath("bin");
+        if (present) {
+            QFile opener(folder + "/bin/xdg-open");
+            EXPECT_TRUE(opener.open(QIODevice::WriteOnly));
+            opener.write("#!/bin/sh\n");
+            opener.setPermissions(opener.permissions() | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", (folder + "/bin").toLocal8Bit());
+    }
+    ~FolderOpener() { qputenv("PATH", path); }
+
+private:
+    QByteArray path;
+};
+
+TEST_F(SaveDialogTest, OpenInFolderIsOfferedWhereTheDesktopCanOpenAFolderAndIsRemembered)
 {
     const auto controller = Open("photo.png");
-    const auto openInFolder = [&] {
+    // Whether the save asks for the folder; the box is then unchecked when uncheck is set.
+    const auto openInFolder = [&](bool uncheck) {
         SaveDialog dialog(controller.get(), {}, {}, nullptr);
-        const bool checked = dialog.GetSaveRequest().openInFolder;
-        dialog.findChild<QWidget*>("openFolderCheckbox")->setProperty("checked", false);
-        return checked;
+        const bool asked = dialog.GetSaveRequest().openInFolder;
+        auto* box = dialog.findChild<QWidget*>("openFolderCheckbox");
+        EXPECT_EQ(box->isVisibleTo(&dialog), Util::CanExploreFiles());
+        if (uncheck)
+            box->setProperty("checked", false);
+        return asked;
     };
-    EXPECT_TRUE(openInFolder());
-    EXPECT_FALSE(openInFolder());
+    {
+        // Checked by default, but never asked for without an opener.
+        const FolderOpener none(Folder() + "/without", false);
+        ASSERT_FALSE(Util::CanExploreFiles());
+        EXPECT_FALSE(openInFolder(false));
+    }
+    const FolderOpener opener(Folder() + "/with", true);
+    ASSERT_TRUE(Util::CanExploreFiles());
+    EXPECT_TRUE(openInFolder(true));
+    EXPECT_FALSE(openInFolder(false)) << "the unchecked box is remembered";
 }
 
 TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
@@ -236,20 +302,34 @@ TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
 }
 
+// Also run under a window manager on a private X server, where a place set while the manager maps
+// the dialog was lost from the second opening on.
 TEST_F(SaveDialogTest, EachOpeningIsCentredOnTheWindowItBelongsTo)
 {
-    const auto controller = Open("photo.png");
+    std::shared_ptr<IWorkspaceController> controller;
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(controller));
     QWidget window;
     window.setGeometry(300, 200, 900, 700);
+    // The window's workspace, a widget inside it, owns the dialog.
+    QWidget workspace(&window);
+    workspace.setGeometry(0, 40, 900, 600);
     window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     for (int opening = 0; opening < 3; ++opening) {
-        SaveDialog dialog(controller.get(), {}, {}, &window);
-        dialog.show();
-        QCoreApplication::processEvents();
+        // Opened as the window opens it, modal.
+        SaveDialog dialog(controller.get(), {}, {}, &workspace);
+        QPoint offset(1000, 1000);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+            // The window manager's answer to the mapping comes after the exposure.
+            QTest::qWait(QGuiApplication::platformName() == "xcb" ? 400 : 0);
+            offset = dialog.frameGeometry().center() - window.frameGeometry().center();
+            dialog.reject();
+        });
+        dialog.exec();
         // Within the few pixels the dialog's layout may still settle after it was placed.
-        const QPoint offset = dialog.frameGeometry().center() - window.frameGeometry().center();
-        EXPECT_LE(offset.manhattanLength(), 24) << opening;
-        dialog.reject();
+        EXPECT_LE(offset.manhattanLength(), 24)
+            << "opening " << opening + 1 << " at " << dialog.pos().x() << "," << dialog.pos().y();
     }
 }
 
