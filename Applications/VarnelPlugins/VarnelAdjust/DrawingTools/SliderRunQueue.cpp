@@ -98,6 +98,8 @@ struct SliderRunQueue::Impl
     // Shared with the worker.
     mutable std::mutex mutex;
     std::condition_variable wake;
+    // Told when the worker has nothing left to render.
+    std::condition_variable idle;
     std::deque<Job> jobs;
     bool working = false;
     bool quit = false;
@@ -168,6 +170,7 @@ struct SliderRunQueue::Impl
                 }
                 working = false;
             }
+            idle.notify_all();
             QMetaObject::invokeMethod(
                 &news, [this, look = job.look, failed] { Rendered(look, failed); }, Qt::QueuedConnection);
         }
@@ -272,6 +275,13 @@ void SliderRunQueue::End(const void* control)
         d->Enqueue({Job::Kind::Update, drawer, std::move(d->dragged), d->draggedLook, nullptr});
     d->dragged.reset();
     d->Enqueue({Job::Kind::End, drawer, std::nullopt, 0, nullptr});
+}
+
+void SliderRunQueue::Finish()
+{
+    End(d->owner);
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->idle.wait(lock, [this] { return !d->working && d->jobs.empty(); });
 }
 
 bool SliderRunQueue::IsPending() const

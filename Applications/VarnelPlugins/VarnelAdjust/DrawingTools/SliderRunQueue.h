@@ -34,6 +34,10 @@ public:
     // Ends the control's run; nothing when another's run is open.
     void End(const void* control);
 
+    // Ends the open run and waits until every run has rendered into the history, so that a save
+    // holds the values the sliders show.
+    void Finish();
+
     // A run is open or still renders.
     bool IsPending() const;
 

@@ -385,6 +385,7 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     Connector::RegisterReceiver(Ids::WORKSPACECONTROLLER_EMPTY, this, &AdjustToolsWidget::OnResetToDisabled);
     Connector::RegisterReceiver(Ids::ACTIVATE_TOOL_WIDGET, this, &AdjustToolsWidget::OnCurrentToolsChanged);
     Connector::RegisterReceiver(Ids::REQUEST_TOOL_CHANGE, this, &AdjustToolsWidget::OnRequestToolChange);
+    Connector::RegisterReceiver(Ids::SAVE_FILE_BEFORE, this, &AdjustToolsWidget::OnSaveFileBefore);
 
     AutoEnhanceWidget* hdr = ui->HDRLightingWidget;
     const auto selectDeepEnhance = [this, hdr] {
@@ -657,6 +658,11 @@ void AdjustToolsWidget::PaintSliderRun(const char* what, const std::function<voi
     } catch (...) {
         emit throwEvent(CurrentFailure(what));
     }
+}
+
+void AdjustToolsWidget::OnSaveFileBefore()
+{
+    PaintSliderRun("Ending the adjustment before the save", [](SliderRunQueue& runs) { runs.Finish(); });
 }
 
 void AdjustToolsWidget::OnShowSliderInfoTipWidget()

@@ -65,6 +65,8 @@ private:
     // While the sliders' runs are open or render, the sliders are ahead of the history: they
     // follow it again once the last has ended.
     void OnAdjustmentsPending(bool pending);
+    // A save holds every value the sliders show: the runs still on their way land first.
+    void OnSaveFileBefore();
     // A slider's run: opened, each new package, ended; a failure is published.
     void PaintSliderRun(const char* what, const std::function<void(SliderRunQueue&)>& call);
     void OnAutoAdjustClicked();

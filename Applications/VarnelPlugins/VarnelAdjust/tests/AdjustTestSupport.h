@@ -59,6 +59,22 @@ signals:
     void changeTool(int id);
 };
 
+// Announces a save about to start, as the workspace window does.
+class SaveAnnouncer : public QObject
+{
+    Q_OBJECT
+
+public:
+    SaveAnnouncer()
+    {
+        Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::SAVE_FILE_BEFORE, this,
+                                                &SaveAnnouncer::saveFileBefore);
+    }
+
+signals:
+    void saveFileBefore();
+};
+
 // Answers the tools' question for the open image, as the workspace's controller helper does.
 class ControllerAnswer : public QObject
 {

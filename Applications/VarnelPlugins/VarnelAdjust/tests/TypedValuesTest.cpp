@@ -110,6 +110,22 @@ TEST_F(TypedValues, ABoxBeingTypedIntoKeepsItsTextWhenAnEarlierValueLands)
     EXPECT_EQ(Slider("saturationWidget")->GetValue(), 25);
 }
 
+// A save started while values are still on their way holds them all.
+TEST_F(TypedValues, ASaveRightAfterTypingHoldsEveryTypedValue)
+{
+    const int before = drawer->GetHistoryPosition();
+    SaveAnnouncer save;
+    Type({"brightnessWidget", 30});
+    Type({"contrastWidget", -10});
+    emit save.saveFileBefore();
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 2) << "both values are in the history when the save starts";
+    const cv::Mat saved = Image().clone();
+    Undo();
+    Undo();
+    ApplyAdjustDirectly(30, -10);
+    EXPECT_EQ(Differing(saved, Image()), 0);
+}
+
 TEST_F(TypedValues, TheSlidersShowThePhotosStateAfterTheTabWasLeftAndShownAgain)
 {
     Drag("brightnessWidget", 30);
