@@ -15,8 +15,7 @@ namespace Zantro::Varnel::Testing {
 class PaintModeTableScope : public IPaintToolsRegistrator
 {
 public:
-    PaintModeTableScope() : modes_(std::exchange(s_paintModes, {})), cached_(std::exchange(s_cachedPaintModes, {}))
-    {}
+    PaintModeTableScope() : modes_(std::exchange(s_paintModes, {})), cached_(std::exchange(s_cachedPaintModes, {})) {}
     ~PaintModeTableScope() override
     {
         s_paintModes = std::move(modes_);
