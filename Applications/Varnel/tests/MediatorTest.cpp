@@ -552,45 +552,63 @@ struct ConfirmationServer
     std::unique_ptr<Mediator> mediator;
 };
 
+// The application keeps the first links manager it builds for the rest of the process: a test of
+// the confirmation address runs in a process of its own, where that address is the first asked.
+template <class Body>
+void InAProcessOfItsOwn(Body body)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            body();
+            std::exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
 {
-    Application& application = TheApplication();
-    ConfirmationServer confirmation("https");
-    const auto mail = application.GetMailSettingsManager();
+    InAProcessOfItsOwn([] {
+        Application& application = TheApplication();
+        ConfirmationServer confirmation("https");
+        const auto mail = application.GetMailSettingsManager();
 
-    const std::pair<const char*, const char*> refused[] = {
-        {"true", "1"}, {"01", "1"}, {"1", ""}, {"", "1"}, {"1", "0"}};
-    for (const auto& [registered, confirmed] : refused) {
-        mail->SetString("IsRegUser", registered);
-        mail->SetString("isConfirmed", confirmed);
+        const std::pair<const char*, const char*> refused[] = {
+            {"true", "1"}, {"01", "1"}, {"1", ""}, {"", "1"}, {"1", "0"}};
+        for (const auto& [registered, confirmed] : refused) {
+            mail->SetString("IsRegUser", registered);
+            mail->SetString("isConfirmed", confirmed);
+            emit application.AfterShowMailPanel();
+            EXPECT_EQ(PostsStarted(), 0) << registered << " " << confirmed;
+        }
+
+        mail->SetString("IsRegUser", "1");
+        mail->SetString("isConfirmed", "1");
         emit application.AfterShowMailPanel();
-        EXPECT_EQ(PostsStarted(), 0) << registered << " " << confirmed;
-    }
-
-    mail->SetString("IsRegUser", "1");
-    mail->SetString("isConfirmed", "1");
-    emit application.AfterShowMailPanel();
-    EXPECT_EQ(PostsStarted(), 1);
-    QTcpServer& server = confirmation.server;
-    QSignalSpy connected(&server, &QTcpServer::newConnection);
-    ASSERT_TRUE(server.hasPendingConnections() || connected.wait(5000));
-    QTcpSocket* peer = server.nextPendingConnection();
-    ASSERT_TRUE(peer->bytesAvailable() > 0 || peer->waitForReadyRead(5000));
-    // A TLS handshake record, not a plain HTTP request.
-    EXPECT_EQ(peer->read(1), QByteArray(1, '\x16'));
+        EXPECT_EQ(PostsStarted(), 1);
+        QTcpServer& server = confirmation.server;
+        QSignalSpy connected(&server, &QTcpServer::newConnection);
+        ASSERT_TRUE(server.hasPendingConnections() || connected.wait(5000));
+        QTcpSocket* peer = server.nextPendingConnection();
+        ASSERT_TRUE(peer->bytesAvailable() > 0 || peer->waitForReadyRead(5000));
+        // A TLS handshake record, not a plain HTTP request.
+        EXPECT_EQ(peer->read(1), QByteArray(1, '\x16'));
+    });
 }
 
 TEST(MediatorEmail, AnHttpAddressIsRefused)
 {
-    Application& application = TheApplication();
-    ConfirmationServer confirmation("http");
-    application.GetMailSettingsManager()->SetString("IsRegUser", "1");
-    application.GetMailSettingsManager()->SetString("isConfirmed", "1");
+    InAProcessOfItsOwn([] {
+        Application& application = TheApplication();
+        ConfirmationServer confirmation("http");
+        application.GetMailSettingsManager()->SetString("IsRegUser", "1");
+        application.GetMailSettingsManager()->SetString("isConfirmed", "1");
 
-    emit application.AfterShowMailPanel();
-    EXPECT_EQ(PostsStarted(), 0);
-    QSignalSpy connected(&confirmation.server, &QTcpServer::newConnection);
-    EXPECT_FALSE(connected.wait(300));
+        emit application.AfterShowMailPanel();
+        EXPECT_EQ(PostsStarted(), 0);
+        QSignalSpy connected(&confirmation.server, &QTcpServer::newConnection);
+        EXPECT_FALSE(connected.wait(300));
+    });
 }
 
 TEST(MediatorConsent, ThePromptShowsOnceWhenItIsDueHoweverOftenTheWindowShows)
@@ -600,6 +618,9 @@ TEST(MediatorConsent, ThePromptShowsOnceWhenItIsDueHoweverOftenTheWindowShows)
     settings->SetBool("sendStatistics", false);
     settings->SetString("DateOfFirstStart",
                         QDateTime::currentDateTime().addDays(-40).toString(Qt::TextDate).toStdString());
+    // Never asked before: an earlier test of the process may have shown it.
+    settings->SetInt("sendStatisticsCheckEnabledCounter", 0);
+    settings->SetString("sendStatisticsCheckEnabledDate", "");
     MainWindow window;
     const auto mediator = MakeMediator({});
     mediator->Initialize(&window, nullptr);
