@@ -48,10 +48,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,8 @@
 
 namespace Zantro::Varnel {
 namespace {
+
+using Zantro::Testing::InAProcessOfItsOwn;
 
 using Stats = PictureCore::IStatisticsEventHandler;
 using VarnelInt::IObjectsConnectorID;
@@ -267,62 +270,68 @@ TEST(MediatorLogLevel, TheEnvironmentWinsElseExtendedLogsChooseTheLevel)
 
 TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
 {
-    unsetenv("GLOG_minloglevel");
-    unsetenv("GLOG_v");
-    const auto settings = TheApplication().GetProductSettingsManager();
-    MainWindow window;
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
-    ASSERT_EQ(FLAGS_minloglevel, google::GLOG_ERROR);
+    // The log level and the dialog's first opening are the process's: this test's own.
+    InAProcessOfItsOwn([&] {
+        unsetenv("GLOG_minloglevel");
+        unsetenv("GLOG_v");
+        const auto settings = TheApplication().GetProductSettingsManager();
+        MainWindow window;
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
+        ASSERT_EQ(FLAGS_minloglevel, google::GLOG_ERROR);
 
-    int shown = 0;
-    const DialogAnswerer<PreferencesDialog> answerer([&](PreferencesDialog& dialog) {
-        ++shown;
-        EXPECT_EQ(dialog.parentWidget(), &window);
-        EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        const auto* tabs = dialog.findChild<QTabWidget*>();
-        ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
-        // What the dialog announces once the user switched extended logs on.
-        settings->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG,
-                            QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toStdString());
-        emit dialog.writeExtendedLogChanged();
-        dialog.reject();
+        int shown = 0;
+        const DialogAnswerer<PreferencesDialog> answerer([&](PreferencesDialog& dialog) {
+            ++shown;
+            EXPECT_EQ(dialog.parentWidget(), &window);
+            EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            const auto* tabs = dialog.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
+            // What the dialog announces once the user switched extended logs on.
+            settings->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG,
+                                QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toStdString());
+            emit dialog.writeExtendedLogChanged();
+            dialog.reject();
+        });
+        emit window.showPreferencesDialog();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
     });
-    emit window.showPreferencesDialog();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
 }
 
 TEST(MediatorPreferences, TooLittleTemporarySpaceOpensThemOnTheFilesPage)
 {
-    TheApplication();
-    MainWindow window;
-    CoreEventHandlerUI* coreEvents = window.GetCoreEventHandler();
-    if (!coreEvents)
-        GTEST_SKIP() << "the main window relays no engine events";
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
-    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
-    int shown = 0;
-    const DialogAnswerer<PreferencesDialog> answerer([&shown](PreferencesDialog& dialog) {
-        ++shown;
-        const auto* tabs = dialog.findChild<QTabWidget*>();
-        ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->currentWidget()->objectName(), "filesTab");
-        dialog.reject();
-    });
+    // The dialog's first opening is the process's: this test's own.
+    InAProcessOfItsOwn([&] {
+        TheApplication();
+        MainWindow window;
+        CoreEventHandlerUI* coreEvents = window.GetCoreEventHandler();
+        if (!coreEvents)
+            GTEST_SKIP() << "the main window relays no engine events";
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
+        Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+        int shown = 0;
+        const DialogAnswerer<PreferencesDialog> answerer([&shown](PreferencesDialog& dialog) {
+            ++shown;
+            const auto* tabs = dialog.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(tabs->currentWidget()->objectName(), "filesTab");
+            dialog.reject();
+        });
 
-    coreEvents->Throw(PictureCore::ICoreEventHandler::ThrowEvent(
-        boost::copy_exception(PictureCore::PictureCoreException() << PictureCore::TagPictureCoreErrorCode(
-                                  PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE)),
-        std::string(), {}));
-    QElapsedTimer waited;
-    waited.start();
-    while (shown == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Util::AlertBox::SetResponder({});
-    EXPECT_EQ(shown, 1);
+        coreEvents->Throw(PictureCore::ICoreEventHandler::ThrowEvent(
+            boost::copy_exception(PictureCore::PictureCoreException() << PictureCore::TagPictureCoreErrorCode(
+                                      PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE)),
+            std::string(), {}));
+        QElapsedTimer waited;
+        waited.start();
+        while (shown == 0 && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Util::AlertBox::SetResponder({});
+        EXPECT_EQ(shown, 1);
+    });
 }
 
 TEST(MediatorOpenFiles, TheSiblingApplicationKeepsTheUserFromOpeningFiles)
@@ -554,18 +563,6 @@ struct ConfirmationServer
 
 // The application keeps the first links manager it builds for the rest of the process: a test of
 // the confirmation address runs in a process of its own, where that address is the first asked.
-template <class Body>
-void InAProcessOfItsOwn(Body body)
-{
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            body();
-            std::exit(::testing::Test::HasFailure() ? 1 : 0);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
 TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
 {
     InAProcessOfItsOwn([] {
