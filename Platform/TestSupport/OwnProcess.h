@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include <unistd.h>
+
 namespace Zantro::Testing {
 
 // Runs body in a process of its own, started afresh for this test alone: for what a process does
@@ -15,6 +17,8 @@ void InAProcessOfItsOwn(Body body)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
+            // The failures the child reports show in the parent's message.
+            ::dup2(STDERR_FILENO, STDOUT_FILENO);
             body();
             std::exit(::testing::Test::HasFailure() ? 1 : 0);
         },

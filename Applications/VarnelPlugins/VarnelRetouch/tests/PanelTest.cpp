@@ -126,8 +126,9 @@ TEST_F(DownloadButtonTest, ADestroyedButtonIsNeverReached)
     log.clear();
     Publish("DetachPack");
     EXPECT_EQ(log, (std::vector<std::string>{"kept:" + file.toStdString()}));
-    // The next test of the process finds the pack missing again.
+    // The next test of the process finds the pack missing again, and so does the shared state.
     QFile::remove(file);
+    Publish("DetachPack");
 }
 
 TEST_F(DownloadButtonTest, TheOverlayLetsTheMouseThroughOnlyForAUsableRetouch)

@@ -46,16 +46,14 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new SocialEn
 class SocialStoreTest : public ::testing::Test
 {
 protected:
-    // One keyring for the process: the session bus a process connects to first stays its bus.
+    // One keyring for the process, however often the suite runs: the session bus a process
+    // connects to first stays its bus.
     static void SetUpTestSuite()
     {
 #if SOCIAL_KEYRING
-        keyring.emplace();
+        if (!keyring)
+            keyring.emplace();
 #endif
-    }
-    static void TearDownTestSuite()
-    {
-        keyring.reset();
     }
 
     void SetUp() override
