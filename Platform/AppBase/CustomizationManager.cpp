@@ -96,49 +96,25 @@ bool CustomizationManager::Flag(const char* key) const
     return d->reader->GetBoolValue(key, false);
 }
 
-// clang-format off
-std::string CustomizationManager::GetOrganizationId() { return GetLocalizedString("GetOrganizationId"); }
-std::string CustomizationManager::GetOrganizationName() { return GetLocalizedString("GetOrganizationName"); }
-std::string CustomizationManager::GetPartnerName() { return GetLocalizedString("GetPartnerName"); }
-std::string CustomizationManager::GetBuildName() { return GetLocalizedString("GetBuildName"); }
-std::string CustomizationManager::GetProductFullVersion() { return GetLocalizedString("GetProductFullVersion"); }
-std::string CustomizationManager::GetProductId() { return GetLocalizedString("GetProductId"); }
-std::string CustomizationManager::GetProductName() { return GetLocalizedString("GetProductName"); }
-std::string CustomizationManager::GetProductNameVersioned() { return GetLocalizedString("GetProductNameVersioned"); }
-std::string CustomizationManager::GetProductNonLocalizedName() { return d->reader->GetStringValue("GetProductNonLocalizedName"); }
-std::string CustomizationManager::GetProductNameWithOrganization() { return GetLocalizedString("GetProductNameWithOrganization"); }
-std::string CustomizationManager::GetProductNameAbout() { return GetLocalizedString("GetProductNameAbout"); }
-std::string CustomizationManager::GetProductNameWithOrgVersioned() { return GetLocalizedString("GetProductNameWithOrgVersioned"); }
-std::string CustomizationManager::GetApplicationId() { return GetLocalizedString("GetApplicationId"); }
-std::string CustomizationManager::GetApplicationName() { return GetLocalizedString("GetApplicationName"); }
-std::string CustomizationManager::GetApplicationTitle() { return GetLocalizedString("GetApplicationTitle"); }
-std::string CustomizationManager::GetApplicationBaseTitle() { return GetLocalizedString("GetApplicationBaseTitle"); }
-std::string CustomizationManager::GetApplicationIconFilename() { return GetLocalizedString("GetApplicationIconFilename"); }
-std::string CustomizationManager::GetApplicationAutoLaunchId() { return GetLocalizedString("GetApplicationAutoLaunchId"); }
-std::string CustomizationManager::GetApplicationInteractionId() { return GetLocalizedString("GetApplicationInteractionId"); }
-std::string CustomizationManager::GetModuleName() { return GetLocalizedString("GetModuleName"); }
-std::string CustomizationManager::GetProductSettingsId() { return GetLocalizedString("GetProductSettingsId"); }
-std::string CustomizationManager::GetApplicationSettingsId() { return GetLocalizedString("GetApplicationSettingsId"); }
-bool CustomizationManager::AlwaysCheckForUpdates() const { return Flag("AlwaysCheckForUpdates"); }
-bool CustomizationManager::BuildIsSE() const { return Flag("BuildIsSE"); }
-bool CustomizationManager::IsStandalone() const { return Flag("IsStandalone"); }
-std::string CustomizationManager::GetSupportEmailAddress() { return GetLocalizedString("GetSupportEmailAddress"); }
-std::string CustomizationManager::GetTrackerInitializerString() { return GetLocalizedString("GetTrackerInitializerString"); }
-std::string CustomizationManager::GetCustomAboutCaption() { return GetLocalizedString("GetCustomAboutCaption"); }
-bool CustomizationManager::IsDevelopersListConfigured() const { return Flag("IsDevelopersListConfigured"); }
-bool CustomizationManager::IsStatisticsDisabled() const { return Flag("IsStatisticsDisabled"); }
-bool CustomizationManager::IsUpdatesDisabled() const { return Flag("IsUpdatesDisabled"); }
-std::string CustomizationManager::GetUrlOnFirstStart() { return GetLocalizedString("GetUrlOnFirstStart"); }
-bool CustomizationManager::RegisterEmailOnFirstStart() const { return Flag("RegisterEmailOnFirstStart"); }
-std::string CustomizationManager::GetProjectFileExtension() { return GetLocalizedString("GetProjectFileExtension"); }
-std::string CustomizationManager::GetSingleInstanceId() { return GetLocalizedString("GetSingleInstanceId"); }
-std::string CustomizationManager::GetProjectDefaultRootFolderName() { return GetLocalizedString("GetProjectDefaultRootFolderName"); }
-std::string CustomizationManager::GetSOPluginsList() { return GetLocalizedString("GetSOPluginsList"); }
-bool CustomizationManager::GetSOHideHomepage() const { return Flag("GetSOHideHomepage"); }
-bool CustomizationManager::GetSOEnableUpdate() const { return Flag("GetSOEnableUpdate"); }
-bool CustomizationManager::GetSOEnableStaticstic() const { return Flag("GetSOEnableStaticstic"); }
-bool CustomizationManager::GetSMStandalone() const { return Flag("GetSMStandalone"); }
-// clang-format on
+#define ZANTRO_DEFINE_TEXT(name)                                                                                       \
+    std::string CustomizationManager::name()                                                                           \
+    {                                                                                                                  \
+        return GetLocalizedString(#name);                                                                              \
+    }
+#define ZANTRO_DEFINE_SWITCH(name)                                                                                     \
+    bool CustomizationManager::name() const                                                                            \
+    {                                                                                                                  \
+        return Flag(#name);                                                                                            \
+    }
+ZANTRO_CUSTOMIZATION_TEXTS(ZANTRO_DEFINE_TEXT)
+ZANTRO_CUSTOMIZATION_SWITCHES(ZANTRO_DEFINE_SWITCH)
+#undef ZANTRO_DEFINE_TEXT
+#undef ZANTRO_DEFINE_SWITCH
+
+std::string CustomizationManager::GetProductNonLocalizedName()
+{
+    return d->reader->GetStringValue("GetProductNonLocalizedName");
+}
 
 Core::Version CustomizationManager::GetProductVersion()
 {

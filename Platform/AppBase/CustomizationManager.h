@@ -1,6 +1,7 @@
 #pragma once
 
 #include <AppBase/AppBaseExport.h>
+#include <AppBase/CustomizationValues.h>
 #include <AppBase/ICustomizationManager.h>
 
 #include <CoreIface/IoPath.h>
@@ -27,49 +28,12 @@ public:
     // Editions built on this class change no widget.
     void UpdateControls(QObject* root) const override;
 
-    std::string GetOrganizationId() override;
-    std::string GetOrganizationName() override;
-    std::string GetPartnerName() override;
-    std::string GetBuildName() override;
     Core::Version GetProductVersion() override;
-    std::string GetProductFullVersion() override;
-    std::string GetProductId() override;
-    std::string GetProductName() override;
-    std::string GetProductNameVersioned() override;
+    // Never follows the interface language.
     std::string GetProductNonLocalizedName() override;
-    std::string GetProductNameWithOrganization() override;
-    std::string GetProductNameAbout() override;
-    std::string GetProductNameWithOrgVersioned() override;
-    std::string GetApplicationId() override;
-    std::string GetApplicationName() override;
-    std::string GetApplicationTitle() override;
-    std::string GetApplicationBaseTitle() override;
-    std::string GetApplicationIconFilename() override;
-    std::string GetApplicationAutoLaunchId() override;
-    std::string GetApplicationInteractionId() override;
-    std::string GetModuleName() override;
-    std::string GetProductSettingsId() override;
-    std::string GetApplicationSettingsId() override;
-    bool AlwaysCheckForUpdates() const override;
-    bool BuildIsSE() const override;
-    bool IsStandalone() const override;
-    std::string GetSupportEmailAddress() override;
-    std::string GetTrackerInitializerString() override;
-    std::string GetCustomAboutCaption() override;
-    bool IsDevelopersListConfigured() const override;
     Store GetStoreType() override;
-    bool IsStatisticsDisabled() const override;
-    bool IsUpdatesDisabled() const override;
-    std::string GetUrlOnFirstStart() override;
-    bool RegisterEmailOnFirstStart() const override;
-    std::string GetProjectFileExtension() override;
-    std::string GetSingleInstanceId() override;
-    std::string GetProjectDefaultRootFolderName() override;
-    std::string GetSOPluginsList() override;
-    bool GetSOHideHomepage() const override;
-    bool GetSOEnableUpdate() const override;
-    bool GetSOEnableStaticstic() const override;
-    bool GetSMStandalone() const override;
+    // The texts and switches read by their own names (CustomizationValues.h).
+    ZANTRO_CUSTOMIZATION_VALUE_OVERRIDES
 
     // The current interface language as last set, empty before.
     std::string GetCurrentLocale() const;

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QUrl>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::App {
@@ -83,24 +85,27 @@ TEST(AppTestOptions, GlobalOptionsChooseTheDefaultProtocol)
 
 TEST(AppTestOptions, UrlTestDumpsEveryAddressPerLocaleAndRestoresTheLocale)
 {
-    Application& app = Testing::TestApplication();
-    auto locales = std::make_shared<FixedLocales>();
-    locales->locales = {"en_US", "de_DE"};
-    app.SetLookAndFeel(locales);
-    app.SetPrefsHub(std::make_shared<PrefsHub>(Testing::RunFolder() + "/qa.ini", QSettings::IniFormat));
-    AppTest::HandleTestOptions({}, &app);
-    ASSERT_EQ(AppTest::GetTestLocales(), (std::list<std::string>{"en_US", "de_DE"}));
+    // The links manager is built once per process, from the services of its first call: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        Application& app = Testing::TestApplication();
+        auto locales = std::make_shared<FixedLocales>();
+        locales->locales = {"en_US", "de_DE"};
+        app.SetLookAndFeel(locales);
+        app.SetPrefsHub(std::make_shared<PrefsHub>(Testing::RunFolder() + "/qa.ini", QSettings::IniFormat));
+        AppTest::HandleTestOptions({}, &app);
+        ASSERT_EQ(AppTest::GetTestLocales(), (std::list<std::string>{"en_US", "de_DE"}));
 
-    const QString dump = Testing::RunFolder() + "/dump/urls.csv";
-    AppTest::RunUrlTest(ioPath(dump.toStdString()), false, 0);
-    QFile file(dump);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    EXPECT_TRUE(content.contains("de_DE;HELP_URL_menu;https://help.example/de;\n")) << content.constData();
-    EXPECT_TRUE(content.contains("en_US;HELP_URL_menu;https://help.example/;\n")) << content.constData();
-    EXPECT_TRUE(content.contains("en_US;THANK_FOR_INSTALL_URL;https://thanks.example/?a=1;\n"));
-    EXPECT_EQ(content.count('\n'), 4);
-    EXPECT_EQ(locales->GetCurrentLocale(), "fr_FR");
+        const QString dump = Testing::RunFolder() + "/dump/urls.csv";
+        AppTest::RunUrlTest(ioPath(dump.toStdString()), false, 0);
+        QFile file(dump);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        EXPECT_TRUE(content.contains("de_DE;HELP_URL_menu;https://help.example/de;\n")) << content.constData();
+        EXPECT_TRUE(content.contains("en_US;HELP_URL_menu;https://help.example/;\n")) << content.constData();
+        EXPECT_TRUE(content.contains("en_US;THANK_FOR_INSTALL_URL;https://thanks.example/?a=1;\n"));
+        EXPECT_EQ(content.count('\n'), 4);
+        EXPECT_EQ(locales->GetCurrentLocale(), "fr_FR");
+    });
 }
 
 TEST(AppTestOptions, LoggedUrlsAreAppendedInsteadOfOpened)

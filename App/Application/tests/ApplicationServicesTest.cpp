@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -67,27 +69,30 @@ TEST_F(ApplicationServices, IdentityComesFromTheEdition)
 
 TEST_F(ApplicationServices, UrlKeysAndTheLinksManager)
 {
-    EXPECT_EQ(URLKeyNames.size(), 57u);
-    EXPECT_EQ(URLKeyNames.at(DOWNLOAD_MEDIA_CONTENT_URL), "DOWNLOAD_MEDIA_CONTENT_URL");
-    EXPECT_EQ(URLKeyNames.rbegin()->second, "ORVANTA_URL_slr_crosssale_orv");
-    for (int missing : {0, 3, 85})
-        EXPECT_THROW(URLKeyNames.at(static_cast<URLKeys>(missing)), std::out_of_range) << missing;
+    // The links manager is built once per process, from the services of its first call: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        EXPECT_EQ(URLKeyNames.size(), 57u);
+        EXPECT_EQ(URLKeyNames.at(DOWNLOAD_MEDIA_CONTENT_URL), "DOWNLOAD_MEDIA_CONTENT_URL");
+        EXPECT_EQ(URLKeyNames.rbegin()->second, "ORVANTA_URL_slr_crosssale_orv");
+        for (int missing : {0, 3, 85})
+            EXPECT_THROW(URLKeyNames.at(static_cast<URLKeys>(missing)), std::out_of_range) << missing;
 
-    app.SetLookAndFeel(nullptr);
-    try {
-        app.GetLinksManager();
-        FAIL() << "a links manager without look and feel";
-    } catch (const std::logic_error& error) {
-        EXPECT_STREQ(error.what(), "NotNull can not initialized by null");
-    }
-    auto lookAndFeel =
-        std::make_shared<LookAndFeelManager>(ioPath(RunFolder().toStdString()), "ThemeName", std::list<std::string>{});
-    app.SetLookAndFeel(lookAndFeel);
-    const auto links = app.GetLinksManager();
-    EXPECT_EQ(app.GetLinksManager(), links);
-    EXPECT_EQ(app.GetUrl(HELP_URL_menu), "https://help.example/");
-    EXPECT_EQ(links->GetUrl(QString("HELP_URL_menu")), "https://help.example/");
-    EXPECT_TRUE(app.GetUrl(FORUM_URL_menu).isEmpty());
+        app.SetLookAndFeel(nullptr);
+        try {
+            app.GetLinksManager();
+            FAIL() << "a links manager without look and feel";
+        } catch (const std::logic_error& error) {
+            EXPECT_STREQ(error.what(), "NotNull can not initialized by null");
+        }
+        auto lookAndFeel = std::make_shared<LookAndFeelManager>(ioPath(RunFolder().toStdString()), "ThemeName",
+                                                                std::list<std::string>{});
+        app.SetLookAndFeel(lookAndFeel);
+        const auto links = app.GetLinksManager();
+        EXPECT_EQ(app.GetLinksManager(), links);
+        EXPECT_EQ(app.GetUrl(HELP_URL_menu), "https://help.example/");
+        EXPECT_EQ(links->GetUrl(QString("HELP_URL_menu")), "https://help.example/");
+        EXPECT_TRUE(app.GetUrl(FORUM_URL_menu).isEmpty());
+    });
 }
 
 TEST_F(ApplicationServices, TemporaryFolderIsPrivate)

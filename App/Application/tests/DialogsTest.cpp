@@ -158,6 +158,8 @@ TEST(SharedMessagesTest, LinkTakesTheAddressAndTheStyle)
 TEST(Restart, CancelledQuestionChangesNothingAndOkAsksTheApplicationToQuit)
 {
     Application& app = Testing::TestApplication();
+    // A quit once granted stays granted for the process: an earlier run of this test leaves it so.
+    const bool quitting = app.IsQuitting();
     QString asked;
     Util::AlertBox::SetResponder([&asked](Util::AlertBox& box) {
         asked = box.text();
@@ -165,7 +167,7 @@ TEST(Restart, CancelledQuestionChangesNothingAndOkAsksTheApplicationToQuit)
     });
     RestartApplication(Enums::AskUser, QPixmap(), "--a \"b c\"");
     EXPECT_TRUE(asked.contains("This will restart the application."));
-    EXPECT_FALSE(app.IsQuitting());
+    EXPECT_EQ(app.IsQuitting(), quitting);
     Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
     RestartApplication(Enums::AskUser, QPixmap(), QString());
     Util::AlertBox::SetResponder({});

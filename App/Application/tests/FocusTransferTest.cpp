@@ -8,6 +8,8 @@
 
 #include <QProcess>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -35,28 +37,31 @@ public:
 
 TEST(FocusTransfer, AsksTheLauncherOnceAndStopsWhenTheLauncherIsGone)
 {
-    Testing::TestApplication();
-    // Started without the channel options: no channel, nothing is sent.
-    IPCFocusTransfererSlave& slave = IPCFocusTransfererSlave::Instance();
-    EXPECT_FALSE(slave.IsChannelUsable());
+    // The launcher is asked once per process: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        Testing::TestApplication();
+        // Started without the channel options: no channel, nothing is sent.
+        IPCFocusTransfererSlave& slave = IPCFocusTransfererSlave::Instance();
+        EXPECT_FALSE(slave.IsChannelUsable());
 
-    boost::intrusive_ptr<FakeMaster> master(new FakeMaster);
-    master->silent = true;
-    slave.SetCommunicationChannel(master);
-    ASSERT_TRUE(slave.IsChannelUsable());
-    slave.GiveFocusToParent(); // a silent launcher fails the read instead of hanging
-    slave.GiveFocusToParent();
-    EXPECT_EQ(master->sent, std::vector<std::string>{"applicationClosed"});
+        boost::intrusive_ptr<FakeMaster> master(new FakeMaster);
+        master->silent = true;
+        slave.SetCommunicationChannel(master);
+        ASSERT_TRUE(slave.IsChannelUsable());
+        slave.GiveFocusToParent(); // a silent launcher fails the read instead of hanging
+        slave.GiveFocusToParent();
+        EXPECT_EQ(master->sent, std::vector<std::string>{"applicationClosed"});
 
-    // The watcher ends when the launching process ends, and the channel is then not used.
-    boost::intrusive_ptr<FakeMaster> second(new FakeMaster);
-    slave.SetCommunicationChannel(second);
-    QProcess child;
-    child.start("sleep", {"0.2"});
-    ASSERT_TRUE(child.waitForStarted());
-    slave.SetAppHandler(child.processId());
-    child.waitForFinished();
-    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return !slave.IsChannelUsable(); }, 5000));
+        // The watcher ends when the launching process ends, and the channel is then not used.
+        boost::intrusive_ptr<FakeMaster> second(new FakeMaster);
+        slave.SetCommunicationChannel(second);
+        QProcess child;
+        child.start("sleep", {"0.2"});
+        ASSERT_TRUE(child.waitForStarted());
+        slave.SetAppHandler(child.processId());
+        child.waitForFinished();
+        EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return !slave.IsChannelUsable(); }, 5000));
+    });
 }
 
 } // namespace

@@ -122,8 +122,9 @@ TEST(ConfigurableApplication, ADistinctProductIdGetsItsOwnSettingsStore)
     Arguments args({"SolvariTests"});
     TestApplication application(args.count, args.pointers.data());
     QTemporaryDir folder;
+    // A store of its own: the theme it writes reaches no other test of the process.
     application.InitializeServices(
-        Edition(folder, "GetApplicationSettingsId=SolvariUser\nGetProductSettingsId=Solvari\n"), {}, "Light");
+        Edition(folder, "GetApplicationSettingsId=SolvariUser\nGetProductSettingsId=SolvariOwnProduct\n"), {}, "Light");
     EXPECT_NE(application.GetProductSettingsManager(), application.GetPrefsHub());
     EXPECT_EQ(application.GetProductSettingsManager()->GetString("theme", ""), "Light");
 }

@@ -66,10 +66,6 @@ namespace Zantro::Varnel {
 
 namespace {
 
-// Once a quit was granted, the closes that follow it are granted without asking again.
-bool quitting = false;
-bool firstShowDone = false;
-
 // The launch on which the user is asked for the net-promoter vote.
 constexpr int NPS_LAUNCH = 5;
 // What a desktop's title bar and borders take around the window, about.
@@ -128,6 +124,9 @@ struct MainWindow::Private
     std::unique_ptr<CoreEventHandlerUI> coreEvents;
     QPointer<QScreen> trackedScreen;
     QMetaObject::Connection screenConnection;
+    // Once a quit was granted, the closes that follow it are granted without asking again.
+    bool quitting = false;
+    bool firstShowDone = false;
     // Every controller the relay was registered with; cached ones outlive the window.
     std::vector<std::weak_ptr<IWorkspaceController>> boundControllers;
 
@@ -455,11 +454,11 @@ void MainWindow::OnAbout()
 
 bool MainWindow::OnQuit()
 {
-    if (quitting)
+    if (d->quitting)
         return true;
     if (!ui->workspaceWindow->DiscardUnsavedChanges())
         return false;
-    quitting = true;
+    d->quitting = true;
     QCoreApplication::processEvents();
     QApplication::closeAllWindows();
     return true;
@@ -724,9 +723,9 @@ void MainWindow::showEvent(QShowEvent* event)
         customization->UpdateControls(this);
         customization->UpdateControls(ui->menubar);
     }
-    if (firstShowDone)
+    if (d->firstShowDone)
         return;
-    firstShowDone = true;
+    d->firstShowDone = true;
     CountLaunch();
     if (ShouldShowNPSDialog())
         emit showNPSDialog();

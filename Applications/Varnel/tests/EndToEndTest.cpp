@@ -69,6 +69,14 @@ QRect Extent(const QImage& screen, QRgb colour)
     return box;
 }
 
+// Asks the program to quit as the desktop would. A program that ended already has no id, and
+// kill(0) would stop the test's own process group.
+void Terminate(const QProcess& program)
+{
+    if (program.state() != QProcess::NotRunning && program.processId() > 0)
+        ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+}
+
 TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
 {
     PrivateXServer xvfb;
@@ -131,7 +139,7 @@ TEST(EndToEnd, StartsWithAPhotoAndQuitsOnSigterm)
         EXPECT_GE(red.height(), 400) << red.height();
     }
 
-    ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
+    Terminate(solvari);
     ASSERT_TRUE(solvari.waitForFinished(15000));
     log += solvari.readAll();
     EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
@@ -196,7 +204,7 @@ TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
     // What the start leaves to the event loop runs too: the application's start, the update
     // check and the downloads of the catalogues.
     solvari.waitForFinished(START_UP_WORK_MS);
-    ::kill(static_cast<pid_t>(solvari.processId()), SIGTERM);
+    Terminate(solvari);
     ASSERT_TRUE(solvari.waitForFinished(15000));
     log += solvari.readAll();
     EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();

@@ -48,10 +48,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <glog/logging.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,8 @@
 
 namespace Zantro::Varnel {
 namespace {
+
+using Zantro::Testing::InAProcessOfItsOwn;
 
 using Stats = PictureCore::IStatisticsEventHandler;
 using VarnelInt::IObjectsConnectorID;
@@ -270,63 +273,68 @@ TEST(MediatorLogLevel, TheEnvironmentWinsElseExtendedLogsChooseTheLevel)
 
 TEST(MediatorPreferences, OpensOnTheGeneralPageAndReappliesTheLogLevel)
 {
-    unsetenv("GLOG_minloglevel");
-    unsetenv("GLOG_v");
-    const auto settings = TheApplication().GetProductSettingsManager();
-    MainWindow window;
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
-    ASSERT_EQ(FLAGS_minloglevel, google::GLOG_ERROR);
+    // The log level and the dialog's first opening are the process's: this test's own.
+    InAProcessOfItsOwn([&] {
+        unsetenv("GLOG_minloglevel");
+        unsetenv("GLOG_v");
+        const auto settings = TheApplication().GetProductSettingsManager();
+        MainWindow window;
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
+        ASSERT_EQ(FLAGS_minloglevel, google::GLOG_ERROR);
 
-    int shown = 0;
-    const DialogAnswerer<PreferencesDialog> answerer([&](PreferencesDialog& dialog) {
-        ++shown;
-        EXPECT_EQ(dialog.parentWidget(), &window);
-        EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        const auto* tabs = dialog.findChild<QTabWidget*>();
-        ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
-        // What the dialog announces once the user switched extended logs on.
-        settings->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG,
-                            QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toStdString());
-        emit dialog.writeExtendedLogChanged();
-        dialog.reject();
+        int shown = 0;
+        const DialogAnswerer<PreferencesDialog> answerer([&](PreferencesDialog& dialog) {
+            ++shown;
+            EXPECT_EQ(dialog.parentWidget(), &window);
+            EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+            const auto* tabs = dialog.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(tabs->currentWidget()->objectName(), "generalTab");
+            // What the dialog announces once the user switched extended logs on.
+            settings->SetString(PictureUtil::Settings::WRITE_EXTENDED_LOG,
+                                QDateTime::currentDateTime().toString("yyyyMMddhhmmss").toStdString());
+            emit dialog.writeExtendedLogChanged();
+            dialog.reject();
+        });
+        emit window.showPreferencesDialog();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
     });
-    emit window.showPreferencesDialog();
-    EXPECT_EQ(shown, 1);
-    EXPECT_EQ(FLAGS_minloglevel, google::GLOG_INFO);
-    FLAGS_v = 0;
 }
 
 TEST(MediatorPreferences, TooLittleTemporarySpaceOpensThemOnTheFilesPage)
 {
-    TheApplication();
-    MainWindow window;
-    CoreEventHandlerUI* coreEvents = window.GetCoreEventHandler();
-    if (!coreEvents)
-        GTEST_SKIP() << "the main window relays no engine events";
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
-    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
-    int shown = 0;
-    const DialogAnswerer<PreferencesDialog> answerer([&shown](PreferencesDialog& dialog) {
-        ++shown;
-        const auto* tabs = dialog.findChild<QTabWidget*>();
-        ASSERT_NE(tabs, nullptr);
-        EXPECT_EQ(tabs->currentWidget()->objectName(), "filesTab");
-        dialog.reject();
-    });
+    // The dialog's first opening is the process's: this test's own.
+    InAProcessOfItsOwn([&] {
+        TheApplication();
+        MainWindow window;
+        CoreEventHandlerUI* coreEvents = window.GetCoreEventHandler();
+        if (!coreEvents)
+            GTEST_SKIP() << "the main window relays no engine events";
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
+        Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+        int shown = 0;
+        const DialogAnswerer<PreferencesDialog> answerer([&shown](PreferencesDialog& dialog) {
+            ++shown;
+            const auto* tabs = dialog.findChild<QTabWidget*>();
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_EQ(tabs->currentWidget()->objectName(), "filesTab");
+            dialog.reject();
+        });
 
-    coreEvents->Throw(PictureCore::ICoreEventHandler::ThrowEvent(
-        boost::copy_exception(PictureCore::PictureCoreException() << PictureCore::TagPictureCoreErrorCode(
-                                  PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE)),
-        std::string(), {}));
-    QElapsedTimer waited;
-    waited.start();
-    while (shown == 0 && waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    Util::AlertBox::SetResponder({});
-    EXPECT_EQ(shown, 1);
+        coreEvents->Throw(PictureCore::ICoreEventHandler::ThrowEvent(
+            boost::copy_exception(PictureCore::PictureCoreException() << PictureCore::TagPictureCoreErrorCode(
+                                      PictureCore::PICTURE_CORE_ERROR_TEMP_FOLDER_SPACE)),
+            std::string(), {}));
+        QElapsedTimer waited;
+        waited.start();
+        while (shown == 0 && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        Util::AlertBox::SetResponder({});
+        EXPECT_EQ(shown, 1);
+    });
 }
 
 TEST(MediatorOpenFiles, TheSiblingApplicationKeepsTheUserFromOpeningFiles)
@@ -555,45 +563,51 @@ struct ConfirmationServer
     std::unique_ptr<Mediator> mediator;
 };
 
+// The application keeps the first links manager it builds for the rest of the process: a test of
+// the confirmation address runs in a process of its own, where that address is the first asked.
 TEST(MediatorEmail, OnlyAConfirmedRegistrationIsPostedAndOverTls)
 {
-    Application& application = TheApplication();
-    ConfirmationServer confirmation("https");
-    const auto mail = application.GetMailSettingsManager();
+    InAProcessOfItsOwn([] {
+        Application& application = TheApplication();
+        ConfirmationServer confirmation("https");
+        const auto mail = application.GetMailSettingsManager();
 
-    const std::pair<const char*, const char*> refused[] = {
-        {"true", "1"}, {"01", "1"}, {"1", ""}, {"", "1"}, {"1", "0"}};
-    for (const auto& [registered, confirmed] : refused) {
-        mail->SetString("IsRegUser", registered);
-        mail->SetString("isConfirmed", confirmed);
+        const std::pair<const char*, const char*> refused[] = {
+            {"true", "1"}, {"01", "1"}, {"1", ""}, {"", "1"}, {"1", "0"}};
+        for (const auto& [registered, confirmed] : refused) {
+            mail->SetString("IsRegUser", registered);
+            mail->SetString("isConfirmed", confirmed);
+            emit application.AfterShowMailPanel();
+            EXPECT_EQ(PostsStarted(), 0) << registered << " " << confirmed;
+        }
+
+        mail->SetString("IsRegUser", "1");
+        mail->SetString("isConfirmed", "1");
         emit application.AfterShowMailPanel();
-        EXPECT_EQ(PostsStarted(), 0) << registered << " " << confirmed;
-    }
-
-    mail->SetString("IsRegUser", "1");
-    mail->SetString("isConfirmed", "1");
-    emit application.AfterShowMailPanel();
-    EXPECT_EQ(PostsStarted(), 1);
-    QTcpServer& server = confirmation.server;
-    QSignalSpy connected(&server, &QTcpServer::newConnection);
-    ASSERT_TRUE(server.hasPendingConnections() || connected.wait(5000));
-    QTcpSocket* peer = server.nextPendingConnection();
-    ASSERT_TRUE(peer->bytesAvailable() > 0 || peer->waitForReadyRead(5000));
-    // A TLS handshake record, not a plain HTTP request.
-    EXPECT_EQ(peer->read(1), QByteArray(1, '\x16'));
+        EXPECT_EQ(PostsStarted(), 1);
+        QTcpServer& server = confirmation.server;
+        QSignalSpy connected(&server, &QTcpServer::newConnection);
+        ASSERT_TRUE(server.hasPendingConnections() || connected.wait(5000));
+        QTcpSocket* peer = server.nextPendingConnection();
+        ASSERT_TRUE(peer->bytesAvailable() > 0 || peer->waitForReadyRead(5000));
+        // A TLS handshake record, not a plain HTTP request.
+        EXPECT_EQ(peer->read(1), QByteArray(1, '\x16'));
+    });
 }
 
 TEST(MediatorEmail, AnHttpAddressIsRefused)
 {
-    Application& application = TheApplication();
-    ConfirmationServer confirmation("http");
-    application.GetMailSettingsManager()->SetString("IsRegUser", "1");
-    application.GetMailSettingsManager()->SetString("isConfirmed", "1");
+    InAProcessOfItsOwn([] {
+        Application& application = TheApplication();
+        ConfirmationServer confirmation("http");
+        application.GetMailSettingsManager()->SetString("IsRegUser", "1");
+        application.GetMailSettingsManager()->SetString("isConfirmed", "1");
 
-    emit application.AfterShowMailPanel();
-    EXPECT_EQ(PostsStarted(), 0);
-    QSignalSpy connected(&confirmation.server, &QTcpServer::newConnection);
-    EXPECT_FALSE(connected.wait(300));
+        emit application.AfterShowMailPanel();
+        EXPECT_EQ(PostsStarted(), 0);
+        QSignalSpy connected(&confirmation.server, &QTcpServer::newConnection);
+        EXPECT_FALSE(connected.wait(300));
+    });
 }
 
 TEST(MediatorConsent, ThePromptShowsOnceWhenItIsDueHoweverOftenTheWindowShows)
@@ -603,6 +617,9 @@ TEST(MediatorConsent, ThePromptShowsOnceWhenItIsDueHoweverOftenTheWindowShows)
     settings->SetBool("sendStatistics", false);
     settings->SetString("DateOfFirstStart",
                         QDateTime::currentDateTime().addDays(-40).toString(Qt::TextDate).toStdString());
+    // Never asked before: an earlier test of the process may have shown it.
+    settings->SetInt("sendStatisticsCheckEnabledCounter", 0);
+    settings->SetString("sendStatisticsCheckEnabledDate", "");
     MainWindow window;
     const auto mediator = MakeMediator({});
     mediator->Initialize(&window, nullptr);

@@ -5,6 +5,8 @@
 #include <ConfIface/PixFmtDescription.h>
 #include <Paramstore/Color.h>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Proc {
@@ -69,23 +71,26 @@ TEST(DataVideo, NewFrameHasTheFormatsPlanesZeroedAndAligned)
 // and a deep copy into it holds exactly its source.
 TEST(DataVideo, ReleasedMemoryOfALargeFrameIsReusedAndZeroedAgain)
 {
-    const std::uint8_t* first = nullptr;
-    {
-        const Frame frame = MakeFrame(PIX_FMT_GRAY8, 2048, 1024);
-        first = frame->GetConstPlane(0).GetData();
-        frame->Fill(Color(255, 255, 255));
-    }
-    const Frame again = MakeFrame(PIX_FMT_GRAY8, 2048, 1024);
-    EXPECT_EQ(again->GetConstPlane(0).GetData(), first);
-    EXPECT_EQ(At(again, 0, 0), 0);
-    EXPECT_EQ(At(again, 2047, 1023), 0);
-    EXPECT_EQ(At(again, 1000, 500), 0);
+    // Where the allocator puts a frame depends on what the process allocated before.
+    Zantro::Testing::InAProcessOfItsOwn([] {
+        const std::uint8_t* first = nullptr;
+        {
+            const Frame frame = MakeFrame(PIX_FMT_GRAY8, 2048, 1024);
+            first = frame->GetConstPlane(0).GetData();
+            frame->Fill(Color(255, 255, 255));
+        }
+        const Frame again = MakeFrame(PIX_FMT_GRAY8, 2048, 1024);
+        EXPECT_EQ(again->GetConstPlane(0).GetData(), first);
+        EXPECT_EQ(At(again, 0, 0), 0);
+        EXPECT_EQ(At(again, 2047, 1023), 0);
+        EXPECT_EQ(At(again, 1000, 500), 0);
 
-    Number(again);
-    const Frame copy = again->Clone(IDataVideo::CLONE_DEEP);
-    for (std::uint32_t y : {0u, 511u, 1023u})
-        for (std::uint32_t x : {0u, 1u, 2047u})
-            EXPECT_EQ(At(copy, x, y), At(again, x, y));
+        Number(again);
+        const Frame copy = again->Clone(IDataVideo::CLONE_DEEP);
+        for (std::uint32_t y : {0u, 511u, 1023u})
+            for (std::uint32_t x : {0u, 1u, 2047u})
+                EXPECT_EQ(At(copy, x, y), At(again, x, y));
+    });
 }
 
 TEST(DataVideo, UnknownFormatAndUnaddressableSizesThrow)

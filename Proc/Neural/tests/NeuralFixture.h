@@ -21,6 +21,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace Zantro::Proc::Neural::Testing {
 
@@ -59,7 +61,16 @@ protected:
             DownloadableResourse::GetResourcePath(folder.empty() ? LibrariesFolder() : folder, item);
         std::filesystem::create_directories(std::filesystem::path(target).parent_path());
         std::filesystem::copy_file(TestModel(model), target, std::filesystem::copy_options::overwrite_existing);
+        Installed().push_back(target);
         return target;
+    }
+
+    // What a test installed goes when it ends: the next test of the process finds only its own.
+    void TearDown() override
+    {
+        for (const std::string& path : Installed())
+            std::filesystem::remove(path);
+        Installed().clear();
     }
 
     static NeuralPtr Create(NeuralType type, const std::string& folder = {})
@@ -91,6 +102,13 @@ protected:
     }
 
     static const NeuralError* Code(const boost::exception& e) { return boost::get_error_info<NeuralErrorCode>(e); }
+
+private:
+    static std::vector<std::string>& Installed()
+    {
+        static std::vector<std::string> paths;
+        return paths;
+    }
 };
 
 } // namespace Zantro::Proc::Neural::Testing

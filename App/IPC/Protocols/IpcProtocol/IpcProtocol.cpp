@@ -114,6 +114,13 @@ public:
         return false;
     }
 
+    void Forget()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        logged_ = 0;
+        skipped_ = 0;
+    }
+
 private:
     std::mutex mutex_;
     std::chrono::steady_clock::time_point windowStart_;
@@ -196,6 +203,11 @@ void IpcProtocol::ParseMessageAndExecCallBack(const QString&, const QByteArray& 
 QByteArray IpcProtocol::Command(const QString& name, const QString& argument)
 {
     return (OPEN_BRACKET + name + SEPARATOR + argument + CLOSE_BRACKET).toUtf8();
+}
+
+void IpcProtocol::ForgetMalformedMessages()
+{
+    MalformedMessages().Forget();
 }
 
 bool IpcProtocol::ParsingMessage(const QString& command, const QByteArray& message, QString& argument)

@@ -62,6 +62,8 @@ protected:
     // logged on one line with a short prefix of it, the first ten of a minute only (a line tells
     // how many more were left out).
     static bool ParsingMessage(const QString& command, const QByteArray& message, QString& argument);
+    // Starts the minute of that log afresh, as if no malformed message had come yet.
+    static void ForgetMalformedMessages();
 
 private:
     class Handlers;

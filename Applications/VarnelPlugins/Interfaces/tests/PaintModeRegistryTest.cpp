@@ -1,4 +1,5 @@
 #include <Interfaces/IPaintToolsRegistrator.h>
+#include <Interfaces/tests/PaintModeTableScope.h>
 
 #include <PictureCore/ISettingsPainter.h>
 
@@ -31,6 +32,7 @@ IPaintToolsRegistrator::PaintMode Mode(int toolId, const std::string& event)
 
 TEST(PaintModeRegistry, LatestRegistrationWinsAndCachingSticks)
 {
+    const Testing::PaintModeTableScope table;
     EXPECT_TRUE(Reader::Modes().empty());
     IPaintToolsRegistrator::RegisterPaintTool("TEXT", Mode(9, "first"), true);
     IPaintToolsRegistrator::RegisterPaintTool("TEXT", IPaintToolsRegistrator::PaintMode(), false);

@@ -16,6 +16,7 @@
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
 #include <VarnelUtil/UI/Widgets/SelectionToolsWidget.h>
 #include <VarnelUtil/UI/Widgets/TooltipInfo.h>
@@ -111,15 +112,6 @@ DownloadableResourceButton::Initializer HdrLightingInitializer()
         QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "HDR Lighting")};
 }
 
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
 
 struct AdjustToolsWidget::Ui
@@ -157,7 +149,7 @@ struct AdjustToolsWidget::Ui
         selectionToolsWidget = new SelectionToolsWidget(content);
         selectionToolsWidget->setObjectName(QStringLiteral("selectionToolsWidget"));
         contentLayout->addWidget(selectionToolsWidget);
-        contentLayout->addWidget(Line(content, "line_1"));
+        contentLayout->addWidget(HorizontalLine(content, "line_1"));
 
         auto* common = new QFrame(content);
         common->setObjectName(QStringLiteral("commonToolsFrame"));
@@ -181,7 +173,7 @@ struct AdjustToolsWidget::Ui
         HDRLightingWidget->setFrameShadow(QFrame::Plain);
         grid->addWidget(HDRLightingWidget, 0, 0);
         commonLayout->addWidget(hdrFrame);
-        commonLayout->addWidget(Line(common, "line_4"));
+        commonLayout->addWidget(HorizontalLine(common, "line_4"));
         AutoAdjustButton = new DownloadableResourceButton(common);
         AutoAdjustButton->setObjectName(QStringLiteral("AutoAdjustButton"));
         commonLayout->addWidget(AutoAdjustButton);
@@ -209,15 +201,15 @@ struct AdjustToolsWidget::Ui
                                    {&sliders.contrast, "contrastWidget"},
                                    {&sliders.saturation, "saturationWidget"}});
         sliders.brightness->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-        commonLayout->addWidget(Line(common, "line_2"));
+        commonLayout->addWidget(HorizontalLine(common, "line_2"));
         group("verticalLayout_3", {{&sliders.exposure, "exposureWidget"},
                                    {&sliders.highlights, "highlightsWidget"},
                                    {&sliders.shadows, "shadowsWidget"}});
-        commonLayout->addWidget(Line(common, "line_3"));
+        commonLayout->addWidget(HorizontalLine(common, "line_3"));
         group(
             "verticalLayout_4",
             {{&sliders.sharpen, "sharpenWidget"}, {&sliders.details, "detailsWidget"}, {&sliders.blur, "blurWidget"}});
-        commonLayout->addWidget(Line(common, "line_7"));
+        commonLayout->addWidget(HorizontalLine(common, "line_7"));
         group(
             "verticalLayout_5",
             {{&sliders.temperature, "temperatureWidget"}, {&sliders.tint, "tintWidget"}, {&sliders.hue, "hueWidget"}});

@@ -8,6 +8,7 @@
 #include <VarnelAutoRestorer/ModelsDownloader.h>
 
 #include <VarnelUtil/UI/ToolActivator.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -52,15 +53,6 @@ const char* const TIP_TEXT = QT_TRANSLATE_NOOP(
     "Zantro::Varnel::VarnelAutoRestorer::AutoRestorerWidget",
     "<html><head/><body>\t\t\t\t\t\t\t\t\t\t\t<style> P { font: 12px; } </style>\t\t\t\t\t\t\t\t\t\t\t<P>How to "
     "restore photo:</P>\t\t\t\t\t\t\t\t\t\t\t<P>%1 Image will become grayscale.</P>\t\t\t\t\t\t\t\t\t\t</body></html>");
-
-QFrame* HorizontalLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 QSpacerItem* HorizontalSpacer(int width)
 {

@@ -50,6 +50,8 @@
 
 #include <atomic>
 
+#include <TestSupport/OwnProcess.h>
+
 namespace Zantro::Varnel::VarnelAutoRestorer::Test {
 namespace {
 
@@ -366,29 +368,32 @@ protected:
 
 TEST_F(AutoRestorerTabTest, TheTipAndTheAdviceBoxLeaveWithTheTabAndDoNotComeBack)
 {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    auto* tip = panel->findChild<InfoTipWidget*>();
-    ASSERT_NE(tip, nullptr);
-    tip->installEventFilter(new KeepFocusOut(tip));
-    ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); })) << "the tab's first show brings its tip";
-    auto* advice = panel->findChild<QWidget*>("infoWidget");
-    QMetaObject::invokeMethod(advice, "show");
-    ASSERT_TRUE(advice->isVisible());
-    const int position = drawer->GetHistoryPosition();
+    // The tab's tip shows once per run: the run is this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto* tip = panel->findChild<InfoTipWidget*>();
+        ASSERT_NE(tip, nullptr);
+        tip->installEventFilter(new KeepFocusOut(tip));
+        ASSERT_TRUE(WaitUntil([&] { return tip->isVisible(); })) << "the tab's first show brings its tip";
+        auto* advice = panel->findChild<QWidget*>("infoWidget");
+        QMetaObject::invokeMethod(advice, "show");
+        ASSERT_TRUE(advice->isVisible());
+        const int position = drawer->GetHistoryPosition();
 
-    SwitchTo(PictureCore::IToolsId::ROTATE, false);
-    EXPECT_FALSE(tip->isVisible()) << "the tip floats over the canvas: it must leave with the tab";
-    EXPECT_FALSE(advice->isVisibleTo(panel));
+        SwitchTo(PictureCore::IToolsId::ROTATE, false);
+        EXPECT_FALSE(tip->isVisible()) << "the tip floats over the canvas: it must leave with the tab";
+        EXPECT_FALSE(advice->isVisibleTo(panel));
 
-    SwitchTo(PictureCore::IToolsId::AUTO_RESTORER, true);
-    EXPECT_FALSE(tip->isVisible()) << "the tip shows once";
-    EXPECT_FALSE(advice->isVisible()) << "the advice box shows once";
-    EXPECT_FALSE(tip->findChild<QCheckBox*>("dontShowCheckBox")->isChecked()) << "leaving is no do-not-show choice";
-    EXPECT_EQ(drawer->GetHistoryPosition(), position);
-    EXPECT_TRUE(Same(Image(), original));
-    EXPECT_TRUE(improve->isChecked());
-    EXPECT_FALSE(colorize->isChecked());
+        SwitchTo(PictureCore::IToolsId::AUTO_RESTORER, true);
+        EXPECT_FALSE(tip->isVisible()) << "the tip shows once";
+        EXPECT_FALSE(advice->isVisible()) << "the advice box shows once";
+        EXPECT_FALSE(tip->findChild<QCheckBox*>("dontShowCheckBox")->isChecked()) << "leaving is no do-not-show choice";
+        EXPECT_EQ(drawer->GetHistoryPosition(), position);
+        EXPECT_TRUE(Same(Image(), original));
+        EXPECT_TRUE(improve->isChecked());
+        EXPECT_FALSE(colorize->isChecked());
+    });
 }
 
 } // namespace

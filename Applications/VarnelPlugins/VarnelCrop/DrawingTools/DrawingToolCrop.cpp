@@ -1,6 +1,7 @@
 #include "DrawingToolCrop.h"
 
 #include <VarnelCrop/IObjectsConnectorID.h>
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -13,7 +14,6 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QPixmap>
 
 #include <algorithm>
@@ -21,19 +21,6 @@
 namespace Zantro::Varnel::VarnelCrop {
 
 using PictureCore::IStatisticsEventHandler;
-
-namespace {
-
-// Restores the cursor however the crop ends.
-struct BusyCursor
-{
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-} // namespace
 
 DrawingToolCrop::DrawingToolCrop(QGraphicsView& view, boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer)
     : DrawingToolCropBase(view, std::move(drawer))
@@ -145,7 +132,7 @@ void DrawingToolCrop::DoCropInternal()
 
 void DrawingToolCrop::Crop()
 {
-    BusyCursor busy;
+    const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     const QRect rect = GetFrameArea();
     const Conf::FrameInfo info = GetDrawer()->GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
     const std::uint32_t imageWidth = info.width;

@@ -7,6 +7,7 @@
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Widgets/AutoApplySpinBox.h>
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/IntSpinBox.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 #include <VarnelUtil/UI/Widgets/UncheckableButtonGroup.h>
@@ -52,15 +53,6 @@ struct CropPanelState
     bool ratioLocked = false;
     int presetId = 0;
 };
-
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
 
 } // namespace
 
@@ -168,7 +160,7 @@ void CropToolsWidget::Impl::Build(CropToolsWidget* panel)
     grid->addWidget(heightBox, 1, 2, 1, 1);
     vertical->addWidget(settingsWidget);
 
-    vertical->addWidget(Line(panel, "line_2"));
+    vertical->addWidget(HorizontalLine(panel, "line_2"));
     sizePresetsView = new QFrame(panel);
     sizePresetsView->setObjectName(QStringLiteral("sizePresetsView"));
     sizePresetsView->setMinimumSize(0, 10);
@@ -180,7 +172,7 @@ void CropToolsWidget::Impl::Build(CropToolsWidget* panel)
     presetsGrid->setVerticalSpacing(0);
     presetsGrid->setContentsMargins(24, 0, 24, 0);
     vertical->addWidget(sizePresetsView);
-    vertical->addWidget(Line(panel, "lineBeforeBtns"));
+    vertical->addWidget(HorizontalLine(panel, "lineBeforeBtns"));
 
     auto* buttons = new QHBoxLayout();
     buttons->setObjectName(QStringLiteral("horizontalLayout"));

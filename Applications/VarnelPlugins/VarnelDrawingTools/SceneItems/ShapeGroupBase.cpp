@@ -1,8 +1,10 @@
 #include "ShapeGroupBase.h"
 
+#include <VarnelDrawingTools/SceneItems/CloseItem.h>
 #include <VarnelDrawingTools/SceneItems/IPositionable.h>
 #include <VarnelDrawingTools/SceneItems/IShapeProvider.h>
 #include <VarnelDrawingTools/SceneItems/ITransformProvider.h>
+#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/DrawingTools/IGraphicsItem.h>
@@ -396,6 +398,40 @@ bool ShapeGroupBase::NeedBorder() const
 int ShapeGroupBase::GetMenuActionType()
 {
     return MenuActionCopy | MenuActionCut | MenuActionRemove;
+}
+
+void ShapeGroupBase::AddCornerHandles()
+{
+    Positionable::Initializer corner;
+    corner.groupWidthToX = 1;
+    corner.groupHeightToY = 1;
+    AddItem(SceneItemResizeRotate, new ResizeRotate(this, this, ResizerRotaterResizeRotate, corner));
+
+    Positionable::Initializer outside;
+    outside.itemWidthToX = -1;
+    outside.itemHeightToY = -1;
+    outside.originX = 1;
+    outside.originY = 1;
+    auto* close = new CloseItem(this, this, outside, "CloseItemButton");
+    AddItem(SceneItemCloseButton, close);
+    AddNonRotatible(close);
+}
+
+void ShapeGroupBase::CloseShape()
+{
+    GetShapeInfo()->SetVisible(false);
+    hide();
+    Apply();
+    emit itemClosed();
+}
+
+void ShapeGroupBase::SetRecordAngle(double degrees)
+{
+    PictureCore::ShapeInfoBase& info = *GetShapeInfo();
+    PictureCore::PositionType position = info.GetPosition();
+    position.angle = degrees;
+    info.SetPosition(position);
+    SetPosition();
 }
 
 void ShapeGroupBase::SetEnabled(bool enabled)

@@ -160,6 +160,14 @@ protected:
     PictureCore::IPictureCoreShape& GetCoreShape() const;
     void SetRotationPointValue(const QPointF& point);
     void SetSnapToEdges(bool on);
+    // The resize-and-rotate handle at the bottom-right corner, and the close button just outside
+    // the top-left one, which stays upright when the group turns.
+    void AddCornerHandles();
+    // What the close button does: the record turns invisible, the group hides and the engine gets
+    // the record, and itemClosed tells the tool.
+    void CloseShape();
+    // Turns the record to degrees and places the group for it.
+    void SetRecordAngle(double degrees);
 
 private:
     void ClingToEdge(const QRectF& previous);

@@ -1,8 +1,6 @@
 #include "ShapeGroupItem.h"
 
-#include <VarnelDrawingTools/SceneItems/CloseItem.h>
 #include <VarnelDrawingTools/SceneItems/IShapeItem.h>
-#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 
 #include <VarnelUtil/DrawingTools/IGraphicsItem.h>
 #include <VarnelUtil/DrawingTools/SceneItemFactory.h>
@@ -79,19 +77,7 @@ ShapeGroupItem::ShapeGroupItem(QGraphicsView& view, PictureCore::IPictureCoreSha
                                const PictureCore::GroupInfo& record, QGraphicsItem* parent)
     : ShapeGroupBase(view, shape, parent), d(std::make_unique<Impl>(record))
 {
-    Positionable::Initializer handle;
-    handle.groupWidthToX = 1;
-    handle.groupHeightToY = 1;
-    AddItem(SceneItemResizeRotate, new ResizeRotate(this, this, ResizerRotaterResizeRotate, handle));
-
-    Positionable::Initializer corner;
-    corner.itemWidthToX = -1;
-    corner.itemHeightToY = -1;
-    corner.originX = 1;
-    corner.originY = 1;
-    auto* close = new CloseItem(this, this, corner, "CloseItemButton");
-    AddItem(SceneItemCloseButton, close);
-    AddNonRotatible(close);
+    AddCornerHandles();
 
     const Conf::FrameInfo frame = ImageFrame(shape);
     for (const PictureCore::ShapeInfo& member : d->info.children) {
@@ -220,10 +206,7 @@ void ShapeGroupItem::SetRenderingStarted(bool) {}
 
 void ShapeGroupItem::SetRotation(int degrees)
 {
-    PictureCore::PositionType position = d->info.GetPosition();
-    position.angle = degrees;
-    d->info.SetPosition(position);
-    SetPosition();
+    SetRecordAngle(degrees);
 }
 
 void ShapeGroupItem::SetChildrenPosition()

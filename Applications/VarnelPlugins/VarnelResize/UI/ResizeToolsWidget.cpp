@@ -3,9 +3,11 @@
 #include <VarnelResize/UI/ResizePresetsWidget.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/AutoApplySpinBox.h>
 #include <VarnelUtil/UI/Widgets/DoubleSpinBox.h>
 #include <VarnelUtil/UI/Widgets/FocusForwarder.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 #include <VarnelUtil/Utils/StyleProvider.h>
 #include <VarnelUtil/Utils/UOMItems.h>
@@ -30,7 +32,6 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -72,23 +73,6 @@ int RoundPixels(double value)
 {
     const int rounded = int(value >= 0.0 ? value + 0.5 : value - 0.5);
     return rounded < 1 ? 1 : rounded;
-}
-
-struct BusyCursor
-{
-    BusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor)); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -246,7 +230,7 @@ void ResizeToolsWidget::Impl::Build(ResizeToolsWidget* panel)
     labelCurrentSize->setWordWrap(true);
     labelCurrentSize->setIndent(0);
     vertical->addWidget(labelCurrentSize);
-    vertical->addWidget(Line(panel, "lineAfterTitle"));
+    vertical->addWidget(HorizontalLine(panel, "lineAfterTitle"));
     labelFitInto = new QLabel(panel);
     labelFitInto->setObjectName(QStringLiteral("labelFitInto"));
     labelFitInto->setLineWidth(0);
@@ -296,7 +280,7 @@ void ResizeToolsWidget::Impl::Build(ResizeToolsWidget* panel)
     unitBox->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     grid->addWidget(unitBox, 1, 4, 1, 1);
     vertical->addLayout(grid);
-    vertical->addWidget(Line(panel, "lineAfterSettings"));
+    vertical->addWidget(HorizontalLine(panel, "lineAfterSettings"));
     presets = new ResizePresetsWidget(panel);
     presets->setObjectName(QStringLiteral("presetsWidget"));
     presets->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Maximum);
@@ -513,7 +497,7 @@ void ResizeToolsWidget::Reload(int flags)
 void ResizeToolsWidget::Apply()
 {
     try {
-        BusyCursor busy;
+        const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
         const int width = RoundPixels(d->targetWidth);
         const int height = RoundPixels(d->targetHeight);
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);

@@ -33,6 +33,8 @@
 
 #include <set>
 
+#include <TestSupport/OwnProcess.h>
+
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
@@ -115,15 +117,18 @@ TEST_F(DownloadButtonTest, ButtonsOfOneResourceShareOneStateInTheOrderTheyWereMa
 
 TEST_F(DownloadButtonTest, ADestroyedButtonIsNeverReached)
 {
+    const QString file = LibraryFile("DetachPack");
     auto gone = Button("DetachPack", "gone");
     const auto kept = Button("DetachPack", "kept");
     gone.reset();
-    const QString file = LibraryFile("DetachPack");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
     QFile(file).open(QIODevice::WriteOnly);
     log.clear();
     Publish("DetachPack");
     EXPECT_EQ(log, (std::vector<std::string>{"kept:" + file.toStdString()}));
+    // The next test of the process finds the pack missing again, and so does the shared state.
+    QFile::remove(file);
+    Publish("DetachPack");
 }
 
 TEST_F(DownloadButtonTest, TheOverlayLetsTheMouseThroughOnlyForAUsableRetouch)
@@ -146,13 +151,17 @@ TEST_F(DownloadButtonTest, TheProgressShowsTheDownloadingCloud)
 
 TEST_F(DownloadButtonTest, TheFaceModelBesideTheProgramIsReadyWithoutADownload)
 {
-    ASSERT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/FaceDetectionDLib.dat"));
-    const auto button = Button("FaceDetectionDLib", "face");
-    // The window allows downloads: the overlay asks for the resource, the copy beside the program wins.
-    QMetaObject::invokeMethod(&DownloadableResourceMonitor::Instance(), "OnStartDownloadingMedia");
-    ASSERT_TRUE(WaitUntil([&] { return log.size() >= 2; }, 2000));
-    EXPECT_EQ(log.back(), "face:" + (QCoreApplication::applicationDirPath() + "/FaceDetectionDLib.dat").toStdString());
-    EXPECT_TRUE(button->findChild<DownloadableButton*>()->isHidden());
+    // The window allows downloads once per process: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        ASSERT_TRUE(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/FaceDetectionDLib.dat"));
+        const auto button = Button("FaceDetectionDLib", "face");
+        // The window allows downloads: the overlay asks for the resource, the copy beside the program wins.
+        QMetaObject::invokeMethod(&DownloadableResourceMonitor::Instance(), "OnStartDownloadingMedia");
+        ASSERT_TRUE(WaitUntil([&] { return log.size() >= 2; }, 2000));
+        EXPECT_EQ(log.back(),
+                  "face:" + (QCoreApplication::applicationDirPath() + "/FaceDetectionDLib.dat").toStdString());
+        EXPECT_TRUE(button->findChild<DownloadableButton*>()->isHidden());
+    });
 }
 
 TEST(SliderButtonTest, AClickShowsTheSliderAndReportsItsValueAsOneChange)

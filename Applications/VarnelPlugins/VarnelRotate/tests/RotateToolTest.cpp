@@ -42,6 +42,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace Zantro::Varnel::VarnelRotate::Test {
 
@@ -440,6 +442,20 @@ protected:
         std::filesystem::create_directories(std::filesystem::path(target).parent_path());
         std::filesystem::copy_file(std::string(NEURAL_TEST_MODELS_DIR "/") + model + ".onnx", target,
                                    std::filesystem::copy_options::overwrite_existing);
+        Installed().push_back(target);
+    }
+    // The models a test installed go with it: the next test of the process finds them missing.
+    void TearDown() override
+    {
+        for (const std::string& path : Installed())
+            std::filesystem::remove(path);
+        Installed().clear();
+        RotateToolTest::TearDown();
+    }
+    static std::vector<std::string>& Installed()
+    {
+        static std::vector<std::string> paths;
+        return paths;
     }
     void Level()
     {

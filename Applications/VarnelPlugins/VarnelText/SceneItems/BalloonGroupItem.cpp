@@ -4,8 +4,6 @@
 #include "TextGroupItem.h"
 
 #include <VarnelDrawingTools/SceneItems/BorderResizer.h>
-#include <VarnelDrawingTools/SceneItems/CloseItem.h>
-#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 
 #include <VarnelUtil/Utils/Metrics.h>
 
@@ -67,19 +65,7 @@ BalloonGroupItem::BalloonGroupItem(QGraphicsView& view, PictureCore::IPictureCor
     SetSnapToEdges(false);
     AddItem(SceneItemShape, balloon_);
 
-    VarnelDrawingTools::Positionable::Initializer corner;
-    corner.groupWidthToX = 1;
-    corner.groupHeightToY = 1;
-    AddItem(SceneItemResizeRotate,
-            new VarnelDrawingTools::ResizeRotate(this, this, ResizerRotaterResizeRotate, corner));
-    VarnelDrawingTools::Positionable::Initializer outside;
-    outside.itemWidthToX = -1;
-    outside.itemHeightToY = -1;
-    outside.originX = 1;
-    outside.originY = 1;
-    auto* close = new VarnelDrawingTools::CloseItem(this, this, outside, "CloseItemButton");
-    AddItem(SceneItemCloseButton, close);
-    AddNonRotatible(close);
+    AddCornerHandles();
     VarnelDrawingTools::BorderResizer::AddSideResizers(this);
     setFlag(ItemIsMovable);
 
@@ -156,10 +142,7 @@ void BalloonGroupItem::Resize(QSizeF delta, QPointF anchor)
 
 void BalloonGroupItem::Close()
 {
-    balloon_->GetInfo().SetVisible(false);
-    hide();
-    Apply();
-    emit itemClosed();
+    CloseShape();
 }
 
 void BalloonGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& source)
@@ -210,11 +193,7 @@ void BalloonGroupItem::SetOpacity(int opacity)
 
 void BalloonGroupItem::SetRotation(int degrees)
 {
-    PictureCore::BalloonInfo& info = balloon_->GetInfo();
-    PictureCore::PositionType position = info.GetPosition();
-    position.angle = degrees;
-    info.SetPosition(position);
-    SetPosition();
+    SetRecordAngle(degrees);
 }
 
 void BalloonGroupItem::SetPosition(const Conf::FrameInfo& frame)

@@ -4,8 +4,7 @@
 #include "TextMetrics.h"
 #include "TextToolConstants.h"
 
-#include <VarnelDrawingTools/SceneItems/CloseItem.h>
-#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
+#include <VarnelDrawingTools/SceneItems/IPositionable.h>
 
 #include <PictureCore/IPictureCoreShape.h>
 #include <PictureCore/TextInfo.h>
@@ -50,20 +49,7 @@ TextGroupItem::TextGroupItem(QGraphicsView& view, PictureCore::IPictureCoreShape
     const bool unsized = IsZero(info.rendering.naturalWidth) || IsZero(info.rendering.naturalHeight);
     AddItem(SceneItemShape, text_);
 
-    VarnelDrawingTools::Positionable::Initializer corner;
-    corner.groupWidthToX = 1;
-    corner.groupHeightToY = 1;
-    AddItem(SceneItemResizeRotate,
-            new VarnelDrawingTools::ResizeRotate(this, this, ResizerRotaterResizeRotate, corner));
-
-    VarnelDrawingTools::Positionable::Initializer outside;
-    outside.itemWidthToX = -1;
-    outside.itemHeightToY = -1;
-    outside.originX = 1;
-    outside.originY = 1;
-    auto* close = new VarnelDrawingTools::CloseItem(this, this, outside, "CloseItemButton");
-    AddItem(SceneItemCloseButton, close);
-    AddNonRotatible(close);
+    AddCornerHandles();
 
     Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::TEXT_ITEM_PREVIEW_TO_TAB, this,
                                             &ShapeGroupBase::shapeItemPreview);
@@ -141,10 +127,7 @@ void TextGroupItem::Resize(double delta, QPointF)
 
 void TextGroupItem::Close()
 {
-    text_->GetInfo().SetVisible(false);
-    hide();
-    Apply();
-    emit itemClosed();
+    CloseShape();
 }
 
 void TextGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& source)
@@ -193,11 +176,7 @@ void TextGroupItem::SetOpacity(int opacity)
 
 void TextGroupItem::SetRotation(int degrees)
 {
-    PictureCore::TextInfo& info = text_->GetInfo();
-    PictureCore::PositionType position = info.GetPosition();
-    position.angle = degrees;
-    info.SetPosition(position);
-    SetPosition();
+    SetRecordAngle(degrees);
 }
 
 void TextGroupItem::SetChildrenPosition()

@@ -4,6 +4,7 @@
 #include "Widgets/TextTransformationFrame.h"
 
 #include <VarnelUtil/UI/Widgets/ColorPickerWidgetLabeled.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 
@@ -26,15 +27,6 @@ namespace {
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("TextToolsWidget", text);
-}
-
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 template <class Widget>
@@ -160,7 +152,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     outlineThicknessSlider->setMinimumSize(0, 20);
     addText->setWidget(4, QFormLayout::SpanningRole, outlineThicknessSlider);
     column->addLayout(addText);
-    column->addWidget(Line(contents, "line_6"));
+    column->addWidget(HorizontalLine(contents, "line_6"));
 
     auto* background = new QFormLayout();
     background->setObjectName(QStringLiteral("backgroundColorsLayout"));
@@ -181,7 +173,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     borderThicknessSlider->setMinimumSize(20, 20);
     background->setWidget(1, QFormLayout::SpanningRole, borderThicknessSlider);
     column->addLayout(background);
-    column->addWidget(Line(contents, "line_4"));
+    column->addWidget(HorizontalLine(contents, "line_4"));
 
     auto* position = new QFormLayout();
     position->setObjectName(QStringLiteral("textPositionLayout"));
@@ -210,7 +202,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     btnAlignBottom->setText(QStringLiteral("B"));
     ShowPositions({btnAlignLeft, btnAlignHorizontal, btnAlignRight, btnAlignTop, btnAlignVertical, btnAlignBottom});
     column->addLayout(position);
-    column->addWidget(Line(contents, "line_1"));
+    column->addWidget(HorizontalLine(contents, "line_1"));
 
     auto* deform = new QVBoxLayout();
     deform->setObjectName(QStringLiteral("textDeformLayout"));
@@ -241,7 +233,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     figureColorPicker = Make<ColorPickerWidgetLabeled>(mainBaloonsTab, "figureColorPicker");
     balloonTop->addWidget(figureColorPicker);
     balloonTab->addLayout(balloonTop);
-    balloonTab->addWidget(Line(mainBaloonsTab, "line_2"));
+    balloonTab->addWidget(HorizontalLine(mainBaloonsTab, "line_2"));
     auto* figurePosition = new QVBoxLayout();
     figurePosition->setObjectName(QStringLiteral("figurePositionLayout"));
     figurePosition->setSpacing(6);
@@ -267,7 +259,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     tabWidget->addTab(mainBaloonsTab, QString());
     outer->addWidget(tabWidget);
 
-    outer->addWidget(Line(panel, "line_3"));
+    outer->addWidget(HorizontalLine(panel, "line_3"));
     auto* bottom = new QHBoxLayout();
     bottom->setObjectName(QStringLiteral("horizontalLayout"));
     bottom->setSpacing(0);

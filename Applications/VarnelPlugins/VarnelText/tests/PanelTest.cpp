@@ -44,6 +44,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel::VarnelText::Test {
@@ -275,20 +277,23 @@ TEST_F(FontBoxTest, EscapeEndsTheSearchAndIsPassedOn)
 
 TEST_F(FontBoxTest, APopularFamilyHasItsGroupUntilItIsRecent)
 {
-    ASSERT_GE(QFontDatabase::addApplicationFont(POPULAR_FONT_FILE), 0);
-    Settings()->SetString(Key(), "DejaVu Sans");
-    FontFamilyCombobox box;
-    bool loaded = false;
-    box.LoadFontsAsync([&] { loaded = true; });
-    ASSERT_TRUE(WaitUntil([&] { return loaded; }));
-    const QStringList grouped = {"LastUse", "DejaVu Sans", "", "Popular", "Blogger Sans", "", "Other"};
-    EXPECT_EQ(Rows(box).mid(0, grouped.size()), grouped);
-    EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
+    // The font it adds stays in the process's font database: the process is this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        ASSERT_GE(QFontDatabase::addApplicationFont(POPULAR_FONT_FILE), 0);
+        Settings()->SetString(Key(), "DejaVu Sans");
+        FontFamilyCombobox box;
+        bool loaded = false;
+        box.LoadFontsAsync([&] { loaded = true; });
+        ASSERT_TRUE(WaitUntil([&] { return loaded; }));
+        const QStringList grouped = {"LastUse", "DejaVu Sans", "", "Popular", "Blogger Sans", "", "Other"};
+        EXPECT_EQ(Rows(box).mid(0, grouped.size()), grouped);
+        EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
 
-    box.setCurrentIndex(box.findText("Blogger Sans"));
-    const QStringList recent = {"LastUse", "Blogger Sans", "DejaVu Sans", "", "Other"};
-    EXPECT_EQ(Rows(box).mid(0, recent.size()), recent) << "a recent popular family is listed once, as recent";
-    EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
+        box.setCurrentIndex(box.findText("Blogger Sans"));
+        const QStringList recent = {"LastUse", "Blogger Sans", "DejaVu Sans", "", "Other"};
+        EXPECT_EQ(Rows(box).mid(0, recent.size()), recent) << "a recent popular family is listed once, as recent";
+        EXPECT_EQ(Rows(box).count("Blogger Sans"), 1);
+    });
 }
 
 TEST_F(FontBoxTest, ABoxDestroyedDuringTheScanLeavesNothingBehind)

@@ -21,6 +21,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ElidedLabel.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/FocusForwarder.h
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/GifLabel.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/HorizontalLine.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorChanger.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/IColorSelectPlane.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipStatisticButton.cpp

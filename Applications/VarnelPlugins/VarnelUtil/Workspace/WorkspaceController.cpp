@@ -8,6 +8,7 @@
 #include "WorkspacePaths.h"
 #include "WorkspaceScene.h"
 
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtUtils.h>
@@ -94,15 +95,6 @@ public:
 
 private:
     bool pushed = false;
-};
-
-class BusyCursor
-{
-public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
 };
 
 std::string UserKey(const std::string& group, const std::string& entry)
@@ -324,7 +316,7 @@ IWorkspaceController::SaveResult WorkspaceController::SaveOverwrite()
 
 IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& settings)
 {
-    BusyCursor busyCursor;
+    const OverrideCursorGuard busyCursor{QCursor(Qt::BusyCursor)};
     PictureCore::SettingsSave save = d->engine->GetIO().GetSaveSettings(true);
     save.SetForceSuffix(false);
     save.SetFileName(settings.fileName.toStdString());

@@ -52,13 +52,7 @@ protected:
         // The tool plug-ins come from the test modules; the effects, which the window's preview
         // cache asks for at once, are loaded before from where they are.
         Core::ServiceHub::Instance().GetEffectFactory();
-        // The tools this build makes that the test folder lacks are left out on purpose.
-        for (const std::string& name : PluginsController::BuiltModules())
-            if (!QFileInfo::exists(QStringLiteral("%1/lib%2.so").arg(modulesFolder, QString::fromStdString(name))))
-                Core::ModuleLoader::Instance().SetDisabled(name, true);
-        Core::ModuleLoader::Instance().SetModulesFolder(modulesFolder);
-        window = std::make_unique<WorkspaceWindow>();
-        Core::ModuleLoader::Instance().SetModulesFolder("");
+        window = LoadWindow(modulesFolder);
         window->SetSaveDestinationChooser([this](IWorkspaceController&, const QString&, const QString&, QWidget*) {
             ++dialogRuns;
             return destinations.empty() ? std::nullopt : Take(destinations);
@@ -69,6 +63,33 @@ protected:
     {
         window.reset();
         Util::AlertBox::SetResponder({});
+    }
+
+    // The loader is the process's: the folder and the tools left out hold for this window's
+    // loading only, so the next window of the process loads from its own folder in full.
+    static std::unique_ptr<WorkspaceWindow> LoadWindow(const char* modulesFolder)
+    {
+        struct LoaderScope
+        {
+            Core::ModuleLoader& loader = Core::ModuleLoader::Instance();
+            const std::string folder = loader.GetModulesFolder();
+            std::vector<std::string> leftOut;
+            ~LoaderScope()
+            {
+                loader.SetModulesFolder(folder);
+                for (const std::string& name : leftOut)
+                    loader.SetDisabled(name, false);
+            }
+        } scope;
+        // The tools this build makes that the test folder lacks are left out on purpose.
+        for (const std::string& name : PluginsController::BuiltModules())
+            if (!scope.loader.IsDisabled(name) &&
+                !QFileInfo::exists(QStringLiteral("%1/lib%2.so").arg(modulesFolder, QString::fromStdString(name)))) {
+                scope.loader.SetDisabled(name, true);
+                scope.leftOut.push_back(name);
+            }
+        scope.loader.SetModulesFolder(modulesFolder);
+        return std::make_unique<WorkspaceWindow>();
     }
 
     template <class T>

@@ -46,8 +46,19 @@ protected:
         return std::string(NEURAL_TEST_MODELS_DIR) + "/" + name + ".onnx";
     }
 
-    // The test case's own temporary folder.
-    static std::filesystem::path Folder() { return std::filesystem::temp_directory_path(); }
+    // The test's own temporary folder, new for each test of the process.
+    static std::filesystem::path Folder()
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        return std::filesystem::temp_directory_path() /
+               ("FilterNet." + std::string(test->test_suite_name()) + "." + test->name());
+    }
+    void SetUp() override
+    {
+        std::filesystem::remove_all(Folder());
+        std::filesystem::create_directories(Folder());
+    }
+    void TearDown() override { std::filesystem::remove_all(Folder()); }
 
     // A copy of a test network at a path of the test's own, which a test may replace or remove.
     static std::string Install(const std::string& name, const std::string& as = "model.dat")

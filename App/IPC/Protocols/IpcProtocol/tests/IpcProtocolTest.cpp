@@ -88,10 +88,21 @@ std::vector<Call> Dispatch(IpcProtocol& protocol, Recorder& recorder, const QByt
     return recorder.calls;
 }
 
+// The log of malformed messages keeps its minute for the whole process.
+struct MalformedMessageLog : IpcProtocol
+{
+    using IpcProtocol::ForgetMalformedMessages;
+};
+
 class IpcProtocolTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { protocol.RegisterEventHandler(&recorder); }
+    void SetUp() override
+    {
+        // Each test starts a minute of its own.
+        MalformedMessageLog::ForgetMalformedMessages();
+        protocol.RegisterEventHandler(&recorder);
+    }
 
     IpcProtocol protocol;
     Recorder recorder;
@@ -422,7 +433,7 @@ TEST(IpcProtocolExtension, DerivedCommandsUseTheSameFormat)
 }
 
 // A peer that floods the link with malformed messages fills no disk: a burst is logged, then
-// one line says the rest are left out. Last in the file: the limit holds for the whole process.
+// one line says the rest are left out.
 TEST_F(IpcProtocolTest, AFloodOfMalformedMessagesLogsABurstAndOneLine)
 {
     LogCapture log;

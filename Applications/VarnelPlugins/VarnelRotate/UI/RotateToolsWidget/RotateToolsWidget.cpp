@@ -7,6 +7,7 @@
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetBase.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
@@ -106,15 +107,6 @@ private:
     std::string after_;
 };
 
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
 } // namespace
 
 // The angle over the canvas while it changes.
@@ -213,7 +205,7 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
     buttons->addWidget(verticalFlip);
     buttons->addWidget(horizontalFlip);
     vertical->addLayout(buttons);
-    vertical->addWidget(Line(panel, "lineAfterButton"));
+    vertical->addWidget(HorizontalLine(panel, "lineAfterButton"));
 
     auto* sliderBox = new QVBoxLayout();
     sliderBox->setObjectName(QStringLiteral("verticalLayout"));
@@ -234,7 +226,7 @@ void RotateToolsWidget::Impl::Build(RotateToolsWidget* panel)
     // A button as tall as its text: the room below the panel's controls stays at the bottom.
     autoAlign->setSizePolicy(autoAlign->sizePolicy().horizontalPolicy(), QSizePolicy::Fixed);
     vertical->addWidget(autoAlign, 0, Qt::AlignHCenter);
-    vertical->addWidget(Line(panel, "lineAfterButton_2"));
+    vertical->addWidget(HorizontalLine(panel, "lineAfterButton_2"));
 
     auto* level = new QVBoxLayout();
     level->setObjectName(QStringLiteral("verticalLayout_3"));

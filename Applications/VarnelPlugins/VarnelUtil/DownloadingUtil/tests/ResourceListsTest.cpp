@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 using namespace Zantro;
@@ -198,20 +200,23 @@ TEST_F(ResourceListsTest, ListReportsOnceWhetherAllSucceeded)
 
 TEST_F(ResourceListsTest, MonitorAnnouncesWhenTheWindowAllowsDownloads)
 {
-    DownloadableResourceMonitor& monitor = DownloadableResourceMonitor::Instance();
-    QSignalSpy announced(&monitor, &DownloadableResourceMonitor::downloadMedia);
-    auto* retry = monitor.findChild<QTimer*>();
-    ASSERT_NE(retry, nullptr);
-    EXPECT_EQ(retry->interval(), 300000);
+    // The monitor is the process's: it starts not ready only in a process of its own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        DownloadableResourceMonitor& monitor = DownloadableResourceMonitor::Instance();
+        QSignalSpy announced(&monitor, &DownloadableResourceMonitor::downloadMedia);
+        auto* retry = monitor.findChild<QTimer*>();
+        ASSERT_NE(retry, nullptr);
+        EXPECT_EQ(retry->interval(), 300000);
 
-    EXPECT_FALSE(monitor.ReadyForDownload());
-    monitor.ReportDownloadingError();
-    EXPECT_TRUE(retry->isActive());
-    EXPECT_EQ(announced.count(), 0);
-    Announce();
-    EXPECT_EQ(announced.count(), 1);
-    EXPECT_TRUE(monitor.ReadyForDownload());
-    EXPECT_FALSE(retry->isActive()) << "the announcement stops the retry";
+        EXPECT_FALSE(monitor.ReadyForDownload());
+        monitor.ReportDownloadingError();
+        EXPECT_TRUE(retry->isActive());
+        EXPECT_EQ(announced.count(), 0);
+        Announce();
+        EXPECT_EQ(announced.count(), 1);
+        EXPECT_TRUE(monitor.ReadyForDownload());
+        EXPECT_FALSE(retry->isActive()) << "the announcement stops the retry";
+    });
 }
 
 class DownloadButtonTest : public ::testing::Test

@@ -10,6 +10,7 @@
 #include <Interfaces/INeedsCaching.h>
 #include <Interfaces/IToolTip.h>
 #include <Interfaces/PaintTools.h>
+#include <Interfaces/tests/PaintModeTableScope.h>
 
 #include <PictureCore/ISettingsPainter.h>
 
@@ -108,7 +109,7 @@ private:
     double& scale_;
 };
 
-// Registers paint modes under names of its own, so tests do not meet each other's entries.
+// Registers paint modes whose tools count into a test's log.
 class Registrar : public IPaintToolsRegistrator
 {
 public:
@@ -151,6 +152,8 @@ protected:
     // into live here, built before and so destroyed after the registry.
     ToolLog& Log() { return logs_.emplace_back(); }
 
+    // The modes a test registers count into its logs: they leave with the test.
+    Testing::PaintModeTableScope table_;
     std::deque<ToolLog> logs_;
     QGraphicsScene scene;
     QGraphicsView view{&scene};

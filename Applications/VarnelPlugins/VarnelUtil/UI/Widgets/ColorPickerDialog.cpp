@@ -1,5 +1,6 @@
 #include <VarnelUtil/UI/Widgets/ColorPickerDialog.h>
 
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/LastColorsWidget.h>
 #include <VarnelUtil/UI/Widgets/NamedSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/PickerColorSelectPlane.h>
@@ -38,15 +39,6 @@ Layout* MakeLayout(const char* name, int spacing, const QMargins& margins)
                                margins.right() < 0 ? defaults.right() : margins.right(),
                                margins.bottom() < 0 ? defaults.bottom() : margins.bottom());
     return layout;
-}
-
-QFrame* MakeLine(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 } // namespace
@@ -129,7 +121,7 @@ ColorPickerDialog::ColorPickerDialog(QWidget* parent)
     ui->viewColorWidget->setFrameShadow(QFrame::Raised);
     viewLayout->addWidget(ui->viewColorWidget);
 
-    main->addWidget(MakeLine(this, "lastColorsLine"));
+    main->addWidget(HorizontalLine(this, "lastColorsLine"));
     auto* lastLayout = MakeLayout<QVBoxLayout>("lastColorsLayout", 0, {12, 2, 12, 2});
     main->addLayout(lastLayout);
     ui->lastColorsWidget = new LastColorsWidget(this);
@@ -138,7 +130,7 @@ ColorPickerDialog::ColorPickerDialog(QWidget* parent)
     ui->lastColorsWidget->setFrameShadow(QFrame::Raised);
     lastLayout->addWidget(ui->lastColorsWidget);
 
-    ui->opacityLine = MakeLine(this, "opacityLine");
+    ui->opacityLine = HorizontalLine(this, "opacityLine");
     main->addWidget(ui->opacityLine);
     auto* opacityLayout = MakeLayout<QVBoxLayout>("opacityLayout", 0, {6, -1, 6, -1});
     main->addLayout(opacityLayout);

@@ -3,6 +3,7 @@
 #include <VarnelUtil/DrawingTools/Constants/ConnectorIds.h>
 #include <VarnelUtil/UI/IndicativeSliderWidget.h>
 #include <VarnelUtil/UI/WidgetWithTooltipButton.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
@@ -45,15 +46,6 @@ QFrame* PlainFrame(QWidget* parent, const char* name)
     frame->setFrameShape(QFrame::NoFrame);
     frame->setFrameShadow(QFrame::Plain);
     return frame;
-}
-
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(name);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 void KeepStyleMargins(QLayout* layout, int left, int right)
@@ -124,7 +116,7 @@ struct SelectionToolsWidget::Impl
         verticalLayout->setObjectName("verticalLayout");
         verticalLayout->setSpacing(12);
         verticalLayout->setContentsMargins(0, 0, 0, 0);
-        verticalLayout->addWidget(Line(frameToolsAdditional, "line_1"));
+        verticalLayout->addWidget(HorizontalLine(frameToolsAdditional, "line_1"));
         auto* frameReset = PlainFrame(frameToolsAdditional, "frameReset");
         auto* horizontalLayout_2 = new QHBoxLayout(frameReset);
         horizontalLayout_2->setObjectName("horizontalLayout_2");
@@ -138,7 +130,7 @@ struct SelectionToolsWidget::Impl
         clearButton->setObjectName("clearButton");
         horizontalLayout_2->addWidget(clearButton);
         verticalLayout->addWidget(frameReset);
-        verticalLayout->addWidget(Line(frameToolsAdditional, "line_2"));
+        verticalLayout->addWidget(HorizontalLine(frameToolsAdditional, "line_2"));
         frameSettings = PlainFrame(frameToolsAdditional, "frameSettings");
         settingsLayout = new QVBoxLayout(frameSettings);
         settingsLayout->setObjectName("settingsLayout");

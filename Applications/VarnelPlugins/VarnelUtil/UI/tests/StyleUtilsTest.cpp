@@ -4,6 +4,8 @@
 #include <QMainWindow>
 #include <QMenu>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel {
@@ -17,26 +19,29 @@ int MenusAfterRequest(QWidget& widget)
 
 TEST(StyleUtilsTest, DialogsShownAfterTheInstallGetOneReloadMenu)
 {
-    QDialog early;
-    early.show();
-    QMainWindow window;
+    // The helper is installed once per process: this test's process installs it.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        QDialog early;
+        early.show();
+        QMainWindow window;
 
-    StyleUtils::InstallReloadStylesheetsContextMenuHelper();
-    StyleUtils::InstallReloadStylesheetsContextMenuHelper();
-    EXPECT_EQ(early.contextMenuPolicy(), Qt::DefaultContextMenu) << "already visible at the install";
+        StyleUtils::InstallReloadStylesheetsContextMenuHelper();
+        StyleUtils::InstallReloadStylesheetsContextMenuHelper();
+        EXPECT_EQ(early.contextMenuPolicy(), Qt::DefaultContextMenu) << "already visible at the install";
 
-    early.hide();
-    early.show();
-    early.hide();
-    early.show();
-    window.show();
-    EXPECT_EQ(early.contextMenuPolicy(), Qt::CustomContextMenu);
-    EXPECT_EQ(window.contextMenuPolicy(), Qt::DefaultContextMenu);
+        early.hide();
+        early.show();
+        early.hide();
+        early.show();
+        window.show();
+        EXPECT_EQ(early.contextMenuPolicy(), Qt::CustomContextMenu);
+        EXPECT_EQ(window.contextMenuPolicy(), Qt::DefaultContextMenu);
 
-    EXPECT_EQ(MenusAfterRequest(early), 1);
-    const QList<QAction*> actions = early.findChild<QMenu*>()->actions();
-    ASSERT_EQ(actions.size(), 1);
-    EXPECT_EQ(actions.first()->text(), "Reload stylesheets");
+        EXPECT_EQ(MenusAfterRequest(early), 1);
+        const QList<QAction*> actions = early.findChild<QMenu*>()->actions();
+        ASSERT_EQ(actions.size(), 1);
+        EXPECT_EQ(actions.first()->text(), "Reload stylesheets");
+    });
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 using namespace Zantro;
@@ -34,13 +36,17 @@ protected:
 
 TEST_F(ConfigTest, ListedFontsAreRegisteredAndMissingOnesSkipped)
 {
-    const int before = QFontDatabase().families().size();
-    EXPECT_TRUE(LoadFonts("VarnelUtil", Write(R"({"items": [{"name": "Missing.ttf"}, {"name": "Glyphless.ttf"}]})")));
-    EXPECT_GT(QFontDatabase().families().size(), before) << "the font after the missing one is registered";
+    // Fonts stay registered for the process: this test's own starts without them.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        const int before = QFontDatabase().families().size();
+        EXPECT_TRUE(
+            LoadFonts("VarnelUtil", Write(R"({"items": [{"name": "Missing.ttf"}, {"name": "Glyphless.ttf"}]})")));
+        EXPECT_GT(QFontDatabase().families().size(), before) << "the font after the missing one is registered";
 
-    EXPECT_TRUE(LoadFonts("VarnelUtil", Write(R"({"items": []})")));
-    EXPECT_THROW(LoadFonts("VarnelUtil", Write(R"({"fonts": []})")), JsonException);
-    EXPECT_THROW(LoadFonts("VarnelUtil", Write(R"({"items": [{"file": "a.ttf"}]})")), JsonException);
+        EXPECT_TRUE(LoadFonts("VarnelUtil", Write(R"({"items": []})")));
+        EXPECT_THROW(LoadFonts("VarnelUtil", Write(R"({"fonts": []})")), JsonException);
+        EXPECT_THROW(LoadFonts("VarnelUtil", Write(R"({"items": [{"file": "a.ttf"}]})")), JsonException);
+    });
 }
 
 TEST_F(ConfigTest, ShippedFontsLoadOnce)

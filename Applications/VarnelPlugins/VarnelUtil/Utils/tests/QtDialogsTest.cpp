@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,7 +46,9 @@ void AnswerNextFileDialog(std::function<void(QFileDialog&)> answer)
 {
     auto* timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, answer] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        // An answered dialog of an earlier test may still be the active modal widget, hidden.
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog && dialog->isVisible()) {
             timer->deleteLater();
             timer->stop();
             answer(*dialog);
@@ -111,18 +115,21 @@ protected:
 
 TEST_F(OpenDialogTest, ChosenFileRemembersItsFolderUnderTheKey)
 {
-    const QString file = Folder() + "/P/g.png";
-    Qt::CursorShape during = Qt::BlankCursor;
-    AnswerNextFileDialog([&](QFileDialog& dialog) {
-        during = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::BlankCursor;
-        dialog.selectFile(file);
-        static_cast<QDialog&>(dialog).accept();
-    });
+    // The dialog's view of the folders is cached for the process: a process of its own sees them afresh.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        const QString file = Folder() + "/P/g.png";
+        Qt::CursorShape during = Qt::BlankCursor;
+        AnswerNextFileDialog([&](QFileDialog& dialog) {
+            during = QGuiApplication::overrideCursor() ? QGuiApplication::overrideCursor()->shape() : Qt::BlankCursor;
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
 
-    EXPECT_EQ(ChooseFileFromFilesystem(nullptr, std::string("OPEN"), false), file);
-    EXPECT_EQ(during, Qt::ArrowCursor);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_EQ(GetRecentDirectory("OPEN"), Folder() + "/P");
+        EXPECT_EQ(ChooseFileFromFilesystem(nullptr, std::string("OPEN"), false), file);
+        EXPECT_EQ(during, Qt::ArrowCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(GetRecentDirectory("OPEN"), Folder() + "/P");
+    });
 }
 
 TEST_F(OpenDialogTest, CancelledDialogKeepsTheRememberedFolder)
@@ -135,26 +142,32 @@ TEST_F(OpenDialogTest, CancelledDialogKeepsTheRememberedFolder)
 
 TEST_F(OpenDialogTest, ChosenFolderGivesItsPicturesAndRemembersItsParent)
 {
-    SaveDirPath(Folder() + "/P", "MULTI");
-    AnswerNextFileDialog([&](QFileDialog& dialog) {
-        dialog.selectFile(Folder() + "/P/F");
-        static_cast<QDialog&>(dialog).accept();
-    });
+    // The dialog's view of the folders is cached for the process: a process of its own sees them afresh.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        SaveDirPath(Folder() + "/P", "MULTI");
+        AnswerNextFileDialog([&](QFileDialog& dialog) {
+            dialog.selectFile(Folder() + "/P/F");
+            static_cast<QDialog&>(dialog).accept();
+        });
 
-    EXPECT_EQ(ChooseFilesFromFilesystem(nullptr, "MULTI", false), QList<QString>{Folder() + "/P/F/f.jpg"});
-    EXPECT_EQ(GetRecentDirectory("MULTI"), Folder() + "/P");
+        EXPECT_EQ(ChooseFilesFromFilesystem(nullptr, "MULTI", false), QList<QString>{Folder() + "/P/F/f.jpg"});
+        EXPECT_EQ(GetRecentDirectory("MULTI"), Folder() + "/P");
+    });
 }
 
 TEST_F(OpenDialogTest, ChosenDirectoryIsRememberedItself)
 {
-    AnswerNextFileDialog([&](QFileDialog& dialog) {
-        dialog.setDirectory(Folder() + "/P");
-        dialog.selectFile(Folder() + "/P/F");
-        static_cast<QDialog&>(dialog).accept();
-    });
+    // The dialog's view of the folders is cached for the process: a process of its own sees them afresh.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        AnswerNextFileDialog([&](QFileDialog& dialog) {
+            dialog.setDirectory(Folder() + "/P");
+            dialog.selectFile(Folder() + "/P/F");
+            static_cast<QDialog&>(dialog).accept();
+        });
 
-    EXPECT_EQ(ChooseFilesFromDirectoryFromFilesystem(nullptr, "DIR"), QList<QString>{Folder() + "/P/F/f.jpg"});
-    EXPECT_EQ(GetRecentDirectory("DIR"), Folder() + "/P/F");
+        EXPECT_EQ(ChooseFilesFromDirectoryFromFilesystem(nullptr, "DIR"), QList<QString>{Folder() + "/P/F/f.jpg"});
+        EXPECT_EQ(GetRecentDirectory("DIR"), Folder() + "/P/F");
+    });
 }
 
 class AlertBoxTest : public ::testing::Test

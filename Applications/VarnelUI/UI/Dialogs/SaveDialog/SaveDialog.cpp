@@ -12,6 +12,7 @@
 
 #include <VarnelUtil/UI/Widgets/CheckBoxEmu.h>
 #include <VarnelUtil/UI/Widgets/ClearableLineEdit.h>
+#include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/PreviewLabel.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Workspace/WorkspaceMetadata.h>
@@ -67,15 +68,6 @@ QLabel* Headline(QWidget* parent, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setIndent(0);
     return label;
-}
-
-QFrame* Line(QWidget* parent, const char* name)
-{
-    auto* line = new QFrame(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
 }
 
 // The metadata fields have no clear button. ClearableLineEdit has no switch for it yet, and its
@@ -400,7 +392,7 @@ void SaveDialog::Impl::BuildForm(SaveDialog* dialog)
     mainSettings->addWidget(fileSizeFrame);
     main->addLayout(mainSettings);
 
-    main->addWidget(Line(dialog, "line"));
+    main->addWidget(HorizontalLine(dialog, "line"));
 
     auto* previewRow = Layout(QBoxLayout::LeftToRight, "horizontalLayout_2", 12);
     previewLabel = new PreviewLabel(dialog);
@@ -425,7 +417,7 @@ void SaveDialog::Impl::BuildForm(SaveDialog* dialog)
     auto* moreLayout = Layout(QBoxLayout::TopToBottom, "verticalLayout_8", 12);
     moreLayout->setContentsMargins(0, 0, 0, 0);
     moreFrame->setLayout(moreLayout);
-    moreLayout->addWidget(Line(moreFrame, "line_2"));
+    moreLayout->addWidget(HorizontalLine(moreFrame, "line_2"));
     auto* removeRow = Layout(QBoxLayout::LeftToRight, "horizontalLayout_4", 32);
     removeGPSCheckbox = new CheckBoxEmu(moreFrame);
     removeGPSCheckbox->setObjectName(QStringLiteral("removeGPSCheckbox"));

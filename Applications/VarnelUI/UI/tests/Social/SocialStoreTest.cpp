@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QPointer>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -44,16 +46,14 @@ const auto* const environment = ::testing::AddGlobalTestEnvironment(new SocialEn
 class SocialStoreTest : public ::testing::Test
 {
 protected:
-    // One keyring for the process: the session bus a process connects to first stays its bus.
+    // One keyring for the process, however often the suite runs: the session bus a process
+    // connects to first stays its bus.
     static void SetUpTestSuite()
     {
 #if SOCIAL_KEYRING
-        keyring.emplace();
+        if (!keyring)
+            keyring.emplace();
 #endif
-    }
-    static void TearDownTestSuite()
-    {
-        keyring.reset();
     }
 
     void SetUp() override
@@ -122,14 +122,17 @@ TEST_F(SocialStoreTest, ValuesRoundTripAndNeverStandInTheSettingsInClearText)
 
 TEST_F(SocialStoreTest, APlainValueReadsBackUntilTheNextWriteProtectsIt)
 {
-    Settings().SetString("facebook/token", "plain-old-token");
-    Store store;
-    EXPECT_EQ(store.value("facebook/token"), "plain-old-token");
-    store.setValue("facebook/token", "fresh-token");
-    EXPECT_EQ(store.value("facebook/token"), "fresh-token");
-    const QByteArray text = SettingsText();
-    EXPECT_FALSE(text.contains("plain-old-token"));
-    EXPECT_FALSE(text.contains("fresh-token"));
+    // What the store keeps lives as long as the process: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        Settings().SetString("facebook/token", "plain-old-token");
+        Store store;
+        EXPECT_EQ(store.value("facebook/token"), "plain-old-token");
+        store.setValue("facebook/token", "fresh-token");
+        EXPECT_EQ(store.value("facebook/token"), "fresh-token");
+        const QByteArray text = SettingsText();
+        EXPECT_FALSE(text.contains("plain-old-token"));
+        EXPECT_FALSE(text.contains("fresh-token"));
+    });
 }
 
 TEST_F(SocialStoreTest, ALoginThroughTheStoreSurvivesANewProtocolWithoutATokenInTheSettings)
@@ -170,20 +173,23 @@ TEST_F(SocialStoreTest, ALoginThroughTheStoreSurvivesANewProtocolWithoutATokenIn
 
 TEST_F(SocialStoreTest, TheProcessHasOneProtocolUntilItIsDeleted)
 {
-    QPointer<Social::FacebookProtocol> first = SocialIntegration::facebookProtocol();
-    ASSERT_NE(first, nullptr);
-    EXPECT_EQ(SocialIntegration::facebookProtocol(), first);
-    EXPECT_EQ(first->parent(), QCoreApplication::instance());
-    EXPECT_FALSE(first->isLoggedIn());
+    // What the store keeps lives as long as the process: this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        QPointer<Social::FacebookProtocol> first = SocialIntegration::facebookProtocol();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(SocialIntegration::facebookProtocol(), first);
+        EXPECT_EQ(first->parent(), QCoreApplication::instance());
+        EXPECT_FALSE(first->isLoggedIn());
 
-    Store().setValue("facebook/token", "stored-earlier");
-    delete first;
-    EXPECT_TRUE(first.isNull());
-    Social::FacebookProtocol* second = SocialIntegration::facebookProtocol();
-    ASSERT_NE(second, nullptr);
-    EXPECT_TRUE(second->isLoggedIn());
-    EXPECT_EQ(second->serviceName(), "facebook");
-    delete second;
+        Store().setValue("facebook/token", "stored-earlier");
+        delete first;
+        EXPECT_TRUE(first.isNull());
+        Social::FacebookProtocol* second = SocialIntegration::facebookProtocol();
+        ASSERT_NE(second, nullptr);
+        EXPECT_TRUE(second->isLoggedIn());
+        EXPECT_EQ(second->serviceName(), "facebook");
+        delete second;
+    });
 }
 
 } // namespace

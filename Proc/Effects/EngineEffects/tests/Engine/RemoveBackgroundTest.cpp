@@ -473,7 +473,12 @@ TEST_F(RemoveBackgroundTest, ApplyMaskRecomputesWithThePainterAndRefusesAForeign
 
 TEST_F(RemoveBackgroundTest, AFailingEffectLeavesTheDocumentAsItWas)
 {
-    // An engine whose effect factory lacks the matting and background removal effects.
+    // An engine whose effect factory lacks the matting and background removal effects; the next
+    // test of the process finds the whole set again.
+    struct WholeSetAfterwards
+    {
+        ~WholeSetAfterwards() { Core::ServiceHub::Instance().Uninitialize(); }
+    } restore;
     TearDown();
     core.reset();
     Core::ServiceHub::Instance().Uninitialize();

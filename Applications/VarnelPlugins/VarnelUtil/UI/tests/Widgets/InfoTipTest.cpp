@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <TestSupport/OwnProcess.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel {
@@ -221,36 +223,39 @@ TEST_F(InfoTipTest, OnceShowHidesWhenFocusMovesUnlessExempt)
 
 TEST_F(InfoTipTest, AutoShowsOncePerRunWhenThePanelAppears)
 {
-    auto* panel = new QWidget(&window);
-    panel->hide();
-    auto* tip = new InfoTipWidget(&provider, panel, nullptr, true, false);
-    tip->setObjectName("firstRunTip");
-    panel->show();
-    EXPECT_FALSE(tip->isVisible()) << "one event-loop turn later";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 1000));
-    tip->hide();
-    Reactivate();
-    panel->hide();
-    panel->show();
-    QTest::qWait(50);
-    EXPECT_FALSE(tip->isVisible()) << "not again";
+    // A tip shows once per run: the run is this test's own.
+    Zantro::Testing::InAProcessOfItsOwn([&] {
+        auto* panel = new QWidget(&window);
+        panel->hide();
+        auto* tip = new InfoTipWidget(&provider, panel, nullptr, true, false);
+        tip->setObjectName("firstRunTip");
+        panel->show();
+        EXPECT_FALSE(tip->isVisible()) << "one event-loop turn later";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 1000));
+        tip->hide();
+        Reactivate();
+        panel->hide();
+        panel->show();
+        QTest::qWait(50);
+        EXPECT_FALSE(tip->isVisible()) << "not again";
 
-    auto* panel2 = new QWidget(&window);
-    panel2->hide();
-    auto* again = new InfoTipWidget(&provider, panel2, nullptr, true, false);
-    again->setObjectName("firstRunTip");
-    panel2->show();
-    QTest::qWait(50);
-    EXPECT_FALSE(again->isVisible()) << "same name in the same run";
+        auto* panel2 = new QWidget(&window);
+        panel2->hide();
+        auto* again = new InfoTipWidget(&provider, panel2, nullptr, true, false);
+        again->setObjectName("firstRunTip");
+        panel2->show();
+        QTest::qWait(50);
+        EXPECT_FALSE(again->isVisible()) << "same name in the same run";
 
-    tip->SetAllowMultipleShow(true);
-    tip->ActivateAutoShow();
-    Reactivate();
-    panel->hide();
-    panel->show();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 1000)) << "re-armed";
-    panel->setEnabled(false);
-    EXPECT_FALSE(tip->isVisible()) << "disabled panel hides it";
+        tip->SetAllowMultipleShow(true);
+        tip->ActivateAutoShow();
+        Reactivate();
+        panel->hide();
+        panel->show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip->isVisible(); }, 1000)) << "re-armed";
+        panel->setEnabled(false);
+        EXPECT_FALSE(tip->isVisible()) << "disabled panel hides it";
+    });
 }
 
 TEST_F(InfoTipTest, LeavingThePanelHidesItsTip)
