@@ -132,15 +132,34 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
     cv::findNonZero(inside, cells);
     for (const cv::Point& p : cells)
         difference.at<cv::Vec3f>(p) = mean;
-    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box.
+    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box,
+    // except past the frame's edge, where a hole on the edge has no border: there the membrane
+    // is free (it averages the neighbours it has).
+    std::vector<cv::Point> inner, onEdge;
+    for (const cv::Point& p : cells)
+        (p.x > 0 && p.y > 0 && p.x + 1 < box.width && p.y + 1 < box.height ? inner : onEdge).push_back(p);
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
     const int iterations = 2 * side + 20;
     for (int i = 0; i < iterations; ++i) {
-        for (const cv::Point& p : cells) {
+        for (const cv::Point& p : inner) {
             cv::Vec3f& d = difference.at<cv::Vec3f>(p);
             const cv::Vec3f around = difference.at<cv::Vec3f>(p.y - 1, p.x) + difference.at<cv::Vec3f>(p.y + 1, p.x) +
                                      difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
             d += omega * (around * 0.25f - d);
+        }
+        for (const cv::Point& p : onEdge) {
+            cv::Vec3f around;
+            int count = 0;
+            for (const cv::Point step : {cv::Point(0, -1), cv::Point(0, 1), cv::Point(-1, 0), cv::Point(1, 0)}) {
+                const cv::Point q = p + step;
+                if (q.x < 0 || q.y < 0 || q.x >= box.width || q.y >= box.height)
+                    continue;
+                around += difference.at<cv::Vec3f>(q);
+                ++count;
+            }
+            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+            if (count > 0)
+                d += omega * (around / float(count) - d);
         }
     }
     for (const cv::Point& p : cells) {

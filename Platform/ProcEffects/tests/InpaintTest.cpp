@@ -1,7 +1,7 @@
 // Inpainting of a small round selection, the blemish tool's click: the piece comes from the skin
 // beside the blemish, not from a darker or busier place that a search over the picture's looks
-// would prefer, it carries on an edge the blemish sits on, and it meets its surroundings
-// without a step.
+// would prefer, it carries on an edge the blemish sits on, it meets its surroundings
+// without a step, and a blemish on the photo's edge or corner heals within the frame.
 
 #include "EffectsFixture.h"
 
@@ -162,6 +162,39 @@ TEST_F(InpaintSpot, ABlemishOnTheEdgeOfTheLipsKeepsTheEdge)
     EXPECT_LT(cv::mean(difference, rows)[0] + cv::mean(difference, rows)[1] + cv::mean(difference, rows)[2], 3 * 10.0);
     const auto [across, beside] = Steps(filled, selection);
     EXPECT_LT(across, 1.5 * beside + 2.0) << "step across the border " << across << ", beside it " << beside;
+}
+
+// A click on the frame's edge or corner cuts the hole there: the membrane has no border beyond
+// the frame and reads nothing past it, and the fill is skin like the skin beside it.
+TEST_F(InpaintSpot, ABlemishOnTheFramesEdgeOrCornerHealsFromTheSkinBesideIt)
+{
+    const cv::Size size(200, 120);
+    const cv::Mat skin = Cheek(size);
+    const int w = size.width - 1, h = size.height - 1;
+    const struct
+    {
+        const char* where;
+        cv::Point centre;
+    } cases[] = {{"top", {100, 0}},    {"bottom", {100, h}},  {"left", {0, 60}},       {"right", {w, 60}},
+                 {"top left", {0, 0}}, {"top right", {w, 0}}, {"bottom left", {0, h}}, {"bottom right", {w, h}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        cv::Mat photo = skin.clone();
+        cv::circle(photo, c.centre, 6, cv::Scalar(60, 70, 110), cv::FILLED);
+        const cv::Mat selection = Disc(size, c.centre, 9);
+        const cv::Mat filled = Fill(photo, selection);
+        cv::Mat outside;
+        cv::absdiff(filled, photo, outside);
+        outside.setTo(cv::Scalar::all(0), selection);
+        EXPECT_EQ(cv::norm(outside, cv::NORM_INF), 0) << "only the selection changes";
+        cv::Mat ring = Disc(size, c.centre, 20);
+        ring &= ~Disc(size, c.centre, 10);
+        const cv::Scalar fillMean = cv::mean(filled, selection), skinMean = cv::mean(skin, ring);
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(fillMean[ch], skinMean[ch], 6.0) << "channel " << ch;
+        EXPECT_GT(Luma(filled, selection, true), Luma(skin, ring, true) - 12) << "nothing dark";
+        EXPECT_LT(Luma(filled, selection, false), Luma(skin, ring, false) + 12) << "nothing bright";
+    }
 }
 
 } // namespace
