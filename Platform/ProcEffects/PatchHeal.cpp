@@ -172,6 +172,50 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
     }
 }
 
+// The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
+// colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
+// not cross gets a membrane that paints colours found nowhere around the hole.
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
+{
+    constexpr int kCell = 4, kCells = 256 / kCell, kReach = 6; // 6 cells: 24 units
+    const int width = std::clamp(side / 4, 4, 16);
+    cv::Mat ring;
+    cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * width + 1, 2 * width + 1)));
+    ring &= ~hole;
+    const auto index = [](int b, int g, int r) {
+        return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
+    };
+    std::vector<std::uint8_t> seen(std::size_t(kCells) * kCells * kCells, 0);
+    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples)) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] = 1;
+    }
+    // Spread each seen cell over the cells within reach, one axis at a time (a box, not a ball).
+    for (int axis = 0; axis < 3; ++axis) {
+        std::vector<std::uint8_t> spread(seen.size(), 0);
+        for (int b = 0; b < kCells; ++b)
+            for (int g = 0; g < kCells; ++g)
+                for (int r = 0; r < kCells; ++r) {
+                    if (!seen[index(b, g, r)])
+                        continue;
+                    for (int d = -kReach; d <= kReach; ++d) {
+                        int c[3] = {b, g, r};
+                        c[axis] += d;
+                        if (c[axis] >= 0 && c[axis] < kCells)
+                            spread[index(c[0], c[1], c[2])] = 1;
+                    }
+                }
+        seen.swap(spread);
+    }
+    const std::vector<cv::Point> inside = PointsOf(hole, 4 * kMostSamples);
+    std::size_t foreign = 0;
+    for (const cv::Point& p : inside) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        foreign += seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] ? 0 : 1;
+    }
+    return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
+}
+
 } // namespace
 
 int HealMargin(int side, int reach)
@@ -225,7 +269,14 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     for (int dy = -coarse + 1; dy < coarse; ++dy)
         for (int dx = -coarse + 1; dx < coarse; ++dx)
             consider(found + cv::Point(dx, dy));
+    const cv::Mat before = bgr.clone();
     Blend(bgr, hole, best, side);
+    // Colours the surroundings do not have: the piece does not fit, another fill takes over.
+    constexpr double kMostForeign = 0.01;
+    if (ForeignShare(bgr, hole, side) > kMostForeign) {
+        before.copyTo(bgr, hole);
+        return false;
+    }
     return true;
 }
 
