@@ -4,6 +4,7 @@
 
 #include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/IDrawerEventHandler.h>
+#include <PictureCore/IToolsId.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResetSettings.h>
 
@@ -186,6 +187,7 @@ bool PictureCoreImpl::CanRedo() const
 
 void PictureCoreImpl::Undo()
 {
+    bool toolChanged = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
@@ -194,13 +196,17 @@ void PictureCoreImpl::Undo()
         // Read back first: a state that cannot be read leaves the position as it was.
         FrameAt(position_ - 1);
         --position_;
+        toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
+    if (toolChanged)
+        PublishToolId(IToolsId::BACKGROUND_REMOVE);
     TrimHistory();
 }
 
 void PictureCoreImpl::Redo()
 {
+    bool toolChanged = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
@@ -208,8 +214,11 @@ void PictureCoreImpl::Redo()
             return;
         FrameAt(position_ + 1);
         ++position_;
+        toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_REDO);
+    if (toolChanged)
+        PublishToolId(IToolsId::BACKGROUND_REMOVE);
     TrimHistory();
 }
 
@@ -258,11 +267,8 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
         }
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_HISTORY_RESET);
-    if (toolChanged) {
-        auto event = Raised<IDrawerEventHandler::DrawerEventToolIdChange>(__func__, __LINE__);
-        event.toolId = toolId;
-        drawerEvents_.HandleToolIdChange(event);
-    }
+    if (toolChanged)
+        PublishToolId(toolId);
 }
 
 bool PictureCoreImpl::KeepsEntriesAbove(std::size_t target) const

@@ -367,7 +367,8 @@ void PictureCoreImpl::UnregisterDrawerEventHandler(IDrawerEventHandler* handler)
 SettingsCore PictureCoreImpl::GetEffectsSettings(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    SettingsCore settings = states_[IndexOf(position)].settings;
+    // A move or resize of the cut-out stands on the cut-out's settings: its background among them.
+    SettingsCore settings = states_[CutoutEntryAt(IndexOf(position))].settings;
     settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return settings;
 }
@@ -575,6 +576,11 @@ void PictureCoreImpl::SetToolId(int toolId)
             return;
         toolId_ = toolId;
     }
+    PublishToolId(toolId);
+}
+
+void PictureCoreImpl::PublishToolId(int toolId)
+{
     auto event = Raised<IDrawerEventHandler::DrawerEventToolIdChange>(__func__, __LINE__);
     event.toolId = toolId;
     drawerEvents_.HandleToolIdChange(event);

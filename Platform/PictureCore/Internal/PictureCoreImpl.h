@@ -334,6 +334,11 @@ private:
     // The history position of the cut-out's entry at or under `position`: the shape entries of a
     // move or resize of the cut-out lie over it.
     std::size_t CutoutEntryAt(std::size_t position) const;
+    // After undo or redo: a cut-out not yet applied is seen, moved and applied only in the
+    // background removal tool, so landing on one makes that tool current. True when it changed.
+    bool TakeCutoutTool();
+    // Tells the drawer's handlers that `toolId` is the current tool now.
+    void PublishToolId(int toolId);
     bool ProcessCutout(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                        SettingsCore& settings) const;
     // The cut-out of state `source`'s selection by the remove-background settings `given`,

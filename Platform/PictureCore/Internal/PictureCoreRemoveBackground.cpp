@@ -399,7 +399,8 @@ void PictureCoreImpl::DrawLassoSelection(SessionState& state)
 boost::intrusive_ptr<const IEffectSettings> PictureCoreImpl::FindEffect(const std::string& classId) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return IEffectSettings::Find(states_[position_].settings.EffectsConst(), classId);
+    // A move or resize of the cut-out is a shape entry over the cut-out's: its effects are those.
+    return IEffectSettings::Find(states_[CutoutEntryAt(position_)].settings.EffectsConst(), classId);
 }
 
 void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Options& options)
@@ -419,8 +420,15 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
-        // Each new background renders on the state the first one began on.
-        const std::size_t source = SourceOf(settings.GetResetIndex(), position_);
+        // Each new background renders on the state the first one began on, also when the caller
+        // does not name it (its current state may be a move of the cut-out, with no settings).
+        const std::size_t cutoutAt = CutoutEntryAt(position_);
+        const unsigned named = settings.GetResetIndex();
+        const bool over =
+            bool(IEffectSettings::Find(states_[cutoutAt].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID));
+        const std::size_t source = over && named == EffectsSettings::RESET_INDEX_NONE
+                                       ? SourceOf(states_[cutoutAt].settings.GetResetIndex(), cutoutAt)
+                                       : SourceOf(named, position_);
         const Conf::FrameInfo size = FrameAt(source)->GetFrameInfo();
         const boost::intrusive_ptr<BackgroundSettings>& background = settings.GetBackgroundSettings();
         const cv::Size canvas(int(size.width), int(size.height));
@@ -551,6 +559,15 @@ std::size_t PictureCoreImpl::CutoutEntryAt(std::size_t position) const
             break;
     }
     return position;
+}
+
+bool PictureCoreImpl::TakeCutoutTool()
+{
+    if (toolId_ == IToolsId::BACKGROUND_REMOVE ||
+        !IEffectSettings::Find(states_[CutoutEntryAt(position_)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return false;
+    toolId_ = IToolsId::BACKGROUND_REMOVE;
+    return true;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetSourceImage() const

@@ -17,9 +17,9 @@ namespace Zantro::Proc::PlatformEffects {
 namespace {
 
 // The largest side of a round selection that one piece from beside it fills (a blemish, a
-// spot); larger or long ones (a wire, a mast) are filled by shift-map inpainting, which carries
-// the structure they cross on through them.
-constexpr int kHealSide = 200;
+// spot, a large one of a camera photo); larger or long ones (a wire, a mast) are filled by
+// shift-map inpainting, which carries the structure they cross on through them.
+constexpr int kHealSide = 1000;
 
 // A copy of the frame without its selection, its rows copied on every core: on a large photo
 // a click waits for this copy longer than for the fill itself.

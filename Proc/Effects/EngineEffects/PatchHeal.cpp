@@ -1,6 +1,7 @@
 #include "PatchHeal.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -17,8 +18,12 @@ int RingWidth(int side)
     return std::clamp(side / 4, 2, 8);
 }
 
-// Enough points of a ring or an inside to judge a piece by, whatever the hole's size.
-constexpr std::size_t kMostSamples = 512;
+// The side of a hole past which its membrane starts from a diffusion of its border.
+constexpr int kDiffusedStart = 64;
+
+// Enough points of a ring or an inside to judge a piece by, whatever the hole's size; a quarter
+// of them to tell the places worth a closer look.
+constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most)
 {
@@ -51,8 +56,8 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
 class PieceScore
 {
 public:
-    PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side)
-        : bgr_(bgr), ring_(PointsOf(ring, kMostSamples)), inside_(PointsOf(hole, kMostSamples)), side_(side),
+    PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side, std::size_t samples)
+        : bgr_(bgr), ring_(PointsOf(ring, samples)), inside_(PointsOf(hole, samples)), side_(side),
           ringTone_(ToneOf(ring_, {}))
     {}
 
@@ -132,15 +137,45 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
     cv::findNonZero(inside, cells);
     for (const cv::Point& p : cells)
         difference.at<cv::Vec3f>(p) = mean;
-    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box.
+    // Over-relaxation from a flat start needs about twice the hole's side in sweeps; on a large
+    // hole a diffusion of the border's differences (Telea) starts it close, and a few sweeps
+    // smooth that into the membrane.
+    int iterations = 2 * side + 20;
+    if (side > kDiffusedStart) {
+        std::vector<cv::Mat> planes;
+        cv::split(difference, planes);
+        for (cv::Mat& plane : planes)
+            cv::inpaint(plane, inside, plane, 3, cv::INPAINT_TELEA);
+        cv::merge(planes, difference);
+        iterations = side / 8 + 20;
+    }
+    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box,
+    // except past the frame's edge, where a hole on the edge has no border: there the membrane
+    // is free (it averages the neighbours it has).
+    std::vector<cv::Point> inner, onEdge;
+    for (const cv::Point& p : cells)
+        (p.x > 0 && p.y > 0 && p.x + 1 < box.width && p.y + 1 < box.height ? inner : onEdge).push_back(p);
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
-    const int iterations = 2 * side + 20;
     for (int i = 0; i < iterations; ++i) {
-        for (const cv::Point& p : cells) {
+        for (const cv::Point& p : inner) {
             cv::Vec3f& d = difference.at<cv::Vec3f>(p);
             const cv::Vec3f around = difference.at<cv::Vec3f>(p.y - 1, p.x) + difference.at<cv::Vec3f>(p.y + 1, p.x) +
                                      difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
             d += omega * (around * 0.25f - d);
+        }
+        for (const cv::Point& p : onEdge) {
+            cv::Vec3f around;
+            int count = 0;
+            for (const cv::Point step : {cv::Point(0, -1), cv::Point(0, 1), cv::Point(-1, 0), cv::Point(1, 0)}) {
+                const cv::Point q = p + step;
+                if (q.x < 0 || q.y < 0 || q.x >= box.width || q.y >= box.height)
+                    continue;
+                around += difference.at<cv::Vec3f>(q);
+                ++count;
+            }
+            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+            if (count > 0)
+                d += omega * (around / float(count) - d);
         }
     }
     for (const cv::Point& p : cells) {
@@ -151,6 +186,50 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
         for (int c = 0; c < 3; ++c)
             out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
     }
+}
+
+// The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
+// colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
+// not cross gets a membrane that paints colours found nowhere around the hole.
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
+{
+    constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
+    const int width = std::clamp(side / 4, 4, 16);
+    cv::Mat ring;
+    cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * width + 1, 2 * width + 1)));
+    ring &= ~hole;
+    const auto index = [](int b, int g, int r) {
+        return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
+    };
+    std::vector<std::uint8_t> seen(std::size_t(kCells) * kCells * kCells, 0);
+    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples)) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] = 1;
+    }
+    // Spread each seen cell over the cells within reach, one axis at a time (a box, not a ball).
+    for (int axis = 0; axis < 3; ++axis) {
+        std::vector<std::uint8_t> spread(seen.size(), 0);
+        for (int b = 0; b < kCells; ++b)
+            for (int g = 0; g < kCells; ++g)
+                for (int r = 0; r < kCells; ++r) {
+                    if (!seen[index(b, g, r)])
+                        continue;
+                    for (int d = -kReach; d <= kReach; ++d) {
+                        int c[3] = {b, g, r};
+                        c[axis] += d;
+                        if (c[axis] >= 0 && c[axis] < kCells)
+                            spread[index(c[0], c[1], c[2])] = 1;
+                    }
+                }
+        seen.swap(spread);
+    }
+    const std::vector<cv::Point> inside = PointsOf(hole, 4 * kMostSamples);
+    std::size_t foreign = 0;
+    for (const cv::Point& p : inside) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        foreign += seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] ? 0 : 1;
+    }
+    return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
 }
 
 } // namespace
@@ -184,11 +263,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         const cv::Rect moved = taken + d;
         return (moved & inside) == moved;
     };
-    const PieceScore score(bgr, hole, ring, side);
+    const PieceScore rough(bgr, hole, ring, side, kRoughSamples), exact(bgr, hole, ring, side, kMostSamples);
     const int coarse = std::max(1, side / 8);
     cv::Point best;
     double bestScore = std::numeric_limits<double>::infinity();
-    const auto consider = [&](cv::Point d) {
+    const auto consider = [&](const PieceScore& score, cv::Point d) {
         if (!fits(d))
             return;
         const double s = score(d);
@@ -199,14 +278,22 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     for (int dy = -most; dy <= most; dy += coarse)
         for (int dx = -most; dx <= most; dx += coarse)
-            consider({dx, dy});
+            consider(rough, {dx, dy});
     if (!std::isfinite(bestScore))
         return false;
     const cv::Point found = best;
+    bestScore = std::numeric_limits<double>::infinity();
     for (int dy = -coarse + 1; dy < coarse; ++dy)
         for (int dx = -coarse + 1; dx < coarse; ++dx)
-            consider(found + cv::Point(dx, dy));
+            consider(exact, found + cv::Point(dx, dy));
+    const cv::Mat before = bgr.clone();
     Blend(bgr, hole, best, side);
+    // Colours the surroundings do not have: the piece does not fit, another fill takes over.
+    constexpr double kMostForeign = 0.01;
+    if (ForeignShare(bgr, hole, side) > kMostForeign) {
+        before.copyTo(bgr, hole);
+        return false;
+    }
     return true;
 }
 

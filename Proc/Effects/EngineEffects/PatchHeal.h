@@ -10,7 +10,8 @@ namespace Zantro::Proc::PlatformEffects {
 // surroundings best, without structure of its own beyond theirs (no eye onto a cheek) and the
 // nearer of nearly equal ones. The piece keeps its texture and takes the hole's surroundings'
 // colours at its border (a membrane of the differences), so no step shows there. Only the hole
-// changes. False, with bgr as it was, when no piece fits beside the hole within `bgr`.
+// changes. False, with bgr as it was, when no piece fits beside the hole within `bgr`, or when the
+// best one would bring in colours the hole's surroundings do not have.
 bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach);
 
 // How far past the box of a hole whose larger side is `side` bgr should reach on each side for

@@ -4807,7 +4807,7 @@ changes</translation>
     </message>
     <message>
         <source>No faces has been detected on this photo. Please try another picture.</source>
-        <translation>No faces has been detected on this photo. Please try another picture.</translation>
+        <translation>No faces have been detected on this photo. Please try another picture.</translation>
     </message>
     <message>
         <source>The face has been successfully found.</source>

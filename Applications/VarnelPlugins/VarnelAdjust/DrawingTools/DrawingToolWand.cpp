@@ -2,8 +2,6 @@
 
 #include <Interfaces/PaintTools.h>
 
-#include <QCoreApplication>
-
 namespace Zantro::Varnel::VarnelAdjust {
 
 DrawingToolWand::DrawingToolWand(QGraphicsView& view,
@@ -22,18 +20,6 @@ bool DrawingToolWand::HandleMousePressEvent(QMouseEvent* event)
 void DrawingToolWand::updateCursor()
 {
     setTypedCursor(IDrawingTool::CursorPlus);
-}
-
-QString DrawingToolWand::GetToolTipText()
-{
-    return QCoreApplication::translate(
-        "DrawingToolWand", "The Magic Wand tool allows you to select areas of similar colors with a single click. Use "
-                           "tolerance to control the range of colors selected with one click.");
-}
-
-std::string DrawingToolWand::GetToolTipName()
-{
-    return "DrawingToolWandToolTip";
 }
 
 } // namespace Zantro::Varnel::VarnelAdjust

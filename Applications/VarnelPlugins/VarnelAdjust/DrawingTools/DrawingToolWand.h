@@ -3,8 +3,7 @@
 #include "DrawingToolBaseBrushEffect.h"
 
 #include <VarnelDrawingTools/DrawingTools/DrawingToolEventer.h>
-
-#include <Interfaces/IToolTipProvider.h>
+#include <VarnelDrawingTools/DrawingTools/WandToolTip.h>
 
 namespace Zantro::Varnel::VarnelAdjust {
 
@@ -12,7 +11,7 @@ namespace Zantro::Varnel::VarnelAdjust {
 // painter's work); a right click tells the edit menu whether it hit the selection.
 class DrawingToolWand : public DrawingToolBaseBrushEffect,
                         private VarnelDrawingTools::DrawingToolEventer,
-                        public virtual IToolTipProvider
+                        public VarnelDrawingTools::WandToolTip
 {
 public:
     DrawingToolWand(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
@@ -20,9 +19,6 @@ public:
 
     bool HandleMousePressEvent(QMouseEvent* event) override;
     void updateCursor() override;
-
-    QString GetToolTipText() override;
-    std::string GetToolTipName() override;
 };
 
 } // namespace Zantro::Varnel::VarnelAdjust

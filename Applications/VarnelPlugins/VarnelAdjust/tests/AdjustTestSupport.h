@@ -53,10 +53,14 @@ public:
     {
         Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::START_ACTIVATE_TOOL_WIDGET, this,
                                                 &ToolSelector::changeTool);
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::EMULATE_USERCLICK_TOOL, this,
+                                                &ToolSelector::clickTool);
     }
 
 signals:
     void changeTool(int id);
+    // As the user's click on the tool bar's button: the open panel is asked, the engine told.
+    void clickTool(int id, int reason);
 };
 
 // Announces a save about to start, as the workspace window does.

@@ -209,6 +209,75 @@ TEST_F(PanelStateTest, UndoAndRedoAfterLeavingTheTabAndComingBackRestoreEachStep
     EXPECT_EQ(Page(), 0);
 }
 
+// The cut-out dragged twice over white, then applied: each undo shows the background step with
+// the cut-out where it was at that step, never the bare white nor the edge step.
+TEST_F(PanelStateTest, EachUndoAfterApplyShowsTheCutOutWhereItWasAtThatStep)
+{
+    ReachTheBackgroundStep();
+    Child("toolButtonColor1")->click();
+    ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20) == cv::Vec4b(255, 255, 255, 255); }));
+    Settle();
+    const auto place = [this] {
+        const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+        return foregrounds.empty() ? PositionType{-1, -1} : foregrounds.front()->As<ForegroundInfo>()->GetPosition();
+    };
+    // The cut-out's item on the canvas, where the user sees it.
+    const auto shown = [this]() -> QRectF {
+        for (QGraphicsItem* item : view->scene()->items())
+            if (item->isVisible() && dynamic_cast<QGraphicsPixmapItem*>(item) && item->parentItem() &&
+                !dynamic_cast<QGraphicsPixmapItem*>(item)->pixmap().isNull())
+                return item->sceneBoundingRect();
+        return {};
+    };
+    struct Step
+    {
+        int page;
+        PositionType at;
+        QRectF item;
+    };
+    std::vector<Step> steps = {{Page(), place(), shown()}};
+    ASSERT_FALSE(steps.back().item.isEmpty()) << "the cut-out shows";
+    using VarnelDrawingTools::Test::Send;
+    for (const QPointF by : {QPointF(-40, -20), QPointF(30, 10)}) {
+        const PositionType was = place();
+        const QPointF grip(was.x * original.cols, was.y * original.rows);
+        Send(*view, QEvent::MouseMove, grip, Qt::NoButton);
+        Send(*view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+        for (int step = 1; step <= 4; ++step)
+            Send(*view, QEvent::MouseMove, grip + by * step / 4.0, Qt::LeftButton);
+        Send(*view, QEvent::MouseButtonRelease, grip + by, Qt::NoButton);
+        ASSERT_TRUE(WaitUntil([&] { return place().x != was.x; }));
+        Settle();
+        steps.push_back({Page(), place(), shown()});
+    }
+    Child("applyToolButton")->click();
+    Settle();
+    ASSERT_EQ(Page(), 0);
+    const cv::Mat applied = Image();
+
+    for (std::size_t i = steps.size(); i-- > 0;) {
+        SCOPED_TRACE(testing::Message() << "undo to step " << i);
+        Undo();
+        EXPECT_EQ(Page(), 2) << "the background step, not the edges";
+        EXPECT_DOUBLE_EQ(place().x, steps[i].at.x);
+        const QRectF item = shown();
+        EXPECT_FALSE(item.isEmpty()) << "the cut-out shows, not the bare white";
+        EXPECT_LT((item.center() - steps[i].item.center()).manhattanLength(), 1.0);
+    }
+    while (controller->GetUndoEngine()->CanRedo())
+        Redo();
+    EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), applied), 0) << "redo applies the same photo";
+
+    // Undone from another tab: the cut-out is seen only in this tool, which comes back with it.
+    emit toolBar.clickTool(PictureCore::IToolsId::ADJUST, 0);
+    ASSERT_TRUE(WaitUntil([this] { return !panel->isVisible(); }));
+    Undo();
+    ASSERT_TRUE(WaitUntil([this] { return panel->isVisible(); }));
+    Settle();
+    EXPECT_EQ(Page(), 2);
+    EXPECT_LT((shown().center() - steps.back().item.center()).manhattanLength(), 1.0);
+}
+
 TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
 {
     struct Row

@@ -96,8 +96,8 @@ protected:
         window->resize(1200, 900);
         window->show();
         Open();
-        VarnelAdjust::Test::ToolSelector selector;
-        emit selector.changeTool(8);
+        // Through the tool bar, as the user does: the engine hears of the tool too.
+        emit toolBar.clickTool(PictureCore::IToolsId::BACKGROUND_REMOVE, 0);
         ASSERT_TRUE(WaitUntil(
             [this] { return (panel = window->findChild<QWidget*>("EraseBackgroundToolsWidget")) != nullptr; }));
         watcher.panel = panel;
@@ -140,6 +140,7 @@ protected:
     bool AnchorEnabled(const char* name) const { return Child<QWidget>(name)->isEnabled(); }
     IToolTipProvider* Tips() const { return dynamic_cast<IToolTipProvider*>(panel); }
 
+    VarnelAdjust::Test::ToolSelector toolBar;
     GuideWatcher watcher;
     QPointer<QFrame> firstGuide;
     bool firstGuideLocked = false;

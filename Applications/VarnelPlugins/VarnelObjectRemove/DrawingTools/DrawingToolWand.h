@@ -2,12 +2,12 @@
 
 #include "DrawingToolSelection.h"
 
-#include <Interfaces/IToolTipProvider.h>
+#include <VarnelDrawingTools/DrawingTools/WandToolTip.h>
 
 namespace Zantro::Varnel::VarnelObjectRemove {
 
 // The object-removal tool that selects the region of similar colours around a click.
-class VARNELOBJECTREMOVE_EXPORT DrawingToolWand : public DrawingToolSelection, public virtual IToolTipProvider
+class VARNELOBJECTREMOVE_EXPORT DrawingToolWand : public DrawingToolSelection, public VarnelDrawingTools::WandToolTip
 {
 public:
     static boost::intrusive_ptr<IDrawingTool>
@@ -17,8 +17,6 @@ public:
     ~DrawingToolWand() override;
 
     void updateCursor() override;
-    QString GetToolTipText() override;
-    std::string GetToolTipName() override;
 };
 
 } // namespace Zantro::Varnel::VarnelObjectRemove

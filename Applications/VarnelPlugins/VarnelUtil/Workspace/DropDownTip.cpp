@@ -50,6 +50,7 @@ DropDownTip::DropDownTip(QWidget* parent) : QFrame(parent), d(std::make_unique<I
     d->imgLabel->setAlignment(Qt::AlignCenter);
     d->verticalLayout->addWidget(d->imgLabel);
     d->textLabel = new QLabel(QStringLiteral("infotip text..."), this);
+    d->textLabel->setObjectName(QStringLiteral("textLabel"));
     d->textLabel->setAlignment(Qt::AlignCenter);
     d->textLabel->setWordWrap(true);
     d->verticalLayout->addWidget(d->textLabel);

@@ -1,12 +1,14 @@
 // Inpainting of a small round selection, the blemish tool's click: the piece comes from the skin
 // beside the blemish, not from a darker or busier place that a search over the picture's looks
-// would prefer, it carries on an edge the blemish sits on, and it meets its surroundings
-// without a step.
+// would prefer, it carries on an edge the blemish sits on, it meets its surroundings
+// without a step, and a blemish on the photo's edge or corner heals within the frame. An object
+// removed from a photo is filled with the colours around it.
 
 #include "EffectsFixture.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 using namespace Zantro;
@@ -162,6 +164,93 @@ TEST_F(InpaintSpot, ABlemishOnTheEdgeOfTheLipsKeepsTheEdge)
     EXPECT_LT(cv::mean(difference, rows)[0] + cv::mean(difference, rows)[1] + cv::mean(difference, rows)[2], 3 * 10.0);
     const auto [across, beside] = Steps(filled, selection);
     EXPECT_LT(across, 1.5 * beside + 2.0) << "step across the border " << across << ", beside it " << beside;
+}
+
+// A click on the frame's edge or corner cuts the hole there: the membrane has no border beyond
+// the frame and reads nothing past it, and the fill is skin like the skin beside it.
+TEST_F(InpaintSpot, ABlemishOnTheFramesEdgeOrCornerHealsFromTheSkinBesideIt)
+{
+    const cv::Size size(200, 120);
+    const cv::Mat skin = Cheek(size);
+    const int w = size.width - 1, h = size.height - 1;
+    const struct
+    {
+        const char* where;
+        cv::Point centre;
+    } cases[] = {{"top", {100, 0}},    {"bottom", {100, h}},  {"left", {0, 60}},       {"right", {w, 60}},
+                 {"top left", {0, 0}}, {"top right", {w, 0}}, {"bottom left", {0, h}}, {"bottom right", {w, h}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        cv::Mat photo = skin.clone();
+        cv::circle(photo, c.centre, 6, cv::Scalar(60, 70, 110), cv::FILLED);
+        const cv::Mat selection = Disc(size, c.centre, 9);
+        const cv::Mat filled = Fill(photo, selection);
+        cv::Mat outside;
+        cv::absdiff(filled, photo, outside);
+        outside.setTo(cv::Scalar::all(0), selection);
+        EXPECT_EQ(cv::norm(outside, cv::NORM_INF), 0) << "only the selection changes";
+        cv::Mat ring = Disc(size, c.centre, 20);
+        ring &= ~Disc(size, c.centre, 10);
+        const cv::Scalar fillMean = cv::mean(filled, selection), skinMean = cv::mean(skin, ring);
+        for (int ch = 0; ch < 3; ++ch)
+            EXPECT_NEAR(fillMean[ch], skinMean[ch], 6.0) << "channel " << ch;
+        EXPECT_GT(Luma(filled, selection, true), Luma(skin, ring, true) - 12) << "nothing dark";
+        EXPECT_LT(Luma(filled, selection, false), Luma(skin, ring, false) + 12) << "nothing bright";
+    }
+}
+
+// The objects a user removes from a photo: each is filled with the colours around it (within a
+// few units of some colour of a 15 px ring), nothing brought in from elsewhere in the photo.
+TEST_F(InpaintSpot, AnObjectIsFilledWithTheColoursAroundIt)
+{
+    // The chest: the name tag by the helmet, the mission patch on the orange suit.
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    const cv::Rect chest(100, 260, 300, 252);
+    const cv::Mat photo = whole(chest).clone();
+    const cv::Mat none = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::Mat tag = none.clone(), stroke = none.clone();
+    cv::rectangle(tag, cv::Rect(278, 339, 54, 40) - chest.tl(), cv::Scalar(255), cv::FILLED);
+    cv::line(stroke, cv::Point(120, 300) - chest.tl(), cv::Point(200, 470) - chest.tl(), cv::Scalar(255), 25);
+    const struct
+    {
+        const char* what;
+        cv::Mat hole;
+    } cases[] = {{"the name tag, by the helmet", tag}, {"a brush stroke over the patch", stroke}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        cv::Mat ring;
+        cv::dilate(c.hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {31, 31}));
+        ring &= ~c.hole;
+        std::vector<cv::Point> ringPoints, holePoints;
+        cv::findNonZero(ring, ringPoints);
+        cv::findNonZero(c.hole, holePoints);
+        // The ring's colours on a 4-unit grid, spread by the tolerance: a lookup per pixel.
+        constexpr int kTolerance = 20, kCell = 4, kCells = 256 / kCell;
+        std::vector<bool> near(std::size_t(kCells) * kCells * kCells, false);
+        for (const cv::Point& p : ringPoints) {
+            const cv::Vec3b v = photo.at<cv::Vec3b>(p);
+            const int reach = kTolerance / kCell;
+            for (int b = -reach; b <= reach; ++b)
+                for (int g = -reach; g <= reach; ++g)
+                    for (int r = -reach; r <= reach; ++r) {
+                        if (b * b + g * g + r * r > reach * reach)
+                            continue;
+                        const int cb = v[0] / kCell + b, cg = v[1] / kCell + g, cr = v[2] / kCell + r;
+                        if (cb >= 0 && cg >= 0 && cr >= 0 && cb < kCells && cg < kCells && cr < kCells)
+                            near[(std::size_t(cb) * kCells + std::size_t(cg)) * kCells + std::size_t(cr)] = true;
+                    }
+        }
+        int foreign = 0;
+        for (const cv::Point& p : holePoints) {
+            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
+            if (!near[(std::size_t(v[0] / kCell) * kCells + std::size_t(v[1] / kCell)) * kCells +
+                      std::size_t(v[2] / kCell)])
+                ++foreign;
+        }
+        EXPECT_LE(foreign, int(holePoints.size() / 200)) << foreign << " of " << holePoints.size() << " foreign";
+    }
 }
 
 } // namespace

@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 namespace Zantro::PictureCore::Test {
 namespace {
@@ -392,6 +393,98 @@ TEST_F(RemoveBackgroundTest, UndoBringsBackEveryStepExactly)
         EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), frames[i]), 0) << "step " << i;
     }
     EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_MARKS);
+}
+
+// The cut-out moved, resized and put over another colour, then applied: each undo step shows
+// that step's photo, with the cut-out where and as large as it was then, still in the background
+// step, and the colour chosen after the move is laid under the cut-out of the photo.
+TEST_F(RemoveBackgroundTest, EachUndoStepAfterApplyShowsThatStepsPhotoAndCutOut)
+{
+    MarkThreeStrokes();
+    SetUpEdges();
+    ReplaceBackground(Color(255, 255, 255, 255));
+    const cv::Mat firstCutout = MatOf(core->GetShapeFrame(core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->GetId(), -1));
+    struct Step
+    {
+        cv::Mat image, cutout;
+        PositionType at;
+        ScaleType scale;
+        bool replaced;
+        std::optional<Color> colour;
+    };
+    const auto now = [this] {
+        Step step{MatOf(core->GetCurrentImage()),
+                  {},
+                  {},
+                  {},
+                  bool(core->FindEffect(Proc::SettingsEffectRemoveBackground::CLASS_ID)),
+                  {}};
+        const std::vector<ShapeInfo> foregrounds = core->GetShapes(SHAPE_TYPE_FOREGROUND);
+        if (!foregrounds.empty()) {
+            const auto* record = foregrounds.front()->As<ForegroundInfo>();
+            step.cutout = MatOf(core->GetShapeFrame(record->GetId(), -1));
+            step.at = record->GetPosition();
+            step.scale = record->scale;
+        }
+        const SettingsCore current = core->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT);
+        if (current.GetBackgroundSettings())
+            step.colour = current.GetBackgroundSettings()->GetColor();
+        return step;
+    };
+    std::vector<Step> steps = {now()};
+    const auto change = [this](double dx, double scale) {
+        ForegroundInfo placed = *core->GetShapes(SHAPE_TYPE_FOREGROUND).at(0)->As<ForegroundInfo>();
+        placed.MoveTo(placed.GetPosition().x + dx, placed.GetPosition().y);
+        placed.scale = {scale, scale};
+        boost::intrusive_ptr<IRefCountable> handle;
+        core->ApplyShape(ShapeInfo(placed), handle);
+    };
+    change(-0.1, 1.0);
+    steps.push_back(now());
+    change(0.0, 0.8);
+    steps.push_back(now());
+    // Black under the moved cut-out, as the panel asks for it: at the cut-out's new place.
+    {
+        const Step& moved = steps.back();
+        Proc::SettingsEffectRemoveBackground effect;
+        effect.SetPositionX(moved.at.x);
+        effect.SetPositionY(moved.at.y);
+        effect.SetScaleX(moved.scale.x);
+        effect.SetScaleY(moved.scale.y);
+        SettingsCore settings;
+        settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+        settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+        boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+        background->SetColor(Color(0, 0, 0, 255));
+        settings.SetBackgroundSettings(background);
+        core->ApplyEngineSettings(settings, {});
+    }
+    steps.push_back(now());
+    EXPECT_EQ(Differing(steps.back().cutout, firstCutout), 0) << "cut out of the photo, not of the white";
+    EXPECT_DOUBLE_EQ(steps.back().at.x, steps[2].at.x) << "where the cut-out was moved to";
+    core->CommitBackground();
+    steps.push_back(now());
+    EXPECT_FALSE(steps.back().replaced) << "applied";
+
+    for (std::size_t i = steps.size() - 1; i-- > 0;) {
+        SCOPED_TRACE(testing::Message() << "undo to step " << i);
+        core->Undo();
+        const Step back = now();
+        const Step& was = steps[i];
+        EXPECT_TRUE(back.replaced) << "still the background step";
+        EXPECT_EQ(Differing(back.image, was.image), 0);
+        ASSERT_FALSE(back.cutout.empty());
+        EXPECT_EQ(Differing(back.cutout, was.cutout), 0);
+        EXPECT_DOUBLE_EQ(back.at.x, was.at.x);
+        EXPECT_DOUBLE_EQ(back.scale.x, was.scale.x);
+        ASSERT_TRUE(back.colour.has_value());
+        EXPECT_TRUE(*back.colour == *was.colour);
+        if (i > 0) {
+            EXPECT_TRUE(Differing(back.image, steps[i - 1].image) > 0 || back.at.x != steps[i - 1].at.x ||
+                        back.scale.x != steps[i - 1].scale.x)
+                << "no empty step";
+        }
+    }
 }
 
 TEST_F(RemoveBackgroundTest, SelectionResetReturnsToAnEarlierSelectionAndItsStage)
