@@ -44,8 +44,10 @@ function(solvari_add_tests name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
     # Test programs keep functions and lines for backtraces but not local variables, in a Debug
     # build too (every RelWithDebInfo target has -g1): their debug information was about a third
-    # of their compile time.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1>)
+    # of their compile time. What they test is in the libraries, optimised in full; their own
+    # code, fixtures and oracles, compiles with -O1 in a RelWithDebInfo build, which takes a
+    # quarter less time than -O2.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     # Long tests carry a label ("slow") so that a quick run can leave them out with -LE, and the
     # time they need.
