@@ -3,15 +3,7 @@
 # (ctest -L slow) or leave them out (ctest -LE slow), and their time makes a parallel run start
 # them first, so that no long case is left running alone at the end.
 set(SOLVARI_SLOW_TESTS
-    Solvari.RepeatedStart.StartAfterStartWithTheSplashEndsNormally                                    20
-    VarnelDenoise.DenoiseToolTest.TheSettingsPopupAndTheIntensityChangeTheResultResetAndSaveWork      53
-    VarnelCollage.CollageToolTest.AFlatCollageMatchesImageMagicksMontage                              26
-    Platform.ProcEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas 19
-    VarnelCollage.CollageToolTest.LeavingAsksAndTheAnswersApplyDiscardOrStay                          17
-    VarnelCollage.CollageToolTest.TheSettingsPageEditsAndRemembersPerLayout                           15
-    Platform.PictureCore.FileFaultsTest.AKilledSaveLeavesTheOldOrTheNewFileAndNoLeftover              14
-    VarnelDenoise.WidgetsTest.ARunIsBusyUntilItEndsAndTheBusyPopupRefusesToClose                      13
-    VarnelBackgroundRemove.PanelStateTest.AHostileNodeIsRefusedOrCutAndNeverLoadsAFileBeyondTheLimits 11
-    VarnelCollage.CollageToolTest.CellsTakePhotosAndTheirEditsAndUndoWalksBackToThePhoto              10
-    Platform.PictureCore.FileFaultsTest.FilesFromOutsideOpenAndSaveSoundly                            10
+    VarnelCollage.CollageToolTest.AFlatCollageMatchesImageMagicksMontage                           15
+    VarnelDenoise.DenoiseToolTest.TheSettingsPopupAndTheIntensityChangeTheResultResetAndSaveWork   14
+    Solvari.RepeatedStart.StartAfterStartWithTheSplashEndsNormally                                 13
 )
