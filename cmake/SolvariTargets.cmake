@@ -7,7 +7,8 @@
 #       A GoogleTest executable whose cases are registered with ctest under Prefix. MODULES are
 #       targets the tests load at run time (effect libraries, plug-ins, programs): built first.
 #   solvari_add_benchmark(Name SOURCES ... [LIBS ...] [MODULES ...])
-#       A Google Benchmark executable; built by default, never run by the tests.
+#       A Google Benchmark executable, left out of the default build: the target "benchmarks"
+#       builds them all, ./solvari bench builds and runs them. Never run by the tests.
 #   solvari_add_area_library(Name AREAS ... [LIBS ...] [PRIVATE_LIBS ...])
 #       A shared library whose areas (sub-folders) list their own sources and tests.
 #
@@ -41,9 +42,12 @@ function(solvari_add_tests name)
     cmake_parse_arguments(ARG "" "PREFIX" "SOURCES;LIBS;MODULES;LABELS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main)
-    # Test programs keep functions and lines for backtraces but not local variables: their
-    # debug information was about a third of their compile time.
-    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+    # Test programs keep functions and lines for backtraces but not local variables, in a Debug
+    # build too (every RelWithDebInfo target has -g1): their debug information was about a third
+    # of their compile time. What they test is in the libraries, optimised in full; their own
+    # code, fixtures and oracles, compiles with -O1 in a RelWithDebInfo build, which takes a
+    # quarter less time than -O2.
+    target_compile_options(${name} PRIVATE $<$<CONFIG:Debug>:-g1> $<$<CONFIG:RelWithDebInfo>:-O1>)
     set(properties ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     # Long tests carry a label ("slow") so that a quick run can leave them out with -LE, and the
     # time they need.
@@ -89,12 +93,13 @@ endfunction()
 
 function(solvari_add_benchmark name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;MODULES" ${ARGN})
-    add_executable(${name} ${ARG_SOURCES})
+    add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
     if(ARG_MODULES)
         add_dependencies(${name} ${ARG_MODULES})
     endif()
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+    set_property(GLOBAL APPEND PROPERTY SOLVARI_BENCHMARKS ${name})
 endfunction()
 
 # Adds every direct sub-folder that has a CMakeLists.txt, in name order, so that a new library

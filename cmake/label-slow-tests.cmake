@@ -1,9 +1,21 @@
 # Run by ctest after a folder's GoogleTest cases are discovered: gives the slow ones listed in
-# SolvariSlowTests.cmake the label "slow" and their time as COST. Names of other folders' cases
-# are ignored.
+# SolvariSlowTests.cmake the label "slow" and their time as COST, and those with a long form
+# listed in SolvariSoakTests.cmake the label "soak". Names of other folders' cases are ignored.
 include(${CMAKE_CURRENT_LIST_DIR}/SolvariSlowTests.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/SolvariSoakTests.cmake)
 set(_solvari_slow ${SOLVARI_SLOW_TESTS})
 while(_solvari_slow)
     list(POP_FRONT _solvari_slow _solvari_test _solvari_seconds)
-    set_tests_properties(${_solvari_test} PROPERTIES LABELS slow COST ${_solvari_seconds})
+    set(_solvari_labels slow)
+    list(FIND SOLVARI_SOAK_TESTS ${_solvari_test} _solvari_at)
+    if(_solvari_at GREATER -1)
+        list(APPEND _solvari_labels soak)
+    endif()
+    set_tests_properties(${_solvari_test} PROPERTIES LABELS "${_solvari_labels}" COST ${_solvari_seconds})
 endwhile()
+foreach(_solvari_test IN LISTS SOLVARI_SOAK_TESTS)
+    list(FIND SOLVARI_SLOW_TESTS ${_solvari_test} _solvari_at)
+    if(_solvari_at EQUAL -1)
+        set_tests_properties(${_solvari_test} PROPERTIES LABELS soak)
+    endif()
+endforeach()

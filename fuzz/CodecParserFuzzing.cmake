@@ -1,9 +1,8 @@
-# The codec parsers' fuzz targets. In this build they join the corpus replay; the "fuzz" label's
-# tests build them apart with clang, libFuzzer, ASan and UBSan (only the parsers' own sources are
-# instrumented; the layers below are this build's libraries) and run each for a bounded time.
-# Where clang's libFuzzer is missing those tests are skipped.
+# The codec parsers' fuzz targets. In this build they join the corpus replay, and their corpora
+# are replayed once more under ASan and UBSan (only the parsers' own sources are instrumented;
+# the layers below are this build's libraries). ./solvari soak builds them apart with clang and
+# libFuzzer (codec-parsers/) and fuzzes each for a bounded time.
 include(codec-parsers/Targets.cmake)
-set(SOLVARI_CODEC_FUZZ_SECONDS 12 CACHE STRING "Seconds each codec parser fuzz target runs in the tests")
 
 add_library(Fuzz_codec_parsers STATIC CodecParserTargets.cpp CodecParserTargets.h)
 target_include_directories(Fuzz_codec_parsers PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
@@ -24,24 +23,38 @@ if(SOLVARI_FUZZ)
     endforeach()
 endif()
 
-# A sanitizer build's libraries carry gcc's sanitizer runtime, which cannot share a process with
-# clang's; the whole-tree clang build has its binaries already.
+# A sanitizer build instruments everything already, and the whole-tree clang build has its
+# binaries.
 if(CMAKE_CXX_FLAGS MATCHES "-fsanitize")
     return()
 endif()
 
-set(codec_fuzz_dir ${CMAKE_BINARY_DIR}/fuzz-codec-parsers)
-set(codec_fuzz_run ${CMAKE_CURRENT_SOURCE_DIR}/codec-parsers/run-fuzz)
-add_test(NAME Fuzz.CodecParsers.Build
-         COMMAND ${codec_fuzz_run} build ${CMAKE_SOURCE_DIR} ${codec_fuzz_dir} ${CMAKE_LIBRARY_OUTPUT_DIRECTORY})
-set_tests_properties(Fuzz.CodecParsers.Build PROPERTIES
-    LABELS fuzz FIXTURES_SETUP CodecParserFuzzBuild SKIP_RETURN_CODE 77 TIMEOUT 1200)
+# One replay program a target: the parsers and their targets under gcc's ASan and UBSan, each
+# input given run once. vptr checks would need the type information of the uninstrumented libraries.
+include(${CMAKE_SOURCE_DIR}/Platform/NalUnits/Sources.cmake)
+include(${CMAKE_SOURCE_DIR}/Proc/CodecParsers/Sources.cmake)
+set(codec_sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-sanitize-recover=undefined
+    -fno-omit-frame-pointer)
+add_library(CodecParsersSanitized STATIC ${NAL_UNITS_SOURCES} ${CODEC_PARSERS_SOURCES} CodecParserTargets.cpp
+                                         CodecParserTargets.h)
+target_compile_options(CodecParsersSanitized PUBLIC ${codec_sanitizers})
+target_link_options(CodecParsersSanitized PUBLIC ${codec_sanitizers})
+target_include_directories(CodecParsersSanitized PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Proc
+                                                         ${CMAKE_SOURCE_DIR}/Platform)
+target_link_libraries(CodecParsersSanitized PUBLIC ProcIface ConfIface MediaKinds AvBridge ZantroIO
+                                                   PkgConfig::FFMPEG Boost::headers)
+set(codec_replays)
 foreach(entry IN LISTS SOLVARI_CODEC_FUZZ_TARGETS)
     string(REPLACE " " ";" entry "${entry}")
     list(GET entry 0 target)
     list(GET entry 1 function)
-    add_test(NAME Fuzz.CodecParsers.${target}
-             COMMAND ${codec_fuzz_run} run ${CMAKE_SOURCE_DIR} ${codec_fuzz_dir} ${target} ${SOLVARI_CODEC_FUZZ_SECONDS})
-    set_tests_properties(Fuzz.CodecParsers.${target} PROPERTIES
-        LABELS fuzz FIXTURES_REQUIRED CodecParserFuzzBuild SKIP_RETURN_CODE 77 TIMEOUT 300)
+    add_executable(replay_${target} ReplayMain.cpp)
+    target_compile_definitions(replay_${target} PRIVATE SOLVARI_FUZZ_FUNCTION=${function}
+                                                        SOLVARI_FUZZ_HEADER="CodecParserTargets.h")
+    target_link_libraries(replay_${target} PRIVATE CodecParsersSanitized)
+    set_target_properties(replay_${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    list(APPEND codec_replays ${target})
 endforeach()
+add_test(NAME Fuzz.CodecParsers.SanitizedCorpusReplay
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/codec-parsers/run-fuzz replay ${CMAKE_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR}/fuzz ${codec_replays})

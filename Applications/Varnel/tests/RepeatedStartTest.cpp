@@ -1,5 +1,7 @@
 #include "PrivateXServer.h"
 
+#include <TestSupport/SoakRun.h>
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -14,7 +16,11 @@
 
 namespace {
 
-constexpr int STARTS = 200;
+// Twenty starts in CI; the long form (./solvari soak) makes two hundred.
+int Starts()
+{
+    return Zantro::Soak::Requested() ? 200 : 20;
+}
 // Starts at a time: enough to make the run short, few enough for a shared machine.
 constexpr int AT_ONCE = 4;
 
@@ -66,15 +72,16 @@ struct Start
 
 // The splash window runs on a thread of its own while the application object is built: each
 // start is a fresh chance for the two to collide.
-TEST(RepeatedStart, TwoHundredStartsWithTheSplashEndNormally)
+TEST(RepeatedStart, StartAfterStartWithTheSplashEndsNormally)
 {
     PrivateXServer xvfb;
     if (xvfb.Display().isEmpty())
         GTEST_SKIP() << "no Xvfb";
+    const int total = Starts();
     int failures = 0;
-    for (int begun = 0; begun < STARTS && failures == 0; begun += AT_ONCE) {
+    for (int begun = 0; begun < total && failures == 0; begun += AT_ONCE) {
         std::vector<std::unique_ptr<Start>> starts;
-        for (int i = begun; i < begun + AT_ONCE && i < STARTS; ++i)
+        for (int i = begun; i < begun + AT_ONCE && i < total; ++i)
             starts.push_back(std::make_unique<Start>(xvfb.Display()));
         for (std::size_t i = 0; i < starts.size(); ++i) {
             Start& start = *starts[i];

@@ -151,15 +151,72 @@ cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted)
     return trimap;
 }
 
+namespace {
+
+// The outline cut to `box` (Sutherland-Hodgman: a convex box keeps the inside of any outline).
+// A damaged record's point billions of pixels away would otherwise make the fill walk its edges
+// for seconds.
+std::vector<cv::Point> ClippedTo(const std::vector<cv::Point2d>& outline, const cv::Rect2d& box)
+{
+    std::vector<cv::Point2d> points = outline, kept;
+    const auto cut = [&](auto inside, auto cross) {
+        kept.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const cv::Point2d& a = points[i];
+            const cv::Point2d& b = points[(i + 1) % points.size()];
+            if (inside(a))
+                kept.push_back(a);
+            if (inside(a) != inside(b))
+                kept.push_back(cross(a, b));
+        }
+        points.swap(kept);
+    };
+    const auto atX = [](double x) {
+        return [x](const cv::Point2d& a, const cv::Point2d& b) {
+            return cv::Point2d(x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x));
+        };
+    };
+    const auto atY = [](double y) {
+        return [y](const cv::Point2d& a, const cv::Point2d& b) {
+            return cv::Point2d(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y);
+        };
+    };
+    const double left = box.x, top = box.y, right = box.x + box.width, bottom = box.y + box.height;
+    cut([&](const cv::Point2d& p) { return p.x >= left; }, atX(left));
+    cut([&](const cv::Point2d& p) { return p.x <= right; }, atX(right));
+    cut([&](const cv::Point2d& p) { return p.y >= top; }, atY(top));
+    cut([&](const cv::Point2d& p) { return p.y <= bottom; }, atY(bottom));
+    std::vector<cv::Point> clipped;
+    clipped.reserve(points.size());
+    for (const cv::Point2d& p : points)
+        clipped.emplace_back(cvRound(p.x), cvRound(p.y));
+    return clipped;
+}
+
+} // namespace
+
 void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lassos)
 {
+    // Outlines within a margin of 64 times the plane's size are drawn as they are; farther ones
+    // are cut at the margin, where rounding the cut points moves the edges over the plane by a
+    // small fraction of a pixel.
+    const double margin = 64.0 * std::max(marks.cols, marks.rows);
+    const cv::Rect2d box(-margin, -margin, marks.cols + 2 * margin, marks.rows + 2 * margin);
     for (const auto& lasso : lassos) {
         if (lasso.points.size() < 3)
             continue;
         std::vector<cv::Point> outline;
         outline.reserve(lasso.points.size());
-        for (const auto& point : lasso.points)
+        bool far = false;
+        for (const auto& point : lasso.points) {
             outline.emplace_back(point.x, point.y);
+            far = far || !box.contains(cv::Point2d(point.x, point.y));
+        }
+        if (far) {
+            outline = ClippedTo(std::vector<cv::Point2d>(outline.begin(), outline.end()), box);
+            if (outline.size() < 3)
+                continue;
+        }
         cv::fillPoly(marks, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(lasso.minus ? 0 : FOUND));
     }
 }

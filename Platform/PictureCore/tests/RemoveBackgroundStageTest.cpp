@@ -119,5 +119,30 @@ TEST(RemoveBackgroundStageTest, HasIndexFindsAMarkAnywhereInARegion)
     EXPECT_TRUE(Stage::HasIndex(frame(cv::Rect(45, 35, 1, 1)), Brush::INDEX_SELECT_BACKGROUND));
 }
 
+// A damaged record's points billions of pixels away fill what the same outline with those points
+// just off the frame fills: each far point lies on the line of a near edge, so only its
+// direction shows on the frame. A plus outline, then a minus one cut out of it.
+TEST(RemoveBackgroundStageTest, FarOutlinesFillWhatTheirNearCopiesFill)
+{
+    using Lasso = LassoInfoDetails::Lasso;
+    const auto outline = [](std::vector<cv::Point> points, bool minus) {
+        Lasso lasso;
+        for (const cv::Point& p : points)
+            lasso.points.push_back({p.x, p.y, true});
+        lasso.minus = minus;
+        return lasso;
+    };
+    const int far = 2000000000;
+    const std::vector<Lasso> farLassos{outline({{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, far}}, false),
+                                       outline({{30, 30}, {far, 30}, {60, 30}, {60, 60}, {30, 60}, {30, -far}}, true)};
+    const std::vector<Lasso> nearLassos{outline({{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 150}}, false),
+                                        outline({{30, 30}, {150, 30}, {60, 30}, {60, 60}, {30, 60}, {30, -50}}, true)};
+    cv::Mat drawn(100, 120, CV_8U, cv::Scalar(0)), expected = drawn.clone();
+    Stage::DrawLassos(drawn, farLassos);
+    Stage::DrawLassos(expected, nearLassos);
+    EXPECT_GT(cv::countNonZero(expected), 80 * 80 - 30 * 30);
+    EXPECT_EQ(cv::countNonZero(drawn != expected), 0);
+}
+
 } // namespace
 } // namespace Zantro::PictureCore::Test

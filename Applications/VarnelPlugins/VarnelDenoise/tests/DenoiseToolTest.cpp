@@ -109,8 +109,11 @@ protected:
 
     void SetUp() override
     {
-        clean = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-        ASSERT_FALSE(clean.empty());
+        // A quarter of the photo's pixels: each preset's filters still have the suit's flat
+        // patches, the face and the flag to work on, in a quarter of the time.
+        const cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+        ASSERT_FALSE(photo.empty());
+        cv::resize(photo, clean, cv::Size(photo.cols / 2, photo.rows / 2), 0, 0, cv::INTER_AREA);
         cv::Mat noise(clean.size(), CV_32FC3);
         cv::RNG rng(15);
         rng.fill(noise, cv::RNG::NORMAL, 0.0, 15.0);

@@ -6,6 +6,7 @@
 
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
+#include <TestSupport/SoakRun.h>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -90,8 +91,10 @@ protected:
 
 TEST_F(DenoiseDct, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
 {
-    // About 2 MP: several tiles in both directions, the last ones narrower than the others.
-    const cv::Mat noisy = NoisyPicture(1733, 1157);
+    // Tiles of 256: two across and two down, so that a vertical, a horizontal and a crossing seam
+    // are there, and the last ones narrower than the others (the last row hardly wider than a
+    // block). The long form (./solvari soak) takes about 2 MP.
+    const cv::Mat noisy = Zantro::Soak::Requested() ? NoisyPicture(1733, 1157) : NoisyPicture(301, 283);
     cv::Mat whole;
     cv::xphoto::dctDenoising(noisy, whole, 15.0, 16);
 
@@ -129,9 +132,10 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
 #endif
     const cv::Mat noisy = NoisyPicture(6000, 4000);
     auto frame = FrameOf(PIX_FMT_BGR24, noisy);
-    // Every worker holds a tile's blocks at its peak after the first tiles: stopping after
-    // a few dozen of the 950 tiles measures the same peak as the whole run in a fraction of its time.
-    RecordingProgress progress(36);
+    // Every worker holds a tile's blocks at its peak after the first tiles: stopping after a few
+    // dozen of the 950 tiles measures the same peak as the whole run in a fraction of its time.
+    // The long form (./solvari soak) runs nearly all of them.
+    RecordingProgress progress(Zantro::Soak::Requested() ? 940 : 36);
     auto effect = Denoiser(15.0);
     effect->SetProgressController(&progress);
 

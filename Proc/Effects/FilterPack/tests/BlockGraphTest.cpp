@@ -1,6 +1,8 @@
 #include "RandomGrid.h"
 #include "TestProgress.h"
 
+#include <TestSupport/SoakRun.h>
+
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/boykov_kolmogorov_max_flow.hpp>
 
@@ -8,6 +10,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::Proc::GridGraph;
@@ -65,24 +69,50 @@ struct Size
     int height;
 };
 
-TEST(BlockGraph, MinimumCutEqualsBoostMaxFlowForEveryThreadCountAndBlockSize)
+struct Solve
 {
-    const Size sizes[] = {{8, 8}, {639, 639}, {641, 641}, {1281, 641}};
-    const int threadCounts[] = {1, 2, 12};
-    const int blockSizes[] = {640, 64};
+    Size size;
+    int threads;
+    int block;
+};
+
+// The padded grid is 8 * floor((w + 1) / 8) + 8 nodes across: with blocks of 64, 62 pixels fill
+// one block, 63 and 65 spill into a second one, 129 x 65 makes three by two; the blocks of 640
+// the effects use split 641 pixels in two. Each size samples the thread counts and block sizes;
+// the long form (./solvari soak) crosses every one with grids ten times as wide.
+std::vector<Solve> Solves()
+{
+    if (Zantro::Soak::Requested()) {
+        std::vector<Solve> runs;
+        for (const Size size : {Size{8, 8}, Size{639, 639}, Size{641, 641}, Size{1281, 641}})
+            for (const int threads : {1, 2, 12})
+                for (const int block : {640, 64})
+                    runs.push_back({size, threads, block});
+        return runs;
+    }
+    return {
+        {{8, 8}, 1, 640},   {{8, 8}, 12, 16},    {{62, 62}, 2, 64},  {{63, 63}, 12, 64},    {{65, 65}, 1, 16},
+        {{129, 65}, 2, 16}, {{129, 65}, 12, 64}, {{129, 65}, 1, 64}, {{641, 120}, 12, 640}, {{641, 120}, 2, 64},
+    };
+}
+
+TEST(BlockGraph, MinimumCutEqualsBoostMaxFlowForSampledThreadCountsAndBlockSizes)
+{
+    // One grid and its oracle per size.
+    std::map<std::pair<int, int>, std::pair<Grid, long>> grids;
     unsigned seed = 1;
-    for (const Size& size : sizes) {
-        const Grid grid = RandomGrid(size.width, size.height, seed++);
-        const long expected = BoostMaxFlow(grid);
-        for (const int threads : threadCounts) {
-            for (const int block : blockSizes) {
-                BlockGraph graph(size.width, size.height, threads, block, new TestProgress);
-                Load(graph, grid);
-                graph.Compute();
-                EXPECT_EQ(CutValue(grid, graph), expected)
-                    << size.width << " x " << size.height << ", " << threads << " threads, blocks of " << block;
-            }
+    for (const Solve& run : Solves()) {
+        auto [entry, added] = grids.try_emplace({run.size.width, run.size.height});
+        if (added) {
+            entry->second.first = RandomGrid(run.size.width, run.size.height, seed++);
+            entry->second.second = BoostMaxFlow(entry->second.first);
         }
+        const auto& [grid, expected] = entry->second;
+        BlockGraph graph(run.size.width, run.size.height, run.threads, run.block, new TestProgress);
+        Load(graph, grid);
+        graph.Compute();
+        EXPECT_EQ(CutValue(grid, graph), expected)
+            << run.size.width << " x " << run.size.height << ", " << run.threads << " threads, blocks of " << run.block;
     }
 }
 

@@ -158,9 +158,13 @@ TEST_F(SessionSettingsTest, EverySettingsClassComesBackWholeFromASessionAndAProj
     faces.SetActiveFace(1);
     effects.push_back(IEffectSettings::CreateEffectSettings(faces));
 
+    // Every effect renders three times below: a photo of 150 x 100 pixels shows a lost setting
+    // as well as a large one.
+    const std::string photo =
+        WriteImage(dir, "coffee.png", QImage(PHOTO).scaled(150, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     const QString project = dir.filePath("all.zpp");
     {
-        auto core = IPictureCore::Create(MakeInitializer(dir, PHOTO, "all"));
+        auto core = IPictureCore::Create(MakeInitializer(dir, photo, "all"));
         Keep(*core, effects);
         core->GetIO().SaveSession();
         SettingsSave save = core->GetIO().GetSaveSettings(true);
@@ -168,7 +172,7 @@ TEST_F(SessionSettingsTest, EverySettingsClassComesBackWholeFromASessionAndAProj
         save.SetFileExt("zpp");
         ASSERT_EQ(core->GetIO().Save(save), IPictureCoreIO::SAVE_RESULT_SUCCESS);
     }
-    auto session = IPictureCore::Create(MakeInitializer(dir, PHOTO, "all"));
+    auto session = IPictureCore::Create(MakeInitializer(dir, photo, "all"));
     auto opened = IPictureCore::Create(MakeInitializer(dir, project.toStdString(), "fromProject"));
     using Reopened = std::pair<IPictureCore*, const char*>;
     for (const auto& [core, where] : {Reopened{session.get(), "session"}, Reopened{opened.get(), "project"}}) {
