@@ -6,6 +6,6 @@ set(SOLVARI_SOAK_TESTS
     FilterPack.BlockGraph.MinimumCutEqualsBoostMaxFlowForSampledThreadCountsAndBlockSizes
     FilterPack.BlockGraphThreads.EveryThreadCountAndBlockSizeRunsCleanAndAgrees
     FilterPack.BlockGraphThreads.AStopAtAnyPointEndsEveryWorker
-    Platform.ProcEffects.DenoiseDct.TilesLeaveNoSeamsAgainstTheWholeFrameResult
-    Platform.ProcEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas
+    EngineEffects.DenoiseDct.TilesLeaveNoSeamsAgainstTheWholeFrameResult
+    EngineEffects.DenoiseDct.A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAsItWas
 )
