@@ -1,0 +1,123 @@
+#pragma once
+
+#include "EffectRunner.h"
+#include "HistorySpiller.h"
+#include "SessionStore.h"
+
+#include <CoreIface/IoPath.h>
+#include <ProcIface/IDataVideo.h>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// The engine's history: its states (each with its whole frame, so that undo and redo restore
+// exact pixels), the position, the open undo transactions and the memory budget. Past the budget
+// the oldest frames wait in the session folder's state files, written on the spiller's thread.
+//
+// Locking. The engine calls every member with its own lock held, except Trim. The history's lock
+// guards the list against the spiller and each state's `frame`: the engine reads pixels only
+// through FrameAt, InMemory and Snapshot. The other fields of a state are the engine's, changed
+// only under its lock; the spiller reads a state's id and frame only. Order: the session lock,
+// the engine's lock, the history's lock, the spiller's own (a leaf).
+class History
+{
+public:
+    // The spiller takes `sessionMutex` around its writes, so that they never race a session write
+    // over the same files.
+    History(const EffectRunner& frames, std::mutex& sessionMutex, std::uint64_t budget);
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // The folder of the state files; set once, before the first state.
+    void SetFolder(const ioPath& folder) { folder_ = folder; }
+
+    std::size_t Size() const { return states_.size(); }
+    std::size_t Position() const { return position_; }
+    // Moves to `index` once its pixels are in memory: a state that cannot be read back leaves
+    // the position as it was (and throws).
+    void MoveTo(std::size_t index);
+    // The index of `position` (IPictureCoreDrawer::POSITION_CURRENT: the current one); throws
+    // outside 0..N.
+    std::size_t IndexOf(int position) const;
+    // A state's fields other than its pixels.
+    SessionState& operator[](std::size_t index) { return states_[index]; }
+    const SessionState& operator[](std::size_t index) const { return states_[index]; }
+    SessionState& Current() { return states_[position_]; }
+    const SessionState& Current() const { return states_[position_]; }
+    const std::vector<SessionState>& States() const { return states_; }
+
+    // Makes `state` the newest entry after `base`, dropping what followed `base`.
+    void Push(std::size_t base, SessionState state);
+    // Drops the states after `index`, which becomes the current one.
+    void TruncateAfter(std::size_t index);
+    // A restored session's states.
+    void Restore(std::vector<SessionState> states, std::size_t position);
+    // A new id for a state or a mask.
+    std::uint64_t NewId() { return nextId_++; }
+
+    // The pixels of the state at `index`, read back from its file when they had left memory.
+    boost::intrusive_ptr<Proc::IDataVideo> FrameAt(std::size_t index) const;
+    // Its pixels when they are in memory; null when they wait in their file.
+    boost::intrusive_ptr<Proc::IDataVideo> InMemory(std::size_t index) const;
+    // A copy of every state, for a session write.
+    std::vector<SessionState> Snapshot() const;
+
+    // The state whose pixels stay in memory while a painting run renders on them; none: no run.
+    void Keep(std::optional<std::size_t> index);
+    // Bytes the states' frames hold in memory; a frame shared by states counts once.
+    std::uint64_t FrameBytes() const;
+    std::uint64_t Budget() const;
+    // Brings the history within its budget off the caller's thread: the spiller sets the oldest
+    // frames aside, and the caller waits while the history holds more than its current frame
+    // beyond the budget, so that memory stays bounded however fast the edits come. Call without
+    // the engine's lock.
+    void Trim();
+
+    void BeginTransaction();
+    // Closes the innermost transaction; when it was the outermost and made more than one entry
+    // on the state it began on, they become one. Whether the entries became one; throws without
+    // an open transaction.
+    bool CommitTransaction();
+    // The history as the innermost transaction found it; throws without an open transaction.
+    void RollbackTransaction();
+    bool InTransaction() const { return !transactions_.empty(); }
+
+private:
+    // Call with the history's lock held.
+    boost::intrusive_ptr<Proc::IDataVideo>& LoadedFrame(std::size_t index) const;
+    std::uint64_t FrameBytesLocked() const;
+    std::size_t NextToEvictLocked() const;
+    // The spiller's job: the chosen states' files are written when they are not on disk yet,
+    // then their pixels are dropped.
+    void SpillPastBudget();
+
+    const EffectRunner& frames_;
+    std::mutex& sessionMutex_;
+    ioPath folder_;
+    mutable std::mutex mutex_;
+    // Readers that are const still read evicted pixels back into their state.
+    mutable std::vector<SessionState> states_;
+    std::size_t position_ = 0;
+    std::uint64_t nextId_ = 1;
+    const std::uint64_t budget_;
+    std::optional<std::size_t> kept_;
+
+    // Open undo transactions, innermost last: the history as each found it.
+    struct Transaction
+    {
+        std::vector<SessionState> states;
+        std::size_t position = 0;
+    };
+    std::vector<Transaction> transactions_;
+
+    // Last: destroyed first, so its thread has stopped before anything it uses goes.
+    HistorySpiller spiller_{[this] {
+        SpillPastBudget();
+    }};
+};
+
+} // namespace Zantro::PictureCore::Internal
