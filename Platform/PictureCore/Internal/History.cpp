@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <set>
 
+#include <unistd.h>
+
 namespace Zantro::PictureCore::Internal {
 
 namespace {
@@ -21,8 +23,20 @@ namespace {
 } // namespace
 
 History::History(const EffectRunner& frames, std::mutex& sessionMutex, std::uint64_t budget)
-    : frames_(frames), sessionMutex_(sessionMutex), budget_(budget)
+    : frames_(frames), sessionMutex_(sessionMutex), givenBudget_(budget)
 {}
+
+std::uint64_t History::BudgetFor(std::uint64_t given, std::uint64_t frameBytes)
+{
+    if (given != 0)
+        return given;
+    std::uint64_t most = MAX_BUDGET;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        most = std::min(most, std::uint64_t(pages) * std::uint64_t(pageSize) / 8);
+    return std::min(most, std::max(MIN_BUDGET, KEPT_FRAMES * frameBytes));
+}
 
 void History::MoveTo(std::size_t index)
 {
@@ -63,6 +77,10 @@ void History::Restore(std::vector<SessionState> states, std::size_t position)
     position_ = position;
     for (const SessionState& state : states_)
         nextId_ = std::max({nextId_, state.id + 1, state.maskId + 1});
+    const SessionState& first = states_.front();
+    const Conf::FrameInfo& info = first.settings.GetGeneralSettings().GetFrameInfo();
+    budget_ = BudgetFor(givenBudget_, first.frame ? EffectRunner::FrameBytes(*first.frame)
+                                                  : std::uint64_t(info.width) * info.height * 4);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedFrame(std::size_t index) const
@@ -102,11 +120,6 @@ std::uint64_t History::FrameBytes() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return FrameBytesLocked();
-}
-
-std::uint64_t History::Budget() const
-{
-    return budget_;
 }
 
 std::uint64_t History::FrameBytesLocked() const

@@ -26,9 +26,17 @@ namespace Zantro::PictureCore::Internal {
 class History
 {
 public:
-    // The spiller takes `sessionMutex` around its writes, so that they never race a session write
-    // over the same files.
+    // `budget` 0: BudgetFor the first state's frame. The spiller takes `sessionMutex` around its
+    // writes, so that they never race a session write over the same files.
     History(const EffectRunner& frames, std::mutex& sessionMutex, std::uint64_t budget);
+
+    // The memory budget of a history of frames of `frameBytes` each: `given` unless it is 0; else
+    // room for KEPT_FRAMES of them and at least MIN_BUDGET, within an eighth of the machine's
+    // memory and MAX_BUDGET, so that the process stays within about 2 GB with a camera photo.
+    static std::uint64_t BudgetFor(std::uint64_t given, std::uint64_t frameBytes);
+    static constexpr std::uint64_t KEPT_FRAMES = 8;
+    static constexpr std::uint64_t MIN_BUDGET = std::uint64_t(256) << 20;
+    static constexpr std::uint64_t MAX_BUDGET = std::uint64_t(1) << 30;
     History(const History&) = delete;
     History& operator=(const History&) = delete;
 
@@ -54,7 +62,7 @@ public:
     void Push(std::size_t base, SessionState state);
     // Drops the states after `index`, which becomes the current one.
     void TruncateAfter(std::size_t index);
-    // A restored session's states.
+    // A restored session's (or an opened image's) states; the first sizes the budget.
     void Restore(std::vector<SessionState> states, std::size_t position);
     // A new id for a state or a mask.
     std::uint64_t NewId() { return nextId_++; }
@@ -70,7 +78,6 @@ public:
     void Keep(std::optional<std::size_t> index);
     // Bytes the states' frames hold in memory; a frame shared by states counts once.
     std::uint64_t FrameBytes() const;
-    std::uint64_t Budget() const;
     // Brings the history within its budget off the caller's thread: the spiller sets the oldest
     // frames aside, and the caller waits while the history holds more than its current frame
     // beyond the budget, so that memory stays bounded however fast the edits come. Call without
@@ -103,7 +110,8 @@ private:
     mutable std::vector<SessionState> states_;
     std::size_t position_ = 0;
     std::uint64_t nextId_ = 1;
-    const std::uint64_t budget_;
+    const std::uint64_t givenBudget_;
+    std::uint64_t budget_ = 0;
     std::optional<std::size_t> kept_;
 
     // Open undo transactions, innermost last: the history as each found it.

@@ -29,8 +29,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 namespace Zantro::PictureCore {
 
 namespace Internal {
@@ -47,17 +45,6 @@ const std::vector<PixFmt> DEFAULT_WORKING_FORMATS = {PIX_FMT_BGR0, PIX_FMT_BGRA,
 bool IsProjectFile(const ioPath& path)
 {
     return FormatHelper::GetFormatNameForExtension(Suffix(path)) == FormatHelper::FORMAT_PROJECT;
-}
-
-// A quarter of the machine's memory, at most 2 GiB.
-std::uint64_t DefaultHistoryBudget()
-{
-    constexpr std::uint64_t MOST = std::uint64_t(2) << 30;
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return MOST;
-    return std::min(MOST, std::uint64_t(pages) * std::uint64_t(pageSize) / 4);
 }
 
 std::string NewSessionName(const std::function<std::string()>& generator)
@@ -89,9 +76,7 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
-      blendRunner_(runner_),
-      history_(runner_, sessionMutex_,
-               initializer.historyMemoryBudget ? initializer.historyMemoryBudget : DefaultHistoryBudget())
+      blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget)
 {
     Open(initializer);
     // A restored session may hold more than the budget.
@@ -119,11 +104,12 @@ void PictureCoreImpl::Open(const Initializer& initializer)
     SessionData session;
     if (!initializer.sessionId.empty() &&
         SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
-                           session)) {
+                           initializer.historyMemoryBudget, session)) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
         if (!SessionStore::ReadProject(initializer.path, sessionFolder_, runner_,
-                                       {processingPixelLimit_, decodePixelLimit_, memoryLimit_}, session))
+                                       {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
+                                       initializer.historyMemoryBudget, session))
             throw OpenExceptionVarnel() << TagDescription("The project " + initializer.path.utf8string() +
                                                           " holds no session")
                                         << TagFilename(initializer.path.utf8string());
