@@ -8,7 +8,6 @@
 
 #include <zstd.h>
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -18,7 +17,7 @@ namespace Zantro::PictureCore::Internal::StateSpill {
 namespace {
 
 constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '2'};
-// Fast and still about a sixth of a photo's bytes once the rows are predicted.
+// Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
 
 struct Header
@@ -42,46 +41,26 @@ const PixFmtDescription* Describe(int format)
     return d != nullptr && (d->GetFlags() & PixFmtDescription::FLAG_PALETTE) == 0 ? d : nullptr;
 }
 
-// Each byte less the prediction from its left, upper and upper-left neighbours one pixel away
-// (`step` bytes), clamped as a byte: smooth photo areas leave small numbers, which compress well.
-inline std::uint8_t Predict(int left, int up, int upLeft)
+// Each byte less the one above it: smooth photo areas leave small numbers, which compress well,
+// and both ways run over whole rows at memory speed.
+void Residuals(const std::uint8_t* __restrict row, const std::uint8_t* __restrict up, std::size_t bytes,
+               std::uint8_t* __restrict out)
 {
-    return std::uint8_t(std::clamp(left + up - upLeft, 0, 255));
-}
-
-void Residuals(const std::uint8_t* row, const std::uint8_t* up, std::size_t bytes, std::size_t step, std::uint8_t* out)
-{
-    const std::size_t first = std::min(step, bytes);
     if (!up) {
-        std::memcpy(out, row, first);
-        for (std::size_t i = first; i < bytes; ++i)
-            out[i] = std::uint8_t(row[i] - row[i - step]);
+        std::memcpy(out, row, bytes);
         return;
     }
-    for (std::size_t i = 0; i < first; ++i)
+    for (std::size_t i = 0; i < bytes; ++i)
         out[i] = std::uint8_t(row[i] - up[i]);
-    for (std::size_t i = first; i < bytes; ++i)
-        out[i] = std::uint8_t(row[i] - Predict(row[i - step], up[i], up[i - step]));
 }
 
 // Undoes Residuals in place.
-void Restore(std::uint8_t* row, const std::uint8_t* up, std::size_t bytes, std::size_t step)
+void Restore(std::uint8_t* __restrict row, const std::uint8_t* __restrict up, std::size_t bytes)
 {
-    const std::size_t first = std::min(step, bytes);
-    if (!up) {
-        for (std::size_t i = first; i < bytes; ++i)
-            row[i] = std::uint8_t(row[i] + row[i - step]);
+    if (!up)
         return;
-    }
-    for (std::size_t i = 0; i < first; ++i)
+    for (std::size_t i = 0; i < bytes; ++i)
         row[i] = std::uint8_t(row[i] + up[i]);
-    for (std::size_t i = first; i < bytes; ++i)
-        row[i] = std::uint8_t(row[i] + Predict(row[i - step], up[i], up[i - step]));
-}
-
-std::size_t PixelStep(const PixFmtDescription& d, int plane)
-{
-    return d.IsPlanar() ? 1 : std::size_t(std::max(1, d.GetBytesPerPixel(plane)));
 }
 
 struct FreeCompressor
@@ -143,7 +122,7 @@ void Write(const QString& path, const Proc::IDataVideo& frame)
         residuals.resize(rowBytes);
         for (int y = 0; written && y < rows; ++y) {
             const std::uint8_t* row = plane.GetData() + std::size_t(plane.GetPitch()) * std::size_t(y);
-            Residuals(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes, PixelStep(*d, p), residuals.data());
+            Residuals(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes, residuals.data());
             written = feed(residuals.data(), rowBytes, ZSTD_e_continue);
         }
     }
@@ -205,7 +184,7 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
             std::uint8_t* row = plane.GetData() + std::size_t(plane.GetPitch()) * std::size_t(y);
             if (!fill(row, rowBytes))
                 Fail(path, "cut short");
-            Restore(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes, PixelStep(*d, p));
+            Restore(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes);
         }
     }
     // The stream ends where the pixels do, and the file with it.

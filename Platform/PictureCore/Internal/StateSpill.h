@@ -9,8 +9,8 @@
 namespace Zantro::PictureCore::Internal {
 
 // The fast form of a history state set aside past the memory budget: after a small header, its
-// planes' rows, each byte less its prediction from the neighbours above and to the left, as one
-// zstd stream at a fast level. No colour conversion; a photo takes about a sixth of its bytes.
+// planes' rows, each byte less the one above it, as one zstd stream at a fast level. No colour
+// conversion; a photo takes a third to a sixth of its bytes.
 // It lives only as long as the session folder and never goes into a project. Formats with a
 // palette (or unknown to the build) have no fast form.
 namespace StateSpill {
