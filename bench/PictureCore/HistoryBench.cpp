@@ -6,7 +6,9 @@
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
 //   above, cv::imwrite: the time per edit, the process's peak resident memory (VmHWM, reset
-//   before each run) and the bytes the states set aside take on disk.
+//   before each run) and the bytes the states set aside take on disk;
+// - the opening of a project of 200 one-colour 4000 x 4000 states: its peak resident memory
+//   beside the budget (no peer: what matters is that the states beyond the budget stay unread).
 // Printed at the end: the ratios, and the aims (50 ms an edit, 150 ms an undo, 2 GB resident,
 // 5 GB on disk for 500 edits).
 
@@ -15,6 +17,7 @@
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
 
+#include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <ProcIface/IDataVideo.h>
 
@@ -328,6 +331,52 @@ void BM_PeerOpenEditsSave(benchmark::State& state)
     state.counters["disk_MiB"] = double(peer.diskBytes) / 1048576.0;
 }
 
+// A project of one-colour 4000 x 4000 states (a few MB of PNGs) opened with the budget the engine
+// picks: the process's peak resident memory while it opens, against the budget of its frames.
+void BM_OpenOneColourProject(benchmark::State& state)
+{
+    const int states = int(state.range(0));
+    const QString project = Env().folder.filePath("one-colour.zpp");
+    {
+        QImage plain(4000, 4000, QImage::Format_RGB32);
+        plain.fill(QColor(90, 120, 150));
+        const QString path = Env().folder.filePath("one-colour.png");
+        plain.save(path);
+        IPictureCore::Initializer init;
+        init.path = ioPath(path.toStdString());
+        init.sessionId = "one-colour";
+        init.sessionFolder = ioPath(Env().Folder("one-colour") + "/");
+        auto core = IPictureCore::Create(init);
+        for (int i = 1; i < states; ++i) {
+            EffectsSettings settings;
+            settings.Effects().push_back(
+                IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(i % 2 ? 2 : -2, 0, 0, 0)));
+            core->ApplyEffectsSettings(settings, {});
+        }
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName(project.toStdString());
+        settings.SetFileExt("zpp");
+        if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
+            state.SkipWithError("the project was not saved");
+    }
+    std::uint64_t peak = 0, history = 0;
+    for (auto _ : state) {
+        ResetPeakResident();
+        IPictureCore::Initializer init;
+        init.path = ioPath(project.toStdString());
+        init.sessionId = "opened";
+        init.sessionFolder = ioPath(Env().Folder("opened") + "/");
+        auto core = IPictureCore::Create(init);
+        peak = PeakResident();
+        history = core->GetMemorySize();
+        core = nullptr;
+        QDir(QString::fromStdString(Env().Folder("opened"))).removeRecursively();
+    }
+    state.counters["project_MiB"] = double(QFileInfo(project).size()) / 1048576.0;
+    state.counters["resident_peak_MiB"] = double(peak) / 1048576.0;
+    state.counters["history_MiB"] = double(history) / 1048576.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_EditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -336,6 +385,7 @@ BENCHMARK(BM_UndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_OpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeerOpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenOneColourProject)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
