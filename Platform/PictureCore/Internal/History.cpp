@@ -70,11 +70,16 @@ void History::TruncateAfter(std::size_t index)
     position_ = index;
 }
 
-void History::Restore(std::vector<SessionState> states, std::size_t position)
+void History::Restore(std::vector<SessionState> states, std::size_t position, bool fromFolder)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     states_ = std::move(states);
     position_ = position;
+    onDisk_.clear();
+    if (fromFolder) {
+        for (const SessionState& state : states_)
+            onDisk_.insert(state.id);
+    }
     for (const SessionState& state : states_)
         nextId_ = std::max({nextId_, state.id + 1, state.maskId + 1});
     const SessionState& first = states_.front();
@@ -171,6 +176,7 @@ void History::SpillPastBudget()
     std::lock_guard<std::mutex> session(sessionMutex_);
     for (;;) {
         SessionState victim;
+        bool written = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const std::size_t index = NextToEvictLocked();
@@ -178,9 +184,11 @@ void History::SpillPastBudget()
                 return;
             victim.id = states_[index].id;
             victim.frame = states_[index].frame;
+            written = onDisk_.count(victim.id) != 0;
         }
         try {
-            SessionStore::WriteState(folder_, frames_, victim);
+            if (!written)
+                SessionStore::WriteState(folder_, frames_, victim);
         } catch (...) {
             // Nothing is lost: the pixels stay in memory, over the budget.
             LOG(WARNING) << "The history keeps state " << victim.id
@@ -189,6 +197,7 @@ void History::SpillPastBudget()
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
+            onDisk_.insert(victim.id);
             for (SessionState& state : states_) {
                 if (state.id == victim.id && state.frame == victim.frame)
                     state.frame.reset();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal {
@@ -62,8 +63,9 @@ public:
     void Push(std::size_t base, SessionState state);
     // Drops the states after `index`, which becomes the current one.
     void TruncateAfter(std::size_t index);
-    // A restored session's (or an opened image's) states; the first sizes the budget.
-    void Restore(std::vector<SessionState> states, std::size_t position);
+    // A restored session's (or an opened image's) states; the first sizes the budget. `fromFolder`:
+    // they were read from the folder, whose files of them hold their pixels.
+    void Restore(std::vector<SessionState> states, std::size_t position, bool fromFolder);
     // A new id for a state or a mask.
     std::uint64_t NewId() { return nextId_++; }
 
@@ -113,6 +115,9 @@ private:
     const std::uint64_t givenBudget_;
     std::uint64_t budget_ = 0;
     std::optional<std::size_t> kept_;
+    // The states whose pixels this history knows to be in their files: those read from the folder
+    // and those it wrote. A file of another id may be left by an earlier process with other pixels.
+    std::set<std::uint64_t> onDisk_;
 
     // Open undo transactions, innermost last: the history as each found it.
     struct Transaction

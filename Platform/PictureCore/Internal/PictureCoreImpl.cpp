@@ -139,7 +139,7 @@ void PictureCoreImpl::OpenImage(const ioPath& path)
     resolution_ = loaded.resolution;
     metadata_.CreateMetadata(path, &codec_);
     InitSaveSettings(path);
-    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0);
+    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0, false);
     savedStateId_ = history_[0].id;
 }
 
@@ -148,7 +148,7 @@ void PictureCoreImpl::OpenFrame(const boost::intrusive_ptr<Proc::IDataVideo>& so
     boost::intrusive_ptr<Proc::IDataVideo> frame = runner_.ToWorkingFormat(source->Clone(Proc::IDataVideo::CLONE_DEEP));
     const Conf::FrameInfo& info = frame->GetFrameInfo();
     codec_ = InputCodec({}, info.width, info.height, frame->GetPixFmt());
-    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0);
+    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0, false);
     // An image from memory has no file yet: it counts as unsaved.
     savedStateId_ = 0;
 }
@@ -160,7 +160,7 @@ void PictureCoreImpl::Restore(const SessionData& data)
     codec_ = data.codec;
     reduced_ = data.reduced;
     toolId_ = data.toolId;
-    history_.Restore(data.states, std::size_t(data.position));
+    history_.Restore(data.states, std::size_t(data.position), true);
     savedStateId_ = data.savedStateId;
     shapesChanged_ = data.shapesChanged;
     documentState_ = data.documentState;

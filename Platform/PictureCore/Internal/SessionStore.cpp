@@ -908,12 +908,13 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
         ThrowSession("Cannot create the session folder " + folderPath.utf8string());
     const QString path = folder.filePath(StateFileName(state.id));
     const QString spill = folder.filePath(SpillFileName(state.id));
-    if (QFileInfo::exists(path) || QFileInfo::exists(spill))
-        return;
-    if (StateSpill::CanWrite(*state.frame))
+    if (StateSpill::CanWrite(*state.frame)) {
         StateSpill::Write(spill, *state.frame);
-    else
-        WriteStateFile(path, state.frame, frames);
+        return;
+    }
+    // ReadState would take a spill file left of the same name for it.
+    QFile::remove(spill);
+    WriteStateFile(path, state.frame, frames);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,

@@ -106,9 +106,9 @@ public:
                             const LoadLimits& limits, std::uint64_t historyBudget, SessionData& data);
 
     // One state's pixels on their own, for a history that keeps only some states in memory:
-    // WriteState writes the state's file unless it is on disk already, in the compressed fast
-    // form of StateSpill ("spill-<id>.raw") where the format has one; ReadState reads it back in
-    // `format`.
+    // WriteState writes the state's file, in the compressed fast form of StateSpill
+    // ("spill-<id>.raw") where the format has one, replacing what the folder held under its name;
+    // ReadState reads it back in `format`, the fast form first.
     // Both throw IOExceptionVarnel on failure. Write turns spilled states into their PNGs.
     static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state);
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,

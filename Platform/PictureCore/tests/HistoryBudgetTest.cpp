@@ -368,4 +368,25 @@ TEST_F(HistorySpillTest, AProjectOpensWithinTheHistoryBudget)
     EXPECT_THROW(Open(project.toStdString(), "refused", budget, 2 * frameBytes), Core::MemoryException);
 }
 
+// A session folder may hold state files an earlier process left, of other pixels under the ids
+// a new history gives its states: its own states set aside come back as they were.
+TEST_F(HistorySpillTest, StateFilesLeftInTheSessionFolderAreNeverTakenForNewStates)
+{
+    REQUIRE_FLIP_EFFECT();
+    const std::uint64_t budget = 3 * 32 * 24 * 4;
+    {
+        auto earlier = Open(WriteImage(dir, "earlier.png", MakeImage(32, 24)), "reused", budget);
+        EditAll(*earlier, budget);
+        ASSERT_FALSE(Spilled("reused").isEmpty());
+    }
+    QImage other = MakeImage(32, 24);
+    other.invertPixels();
+    auto core = Open(WriteImage(dir, "other.png", other), "reused", budget);
+    const auto states = EditAll(*core, budget);
+    for (int position = EDITS - 1; position >= 0; --position) {
+        core->Undo();
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "undo to " << position;
+    }
+}
+
 } // namespace
