@@ -59,9 +59,11 @@ public:
         // Bytes opening an image may take; 0: the memory the system has available. An image
         // that needs more throws Core::MemoryException before it is decoded.
         std::uint64_t memoryLimit = 0;
-        // Bytes the history's states may keep in memory; 0: a quarter of the machine's memory,
-        // at most 2 GiB. Beyond it the pixels of the oldest states between the first and the
-        // newest leave memory for their session files and are read back when they are needed.
+        // Bytes the history's states may keep in memory; 0: sized from the photo and the machine
+        // (eight frames, at least 256 MiB, at most 1 GiB and an eighth of the memory). Beyond it
+        // the pixels of the oldest states between the first and the newest leave memory for their
+        // session files (compressed) and are read back when they are needed; a session or project
+        // opens with those beyond it left in their files.
         std::uint64_t historyMemoryBudget = 0;
         // An image from memory and where it came from.
         boost::intrusive_ptr<Proc::IDataVideo> frame;

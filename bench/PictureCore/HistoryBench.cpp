@@ -1,28 +1,48 @@
-// The history past its memory budget on a 24-megapixel photo: an edit once the budget is full
-// (the oldest states set aside on the history's own thread) beside the same edit within the
-// budget, and an undo to a state set aside beside one to a state in memory. Printed at the end:
-// the edit's ratio and the undo's time; an undo of a state set aside within 150 ms is wanted.
+// The history past its memory budget on a 24-megapixel photo (scikit-image's astronaut scaled to
+// 6000 x 4000), each beside a peer doing the same work with OpenCV and zstd on the same frame:
+// - an edit past the budget, the spill of the state it pushes out of memory included, beside
+//   cv::flip into a new frame, the frame pushed out compressed with ZSTD_compress and written;
+// - an undo to a state set aside whose file is out of the page cache, beside reading such a
+//   file and ZSTD_decompress into a frame;
+// - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
+//   above, cv::imwrite: the time per edit, the process's peak resident memory (VmHWM, reset
+//   before each run) and the bytes the states set aside take on disk;
+// - the opening of a project of 200 one-colour 4000 x 4000 states: its peak resident memory
+//   beside the budget (no peer: what matters is that the states beyond the budget stay unread).
+// Printed at the end: the ratios, and the aims (50 ms an edit, 150 ms an undo, 2 GB resident,
+// 5 GB on disk for 500 edits).
 
 #include "EngineBenchStart.h"
 
 #include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreIO.h>
 
+#include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <ProcIface/IDataVideo.h>
 
 #include <RunTimesReporter.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <benchmark/benchmark.h>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
+#include <zstd.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -30,23 +50,24 @@ using namespace Zantro::PictureCore;
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000;
+// The engine's frames of a JPEG photo take three bytes a pixel, as OpenCV's BGR.
 constexpr std::uint64_t kFrameBytes = std::uint64_t(kWidth) * kHeight * 3;
-// The original, the newest state and the one before it.
-constexpr std::uint64_t kBudget = 3 * kFrameBytes;
+// The budget the engine picks for this photo: eight frames.
+constexpr std::uint64_t kBudget = 8 * kFrameBytes;
+// The undo's history: the original, the newest state and the one before it.
+constexpr std::uint64_t kSmallBudget = 3 * kFrameBytes;
+constexpr int kZstdLevel = 1;
 
 struct Environment
 {
     Environment()
     {
         Bench::StartEngine();
-        QImage image(kWidth, kHeight, QImage::Format_RGB888);
-        for (int y = 0; y < kHeight; ++y) {
-            std::uint8_t* row = image.scanLine(y);
-            for (int x = 0; x < kWidth * 3; ++x)
-                row[x] = std::uint8_t((x ^ y) * 7);
-        }
-        photo = folder.filePath("photo.png").toStdString();
-        image.save(QString::fromStdString(photo), "png", 100);
+        const QImage astronaut(QStringLiteral(SKIMAGE_DATA_DIR "/astronaut.png"));
+        photo = folder.filePath("photo.jpg").toStdString();
+        astronaut.convertToFormat(QImage::Format_RGB888)
+            .scaled(kWidth, kHeight, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .save(QString::fromStdString(photo), "jpg", 95);
     }
 
     boost::intrusive_ptr<IPictureCore> Open(const std::string& session, std::uint64_t budget) const
@@ -54,9 +75,14 @@ struct Environment
         IPictureCore::Initializer init;
         init.path = ioPath(photo);
         init.sessionId = session;
-        init.sessionFolder = ioPath(folder.filePath(QString::fromStdString(session)).toStdString() + "/");
+        init.sessionFolder = ioPath(Folder(session) + "/");
         init.historyMemoryBudget = budget;
         return IPictureCore::Create(init);
+    }
+
+    std::string Folder(const std::string& session) const
+    {
+        return folder.filePath(QString::fromStdString(session)).toStdString();
     }
 
     QTemporaryDir folder;
@@ -75,152 +101,317 @@ const boost::intrusive_ptr<IEffectSettings>& Flip()
     return flip;
 }
 
-// What BM_ManyEditsPastTheBudget saw, for the summary.
-struct ManyEdits
-{
-    int edits = 0;
-    double msPerEdit = 0;
-    std::uint64_t historyPeak = 0, residentPeak = 0;
-} manyEdits;
-
 void Settle(const IPictureCore& core, std::uint64_t budget)
 {
     while (core.GetMemorySize() > budget)
         QThread::msleep(1);
 }
 
+// Writes the file's pages back and drops them from the page cache: the next read goes to the disk.
+void DropFromCache(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return;
+    ::fdatasync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+}
+
+std::vector<std::string> SpillFiles(const std::string& folder)
+{
+    std::vector<std::string> paths;
+    const QDir dir(QString::fromStdString(folder));
+    for (const QString& name : dir.entryList({"spill-*.raw"}, QDir::Files))
+        paths.push_back(dir.filePath(name).toStdString());
+    return paths;
+}
+
+std::uint64_t FolderBytes(const std::string& folder)
+{
+    std::uint64_t bytes = 0;
+    for (const QFileInfo& info : QDir(QString::fromStdString(folder)).entryInfoList(QDir::Files))
+        bytes += std::uint64_t(info.size());
+    return bytes;
+}
+
+// The process's peak resident memory since the last ResetPeakResident, from /proc/self/status.
+std::uint64_t PeakResident()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stoull(line.substr(6)) * 1024;
+    }
+    return 0;
+}
+
+void ResetPeakResident()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The peer's spill: the frame's bytes as one zstd frame in a file of its own.
+void PeerSpill(const cv::Mat& frame, const std::string& path, std::vector<char>& buffer)
+{
+    const std::size_t bytes = frame.total() * frame.elemSize();
+    buffer.resize(ZSTD_compressBound(bytes));
+    const std::size_t packed = ZSTD_compress(buffer.data(), buffer.size(), frame.data, bytes, kZstdLevel);
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (ZSTD_isError(packed) || file == nullptr || std::fwrite(buffer.data(), 1, packed, file) != packed)
+        std::abort();
+    std::fclose(file);
+}
+
+// OpenCV keeping frames: the newest kept in memory up to the budget, the older compressed to
+// files, as the history does.
+struct PeerHistory
+{
+    explicit PeerHistory(std::string folder) : folder(std::move(folder))
+    {
+        QDir().mkpath(QString::fromStdString(this->folder));
+    }
+
+    void Push(cv::Mat frame)
+    {
+        kept.push_back(std::move(frame));
+        while (kept.size() * kFrameBytes > kBudget) {
+            PeerSpill(kept.front(), folder + "/peer-" + std::to_string(spilled++) + ".zst", buffer);
+            kept.pop_front();
+        }
+    }
+
+    std::string folder;
+    std::deque<cv::Mat> kept;
+    std::vector<char> buffer;
+    int spilled = 0;
+};
+
+cv::Mat Photo()
+{
+    return cv::imread(Env().photo, cv::IMREAD_COLOR);
+}
+
 void BM_EditPastTheBudget(benchmark::State& state)
 {
     auto core = Env().Open("past", kBudget);
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 10; ++i)
         core->ApplyEffect(Flip(), {});
     Settle(*core, kBudget);
     for (auto _ : state) {
         core->ApplyEffect(Flip(), {});
-        state.PauseTiming();
+        // The edit is done once the state it pushed out of memory is in its file.
         Settle(*core, kBudget);
-        state.ResumeTiming();
     }
 }
 
-void BM_EditWithinTheBudget(benchmark::State& state)
+void BM_PeerEditPastTheBudget(benchmark::State& state)
 {
-    auto core = Env().Open("within", 64 * kFrameBytes);
+    PeerHistory history(Env().Folder("peer-past"));
+    cv::Mat current = Photo();
+    for (int i = 0; i < 10; ++i) {
+        cv::Mat next;
+        cv::flip(current, next, 0);
+        history.Push(current = next);
+    }
     for (auto _ : state) {
-        core->ApplyEffect(Flip(), {});
-        state.PauseTiming();
-        core->Undo();
-        state.ResumeTiming();
+        cv::Mat next;
+        cv::flip(current, next, 0);
+        history.Push(current = next);
     }
 }
 
-// Two undos from the newest state, redone after each measure. Within a small budget the one
-// before it stays in memory and the second goes to a state set aside; within a large one both
-// are in memory.
-void Undo(benchmark::State& state, const char* name, std::uint64_t budget, bool setAside)
+// Two undos from the newest state to one set aside long before, its file out of the page cache;
+// redone between measures.
+void BM_UndoSetAside(benchmark::State& state)
 {
-    auto core = Env().Open(name, budget);
+    auto core = Env().Open("undo-aside", kSmallBudget);
     for (int i = 0; i < 6; ++i)
         core->ApplyEffect(Flip(), {});
     for (auto _ : state) {
-        if (setAside) {
-            state.PauseTiming();
-            Settle(*core, budget);
-            state.ResumeTiming();
-        }
+        Settle(*core, kSmallBudget);
+        for (const std::string& path : SpillFiles(Env().Folder("undo-aside")))
+            DropFromCache(path);
+        QElapsedTimer timer;
+        timer.start();
         core->Undo();
         core->Undo();
         benchmark::DoNotOptimize(core->GetCurrentImage());
-        state.PauseTiming();
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         core->Redo();
         core->Redo();
-        state.ResumeTiming();
     }
 }
 
-void BM_UndoSetAside(benchmark::State& state)
+void BM_PeerUndoSetAside(benchmark::State& state)
 {
-    Undo(state, "undo-aside", kBudget, true);
-}
-
-void BM_UndoInMemory(benchmark::State& state)
-{
-    Undo(state, "undo-memory", 64 * kFrameBytes, false);
-}
-
-// Resident memory of the process in bytes, from /proc/self/statm.
-std::uint64_t ResidentBytes()
-{
-    std::FILE* file = std::fopen("/proc/self/statm", "r");
-    unsigned long long size = 0, resident = 0;
-    if (file != nullptr) {
-        if (std::fscanf(file, "%llu %llu", &size, &resident) != 2)
-            resident = 0;
-        std::fclose(file);
-    }
-    return std::uint64_t(resident) * std::uint64_t(sysconf(_SC_PAGESIZE));
-}
-
-// Many edits in a row past the budget, none waited for: the most the history held in memory
-// right after any edit, against the budget, and the process's resident memory at its highest
-// (the photo's pixels pooled for reuse included). Each state set aside is a file of a frame's size, so the count is
-// kept to what the shared disk allows; the bound does not grow with it.
-void BM_ManyEditsPastTheBudget(benchmark::State& state)
-{
-    const int edits = int(state.range(0));
-    std::uint64_t storePeak = 0, residentPeak = 0;
-    double ms = 0;
+    const std::string path = Env().Folder("peer-undo") + ".zst";
+    const cv::Mat photo = Photo();
+    std::vector<char> buffer;
+    PeerSpill(photo, path, buffer);
     for (auto _ : state) {
-        auto core = Env().Open("many", kBudget);
+        DropFromCache(path);
         QElapsedTimer timer;
         timer.start();
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        std::fseek(file, 0, SEEK_END);
+        buffer.resize(std::size_t(std::ftell(file)));
+        std::fseek(file, 0, SEEK_SET);
+        if (std::fread(buffer.data(), 1, buffer.size(), file) != buffer.size())
+            std::abort();
+        std::fclose(file);
+        cv::Mat frame(kHeight, kWidth, CV_8UC3);
+        if (ZSTD_decompress(frame.data, kFrameBytes, buffer.data(), buffer.size()) != kFrameBytes)
+            std::abort();
+        benchmark::DoNotOptimize(frame.data);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+
+struct WholeRun
+{
+    double msPerEdit = 0;
+    std::uint64_t residentPeak = 0, historyPeak = 0, diskBytes = 0;
+};
+WholeRun ours, peer;
+
+// Open, `edits` edits back to back and a save, with the budget the engine picks.
+void BM_OpenEditsSave(benchmark::State& state)
+{
+    const int edits = int(state.range(0));
+    const std::string session = "whole";
+    for (auto _ : state) {
+        ResetPeakResident();
+        QElapsedTimer timer;
+        timer.start();
+        auto core = Env().Open(session, 0);
+        std::uint64_t historyPeak = 0;
         for (int i = 0; i < edits; ++i) {
             core->ApplyEffect(Flip(), {});
-            storePeak = std::max(storePeak, core->GetMemorySize());
-            residentPeak = std::max(residentPeak, ResidentBytes());
+            historyPeak = std::max(historyPeak, core->GetMemorySize());
         }
-        ms = double(timer.nsecsElapsed()) / 1e6;
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName(Env().folder.filePath("saved.jpg").toStdString());
+        settings.SetFileExt("jpg");
+        if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
+            state.SkipWithError("the save failed");
         Settle(*core, kBudget);
+        ours = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), historyPeak,
+                FolderBytes(Env().Folder(session))};
+        core = nullptr;
+        QDir(QString::fromStdString(Env().Folder(session))).removeRecursively();
     }
-    const double mib = 1024.0 * 1024.0;
-    state.counters["budget_MiB"] = double(kBudget) / mib;
-    state.counters["history_peak_MiB"] = double(storePeak) / mib;
-    state.counters["resident_peak_MiB"] = double(residentPeak) / mib;
-    state.counters["edits"] = double(edits);
-    manyEdits = {edits, ms / edits, storePeak, residentPeak};
+    state.counters["resident_peak_MiB"] = double(ours.residentPeak) / 1048576.0;
+    state.counters["history_peak_MiB"] = double(ours.historyPeak) / 1048576.0;
+    state.counters["disk_MiB"] = double(ours.diskBytes) / 1048576.0;
+}
+
+void BM_PeerOpenEditsSave(benchmark::State& state)
+{
+    const int edits = int(state.range(0));
+    for (auto _ : state) {
+        ResetPeakResident();
+        QElapsedTimer timer;
+        timer.start();
+        {
+            PeerHistory history(Env().Folder("peer-whole"));
+            cv::Mat current = Photo();
+            for (int i = 0; i < edits; ++i) {
+                cv::Mat next;
+                cv::flip(current, next, 0);
+                history.Push(current = next);
+            }
+            cv::imwrite(Env().folder.filePath("peer-saved.jpg").toStdString(), current);
+            peer = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), 0, FolderBytes(history.folder)};
+        }
+        QDir(QString::fromStdString(Env().Folder("peer-whole"))).removeRecursively();
+    }
+    state.counters["resident_peak_MiB"] = double(peer.residentPeak) / 1048576.0;
+    state.counters["disk_MiB"] = double(peer.diskBytes) / 1048576.0;
+}
+
+// A project of one-colour 4000 x 4000 states (a few MB of PNGs) opened with the budget the engine
+// picks: the process's peak resident memory while it opens, against the budget of its frames.
+void BM_OpenOneColourProject(benchmark::State& state)
+{
+    const int states = int(state.range(0));
+    const QString project = Env().folder.filePath("one-colour.zpp");
+    {
+        QImage plain(4000, 4000, QImage::Format_RGB32);
+        plain.fill(QColor(90, 120, 150));
+        const QString path = Env().folder.filePath("one-colour.png");
+        plain.save(path);
+        IPictureCore::Initializer init;
+        init.path = ioPath(path.toStdString());
+        init.sessionId = "one-colour";
+        init.sessionFolder = ioPath(Env().Folder("one-colour") + "/");
+        auto core = IPictureCore::Create(init);
+        for (int i = 1; i < states; ++i) {
+            EffectsSettings settings;
+            settings.Effects().push_back(
+                IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(i % 2 ? 2 : -2, 0, 0, 0)));
+            core->ApplyEffectsSettings(settings, {});
+        }
+        SettingsSave settings = core->GetIO().GetSaveSettings(true);
+        settings.SetFileName(project.toStdString());
+        settings.SetFileExt("zpp");
+        if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
+            state.SkipWithError("the project was not saved");
+    }
+    std::uint64_t peak = 0, history = 0;
+    for (auto _ : state) {
+        ResetPeakResident();
+        IPictureCore::Initializer init;
+        init.path = ioPath(project.toStdString());
+        init.sessionId = "opened";
+        init.sessionFolder = ioPath(Env().Folder("opened") + "/");
+        auto core = IPictureCore::Create(init);
+        peak = PeakResident();
+        history = core->GetMemorySize();
+        core = nullptr;
+        QDir(QString::fromStdString(Env().Folder("opened"))).removeRecursively();
+    }
+    state.counters["project_MiB"] = double(QFileInfo(project).size()) / 1048576.0;
+    state.counters["resident_peak_MiB"] = double(peak) / 1048576.0;
+    state.counters["history_MiB"] = double(history) / 1048576.0;
 }
 
 } // namespace
 
 BENCHMARK(BM_EditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EditWithinTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoSetAside)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ManyEditsPastTheBudget)->Arg(40)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_UndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PeerOpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenOneColourProject)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
     Zantro::Bench::RunTimesReporter reporter(Zantro::Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ms = [&](const char* name) {
+    const auto ms = [&](const std::string& name) {
         const auto found = reporter.seconds.find(name);
         return found == reporter.seconds.end() ? -1.0 : found->second * 1000.0;
     };
-    const double past = ms("BM_EditPastTheBudget"), within = ms("BM_EditWithinTheBudget");
-    const double aside = ms("BM_UndoSetAside"), memory = ms("BM_UndoInMemory");
-    if (past > 0 && within > 0)
-        std::printf("Edit past the budget: %.1f ms, %.2f of one within it (at most 50 ms wanted)\n", past,
-                    past / within);
-    // An undo in memory only moves the position: the time, not a ratio, says what waiting costs.
-    if (aside > 0 && memory >= 0)
-        std::printf("Undo to a state set aside: %.1f ms, one in memory %.3f ms (at most 150 ms wanted)\n", aside,
-                    memory);
-    if (manyEdits.edits > 0)
-        std::printf("%d edits past the budget, %.1f ms each: the history held at most %.0f MiB (budget %.0f MiB), "
-                    "the process's resident memory reached %.0f MiB\n",
-                    manyEdits.edits, manyEdits.msPerEdit, double(manyEdits.historyPeak) / 1048576.0,
-                    double(kBudget) / 1048576.0, double(manyEdits.residentPeak) / 1048576.0);
+    const auto print = [&](const char* what, const std::string& name, double aim) {
+        const double mine = ms("BM_" + name), theirs = ms("BM_Peer" + name);
+        if (mine > 0 && theirs > 0)
+            std::printf("%s: %.1f ms, %.2f of the peer's %.1f ms (aim: at most %.0f ms)\n", what, mine, mine / theirs,
+                        theirs, aim);
+    };
+    print("Edit past the budget, its spill included", "EditPastTheBudget", 50);
+    print("Undo to a state set aside, out of the page cache", "UndoSetAside", 150);
+    if (ours.msPerEdit > 0 && peer.msPerEdit > 0)
+        std::printf("Open + edits + save: %.1f ms an edit (%.2f of the peer's %.1f), resident peak %.0f MiB (peer "
+                    "%.0f MiB), history peak %.0f MiB, states on disk %.0f MiB (peer %.0f MiB); aims 2 GB resident, "
+                    "5 GB on disk for 500 edits\n",
+                    ours.msPerEdit, ours.msPerEdit / peer.msPerEdit, peer.msPerEdit,
+                    double(ours.residentPeak) / 1048576.0, double(peer.residentPeak) / 1048576.0,
+                    double(ours.historyPeak) / 1048576.0, double(ours.diskBytes) / 1048576.0,
+                    double(peer.diskBytes) / 1048576.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -23,8 +23,8 @@ namespace Zantro::PictureCore::Internal {
 int PictureCoreImpl::FindPackagePosition(const std::string& packageName) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (std::size_t i = position_; i > 0; --i) {
-        if (states_[i].settings.GetPackageName() == packageName)
+    for (std::size_t i = history_.Position(); i > 0; --i) {
+        if (history_[i].settings.GetPackageName() == packageName)
             return int(i) - 1;
     }
     return -1;
@@ -33,13 +33,13 @@ int PictureCoreImpl::FindPackagePosition(const std::string& packageName) const
 int PictureCoreImpl::GetNewPackagePosition() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return int(position_);
+    return int(history_.Position());
 }
 
 boost::intrusive_ptr<ISettingsPainter> PictureCoreImpl::GetPaintSettings(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const auto& painter = states_[IndexOf(position)].settings.GetPaintSettings();
+    const auto& painter = history_[history_.IndexOf(position)].settings.GetPaintSettings();
     return painter ? painter->Clone() : nullptr;
 }
 
@@ -47,13 +47,13 @@ boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke>
 PictureCoreImpl::GetHistoryStroke(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return states_[IndexOf(position)].stroke;
+    return history_[history_.IndexOf(position)].stroke;
 }
 
 unsigned int PictureCoreImpl::FindResetPosition(unsigned int& resetIndex) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (resetIndex != EffectsSettings::RESET_INDEX_NONE && resetIndex > position_)
+    if (resetIndex != EffectsSettings::RESET_INDEX_NONE && resetIndex > history_.Position())
         resetIndex = EffectsSettings::RESET_INDEX_NONE;
     return resetIndex;
 }
@@ -92,14 +92,15 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
             std::lock_guard<std::recursive_mutex> lock(mutex_);
             DropRun();
             const unsigned int index = settings.GetFrameIndex();
-            base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > position_ ? position_ : index;
-            position = position_;
-            baseId = states_[base].id;
-            fromFrame = FrameAt(base);
+            base = index == EffectsSettings::FRAME_INDEX_CURRENT || index > history_.Position() ? history_.Position()
+                                                                                                : index;
+            position = history_.Position();
+            baseId = history_[base].id;
+            fromFrame = history_.FrameAt(base);
             // A package of a tool's consecutive entries renders on the state the first began on.
-            source = FrameAt(SourceOf(settings.GetResetIndex(), base));
-            fromMask = states_[base].mask;
-            fromMaskId = states_[base].maskId;
+            source = history_.FrameAt(SourceOf(settings.GetResetIndex(), base));
+            fromMask = history_[base].mask;
+            fromMaskId = history_[base].maskId;
         }
         // An entry of nothing but the empty effect is the clearing of the selection.
         const EffectSettingsConstList effects = settings.EffectsConst();
@@ -114,7 +115,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
         boost::intrusive_ptr<Proc::IDataVideo> result =
             clearsSelection ? fromFrame : RenderPackage(settings, source, fromMask);
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (position_ != position || base >= states_.size() || states_[base].id != baseId)
+        if (history_.Position() != position || base >= history_.Size() || history_[base].id != baseId)
             throw PictureCoreException() << TagDescription("The history changed while the effects rendered")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
         SessionState state = MakeState(settings, unsigned(base), result);
@@ -122,7 +123,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
             state.mask = fromMask;
             state.maskId = fromMaskId;
         }
-        PushState(base, std::move(state));
+        history_.Push(base, std::move(state));
     } catch (...) {
         if (settings.IsWaitApply())
             coreEvents_.Wait(false);
@@ -131,7 +132,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
     if (settings.IsWaitApply())
         coreEvents_.Wait(false);
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
-    TrimHistory();
+    history_.Trim();
     Track(settings.GetStatisticSettings());
 }
 
@@ -141,7 +142,7 @@ void PictureCoreImpl::ApplyEffect(const boost::intrusive_ptr<const IEffectSettin
         EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
         // The preview on top is applied: it stays the step it is, and no later run amends it.
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        states_[position_].settings.SetWaitApply(false);
+        history_.Current().settings.SetWaitApply(false);
         return;
     }
     EffectsSettings settings(effect);
@@ -176,13 +177,13 @@ void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
 bool PictureCoreImpl::CanUndo() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return position_ > 0;
+    return history_.Position() > 0;
 }
 
 bool PictureCoreImpl::CanRedo() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return position_ + 1 < states_.size();
+    return history_.Position() + 1 < history_.Size();
 }
 
 void PictureCoreImpl::Undo()
@@ -191,17 +192,15 @@ void PictureCoreImpl::Undo()
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
-        if (position_ == 0)
+        if (history_.Position() == 0)
             return;
-        // Read back first: a state that cannot be read leaves the position as it was.
-        FrameAt(position_ - 1);
-        --position_;
+        history_.MoveTo(history_.Position() - 1);
         toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
     if (toolChanged)
         PublishToolId(IToolsId::BACKGROUND_REMOVE);
-    TrimHistory();
+    history_.Trim();
 }
 
 void PictureCoreImpl::Redo()
@@ -210,16 +209,15 @@ void PictureCoreImpl::Redo()
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
-        if (position_ + 1 >= states_.size())
+        if (history_.Position() + 1 >= history_.Size())
             return;
-        FrameAt(position_ + 1);
-        ++position_;
+        history_.MoveTo(history_.Position() + 1);
         toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_REDO);
     if (toolChanged)
         PublishToolId(IToolsId::BACKGROUND_REMOVE);
-    TrimHistory();
+    history_.Trim();
 }
 
 void PictureCoreImpl::Reset(const ResetSettings& settings)
@@ -231,28 +229,27 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
         DropRun();
         const unsigned int position = settings.GetPosition();
         const std::size_t target =
-            position == ResetSettings::RESET_ALL ? 0 : std::min<std::size_t>(position, position_);
-        FrameAt(target);
-        const SessionState current = states_[position_];
+            position == ResetSettings::RESET_ALL ? 0 : std::min<std::size_t>(position, history_.Position());
+        history_.FrameAt(target);
+        const boost::intrusive_ptr<Proc::IDataVideo> currentMask = history_.Current().mask;
+        const std::uint64_t currentMaskId = history_.Current().maskId;
         if (position != ResetSettings::RESET_ALL && KeepsEntriesAbove(target)) {
             // Other tools edited after the entries reset: theirs stay undoable, below a
             // reset entry that shows the state at the target again.
             EffectsSettings reset;
             reset.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
             reset.SetResetIndex(unsigned(target));
-            SessionState state = MakeState(reset, unsigned(position_), FrameAt(target));
-            const SessionState& kept = settings.IsKeepCurrentMask() ? current : states_[target];
-            state.mask = kept.mask;
-            state.maskId = kept.maskId;
+            SessionState state = MakeState(reset, unsigned(history_.Position()), history_.FrameAt(target));
+            state.mask = settings.IsKeepCurrentMask() ? currentMask : history_[target].mask;
+            state.maskId = settings.IsKeepCurrentMask() ? currentMaskId : history_[target].maskId;
             // The shapes are the target's too: a reset shows that state whole.
-            state.shapes = states_[target].shapes;
-            PushState(position_, std::move(state));
+            state.shapes = history_[target].shapes;
+            history_.Push(history_.Position(), std::move(state));
         } else {
-            states_.erase(states_.begin() + std::ptrdiff_t(target) + 1, states_.end());
-            position_ = target;
+            history_.TruncateAfter(target);
             if (settings.IsKeepCurrentMask()) {
-                states_[target].mask = current.mask;
-                states_[target].maskId = current.maskId;
+                history_[target].mask = currentMask;
+                history_[target].maskId = currentMaskId;
             }
         }
         blendRunner_.Clear();
@@ -273,11 +270,11 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
 
 bool PictureCoreImpl::KeepsEntriesAbove(std::size_t target) const
 {
-    if (target + 1 > position_)
+    if (target + 1 > history_.Position())
         return false;
-    const std::string& own = states_[target + 1].settings.GetPackageName();
-    for (std::size_t i = target + 2; i <= position_; ++i) {
-        if (states_[i].settings.GetPackageName() != own)
+    const std::string& own = history_[target + 1].settings.GetPackageName();
+    for (std::size_t i = target + 2; i <= history_.Position(); ++i) {
+        if (history_[i].settings.GetPackageName() != own)
             return true;
     }
     return false;
@@ -288,25 +285,15 @@ bool PictureCoreImpl::KeepsEntriesAbove(std::size_t target) const
 void PictureCoreImpl::BeginTransaction()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    transactions_.push_back({states_, position_});
+    history_.BeginTransaction();
 }
 
 void PictureCoreImpl::CommitTransaction()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (transactions_.empty())
-            throw PictureCoreException() << TagDescription("No undo transaction is open to commit")
-                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
-        const std::size_t base = transactions_.back().position;
-        const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
-        transactions_.pop_back();
-        if (!transactions_.empty() || !sameBase || position_ <= base + 1)
+        if (!history_.CommitTransaction())
             return;
-        // The last state stands for all: its pixels and selection are the transaction's outcome.
-        SessionState merged = states_[position_];
-        merged.settings.SetFrameIndex(unsigned(base));
-        PushState(base, std::move(merged));
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
 }
@@ -315,13 +302,8 @@ void PictureCoreImpl::RollbackTransaction()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (transactions_.empty())
-            throw PictureCoreException() << TagDescription("No undo transaction is open to roll back")
-                                         << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+        history_.RollbackTransaction();
         DropRun();
-        states_ = std::move(transactions_.back().states);
-        position_ = transactions_.back().position;
-        transactions_.pop_back();
         blendRunner_.Clear();
         wandColours_.Clear();
         segmentedImage_.reset();
@@ -333,21 +315,16 @@ void PictureCoreImpl::RollbackTransaction()
 bool PictureCoreImpl::IsInTransaction() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return !transactions_.empty();
+    return history_.InTransaction();
 }
 
 std::uint64_t PictureCoreImpl::GetMemorySize() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::uint64_t bytes = HistoryBytes();
-    if (preview_)
-        bytes += EffectRunner::FrameBytes(*preview_);
-    for (const WarpFrame& kept : runWarp_.frames)
-        if (kept.frame && kept.frame != preview_)
-            bytes += EffectRunner::FrameBytes(*kept.frame);
+    std::uint64_t bytes = history_.FrameBytes() + run_.FrameBytes();
     // Masks are shared by the states a stroke did not change: each counts once.
     std::set<const Proc::IDataVideo*> masks;
-    for (const SessionState& state : states_) {
+    for (const SessionState& state : history_.States()) {
         if (state.mask && masks.insert(state.mask.get()).second)
             bytes += EffectRunner::FrameBytes(*state.mask);
         // Shape pictures too are shared by the states that hold them unchanged.
@@ -357,95 +334,6 @@ std::uint64_t PictureCoreImpl::GetMemorySize() const
         }
     }
     return bytes;
-}
-
-// --- memory budget
-
-const boost::intrusive_ptr<Proc::IDataVideo>& PictureCoreImpl::FrameAt(std::size_t index) const
-{
-    SessionState& state = states_[index];
-    if (!state.frame)
-        state.frame = SessionStore::ReadState(sessionFolder_, runner_, state.id,
-                                              static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()));
-    return state.frame;
-}
-
-std::uint64_t PictureCoreImpl::HistoryBytes() const
-{
-    // A state that changed no pixels shares its frame with the one before: each counts once.
-    std::uint64_t bytes = 0;
-    std::set<const Proc::IDataVideo*> frames;
-    for (const SessionState& state : states_) {
-        if (state.frame && frames.insert(state.frame.get()).second)
-            bytes += EffectRunner::FrameBytes(*state.frame);
-    }
-    return bytes;
-}
-
-std::size_t PictureCoreImpl::NextToEvict() const
-{
-    if (HistoryBytes() <= historyBudget_)
-        return states_.size();
-    // The original, the newest state, the current one and a painting run's base stay.
-    for (std::size_t i = 1; i + 1 < states_.size(); ++i) {
-        if (states_[i].frame && i != position_ && !(painting_ && i == runBase_))
-            return i;
-    }
-    return states_.size();
-}
-
-void PictureCoreImpl::TrimHistory()
-{
-    std::uint64_t slack = 0;
-    {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (NextToEvict() == states_.size())
-            return;
-        const boost::intrusive_ptr<Proc::IDataVideo>& current = states_[position_].frame;
-        slack = current ? EffectRunner::FrameBytes(*current) : 0;
-    }
-    spiller_.Request();
-    // The current frame may stay over the budget until the spiller sets an older one aside; a
-    // change that comes while it is further behind waits, so that memory stays bounded however
-    // fast the changes come.
-    spiller_.WaitUntil([this, slack] {
-        std::lock_guard<std::recursive_mutex> lock(mutex_);
-        return HistoryBytes() <= historyBudget_ + slack || NextToEvict() == states_.size();
-    });
-}
-
-void PictureCoreImpl::SpillPastBudget()
-{
-    // Session writes write the same files: the spill waits for them, on its own thread.
-    std::lock_guard<std::mutex> session(sessionMutex_);
-    for (;;) {
-        SessionState victim;
-        {
-            std::lock_guard<std::recursive_mutex> lock(mutex_);
-            const std::size_t index = NextToEvict();
-            if (index == states_.size())
-                return;
-            victim = states_[index];
-        }
-        try {
-            SessionStore::WriteState(sessionFolder_, runner_, victim);
-        } catch (...) {
-            // Nothing is lost: the pixels stay in memory, over the budget.
-            LOG(WARNING) << "The history keeps state " << victim.id
-                         << " in memory: " << boost::current_exception_diagnostic_information();
-            return;
-        }
-        {
-            std::lock_guard<std::recursive_mutex> lock(mutex_);
-            for (SessionState& state : states_) {
-                if (state.id == victim.id && state.frame == victim.frame)
-                    state.frame.reset();
-            }
-        }
-        // The victim's copy still holds the pixels: they leave memory here.
-        victim = SessionState();
-        spiller_.Progress();
-    }
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -89,9 +89,9 @@ IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
         std::uint64_t stateId = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            edited = position_ > 0 || !CurrentShapes().empty() || source_ != IMAGE_SOURCE_FILE;
-            stateId = states_[position_].id;
-            resolution = states_[position_].settings.GetPassThroughSettings().GetResolution();
+            edited = history_.Position() > 0 || !history_.Current().shapes.empty() || source_ != IMAGE_SOURCE_FILE;
+            stateId = history_.Current().id;
+            resolution = history_.Current().settings.GetPassThroughSettings().GetResolution();
         }
         auto metadata = settings.GetMetadataSettings().GetMetadata();
         WriteRequest request;
@@ -164,9 +164,9 @@ SessionData PictureCoreImpl::MakeSessionData() const
     data.codec = codec_;
     data.reduced = reduced_;
     data.toolId = toolId_;
-    data.position = int(position_);
+    data.position = int(history_.Position());
     data.savedStateId = savedStateId_;
-    data.states = states_;
+    data.states = history_.Snapshot();
     data.shapesChanged = shapesChanged_;
     data.documentState = documentState_;
     data.metadata = dynamic_cast<const ExivImageMetadata*>(metadata_.GetMetadata().get());
@@ -190,7 +190,7 @@ void PictureCoreImpl::LoadSelection(const ioPath& path)
     boost::intrusive_ptr<Proc::IDataVideo> selection = ReadSelection(path);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        SetMask(states_[position_], selection);
+        SetMask(history_.Current(), selection);
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }
@@ -211,7 +211,7 @@ void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_p
     boost::intrusive_ptr<Proc::IDataVideo> selection = given;
     if (!selection) {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        selection = states_[position_].mask;
+        selection = history_.Current().mask;
     }
     if (!selection)
         throw IOExceptionVarnel() << TagDescription("There is no selection to save");
@@ -225,7 +225,7 @@ void PictureCoreImpl::SaveSelection(const ioPath& path, const boost::intrusive_p
 bool PictureCoreImpl::IsDocumentUnchanged() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return !painting_ && !shapesChanged_ && states_[position_].id == savedStateId_;
+    return !run_.open && !shapesChanged_ && history_.Current().id == savedStateId_;
 }
 
 bool PictureCoreImpl::FinishOpen()

@@ -29,8 +29,6 @@
 
 #include <algorithm>
 
-#include <unistd.h>
-
 namespace Zantro::PictureCore {
 
 namespace Internal {
@@ -47,17 +45,6 @@ const std::vector<PixFmt> DEFAULT_WORKING_FORMATS = {PIX_FMT_BGR0, PIX_FMT_BGRA,
 bool IsProjectFile(const ioPath& path)
 {
     return FormatHelper::GetFormatNameForExtension(Suffix(path)) == FormatHelper::FORMAT_PROJECT;
-}
-
-// A quarter of the machine's memory, at most 2 GiB.
-std::uint64_t DefaultHistoryBudget()
-{
-    constexpr std::uint64_t MOST = std::uint64_t(2) << 30;
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return MOST;
-    return std::min(MOST, std::uint64_t(pages) * std::uint64_t(pageSize) / 4);
 }
 
 std::string NewSessionName(const std::function<std::string()>& generator)
@@ -89,12 +76,11 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
-      blendRunner_(runner_),
-      historyBudget_(initializer.historyMemoryBudget ? initializer.historyMemoryBudget : DefaultHistoryBudget())
+      blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget)
 {
     Open(initializer);
     // A restored session may hold more than the budget.
-    TrimHistory();
+    history_.Trim();
     VLOG(Core::LOG_LIFECYCLE) << "Picture core for \"" << filePath_.utf8string() << "\" created";
 }
 
@@ -112,16 +98,18 @@ void PictureCoreImpl::Open(const Initializer& initializer)
             ioPath(PictureUtil::GetPrivateTempPath()) / ioPath("PictureCore") / ioPath(sessionId_) / ioPath("");
     else if (!sessionFolder_.utf8string().empty() && sessionFolder_.utf8string().back() != '/')
         sessionFolder_ = sessionFolder_ / ioPath("");
+    history_.SetFolder(sessionFolder_);
     source_ = initializer.source;
 
     SessionData session;
     if (!initializer.sessionId.empty() &&
         SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
-                           session)) {
+                           initializer.historyMemoryBudget, session)) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
         if (!SessionStore::ReadProject(initializer.path, sessionFolder_, runner_,
-                                       {processingPixelLimit_, decodePixelLimit_, memoryLimit_}, session))
+                                       {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
+                                       initializer.historyMemoryBudget, session))
             throw OpenExceptionVarnel() << TagDescription("The project " + initializer.path.utf8string() +
                                                           " holds no session")
                                         << TagFilename(initializer.path.utf8string());
@@ -131,7 +119,7 @@ void PictureCoreImpl::Open(const Initializer& initializer)
         // edit it is what the project file holds.
         filePath_ = initializer.path;
         InitSaveSettings(initializer.path);
-        savedStateId_ = states_[position_].id;
+        savedStateId_ = history_.Current().id;
         shapesChanged_ = false;
     } else if (!initializer.path.empty()) {
         OpenImage(initializer.path);
@@ -154,9 +142,8 @@ void PictureCoreImpl::OpenImage(const ioPath& path)
     resolution_ = loaded.resolution;
     metadata_.CreateMetadata(path, &codec_);
     InitSaveSettings(path);
-    states_.push_back(MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame));
-    position_ = 0;
-    savedStateId_ = states_.front().id;
+    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0, false);
+    savedStateId_ = history_[0].id;
 }
 
 void PictureCoreImpl::OpenFrame(const boost::intrusive_ptr<Proc::IDataVideo>& source)
@@ -164,8 +151,7 @@ void PictureCoreImpl::OpenFrame(const boost::intrusive_ptr<Proc::IDataVideo>& so
     boost::intrusive_ptr<Proc::IDataVideo> frame = runner_.ToWorkingFormat(source->Clone(Proc::IDataVideo::CLONE_DEEP));
     const Conf::FrameInfo& info = frame->GetFrameInfo();
     codec_ = InputCodec({}, info.width, info.height, frame->GetPixFmt());
-    states_.push_back(MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame));
-    position_ = 0;
+    history_.Restore({MakeState(EffectsSettings(), EffectsSettings::FRAME_INDEX_CURRENT, frame)}, 0, false);
     // An image from memory has no file yet: it counts as unsaved.
     savedStateId_ = 0;
 }
@@ -177,27 +163,24 @@ void PictureCoreImpl::Restore(const SessionData& data)
     codec_ = data.codec;
     reduced_ = data.reduced;
     toolId_ = data.toolId;
-    states_ = data.states;
-    position_ = std::size_t(data.position);
+    history_.Restore(data.states, std::size_t(data.position), true);
     savedStateId_ = data.savedStateId;
-    for (const SessionState& state : states_)
-        nextStateId_ = std::max({nextStateId_, state.id + 1, state.maskId + 1});
     shapesChanged_ = data.shapesChanged;
     documentState_ = data.documentState;
-    for (SessionState& state : states_) {
+    for (const SessionState& state : history_.States()) {
         for (const StateShape& shape : state.shapes) {
             nextShapeId_ = std::max(nextShapeId_, shape.info->GetId() + 1);
             nextShapeRevision_ = std::max(nextShapeRevision_, shape.revision + 1);
             nextShapeFrameVersion_ = std::max(nextShapeFrameVersion_, shape.frameVersion + 1);
         }
     }
-    publishedShapes_ = CurrentShapes();
-    resolution_ = states_.front().settings.GetPassThroughSettings().GetResolution();
+    publishedShapes_ = history_.Current().shapes;
+    resolution_ = history_[0].settings.GetPassThroughSettings().GetResolution();
     // The metadata comes from the session itself, never from the file it names.
     metadata_.SetMetadata(data.metadata);
-    InitSaveSettings(states_.front().settings.GetGeneralSettings().GetFileName().empty()
+    InitSaveSettings(history_[0].settings.GetGeneralSettings().GetFileName().empty()
                          ? filePath_
-                         : states_.front().settings.GetGeneralSettings().GetFileName());
+                         : history_[0].settings.GetGeneralSettings().GetFileName());
 }
 
 void PictureCoreImpl::InitSaveSettings(const ioPath& fileName)
@@ -222,15 +205,15 @@ SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigne
                                         boost::intrusive_ptr<Proc::IDataVideo> frame)
 {
     SessionState state;
-    state.id = nextStateId_++;
+    state.id = history_.NewId();
     static_cast<EffectsSettings&>(state.settings) = settings;
     state.settings.SetFrameIndex(frameIndex);
     state.settings.SetToolId(toolId_);
     state.settings.GeneralSettings().SetFrameInfo(frame->GetFrameInfo());
     state.settings.GeneralSettings().SetPixFmt(frame->GetPixFmt());
     // A state keeps the resolution of the state it was made from, unless a resize gives its own.
-    double resolution = frameIndex < states_.size()
-                            ? states_[frameIndex].settings.GetPassThroughSettings().GetResolution()
+    double resolution = frameIndex < history_.Size()
+                            ? history_[frameIndex].settings.GetPassThroughSettings().GetResolution()
                             : resolution_;
     for (const auto& effect : settings.EffectsConst()) {
         const auto* resize = dynamic_cast<const ResizeSettings*>(effect.get());
@@ -240,26 +223,9 @@ SessionState PictureCoreImpl::MakeState(const EffectsSettings& settings, unsigne
     state.settings.PassThrough().SetResolution(resolution);
     state.frame = std::move(frame);
     // The shapes go on with the state the entry was made from.
-    if (!states_.empty())
-        state.shapes = states_[frameIndex < states_.size() ? frameIndex : position_].shapes;
+    if (history_.Size() > 0)
+        state.shapes = history_[frameIndex < history_.Size() ? frameIndex : history_.Position()].shapes;
     return state;
-}
-
-std::size_t PictureCoreImpl::IndexOf(int position) const
-{
-    if (position == IPictureCoreDrawer::POSITION_CURRENT)
-        return position_;
-    if (position < 0 || std::size_t(position) >= states_.size())
-        throw PictureCoreException() << TagDescription("No history position " + std::to_string(position))
-                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
-    return std::size_t(position);
-}
-
-void PictureCoreImpl::PushState(std::size_t base, SessionState state)
-{
-    states_.erase(states_.begin() + std::ptrdiff_t(base) + 1, states_.end());
-    states_.push_back(std::move(state));
-    position_ = states_.size() - 1;
 }
 
 // --- events
@@ -368,7 +334,7 @@ SettingsCore PictureCoreImpl::GetEffectsSettings(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     // A move or resize of the cut-out stands on the cut-out's settings: its background among them.
-    SettingsCore settings = states_[CutoutEntryAt(IndexOf(position))].settings;
+    SettingsCore settings = history_[CutoutEntryAt(history_.IndexOf(position))].settings;
     settings.GeneralSettings().SetFileName(ioPath(documentFile_));
     return settings;
 }
@@ -376,11 +342,12 @@ SettingsCore PictureCoreImpl::GetEffectsSettings(int position) const
 Conf::FrameInfo PictureCoreImpl::GetImageFrameInfo(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (position == POSITION_CURRENT && painting_ && preview_)
-        return preview_->GetFrameInfo();
-    const SessionState& state = states_[IndexOf(position)];
+    if (position == POSITION_CURRENT && run_.open && run_.preview)
+        return run_.preview->GetFrameInfo();
+    const std::size_t index = history_.IndexOf(position);
     // An evicted state is not read back for its size.
-    return state.frame ? state.frame->GetFrameInfo() : state.settings.GetGeneralSettings().GetFrameInfo();
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = history_.InMemory(index);
+    return frame ? frame->GetFrameInfo() : history_[index].settings.GetGeneralSettings().GetFrameInfo();
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const FrameRequest& request) const
@@ -389,10 +356,12 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const Fr
     boost::intrusive_ptr<Proc::IDataVideo> selection;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[position_].mask;
-        frame = request.layer == -1 ? mask : (painting_ && preview_ ? preview_ : FrameAt(position_));
+        const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
+        frame = request.layer == -1
+                    ? mask
+                    : (run_.open && run_.preview ? run_.preview : history_.FrameAt(history_.Position()));
         if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
-            selection = ShownSelection(position_);
+            selection = ShownSelection(history_.Position());
     }
     if (frame && selection)
         return DimOutside(frame, selection);
@@ -430,7 +399,7 @@ PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetOriginalImage() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return FrameAt(0)->Clone(Proc::IDataVideo::CLONE_VIEW);
+    return history_.FrameAt(0)->Clone(Proc::IDataVideo::CLONE_VIEW);
 }
 
 IPictureCoreDrawer::AlphaStatistics
@@ -455,19 +424,19 @@ PictureCoreImpl::GetAlphaStatistics(const boost::intrusive_ptr<Proc::IDataVideo>
 int PictureCoreImpl::GetHistoryPosition() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return int(position_);
+    return int(history_.Position());
 }
 
 int PictureCoreImpl::GetHistoryCount() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return int(states_.size()) - 1;
+    return int(history_.Size()) - 1;
 }
 
 bool PictureCoreImpl::CanReset() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return position_ > 0;
+    return history_.Position() > 0;
 }
 
 // --- previews
@@ -479,9 +448,9 @@ void PictureCoreImpl::RenderPreview(boost::intrusive_ptr<Proc::IDataVideo>& out,
     std::uint64_t stateId = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const std::size_t index = IndexOf(position);
-        base = FrameAt(index);
-        stateId = states_[index].id;
+        const std::size_t index = history_.IndexOf(position);
+        base = history_.FrameAt(index);
+        stateId = history_[index].id;
     }
     const QSize target(int(std::max(1u, size.width)), int(std::max(1u, size.height)));
     const Qt::AspectRatioMode aspect = params.cropPolicy == PreviewParams::CROP_FILL    ? Qt::KeepAspectRatioByExpanding
@@ -517,13 +486,13 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::RenderRunPreview(const E
     std::optional<RunJob> job;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!painting_ || !run_->IsWholeImage())
+        if (!run_.open || !run_.stroke->IsWholeImage())
             return {};
         job = PrepareRunJob(settings);
-        if (!job || !(job->input = run_->Reduced(job->input, size)))
+        if (!job || !(job->input = run_.stroke->Reduced(job->input, size)))
             return {};
         for (boost::intrusive_ptr<Proc::IDataVideo>* mask : {&job->renderMask, &job->mixMask}) {
-            if (*mask && !(*mask = run_->Reduced(*mask, size)))
+            if (*mask && !(*mask = run_.stroke->Reduced(*mask, size)))
                 return {};
         }
         // A blender on another state's frame blends from that state: what runs before it is
@@ -537,13 +506,14 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::RenderRunPreview(const E
                 blender ? blender->GetBackgroundFrameIndex() : EffectsSettings::FRAME_INDEX_CURRENT;
             if (index == EffectsSettings::FRAME_INDEX_CURRENT)
                 continue;
-            if (index >= states_.size())
+            if (index >= history_.Size())
                 return {};
-            const boost::intrusive_ptr<const Proc::IDataVideo> state = FrameAt(index);
+            const boost::intrusive_ptr<const Proc::IDataVideo> state = history_.FrameAt(index);
             const boost::intrusive_ptr<const Proc::IDataVideo> known =
                 blendRunner_.KnownBackground(blender->GetBackgroundEffects(), state);
-            const boost::intrusive_ptr<Proc::IDataVideo> input = run_->Reduced(state, size);
-            const boost::intrusive_ptr<Proc::IDataVideo> background = known ? run_->Reduced(known, size) : nullptr;
+            const boost::intrusive_ptr<Proc::IDataVideo> input = run_.stroke->Reduced(state, size);
+            const boost::intrusive_ptr<Proc::IDataVideo> background =
+                known ? run_.stroke->Reduced(known, size) : nullptr;
             if (!input || !background)
                 return {};
             SettingsEffectMaskBlender reduced(*blender);
@@ -601,7 +571,7 @@ IDrawable* PictureCoreImpl::GetDrawable() const
 bool PictureCoreImpl::CanRenderLiveCanvas() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return !painting_;
+    return !run_.open;
 }
 
 IDebug* PictureCoreImpl::GetDebug() const
@@ -632,7 +602,7 @@ void PictureCoreImpl::TrackOnceEventString(const std::string& name, const ParamL
 ParamListString PictureCoreImpl::GetParameters() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const Conf::FrameInfo& info = FrameAt(position_)->GetFrameInfo();
+    const Conf::FrameInfo& info = history_.FrameAt(history_.Position())->GetFrameInfo();
     return {{IStatisticsEventHandler::KEY_WIDTH, std::to_string(info.width)},
             {IStatisticsEventHandler::KEY_HEIGHT, std::to_string(info.height)},
             {IStatisticsEventHandler::KEY_FILE_EXTENSION, Suffix(filePath_)}};
@@ -652,9 +622,9 @@ Core::Property PictureCoreImpl::GetDebugInfo() const
     Core::Property info("PictureCore");
     info.SetChild("file", filePath_.utf8string());
     info.SetChild("session", sessionId_);
-    info.SetChild("position", std::int64_t(position_));
-    info.SetChild("entries", std::int64_t(states_.size()) - 1);
-    info.SetChild("painting", painting_ ? "true" : "false");
+    info.SetChild("position", std::int64_t(history_.Position()));
+    info.SetChild("entries", std::int64_t(history_.Size()) - 1);
+    info.SetChild("painting", run_.open ? "true" : "false");
     info.SetChild("locale", locale_);
     return info;
 }

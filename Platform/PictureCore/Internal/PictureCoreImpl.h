@@ -1,9 +1,10 @@
 #pragma once
 
 #include "EffectRunner.h"
-#include "HistorySpiller.h"
+#include "History.h"
 #include "MaskBlendRunner.h"
 #include "PaintRun.h"
+#include "RunState.h"
 #include "SessionStore.h"
 
 #include <PictureCore/CoreEventForwarder.h>
@@ -38,10 +39,10 @@ struct ShapeKinds
     int removed;
 };
 
-// The engine: the history of states (each with its whole frame, so undo and redo restore exact
-// pixels; beyond the memory budget some frames wait in the session folder's lossless state
-// files), the open painting run, shapes, files and events. Every public operation takes the
-// engine's lock; events are published after it is released, on the calling thread.
+// The engine: the history (History), the open painting run (RunState), shapes, rendering, files
+// and events. Every public operation takes the engine's lock; events are published after it is
+// released, on the calling thread. Lock order: the session lock, the engine's lock, the
+// history's lock; the preview lock and the history spiller's are leaves.
 class PictureCoreImpl final : public RefCounted<IPictureCore>,
                               private IUndoTransactionManager,
                               private IPictureCoreIO,
@@ -209,28 +210,9 @@ private:
     void PointSaveSettingsAtDocument();
     SessionState MakeState(const EffectsSettings& settings, unsigned int frameIndex,
                            boost::intrusive_ptr<Proc::IDataVideo> frame);
-    // The index of `position` (POSITION_CURRENT: the current one); throws outside 0..N.
-    std::size_t IndexOf(int position) const;
     // Whether a reset to `target` keeps the entries above it: some of them belong to another
     // package than the first one after the target.
     bool KeepsEntriesAbove(std::size_t target) const;
-    // Makes `state` the newest entry after `base`, dropping what followed `base`.
-    void PushState(std::size_t base, SessionState state);
-    // The pixels of the state at `index`, read back from its session file when they had left
-    // memory. Call with the engine locked.
-    const boost::intrusive_ptr<Proc::IDataVideo>& FrameAt(std::size_t index) const;
-    // Bytes the history's states hold in memory.
-    std::uint64_t HistoryBytes() const;
-    // The oldest state whose pixels may leave memory while the history is over its budget;
-    // states_.size() when none. Call with the engine locked.
-    std::size_t NextToEvict() const;
-    // Brings the history within its budget off the caller's thread: asks the spiller to run
-    // SpillPastBudget when the history is over its budget, and waits while it holds more than
-    // the current frame beyond it. Call without the engine locked.
-    void TrimHistory();
-    // The spiller's job: the chosen states' files are written when they are not on disk yet,
-    // then their pixels are dropped.
-    void SpillPastBudget();
     SessionData MakeSessionData() const;
     // A copy of `frame` with the pixels outside `selection` dimmed.
     boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
@@ -291,7 +273,7 @@ private:
     std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
     RunRender RenderRunJob(RunJob job) const;
     RunRender RenderFace(const EffectsSettings& given);
-    // The face run's step of `entry` on `source` in the run's own frame (see runWarp_); null
+    // The face run's step of `entry` on `source` in the run's own frame (see RunState::warp); null
     // when the entry renders only the ordinary way.
     boost::intrusive_ptr<Proc::IDataVideo> WarpInPlace(const EffectsSettings& entry,
                                                        const boost::intrusive_ptr<Proc::IDataVideo>& source);
@@ -373,9 +355,6 @@ private:
     void PublishShape(const ShapeInfo& shape, int change);
     // A painting run ended without an entry: the canvas shows the current state again.
     void PublishRunDropped();
-    // The current state's shapes. Call with the engine locked.
-    std::vector<StateShape>& CurrentShapes() { return states_[position_].shapes; }
-    const std::vector<StateShape>& CurrentShapes() const { return states_[position_].shapes; }
     // A stored copy of `shape` (validated, its id given when it has none) with a new revision.
     StateShape StoredShape(const ShapeInfo& shape);
     // Adds or replaces `shape` in `shapes`, keeping the old picture unless `frame` is given;
@@ -409,54 +388,12 @@ private:
     EffectRunner runner_;
     MaskBlendRunner blendRunner_;
 
-    // Readers that are const still read evicted pixels back into their state.
-    mutable std::vector<SessionState> states_;
-    std::uint64_t historyBudget_;
-    std::size_t position_ = 0;
-    std::uint64_t nextStateId_ = 1;
+    // The state the document was last opened or saved in.
     std::uint64_t savedStateId_ = 0;
 
-    // The open painting run: the state it is applied to and the one it renders on.
-    bool painting_ = false;
-    // Counts the runs opened, so that a render made outside the lock knows its run still stands.
-    std::uint64_t runSerial_ = 0;
-    std::size_t runBase_ = 0;
-    std::size_t runSource_ = 0;
-    // Whether the run continues the package of the entry it is applied to.
-    bool runContinues_ = false;
-    // The reset index its entry records.
-    unsigned int runResetIndex_ = EffectsSettings::RESET_INDEX_NONE;
-    // What the entry records, and the settings last given (rendered again at the end).
-    EffectsSettings runSettings_;
-    EffectsSettings runGiven_;
-    // The effect brush's result so far, for effects that add up.
-    boost::intrusive_ptr<Proc::IDataVideo> runPainted_;
-    // The instance its effects of one class run on, from the first update to the end.
-    EffectRunner::HeldEffect runHeld_;
-    // The mask given with the painter, held for the run.
-    boost::intrusive_ptr<Proc::IDataVideo> runMask_;
-    boost::intrusive_ptr<Proc::IDataVideo> preview_;
-    // The face run's frames of its own, copies of its source made once: a step puts back from
-    // the source what that frame's last step wrote (all of it when that is not known) and warps
-    // in place, so that a slider step copies no whole frame. A step never writes the frame shown
-    // nor one the window still reads: with two, one is free while the window shows the other.
-    struct WarpFrame
-    {
-        boost::intrusive_ptr<Proc::IDataVideo> frame;
-        EffectRunner::Changed changed;
-    };
-    struct RunWarp
-    {
-        boost::intrusive_ptr<const Proc::IDataVideo> source;
-        std::array<WarpFrame, 2> frames;
-    };
-    RunWarp runWarp_;
-    // The state a two-input run over a replaced background ends with; its preview hides the
-    // placed foreground, which the flattened preview shows instead.
-    std::optional<SessionState> runCutout_;
+    RunState run_;
     boost::intrusive_ptr<ISettingsPainter> painter_;
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
-    std::unique_ptr<PaintRun> run_;
     // What GetMaskInfo answered last.
     mutable MaskInfo maskInfo_;
     // The base the last preview was scaled from, by state, size and aspect mode: the thumbnails
@@ -477,14 +414,6 @@ private:
     mutable boost::intrusive_ptr<Proc::IDataVideo> workingImage_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
-
-    // Open undo transactions, innermost last: the history as each found it.
-    struct Transaction
-    {
-        std::vector<SessionState> states;
-        std::size_t position = 0;
-    };
-    std::vector<Transaction> transactions_;
 
     int nextShapeId_ = 1;
     std::uint64_t nextShapeRevision_ = 1;
@@ -515,10 +444,8 @@ private:
     std::string locale_;
     Core::Property documentState_;
 
-    // Last: destroyed first, so its thread has stopped before anything it uses goes.
-    HistorySpiller spiller_{[this] {
-        SpillPastBudget();
-    }};
+    // Last: destroyed first, so that its spiller has stopped before what it uses goes.
+    History history_;
 };
 
 } // namespace Zantro::PictureCore::Internal

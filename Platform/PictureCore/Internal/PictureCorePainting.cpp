@@ -106,23 +106,16 @@ bool RunsInPlace(const EffectsSettings& given)
 
 void PictureCoreImpl::DropRun()
 {
-    painting_ = false;
-    preview_.reset();
-    run_.reset();
-    runPainted_.reset();
-    runHeld_ = EffectRunner::HeldEffect();
-    runMask_.reset();
-    runGiven_ = EffectsSettings();
-    runWarp_ = RunWarp();
-    blendRunner_.ClearKept();
-    if (runCutout_) {
+    if (run_.cutout) {
         // The preview hid the foreground: the next publication shows it as the state has it.
         for (StateShape& shape : publishedShapes_) {
             if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
                 shape.revision = 0;
         }
-        runCutout_.reset();
     }
+    run_.Close();
+    history_.Keep(std::nullopt);
+    blendRunner_.ClearKept();
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -133,7 +126,7 @@ void PictureCoreImpl::PublishRunDropped()
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderRun(const EffectsSettings& given)
 {
-    const ISettingsPainter* painter = run_->GetPainter().get();
+    const ISettingsPainter* painter = run_.stroke->GetPainter().get();
     if (dynamic_cast<const SettingsPainterEffectBrush*>(painter))
         return RenderEffectBrush(given);
     if (dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter))
@@ -147,34 +140,36 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRun(const EffectsSettings& giv
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSettings& given)
 {
-    const auto& brush = static_cast<const SettingsPainterEffectBrush&>(*run_->GetPainter());
+    const auto& brush = static_cast<const SettingsPainterEffectBrush&>(*run_.stroke->GetPainter());
     const bool single = brush.IsSingleEffect();
-    const boost::intrusive_ptr<Proc::IDataVideo> input = single && runPainted_ ? runPainted_ : FrameAt(runBase_);
-    const SessionState& base = states_[runBase_];
+    const boost::intrusive_ptr<Proc::IDataVideo> input =
+        single && run_.painted ? run_.painted : history_.FrameAt(run_.base);
+    const SessionState& base = history_[run_.base];
     RunRender render;
-    const cv::Rect crop = CropAround(run_->GetStrokes(), input->GetFrameInfo());
+    const cv::Rect crop = CropAround(run_.stroke->GetStrokes(), input->GetFrameInfo());
     const bool mask = NeedsStrokeMask(given.EffectsConst());
     const bool inPlace = single && !mask && !brush.IsApplyLocal() && RunsInPlace(given);
     if (!inPlace)
-        runHeld_ = EffectRunner::HeldEffect();
+        run_.held = EffectRunner::HeldEffect();
     if (mask) {
-        render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_->GetStrokes());
+        render.frame = RunWithStrokeMask(runner_, given.EffectsConst(), input, run_.stroke->GetStrokes());
     } else if (inPlace) {
         // A copy of its own takes the sequence's updates in place, on one instance of the effect
         // (a push goes on from the pushes before): only the sequence's first update copies the
         // frame, which may be a history state or shared with another render.
-        if (!runHeld_.effect)
-            runPainted_ = input->Clone(Proc::IDataVideo::CLONE_DEEP);
+        if (!run_.held.effect)
+            run_.painted = input->Clone(Proc::IDataVideo::CLONE_DEEP);
         try {
-            render.frame = runner_.RunInPlace(given.EffectsConst(), runPainted_, runHeld_);
+            render.frame = runner_.RunInPlace(given.EffectsConst(), run_.painted, run_.held);
         } catch (...) {
             // The failed update may have written a part of the frame the preview shows: the
             // stroke so far is rendered again from its base, as its entry renders.
-            runHeld_ = EffectRunner::HeldEffect();
-            runPainted_ = runner_.RunInPlace(runSettings_.EffectsConst(),
-                                             FrameAt(runBase_)->Clone(Proc::IDataVideo::CLONE_DEEP), runHeld_);
-            if (preview_)
-                preview_ = runPainted_;
+            run_.held = EffectRunner::HeldEffect();
+            run_.painted =
+                runner_.RunInPlace(run_.settings.EffectsConst(),
+                                   history_.FrameAt(run_.base)->Clone(Proc::IDataVideo::CLONE_DEEP), run_.held);
+            if (run_.preview)
+                run_.preview = run_.painted;
             throw;
         }
     } else if (!brush.IsApplyLocal()) {
@@ -199,14 +194,14 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
         EffectSettingsList added;
         for (const auto& effect : given.EffectsConst())
             added.push_back(effect->Clone());
-        render.entry = std::move(runSettings_);
+        render.entry = std::move(run_.settings);
         render.entry.Effects().insert(render.entry.Effects().end(), added.begin(), added.end());
-        runPainted_ = render.frame;
+        run_.painted = render.frame;
     } else {
         render.entry = given;
     }
     NamePackage(render.entry, &brush);
-    render.entry.SetResetIndex(runResetIndex_);
+    render.entry.SetResetIndex(run_.resetIndex);
     return render;
 }
 
@@ -217,7 +212,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderBlender(const EffectsSettings&
 
 PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& given) const
 {
-    const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(*run_->GetPainter());
+    const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(*run_.stroke->GetPainter());
     RunJob job;
     job.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
     if (job.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
@@ -230,9 +225,9 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
         job.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));
     }
     NamePackage(job.entry, &blender);
-    job.entry.SetResetIndex(runResetIndex_);
-    job.input = FrameAt(runSource_);
-    job.renderMask = states_[runBase_].mask;
+    job.entry.SetResetIndex(run_.resetIndex);
+    job.input = history_.FrameAt(run_.source);
+    job.renderMask = history_[run_.base].mask;
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
     job.keepsEffects = true;
@@ -241,7 +236,7 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
 
 std::optional<PictureCoreImpl::RunJob> PictureCoreImpl::PrepareRunJob(const EffectsSettings& given) const
 {
-    const ISettingsPainter* painter = run_->GetPainter().get();
+    const ISettingsPainter* painter = run_.stroke->GetPainter().get();
     if (dynamic_cast<const SettingsPainterEffectBrush*>(painter) || dynamic_cast<const SettingsPainterFace*>(painter) ||
         dynamic_cast<const SettingsPainterEffectsPackageTwoInput*>(painter))
         return std::nullopt;
@@ -272,13 +267,13 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
 {
-    boost::intrusive_ptr<Proc::IDataVideo> strokes = run_->GetMaskFrame();
-    if (!runMask_)
+    boost::intrusive_ptr<Proc::IDataVideo> strokes = run_.stroke->GetMaskFrame();
+    if (!run_.mask)
         return strokes;
     if (!strokes)
-        return runMask_;
+        return run_.mask;
     boost::intrusive_ptr<Proc::IDataVideo> both = strokes->Clone(Proc::IDataVideo::CLONE_DEEP);
-    const Proc::PlaneReadOnly extra = runMask_->GetConstPlane(0);
+    const Proc::PlaneReadOnly extra = run_.mask->GetConstPlane(0);
     Proc::PlaneWritable out = both->GetPlane(0);
     for (std::uint32_t y = 0; y < std::min(out.GetHeight(), extra.GetHeight()); ++y) {
         std::uint8_t* o = out.GetOffsetPtr(0, y);
@@ -291,10 +286,10 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& given)
 {
-    const auto& painter = static_cast<const SettingsPainterFace&>(*run_->GetPainter());
-    const SessionState& base = states_[runBase_];
+    const auto& painter = static_cast<const SettingsPainterFace&>(*run_.stroke->GetPainter());
+    const SessionState& base = history_[run_.base];
     // The faces retouched by the package so far keep their effects.
-    const SettingsEffectFacePackage* previous = runContinues_ ? FacePackageOf(base.settings) : nullptr;
+    const SettingsEffectFacePackage* previous = run_.continues ? FacePackageOf(base.settings) : nullptr;
     const std::vector<std::string>& faces = painter.GetFaceTexts();
     const int active = painter.GetActiveFace() >= 0 && std::size_t(painter.GetActiveFace()) < faces.size()
                            ? painter.GetActiveFace()
@@ -314,8 +309,8 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderFace(const EffectsSettings& gi
     render.entry = given;
     render.entry.Effects() = {IEffectSettings::CreateEffectSettings(package)};
     NamePackage(render.entry, &painter);
-    render.entry.SetResetIndex(runResetIndex_);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = FrameAt(runSource_);
+    render.entry.SetResetIndex(run_.resetIndex);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = history_.FrameAt(run_.source);
     render.frame = WarpInPlace(render.entry, source);
     if (!render.frame)
         render.frame = RenderPackage(render.entry, source, base.mask);
@@ -329,24 +324,24 @@ PictureCoreImpl::WarpInPlace(const EffectsSettings& entry, const boost::intrusiv
     const PixFmtDescription* d = PixFmtDescription::Find(source->GetPixFmt());
     if (entry.GetBlendAmount() > 0 || !d || d->IsPlanar() || source->GetPlaneCount() != 1)
         return nullptr;
-    if (runWarp_.source != source)
-        runWarp_ = RunWarp{source, {}};
+    if (run_.warp.source != source)
+        run_.warp = RunState::Warp{source, {}};
     // A frame neither shown nor read elsewhere; a run whose both are busy renders the ordinary way.
-    WarpFrame* free = nullptr;
-    for (WarpFrame& kept : runWarp_.frames) {
+    RunState::WarpFrame* free = nullptr;
+    for (RunState::WarpFrame& kept : run_.warp.frames) {
         if (!kept.frame) {
             if (!free)
                 free = &kept;
-        } else if (kept.frame != preview_ && !Proc::SharesPixels(*kept.frame)) {
+        } else if (kept.frame != run_.preview && !Proc::SharesPixels(*kept.frame)) {
             free = &kept;
             break;
         }
     }
     if (!free)
         return nullptr;
-    WarpFrame& warp = *free;
+    RunState::WarpFrame& warp = *free;
     if (!warp.frame) {
-        warp = WarpFrame{source->Clone(Proc::IDataVideo::CLONE_DEEP), {}};
+        warp = RunState::WarpFrame{source->Clone(Proc::IDataVideo::CLONE_DEEP), {}};
     } else if (!warp.changed.known) {
         Proc::CopyPlane(source->GetConstPlane(0), warp.frame->GetPlane(0));
     } else if (const Proc::IChangedRegion::Box& box = warp.changed.box; box.width > 0 && box.height > 0) {
@@ -374,11 +369,11 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderPackageRun(const EffectsSettin
 
 PictureCoreImpl::RunJob PictureCoreImpl::PreparePackageRun(const EffectsSettings& given) const
 {
-    const ISettingsPainter* painter = run_->GetPainter().get();
-    const SessionState& base = states_[runBase_];
+    const ISettingsPainter* painter = run_.stroke->GetPainter().get();
+    const SessionState& base = history_[run_.base];
     RunJob job;
     job.entry = given;
-    std::size_t source = SourceOf(given.GetResetIndex(), runBase_);
+    std::size_t source = SourceOf(given.GetResetIndex(), run_.base);
     // A new blend amount for the entry on top: its effects again, on its own source.
     if (dynamic_cast<const SettingsPainterEffectsPackageBlendSource*>(painter) && given.IsEmpty() &&
         SamePackage(base.settings, PackageOf(painter))) {
@@ -391,8 +386,8 @@ PictureCoreImpl::RunJob PictureCoreImpl::PreparePackageRun(const EffectsSettings
     // A whole-image run of the package on top continues it: its values are absolute, so it
     // renders on the package's source with its effects in place of those of their class.
     const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter);
-    if (package && run_->IsWholeImage() && !given.IsEmpty() && given.GetResetIndex() == NONE &&
-        !package->IsResetBasicFrameIndex() && runBase_ > 0 && SamePackage(base.settings, PackageOf(painter))) {
+    if (package && run_.stroke->IsWholeImage() && !given.IsEmpty() && given.GetResetIndex() == NONE &&
+        !package->IsResetBasicFrameIndex() && run_.base > 0 && SamePackage(base.settings, PackageOf(painter))) {
         source = SourceOf(base.settings.GetResetIndex(), base.settings.GetFrameIndex());
         EffectSettingsConstList merged = base.settings.EffectsConst();
         for (const auto& effect : given.EffectsConst()) {
@@ -412,20 +407,20 @@ PictureCoreImpl::RunJob PictureCoreImpl::PreparePackageRun(const EffectsSettings
         job.entry.Effects().push_back(withBrush->GetInitialEffectSettings()->Clone());
     NamePackage(job.entry, painter);
     if (job.entry.GetResetIndex() == EffectsSettings::RESET_INDEX_NONE)
-        job.entry.SetResetIndex(runResetIndex_);
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetPaintedFrame();
-    job.input = painted ? painted : FrameAt(source);
+        job.entry.SetResetIndex(run_.resetIndex);
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->GetPaintedFrame();
+    job.input = painted ? painted : history_.FrameAt(source);
     job.passThrough = job.entry.IsReset();
     // A mask given with the painter confines the effects in place of the selection.
-    job.renderMask = runMask_ ? nullptr : run_->GetMaskFrame();
-    job.mixMask = runMask_;
+    job.renderMask = run_.mask ? nullptr : run_.stroke->GetMaskFrame();
+    job.mixMask = run_.mask;
     return job;
 }
 
 void PictureCoreImpl::SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask)
 {
     state.mask = std::move(mask);
-    state.maskId = state.mask ? nextStateId_++ : 0;
+    state.maskId = state.mask ? history_.NewId() : 0;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo>
@@ -450,11 +445,11 @@ MaskBlendRunner::StateFrame PictureCoreImpl::StateFrameReader() const
         [this](unsigned int index) {
             // The effects may run outside the lock (ApplyEffectsSettings): the history is read under it.
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            if (index >= states_.size())
+            if (index >= history_.Size())
                 throw PictureCoreException()
                     << TagDescription("No history position " + std::to_string(index) + " to blend from")
                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
-            return boost::intrusive_ptr<const Proc::IDataVideo>(FrameAt(index));
+            return boost::intrusive_ptr<const Proc::IDataVideo>(history_.FrameAt(index));
         };
 }
 
@@ -466,14 +461,14 @@ void PictureCoreImpl::SetPainter(const boost::intrusive_ptr<ISettingsPainter>& p
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         // The open run keeps the painter it began with. Only a stroke under way that another
         // kind of painter would go on with is refused: its entry would be half of each.
-        const bool conflicts = painting_ && !run_->IsWholeImage() && run_->GetPainter() &&
-                               (!painter || painter->GetClassId() != run_->GetPainter()->GetClassId());
+        const bool conflicts = run_.open && !run_.stroke->IsWholeImage() && run_.stroke->GetPainter() &&
+                               (!painter || painter->GetClassId() != run_.stroke->GetPainter()->GetClassId());
         if (!conflicts) {
             painter_ = painter ? painter->Clone() : nullptr;
             paintMask_ = mask;
             return;
         }
-        cancelled = preview_ != nullptr;
+        cancelled = run_.preview != nullptr;
         DropRun();
     }
     if (cancelled)
@@ -495,18 +490,18 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
     PaintPatch patch;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        hadPreview = painting_ && preview_;
+        hadPreview = run_.open && run_.preview;
         DropRun();
-        runBase_ = position_;
-        runSource_ = runBase_;
-        runContinues_ = false;
-        runSettings_ = EffectsSettings();
-        const SessionState& base = states_[runBase_];
+        run_.base = history_.Position();
+        run_.source = run_.base;
+        run_.continues = false;
+        run_.settings = EffectsSettings();
+        const SessionState& base = history_[run_.base];
         // The run keeps its own copy: a tool changing the installed painter changes the next run.
         boost::intrusive_ptr<ISettingsPainter> painter = painter_ ? painter_->Clone() : nullptr;
         const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get());
-        runResetIndex_ = package ? package->GetPackageIndex() : EffectsSettings::RESET_INDEX_NONE;
-        runMask_ = paintMask_;
+        run_.resetIndex = package ? package->GetPackageIndex() : EffectsSettings::RESET_INDEX_NONE;
+        run_.mask = paintMask_;
         boost::intrusive_ptr<Proc::IDataVideo> mask = base.mask;
         const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter.get()) != nullptr;
         if (blender || dynamic_cast<const SettingsPainterFace*>(painter.get())) {
@@ -521,16 +516,18 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
                 mask = nullptr;
             else if (blender)
                 mask = base.stroke->GetMask() ? base.stroke->GetMask()->Clone(Proc::IDataVideo::CLONE_VIEW) : nullptr;
-            runContinues_ = continues;
-            runSource_ = continues ? SourceOf(base.settings.GetResetIndex(), runBase_) : runBase_;
-            runResetIndex_ = unsigned(runSource_);
+            run_.continues = continues;
+            run_.source = continues ? SourceOf(base.settings.GetResetIndex(), run_.base) : run_.base;
+            run_.resetIndex = unsigned(run_.source);
         }
-        run_ = std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), FrameAt(runBase_), mask,
-                                          frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
-        painting_ = true;
-        ++runSerial_;
+        run_.stroke =
+            std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), history_.FrameAt(run_.base), mask,
+                                       frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
+        run_.open = true;
+        ++run_.serial;
+        history_.Keep(run_.base);
         try {
-            patch = run_->Begin(x, y);
+            patch = run_.stroke->Begin(x, y);
         } catch (...) {
             DropRun();
             throw;
@@ -545,8 +542,8 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::Paint(int x, int y)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (painting_)
-            return run_->Continue(x, y);
+        if (run_.open)
+            return run_.stroke->Continue(x, y);
     }
     // Without an open run a point opens one.
     return BeginPaint(x, y);
@@ -567,8 +564,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         std::uint64_t serial = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
-            if (painting_) {
-                serial = runSerial_;
+            if (run_.open) {
+                serial = run_.serial;
                 job = PrepareRunJob(settings);
             }
         }
@@ -576,17 +573,17 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         if (job)
             outside = RenderRunJob(std::move(*job));
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (outside && (!painting_ || runSerial_ != serial))
+        if (outside && (!run_.open || run_.serial != serial))
             throw PictureCoreException() << TagDescription("The painting run ended while its effects rendered")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
         RunRender render = outside ? std::move(*outside) : RenderRun(settings);
-        runSettings_ = std::move(render.entry);
-        runGiven_ = settings;
-        preview_ = std::move(render.frame);
-        preview = preview_->Clone(Proc::IDataVideo::CLONE_VIEW);
-        if (runCutout_) {
+        run_.settings = std::move(render.entry);
+        run_.given = settings;
+        run_.preview = std::move(render.frame);
+        preview = run_.preview->Clone(Proc::IDataVideo::CLONE_VIEW);
+        if (run_.cutout) {
             // The flattened preview shows the new cut-out: the placed one would cover it.
-            for (const StateShape& shape : runCutout_->shapes) {
+            for (const StateShape& shape : run_.cutout->shapes) {
                 if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND) {
                     hidden.push_back(shape.info);
                     hidden.back()->SetVisible(false);
@@ -617,11 +614,11 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     std::exception_ptr failure;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (!painting_)
+        if (!run_.open)
             return;
-        const bool hadPreview = preview_ != nullptr;
-        const boost::intrusive_ptr<ISettingsPainter> runPainter = run_->GetPainter();
-        if (!run_->Finish(x, y)) {
+        const bool hadPreview = run_.preview != nullptr;
+        const boost::intrusive_ptr<ISettingsPainter> runPainter = run_.stroke->GetPainter();
+        if (!run_.stroke->Finish(x, y)) {
             cancelled = hadPreview;
             DropRun();
         } else if (dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(runPainter.get())) {
@@ -631,7 +628,7 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 DropRun();
                 if (state) {
                     statistics = runPainter->GetStatisticSettings();
-                    PushState(runBase_, std::move(*state));
+                    history_.Push(run_.base, std::move(*state));
                 } else {
                     unchanged = true;
                     cancelled = hadPreview;
@@ -641,24 +638,24 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 cancelled = hadPreview;
                 DropRun();
             }
-        } else if (runCutout_) {
+        } else if (run_.cutout) {
             // The new cut-out over the background, as the preview showed it.
-            SessionState state = std::move(*runCutout_);
+            SessionState state = std::move(*run_.cutout);
             statistics = runPainter->GetStatisticSettings();
             DropRun();
-            PushState(runBase_, std::move(state));
+            history_.Push(run_.base, std::move(state));
         } else {
-            const boost::intrusive_ptr<ISettingsPainter> painter = run_->GetPainter();
+            const boost::intrusive_ptr<ISettingsPainter> painter = run_.stroke->GetPainter();
             const ISettingsPainter* kind = painter.get();
             const bool brush = dynamic_cast<const SettingsPainterEffectBrush*>(kind) != nullptr;
             const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(kind) != nullptr;
             const bool face = dynamic_cast<const SettingsPainterFace*>(kind) != nullptr;
-            const bool given = preview_ != nullptr;
+            const bool given = run_.preview != nullptr;
             // What would change: effects given, or for the mask painters a mask.
-            const bool changes =
-                brush || face ? given && !runSettings_.IsEmpty()
-                : blender     ? given || run_->IsMaskChanged() || runMask_
-                              : (given && !runSettings_.IsEmpty()) || run_->IsMaskChanged() || run_->GetPaintedFrame();
+            const bool changes = brush || face ? given && !run_.settings.IsEmpty()
+                                 : blender     ? given || run_.stroke->IsMaskChanged() || run_.mask
+                                               : (given && !run_.settings.IsEmpty()) || run_.stroke->IsMaskChanged() ||
+                                                 run_.stroke->GetPaintedFrame();
             if (!changes) {
                 cancelled = hadPreview;
                 DropRun();
@@ -666,39 +663,39 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 // The preview was rendered through the masks as they were then: masks changed
                 // since, or effects that never rendered, render again.
                 RunRender render;
-                if (given && (brush || face || !run_->IsMaskChanged())) {
-                    render.frame = preview_;
-                    render.entry = runSettings_;
+                if (given && (brush || face || !run_.stroke->IsMaskChanged())) {
+                    render.frame = run_.preview;
+                    render.entry = run_.settings;
                 } else {
-                    render = RenderRun(runGiven_);
+                    render = RenderRun(run_.given);
                 }
-                const SessionState& base = states_[runBase_];
+                const SessionState& base = history_[run_.base];
                 // A whole-image run of a package over its own preview still waiting to be
                 // applied amends that preview: it stays one pending step. The brush painters'
                 // runs (the adjust tool's) are steps of their own.
-                const bool amends = run_->IsWholeImage() && runBase_ > 0 && base.settings.IsWaitApply() &&
-                                    base.settings.GetFrameIndex() + 1 == runBase_ &&
+                const bool amends = run_.stroke->IsWholeImage() && run_.base > 0 && base.settings.IsWaitApply() &&
+                                    base.settings.GetFrameIndex() + 1 == run_.base &&
                                     dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
                                     !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
                                     SamePackage(base.settings, PackageOf(kind));
-                const std::size_t below = amends ? runBase_ - 1 : runBase_;
+                const std::size_t below = amends ? run_.base - 1 : run_.base;
                 SessionState state = MakeState(render.entry, unsigned(below), render.frame);
                 if (amends)
                     state.settings.SetWaitApply(true);
-                if (run_->IsMaskChanged() && !blender) {
-                    SetMask(state, run_->GetMaskFrame());
+                if (run_.stroke->IsMaskChanged() && !blender) {
+                    SetMask(state, run_.stroke->GetMaskFrame());
                 } else {
                     state.mask = base.mask;
                     state.maskId = base.maskId;
                 }
-                if (blender || (!run_->IsWholeImage() && !run_->GetStrokes().empty()))
-                    state.stroke = new HistoryStroke(run_->GetStrokes(), blender ? BlenderMask() : nullptr);
+                if (blender || (!run_.stroke->IsWholeImage() && !run_.stroke->GetStrokes().empty()))
+                    state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), blender ? BlenderMask() : nullptr);
                 // The entry keeps the painter as it was: the tool may change its own later.
                 state.settings.SetPaintSettings(painter);
                 if (painter)
                     statistics = painter->GetStatisticSettings();
                 DropRun();
-                PushState(below, std::move(state));
+                history_.Push(below, std::move(state));
             }
         }
     }
@@ -711,7 +708,7 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     if (unchanged)
         return;
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
-    TrimHistory();
+    history_.Trim();
     Track(statistics);
 }
 
@@ -720,7 +717,7 @@ void PictureCoreImpl::CancelPaint(int)
     bool hadPreview = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        hadPreview = painting_ && preview_;
+        hadPreview = run_.open && run_.preview;
         DropRun();
     }
     if (hadPreview)
@@ -730,35 +727,35 @@ void PictureCoreImpl::CancelPaint(int)
 bool PictureCoreImpl::IsPainting() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return painting_;
+    return run_.open;
 }
 
 void PictureCoreImpl::ClearMask()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!painting_)
+    if (!run_.open)
         ThrowNoRun("Clearing the mask");
-    run_->ClearMask();
+    run_.stroke->ClearMask();
 }
 
 void PictureCoreImpl::InvertMask()
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!painting_)
+    if (!run_.open)
         ThrowNoRun("Inverting the mask");
-    run_->InvertMask();
+    run_.stroke->InvertMask();
 }
 
 bool PictureCoreImpl::IsLongOperation() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return painting_ && run_->IsLongOperation();
+    return run_.open && run_.stroke->IsLongOperation();
 }
 
 bool PictureCoreImpl::HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[position_].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
     if (!mask)
         return false;
     masks.push_back(mask);
@@ -770,7 +767,7 @@ bool PictureCoreImpl::HasMarks(const std::vector<std::uint8_t>& indexes) const
     boost::intrusive_ptr<const Proc::IDataVideo> mask;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        mask = states_[position_].mask;
+        mask = history_.Current().mask;
     }
     if (!mask || indexes.empty())
         return false;
@@ -791,9 +788,9 @@ bool PictureCoreImpl::HasMarks(const std::vector<std::uint8_t>& indexes) const
 bool PictureCoreImpl::GetStrokes(std::vector<PaintStroke>& strokes) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (!painting_ || run_->GetStrokes().empty())
+    if (!run_.open || run_.stroke->GetStrokes().empty())
         return false;
-    strokes = run_->GetStrokes();
+    strokes = run_.stroke->GetStrokes();
     return true;
 }
 

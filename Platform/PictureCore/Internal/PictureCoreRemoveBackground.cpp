@@ -188,7 +188,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat&
     if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
         !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
         return nullptr;
-    const cv::Mat found = FindForeground(FrameAt(source), marks, *GraphCutSettings(painter));
+    const cv::Mat found = FindForeground(history_.FrameAt(source), marks, *GraphCutSettings(painter));
     auto frame = frameFactory_->CreateFrameToOverwrite(
         PIX_FMT_GRAY8, Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
     const Proc::PlaneWritable plane = frame->GetPlane(0);
@@ -202,7 +202,7 @@ cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv
     const auto meta = MetaOf(MATTING_CLASS_ID);
     const std::unique_ptr<Proc::SettingsBase> settings = meta->Create();
     const boost::intrusive_ptr<Proc::IDataVideo> result =
-        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), FrameAt(source)}, nullptr, true);
+        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), history_.FrameAt(source)}, nullptr, true);
     // Matting gives nothing where the band does not reach both the foreground and the
     // background: the selection there stays as it was.
     return result ? PlaneCopy(*result, CV_8U) : cv::Mat();
@@ -210,9 +210,10 @@ cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv
 
 const ISettingsPainter* PictureCoreImpl::MaskMaker(std::size_t index) const
 {
-    const std::uint64_t maskId = states_[index].maskId;
-    for (std::size_t i = index + 1; i-- > 0 && states_[i].maskId == maskId;) {
-        if (const ISettingsPainter* painter = states_[i].settings.GetPaintSettings().get(); RemoveBackgroundOf(painter))
+    const std::uint64_t maskId = history_[index].maskId;
+    for (std::size_t i = index + 1; i-- > 0 && history_[i].maskId == maskId;) {
+        if (const ISettingsPainter* painter = history_[i].settings.GetPaintSettings().get();
+            RemoveBackgroundOf(painter))
             return painter;
     }
     return nullptr;
@@ -226,7 +227,7 @@ bool PictureCoreImpl::IsEdgeStage(std::size_t index) const
 
 cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
     if (!mask)
         return {};
     const cv::Mat plane = PlaneCopy(*mask, CV_8U);
@@ -235,11 +236,11 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = states_[index].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
     if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
         return mask;
     // Over the new background the photo is shown as it will be: nothing is shaded.
-    if (IEffectSettings::Find(states_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+    if (IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         return nullptr;
     return GrayFrame(SelectionAlpha(index));
 }
@@ -247,43 +248,43 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
 {
     const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);
-    const bool edge = IsEdgeStage(runBase_);
-    SessionState state = MakeState(EffectsSettings(), unsigned(runBase_), FrameAt(runBase_));
+    const bool edge = IsEdgeStage(run_.base);
+    SessionState state = MakeState(EffectsSettings(), unsigned(run_.base), history_.FrameAt(run_.base));
     state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
-    state.settings.SetPaintSettings(run_->GetPainter());
-    if (run_->IsWholeImage()) {
+    state.settings.SetPaintSettings(run_.stroke->GetPainter());
+    if (run_.stroke->IsWholeImage()) {
         // The set-up of the edge stage: matting in a band around the marked selection's edge.
-        if (!rb.IsEdgeStage() || edge || !states_[runBase_].mask)
+        if (!rb.IsEdgeStage() || edge || !history_[run_.base].mask)
             return std::nullopt;
-        const cv::Mat hard = SelectionAlpha(runBase_);
+        const cv::Mat hard = SelectionAlpha(run_.base);
         if (cv::countNonZero(hard) == 0)
             return std::nullopt;
-        const cv::Mat matted = Matte(runBase_, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())));
+        const cv::Mat matted = Matte(run_.base, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())));
         SetMask(state, GrayFrame(matted.empty() ? hard : matted));
         return state;
     }
     // Marks belong to the marking stage and the edge brushes to the edge stage; a stroke of the
     // other stage's painter leaves the selection alone.
-    if (rb.IsEdgeStage() != edge || !run_->IsMaskChanged())
+    if (rb.IsEdgeStage() != edge || !run_.stroke->IsMaskChanged())
         return std::nullopt;
-    state.stroke = new HistoryStroke(run_->GetStrokes(), nullptr);
+    state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), nullptr);
     if (!edge) {
         // The run's mask is read where it lies: only the recomputed marks make a new frame.
-        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(run_->GetMask(), runBase_, &rb);
-        SetMask(state, recomputed ? recomputed : run_->GetMaskFrame());
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(run_.stroke->GetMask(), run_.base, &rb);
+        SetMask(state, recomputed ? recomputed : run_.stroke->GetMaskFrame());
         return state;
     }
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_->GetMaskFrame();
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->GetMaskFrame();
     if (rb.GetMarkIndex() != IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE) {
         SetMask(state, painted);
         return state;
     }
     // The refine brush's pixels are matted anew from the colours around them.
-    const cv::Mat alpha = SelectionAlpha(runBase_);
+    const cv::Mat alpha = SelectionAlpha(run_.base);
     const cv::Mat trimap = Stage::TrimapOfStroke(alpha, PlaneCopy(*painted, CV_8U));
     if (cv::countNonZero(trimap == 128) == 0)
         return std::nullopt;
-    const cv::Mat matted = Matte(runBase_, alpha, trimap);
+    const cv::Mat matted = Matte(run_.base, alpha, trimap);
     if (matted.empty())
         return std::nullopt;
     SetMask(state, GrayFrame(matted));
@@ -296,7 +297,7 @@ void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& ma
         if (!RemoveBackgroundOf(info.ex.painter.get()) || RemoveBackgroundOf(info.ex.painter.get())->IsEdgeStage())
             Fail("A marking frame is applied with a marking painter of background removal");
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const Conf::FrameInfo size = FrameAt(position_)->GetFrameInfo();
+        const Conf::FrameInfo size = history_.FrameAt(history_.Position())->GetFrameInfo();
         if (!marks || marks->GetPixFmt() != PIX_FMT_GRAY8 || marks->GetFrameInfo().width != size.width ||
             marks->GetFrameInfo().height != size.height)
             Fail("A marking frame must be 8-bit grey of the image's size");
@@ -305,34 +306,35 @@ void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& ma
         const cv::Mat plane = PlaneView(*marks);
         boost::intrusive_ptr<ISettingsPainter> painter = info.ex.painter->Clone();
         painter->GetBlender().Initialize(info.ex.blender);
-        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(plane, position_, painter.get());
-        SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(plane, history_.Position(), painter.get());
+        SessionState state =
+            MakeState(EffectsSettings(), unsigned(history_.Position()), history_.FrameAt(history_.Position()));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         state.settings.SetPaintSettings(painter);
         SetMask(state, recomputed ? recomputed : GrayFrame(plane));
-        PushState(position_, std::move(state));
+        history_.Push(history_.Position(), std::move(state));
     } catch (...) {
         PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
         return;
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
-    TrimHistory();
+    history_.Trim();
 }
 
 int PictureCoreImpl::GetSelectionPosition() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return int(position_);
+    return int(history_.Position());
 }
 
 bool PictureCoreImpl::IsLassoSelectionReady(bool requirePixels) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    if (LassosOf(CurrentShapes()).empty())
+    if (LassosOf(history_.Current().shapes).empty())
         return false;
     if (!requirePixels)
         return true;
-    const cv::Mat alpha = SelectionAlpha(position_);
+    const cv::Mat alpha = SelectionAlpha(history_.Position());
     return !alpha.empty() && cv::countNonZero(alpha) > 0;
 }
 
@@ -340,16 +342,17 @@ void PictureCoreImpl::ResetSelection(int position)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const std::size_t target = IndexOf(position);
-        if (states_[target].maskId == states_[position_].maskId)
+        const std::size_t target = history_.IndexOf(position);
+        if (history_[target].maskId == history_.Current().maskId)
             return;
         DropRun();
-        SessionState state = MakeState(EffectsSettings(), unsigned(position_), FrameAt(position_));
+        SessionState state =
+            MakeState(EffectsSettings(), unsigned(history_.Position()), history_.FrameAt(history_.Position()));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         // The painter that made the selection comes back with it, and with it its stage.
         TakeSelection(state, target);
-        state.shapes = CurrentShapes();
-        PushState(position_, std::move(state));
+        state.shapes = history_.Current().shapes;
+        history_.Push(history_.Position(), std::move(state));
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
 }
@@ -360,18 +363,18 @@ const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
     maskInfo_ = MaskInfo();
     if (layer != -1)
         return maskInfo_;
-    const ISettingsPainter* maker = MaskMaker(position_);
-    maskInfo_.state = IsEdgeStage(position_) ? MaskInfo::STATE_EDGE : MaskInfo::STATE_MARKS;
+    const ISettingsPainter* maker = MaskMaker(history_.Position());
+    maskInfo_.state = IsEdgeStage(history_.Position()) ? MaskInfo::STATE_EDGE : MaskInfo::STATE_MARKS;
     if (maker)
         maskInfo_.ex = MaskInfo::MaskInfoEx(maker->Clone(), maker->GetBlender().GetInitializer());
-    const cv::Mat alpha = SelectionAlpha(position_);
+    const cv::Mat alpha = SelectionAlpha(history_.Position());
     if (!alpha.empty()) {
         const cv::Rect box = Stage::Bounds(alpha);
         if (!box.empty())
             maskInfo_.crop = CropInfo(std::uint32_t(box.x), std::uint32_t(box.x + box.width), std::uint32_t(box.y),
                                       std::uint32_t(box.y + box.height));
     }
-    const auto& stroke = states_[position_].stroke;
+    const auto& stroke = history_.Current().stroke;
     if (stroke && !stroke->GetStrokes().empty() && !stroke->GetStrokes().back().points.empty()) {
         maskInfo_.x = stroke->GetStrokes().back().points.back().x;
         maskInfo_.y = stroke->GetStrokes().back().points.back().y;
@@ -382,7 +385,7 @@ const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
 void PictureCoreImpl::DrawLassoSelection(SessionState& state)
 {
     const std::vector<LassoInfoDetails::Lasso> lassos = LassosOf(state.shapes);
-    if (lassos == LassosOf(CurrentShapes()))
+    if (lassos == LassosOf(history_.Current().shapes))
         return;
     const Conf::FrameInfo& size = state.frame->GetFrameInfo();
     cv::Mat marks(int(size.height), int(size.width), CV_8U, cv::Scalar(0));
@@ -400,7 +403,7 @@ boost::intrusive_ptr<const IEffectSettings> PictureCoreImpl::FindEffect(const st
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     // A move or resize of the cut-out is a shape entry over the cut-out's: its effects are those.
-    return IEffectSettings::Find(states_[CutoutEntryAt(position_)].settings.EffectsConst(), classId);
+    return IEffectSettings::Find(history_[CutoutEntryAt(history_.Position())].settings.EffectsConst(), classId);
 }
 
 void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Options& options)
@@ -422,14 +425,14 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
         DropRun();
         // Each new background renders on the state the first one began on, also when the caller
         // does not name it (its current state may be a move of the cut-out, with no settings).
-        const std::size_t cutoutAt = CutoutEntryAt(position_);
+        const std::size_t cutoutAt = CutoutEntryAt(history_.Position());
         const unsigned named = settings.GetResetIndex();
         const bool over =
-            bool(IEffectSettings::Find(states_[cutoutAt].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID));
+            bool(IEffectSettings::Find(history_[cutoutAt].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID));
         const std::size_t source = over && named == EffectsSettings::RESET_INDEX_NONE
-                                       ? SourceOf(states_[cutoutAt].settings.GetResetIndex(), cutoutAt)
-                                       : SourceOf(named, position_);
-        const Conf::FrameInfo size = FrameAt(source)->GetFrameInfo();
+                                       ? SourceOf(history_[cutoutAt].settings.GetResetIndex(), cutoutAt)
+                                       : SourceOf(named, history_.Position());
+        const Conf::FrameInfo size = history_.FrameAt(source)->GetFrameInfo();
         const boost::intrusive_ptr<BackgroundSettings>& background = settings.GetBackgroundSettings();
         const cv::Size canvas(int(size.width), int(size.height));
         boost::intrusive_ptr<Proc::IDataVideo> back;
@@ -450,10 +453,10 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
             entry.SetResetIndex(unsigned(source));
         if (foreground.GetId() < 0)
             kinds.added = IDrawerEventHandler::CHANGE_OPEN;
-        PushState(position_, CutoutState(entry, source, background, back, foreground, cutout));
+        history_.Push(history_.Position(), CutoutState(entry, source, background, back, foreground, cutout));
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY, kinds);
-    TrimHistory();
+    history_.Trim();
     Track(settings.GetStatisticSettings());
 }
 
@@ -461,8 +464,8 @@ void PictureCoreImpl::TakeSelection(SessionState& state, std::size_t index) cons
 {
     if (const ISettingsPainter* maker = MaskMaker(index))
         state.settings.SetPaintSettings(maker->Clone());
-    state.mask = states_[index].mask;
-    state.maskId = states_[index].maskId;
+    state.mask = history_[index].mask;
+    state.maskId = history_[index].maskId;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo>
@@ -472,8 +475,8 @@ PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
     const cv::Mat alpha = SelectionAlpha(source);
     if (alpha.empty() || cv::countNonZero(alpha) == 0)
         Fail("The background is removed around a selection, and nothing is selected");
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW),
-                                                                  GrayFrame(alpha)};
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {
+        history_.FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW), GrayFrame(alpha)};
     if (background)
         inputs.push_back(background->Clone(Proc::IDataVideo::CLONE_VIEW));
     return runner_.RunVarInput(given, inputs);
@@ -485,10 +488,10 @@ SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::siz
                                           const ForegroundInfo& foreground,
                                           const boost::intrusive_ptr<Proc::IDataVideo>& cutout)
 {
-    SessionState state = MakeState(entry, unsigned(position_), back);
+    SessionState state = MakeState(entry, unsigned(history_.Position()), back);
     state.settings.SetBackgroundSettings(background);
     TakeSelection(state, source);
-    state.shapes = CurrentShapes();
+    state.shapes = history_.Current().shapes;
     state.shapes.erase(std::remove_if(state.shapes.begin(), state.shapes.end(),
                                       [&foreground](const StateShape& shape) {
                                           return shape.info->GetType() == SHAPE_TYPE_FOREGROUND &&
@@ -501,15 +504,15 @@ SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::siz
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSettings& given)
 {
-    const SessionState& base = states_[runBase_];
+    const SessionState& base = history_[run_.base];
     const auto removal = IEffectSettings::Find(given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
     if (!removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         Fail("A two-input run previews the remove-background effect over a replaced background");
     // The two inputs: the photo the cut-out came from and the background the run starts on,
     // which an image background's colours are adapted to.
-    const std::size_t source = SourceOf(base.settings.GetResetIndex(), runBase_);
+    const std::size_t source = SourceOf(base.settings.GetResetIndex(), run_.base);
     const boost::intrusive_ptr<BackgroundSettings>& background = base.settings.GetBackgroundSettings();
-    const boost::intrusive_ptr<Proc::IDataVideo>& back = FrameAt(runBase_);
+    const boost::intrusive_ptr<Proc::IDataVideo>& back = history_.FrameAt(run_.base);
     const bool withImage = background && !background->GetBgFileName().empty();
     const Proc::SettingsBase& settings = removal->GetSettings();
     const boost::intrusive_ptr<Proc::IDataVideo> cutout = CutOut(source, settings, withImage ? back : nullptr);
@@ -526,7 +529,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSetting
     if (!FlattenForeground(state.frame, shapes, flat))
         flat = BgraOf(back);
     render.frame = BgraFrame(flat);
-    runCutout_ = std::move(state);
+    run_.cutout = std::move(state);
     return render;
 }
 
@@ -534,7 +537,7 @@ ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given
 {
     const auto meta = MetaOf(REMOVE_BACKGROUND_CLASS_ID);
     ForegroundInfo foreground(IToolsId::BACKGROUND_REMOVE);
-    for (const StateShape& shape : CurrentShapes()) {
+    for (const StateShape& shape : history_.Current().shapes) {
         if (shape.info->GetType() == SHAPE_TYPE_FOREGROUND)
             foreground.SetId(shape.info->GetId());
     }
@@ -550,12 +553,12 @@ ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given
 std::size_t PictureCoreImpl::CutoutEntryAt(std::size_t position) const
 {
     for (std::size_t at = position; at > 0; --at) {
-        const EffectsSettings& entry = states_[at].settings;
+        const EffectsSettings& entry = history_[at].settings;
         if (IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
             return at;
         // Only a shape entry (no package, no effects, the same pixels) lets the search go on.
         if (entry.GetPackageName() != VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE || !entry.EffectsConst().empty() ||
-            FrameAt(at) != FrameAt(at - 1))
+            history_.FrameAt(at) != history_.FrameAt(at - 1))
             break;
     }
     return position;
@@ -564,7 +567,8 @@ std::size_t PictureCoreImpl::CutoutEntryAt(std::size_t position) const
 bool PictureCoreImpl::TakeCutoutTool()
 {
     if (toolId_ == IToolsId::BACKGROUND_REMOVE ||
-        !IEffectSettings::Find(states_[CutoutEntryAt(position_)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        !IEffectSettings::Find(history_[CutoutEntryAt(history_.Position())].settings.EffectsConst(),
+                               REMOVE_BACKGROUND_CLASS_ID))
         return false;
     toolId_ = IToolsId::BACKGROUND_REMOVE;
     return true;
@@ -573,11 +577,11 @@ bool PictureCoreImpl::TakeCutoutTool()
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetSourceImage() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::size_t at = CutoutEntryAt(position_);
-    const EffectsSettings& entry = states_[at].settings;
+    const std::size_t at = CutoutEntryAt(history_.Position());
+    const EffectsSettings& entry = history_[at].settings;
     if (!IEffectSettings::Find(entry.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
-        return FrameAt(position_);
-    return FrameAt(SourceOf(entry.GetResetIndex(), at));
+        return history_.FrameAt(history_.Position());
+    return history_.FrameAt(SourceOf(entry.GetResetIndex(), at));
 }
 
 bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
@@ -591,8 +595,8 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
     if (removal == effects.end())
         return false;
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::size_t at = CutoutEntryAt(position_);
-    const SessionState& current = states_[at];
+    const std::size_t at = CutoutEntryAt(history_.Position());
+    const SessionState& current = history_[at];
     const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), at));
     const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
     // The background the cut-out adapts to: the image the current state placed, never a colour.
@@ -614,7 +618,7 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
         std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {frame->Clone(Proc::IDataVideo::CLONE_VIEW),
                                                                       GrayFrame(alpha)};
         if (withImage)
-            inputs.push_back(FrameAt(position_)->Clone(Proc::IDataVideo::CLONE_VIEW));
+            inputs.push_back(history_.FrameAt(history_.Position())->Clone(Proc::IDataVideo::CLONE_VIEW));
         results.push_back(runner_.RunVarInput(given, inputs, &held, true));
         if (!results.back())
             continue;
@@ -636,19 +640,19 @@ void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
-        const boost::intrusive_ptr<Proc::IDataVideo>& image = FrameAt(position_);
+        const boost::intrusive_ptr<Proc::IDataVideo>& image = history_.FrameAt(history_.Position());
         cv::Mat marks(int(image->GetFrameInfo().height), int(image->GetFrameInfo().width), CV_8U, cv::Scalar(0));
         Stage::MergeFound(marks, FindForeground(image, marks, given), marks);
         found = cv::countNonZero(marks) > 0;
         if (found) {
-            SessionState state = MakeState(EffectsSettings(), unsigned(position_), image);
+            SessionState state = MakeState(EffectsSettings(), unsigned(history_.Position()), image);
             state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
             auto painter = SettingsPainterSelBrushForegroundRemoveBackground::Create();
             painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
             state.settings.SetPaintSettings(painter);
             SetMask(state, GrayFrame(marks));
-            state.shapes = CurrentShapes();
-            PushState(position_, std::move(state));
+            state.shapes = history_.Current().shapes;
+            history_.Push(history_.Position(), std::move(state));
         }
     }
     if (!found) {
@@ -656,7 +660,7 @@ void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
         return;
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_SELECTION_FOUND);
-    TrimHistory();
+    history_.Trim();
 }
 
 bool PictureCoreImpl::FlattenForeground(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
@@ -683,31 +687,31 @@ void PictureCoreImpl::CommitBackground()
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> shapes = CurrentShapes();
+        std::vector<StateShape> shapes = history_.Current().shapes;
         cv::Mat back;
-        if (!FlattenForeground(FrameAt(position_), shapes, back))
+        if (!FlattenForeground(history_.FrameAt(history_.Position()), shapes, back))
             return;
         DropRun();
         EffectsSettings entry;
         entry.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
-        SessionState state = MakeState(entry, unsigned(position_), BgraFrame(back));
+        SessionState state = MakeState(entry, unsigned(history_.Position()), BgraFrame(back));
         state.shapes = std::move(shapes);
-        PushState(position_, std::move(state));
+        history_.Push(history_.Position(), std::move(state));
     }
     PublishHistoryChanged(
         IDrawerEventHandler::FRAME_REASON_APPLY,
         {IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_RENDERED});
-    TrimHistory();
+    history_.Trim();
 }
 
 boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetCutoutFrame(const CutoutRequest& request) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    cv::Mat alpha = SelectionAlpha(position_);
+    cv::Mat alpha = SelectionAlpha(history_.Position());
     if (alpha.empty())
         return {};
-    if (!request.indexes.empty() && !IsEdgeStage(position_)) {
-        const cv::Mat marks = PlaneCopy(*states_[position_].mask, CV_8U);
+    if (!request.indexes.empty() && !IsEdgeStage(history_.Position())) {
+        const cv::Mat marks = PlaneCopy(*history_.Current().mask, CV_8U);
         alpha = cv::Mat(marks.size(), CV_8U, cv::Scalar(0));
         for (std::uint8_t index : request.indexes)
             alpha.setTo(255, marks == index);
@@ -715,7 +719,7 @@ boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetCutoutFrame(con
     const cv::Rect box = Stage::Bounds(alpha);
     if (box.empty())
         return {};
-    cv::Mat pixels = BgraOf(FrameAt(position_))(box).clone();
+    cv::Mat pixels = BgraOf(history_.FrameAt(history_.Position()))(box).clone();
     for (int y = 0; y < box.height; ++y) {
         cv::Vec4b* p = pixels.ptr<cv::Vec4b>(y);
         const std::uint8_t* a = alpha.ptr<std::uint8_t>(y + box.y) + box.x;

@@ -209,23 +209,23 @@ void PictureCoreImpl::CreateCustomFrame(const CustomFrameSettings& settings, con
         }
         EffectsSettings entry;
         entry.SetPackageName(settings.settingsName);
-        SessionState state = MakeState(entry, unsigned(position_), std::move(frame));
+        SessionState state = MakeState(entry, unsigned(history_.Position()), std::move(frame));
         state.settings.GeneralSettings().SetFileName(ioPath(settings.fileName));
         state.shapes = std::move(placed);
         state.customFrame = settings.settingsName;
-        PushState(position_, std::move(state));
+        history_.Push(history_.Position(), std::move(state));
     }
     PublishHistoryChanged(
         IDrawerEventHandler::CHANGE_APPLY,
         {IDrawerEventHandler::CHANGE_OPEN, IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_REMOVED});
-    TrimHistory();
+    history_.Trim();
 }
 
 int PictureCoreImpl::FindCustomFrameStep(const std::string& settingsName) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    for (std::size_t i = position_ + 1; i-- > 0;) {
-        if (!states_[i].customFrame.empty() && states_[i].customFrame == settingsName)
+    for (std::size_t i = history_.Position() + 1; i-- > 0;) {
+        if (!history_[i].customFrame.empty() && history_[i].customFrame == settingsName)
             return int(i);
     }
     return -1;
@@ -237,13 +237,13 @@ void PictureCoreImpl::MergeShape(const ShapeInfo& shape)
         return;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> shapes = CurrentShapes();
+        std::vector<StateShape> shapes = history_.Current().shapes;
         const auto it = std::find_if(shapes.begin(), shapes.end(),
                                      [&](const StateShape& s) { return s.info->GetId() == shape->GetId(); });
         if (it == shapes.end() || !it->frame)
             return;
         DropRun();
-        const boost::intrusive_ptr<Proc::IDataVideo>& current = FrameAt(position_);
+        const boost::intrusive_ptr<Proc::IDataVideo>& current = history_.FrameAt(history_.Position());
         // The record given is the one shown: it may be newer than the stored one.
         QImage image = runner_.FrameToImage(current).convertToFormat(QImage::Format_ARGB32_Premultiplied);
         DrawPicture(image, runner_.FrameToImage(it->frame).convertToFormat(QImage::Format_ARGB32_Premultiplied),
@@ -252,16 +252,16 @@ void PictureCoreImpl::MergeShape(const ShapeInfo& shape)
         EffectsSettings settings;
         settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
         SessionState state =
-            MakeState(settings, unsigned(position_), runner_.ImageToFrame(image, current->GetPixFmt()));
-        state.mask = states_[position_].mask;
-        state.maskId = states_[position_].maskId;
+            MakeState(settings, unsigned(history_.Position()), runner_.ImageToFrame(image, current->GetPixFmt()));
+        state.mask = history_.Current().mask;
+        state.maskId = history_.Current().maskId;
         state.shapes = std::move(shapes);
-        PushState(position_, std::move(state));
+        history_.Push(history_.Position(), std::move(state));
     }
     PublishHistoryChanged(
         IDrawerEventHandler::CHANGE_APPLY,
         {IDrawerEventHandler::CHANGE_OPEN, IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_RENDERED});
-    TrimHistory();
+    history_.Trim();
 }
 
 void PictureCoreImpl::RenderShapes(IShapeRenderer& renderer)
@@ -272,10 +272,10 @@ void PictureCoreImpl::RenderShapes(IShapeRenderer& renderer)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         DropRun();
-        stateId = states_[position_].id;
-        shapes = CurrentShapes();
+        stateId = history_.Current().id;
+        shapes = history_.Current().shapes;
         // A view: the renderer may paint into it without reaching the history's frame.
-        picture = FrameAt(position_)->Clone(Proc::IDataVideo::CLONE_VIEW);
+        picture = history_.FrameAt(history_.Position())->Clone(Proc::IDataVideo::CLONE_VIEW);
     }
     const Conf::FrameInfo before = picture->GetFrameInfo();
     std::vector<StateShape> kept;
@@ -318,7 +318,7 @@ void PictureCoreImpl::RenderShapes(IShapeRenderer& renderer)
         return;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        if (states_[position_].id != stateId) {
+        if (history_.Current().id != stateId) {
             LOG(WARNING) << "The document changed while its shapes were rendered; the rendering is dropped";
             return;
         }
@@ -331,19 +331,19 @@ void PictureCoreImpl::RenderShapes(IShapeRenderer& renderer)
         }
         EffectsSettings settings;
         settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
-        SessionState state = MakeState(settings, unsigned(position_), frame);
+        SessionState state = MakeState(settings, unsigned(history_.Position()), frame);
         // A selection of the old size does not fit a bigger picture.
         if (after.width == before.width && after.height == before.height) {
-            state.mask = states_[position_].mask;
-            state.maskId = states_[position_].maskId;
+            state.mask = history_.Current().mask;
+            state.maskId = history_.Current().maskId;
         }
         state.shapes = std::move(kept);
-        PushState(position_, std::move(state));
+        history_.Push(history_.Position(), std::move(state));
     }
     PublishHistoryChanged(
         IDrawerEventHandler::CHANGE_APPLY,
         {IDrawerEventHandler::CHANGE_OPEN, IDrawerEventHandler::CHANGE_APPLY, IDrawerEventHandler::CHANGE_RENDERED});
-    TrimHistory();
+    history_.Trim();
 }
 
 } // namespace Zantro::PictureCore::Internal

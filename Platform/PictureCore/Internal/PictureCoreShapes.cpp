@@ -114,20 +114,22 @@ ShapeInfo PictureCoreImpl::PutShape(std::vector<StateShape>& shapes, const Shape
 void PictureCoreImpl::PushShapeState(std::vector<StateShape> shapes)
 {
     // An open painting run goes on over the same pixels: it now ends after the shape entry.
-    const bool runGoesOn = painting_ && runBase_ == position_;
+    const bool runGoesOn = run_.open && run_.base == history_.Position();
     if (!runGoesOn)
         DropRun();
-    const SessionState& current = states_[position_];
+    const SessionState& current = history_.Current();
     EffectsSettings settings;
     settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_NONE);
-    SessionState state = MakeState(settings, unsigned(position_), FrameAt(position_));
+    SessionState state = MakeState(settings, unsigned(history_.Position()), history_.FrameAt(history_.Position()));
     state.mask = current.mask;
     state.maskId = current.maskId;
     state.shapes = std::move(shapes);
     DrawLassoSelection(state);
-    PushState(position_, std::move(state));
-    if (runGoesOn)
-        runBase_ = position_;
+    history_.Push(history_.Position(), std::move(state));
+    if (runGoesOn) {
+        run_.base = history_.Position();
+        history_.Keep(run_.base);
+    }
 }
 
 void PictureCoreImpl::PublishShapes(const ShapeKinds& kinds)
@@ -135,7 +137,7 @@ void PictureCoreImpl::PublishShapes(const ShapeKinds& kinds)
     std::vector<std::pair<ShapeInfo, int>> events;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const std::vector<StateShape>& current = CurrentShapes();
+        const std::vector<StateShape>& current = history_.Current().shapes;
         for (const StateShape& before : publishedShapes_) {
             if (FindById(current, before.info->GetId()) == current.end()) {
                 ShapeInfo gone = before.info;
@@ -170,7 +172,7 @@ void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, const boost::intrusive_
     RequireFiniteGeometry(shape);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> shapes = CurrentShapes();
+        std::vector<StateShape> shapes = history_.Current().shapes;
         // A picture is stored in the working format, like the image's own frames.
         PutShape(shapes, shape, frame ? runner_.ToWorkingFormat(frame) : frame);
         PushShapeState(std::move(shapes));
@@ -182,7 +184,7 @@ void PictureCoreImpl::ChangeShapes(const std::vector<ShapeInfo>& shapes)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> stored = CurrentShapes();
+        std::vector<StateShape> stored = history_.Current().shapes;
         bool any = false;
         for (const ShapeInfo& shape : shapes) {
             if (shape.IsEmpty())
@@ -213,7 +215,7 @@ void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<I
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape>& current = CurrentShapes();
+        std::vector<StateShape>& current = history_.Current().shapes;
         const auto it = shape.IsEmpty() ? current.end() : FindById(current, shape->GetId());
         if (it == current.end())
             throw PictureCoreException() << TagDescription("No shape to update")
@@ -231,7 +233,7 @@ void PictureCoreImpl::ChangeShapeInPlace(const ShapeInfo& shape)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape>& current = CurrentShapes();
+        std::vector<StateShape>& current = history_.Current().shapes;
         if (shape.IsEmpty() || FindById(current, shape->GetId()) == current.end())
             return;
         PutShape(current, shape, nullptr);
@@ -245,12 +247,12 @@ void PictureCoreImpl::RemoveShapes(int typeMask)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> kept = CurrentShapes();
+        std::vector<StateShape> kept = history_.Current().shapes;
         const auto matches = [typeMask](const StateShape& s) {
             return (s.info->GetType() & typeMask) != 0;
         };
         kept.erase(std::remove_if(kept.begin(), kept.end(), matches), kept.end());
-        if (kept.size() == CurrentShapes().size())
+        if (kept.size() == history_.Current().shapes.size())
             return;
         PushShapeState(std::move(kept));
     }
@@ -261,7 +263,7 @@ void PictureCoreImpl::ResetShape(const ShapeInfo& shape)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        std::vector<StateShape> shapes = CurrentShapes();
+        std::vector<StateShape> shapes = history_.Current().shapes;
         const auto it = shape.IsEmpty() ? shapes.end() : FindById(shapes, shape->GetId());
         if (it == shapes.end() || !it->frame)
             return;
@@ -279,13 +281,13 @@ void PictureCoreImpl::PublishShapeEntry(const ShapeKinds& kinds)
     drawerEvents_.HandleUndo(Raised<IDrawerEventHandler::DrawerEventUndo>(__func__, __LINE__));
     PublishShapes(kinds);
     drawerEvents_.HandleChangeToSave(Raised<IDrawerEventHandler::DrawerEventChangeToSave>(__func__, __LINE__));
-    TrimHistory();
+    history_.Trim();
 }
 
 int PictureCoreImpl::CountShapes(int typeMask) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::vector<StateShape>& current = CurrentShapes();
+    const std::vector<StateShape>& current = history_.Current().shapes;
     return int(std::count_if(current.begin(), current.end(),
                              [typeMask](const StateShape& s) { return (s.info->GetType() & typeMask) != 0; }));
 }
@@ -293,7 +295,7 @@ int PictureCoreImpl::CountShapes(int typeMask) const
 std::vector<ShapeInfo> PictureCoreImpl::ListShapes(int maxCount) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::vector<StateShape>& current = CurrentShapes();
+    const std::vector<StateShape>& current = history_.Current().shapes;
     const std::size_t count = std::min(current.size(), std::size_t(std::max(0, maxCount)));
     std::vector<ShapeInfo> shapes;
     shapes.reserve(count);
@@ -306,7 +308,7 @@ std::vector<ShapeInfo> PictureCoreImpl::GetShapes(int typeMask) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<ShapeInfo> shapes;
-    for (const StateShape& shape : CurrentShapes()) {
+    for (const StateShape& shape : history_.Current().shapes) {
         if ((shape.info->GetType() & typeMask) != 0)
             shapes.push_back(shape.info);
     }
@@ -316,22 +318,22 @@ std::vector<ShapeInfo> PictureCoreImpl::GetShapes(int typeMask) const
 ShapeInfo PictureCoreImpl::GetShape(int shapeId, int) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const auto it = FindById(CurrentShapes(), shapeId);
-    return it == CurrentShapes().end() ? ShapeInfo() : it->info;
+    const auto it = FindById(history_.Current().shapes, shapeId);
+    return it == history_.Current().shapes.end() ? ShapeInfo() : it->info;
 }
 
 int PictureCoreImpl::GetShapeFrameVersion(int shapeId, int) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const auto it = FindById(CurrentShapes(), shapeId);
-    return it == CurrentShapes().end() ? -1 : it->frameVersion;
+    const auto it = FindById(history_.Current().shapes, shapeId);
+    return it == history_.Current().shapes.end() ? -1 : it->frameVersion;
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetShapeFrame(int shapeId, int) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const auto it = FindById(CurrentShapes(), shapeId);
-    return it == CurrentShapes().end() ? nullptr : it->frame;
+    const auto it = FindById(history_.Current().shapes, shapeId);
+    return it == history_.Current().shapes.end() ? nullptr : it->frame;
 }
 
 void PictureCoreImpl::SetShapeFrame(const Conf::FrameInfo& frame)
@@ -351,14 +353,14 @@ Conf::FrameInfo PictureCoreImpl::GetShapeFrame() const
 boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetSelectionMask(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return states_[IndexOf(position)].mask;
+    return history_[history_.IndexOf(position)].mask;
 }
 
 void PictureCoreImpl::ChangeSelectionSize(int steps)
 {
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        const boost::intrusive_ptr<Proc::IDataVideo> selection = states_[position_].mask;
+        const boost::intrusive_ptr<Proc::IDataVideo> selection = history_.Current().mask;
         if (!selection || steps == 0)
             return;
         QImage mask = runner_.FrameToImage(selection).convertToFormat(QImage::Format_Grayscale8);
@@ -368,7 +370,7 @@ void PictureCoreImpl::ChangeSelectionSize(int steps)
         for (long long i = 0; i < passes; ++i)
             mask = MorphOnce(mask, steps > 0);
         // A new mask, not a changed one: masks handed out stay as they were.
-        SetMask(states_[position_], runner_.ImageToFrame(mask, PIX_FMT_GRAY8));
+        SetMask(history_.Current(), runner_.ImageToFrame(mask, PIX_FMT_GRAY8));
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }

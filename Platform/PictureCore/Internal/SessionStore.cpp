@@ -1,6 +1,7 @@
 #include "SessionStore.h"
 
 #include "EffectJson.h"
+#include "History.h"
 #include "ImageLoader.h"
 #include "PainterClasses.h"
 #include "ReplaceFile.h"
@@ -293,14 +294,18 @@ unsigned int IndexFromJson(const QJsonObject& object, const char* key, std::size
     return index;
 }
 
-SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, std::size_t index)
+// A state of the manifest; its pixels are read when `read`, else they stay in their file.
+SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, std::size_t index,
+                           bool read)
 {
     SessionState state;
     state.id = object["id"].toString().toULongLong();
     const QString file = object["file"].toString();
     if (file != StateFileName(state.id))
         ThrowSession("The session names an unexpected state file " + file.toStdString());
-    state.frame = ReadStateFile(folder, file, frames, static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE)));
+    const PixFmt format = static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE));
+    if (read)
+        state.frame = ReadStateFile(folder, file, frames, format);
     ReadMaskFile(object, folder, frames, state);
 
     SettingsCore& s = state.settings;
@@ -320,8 +325,16 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     }
     s.SetToolId(object["toolId"].toInt(-1));
     s.GeneralSettings().SetFileName(ioPath(object["fileName"].toString().toStdString()));
-    s.GeneralSettings().SetFrameInfo(state.frame->GetFrameInfo());
-    s.GeneralSettings().SetPixFmt(state.frame->GetPixFmt());
+    if (state.frame) {
+        s.GeneralSettings().SetFrameInfo(state.frame->GetFrameInfo());
+        s.GeneralSettings().SetPixFmt(state.frame->GetPixFmt());
+    } else {
+        QImageReader reader(folder.filePath(file));
+        reader.setAutoTransform(false);
+        const QSize size = reader.size();
+        s.GeneralSettings().SetFrameInfo(Conf::FrameInfo(std::uint32_t(size.width()), std::uint32_t(size.height())));
+        s.GeneralSettings().SetPixFmt(format);
+    }
     s.PassThrough().SetResolution(object["resolution"].toDouble());
     if (object.contains("paintMode")) {
         // The painter's class and mode come back; its other settings were the tool's.
@@ -425,12 +438,16 @@ bool IsRegularFile(const QString& path)
     return info.isFile() && !info.isSymLink();
 }
 
-// Every state's declared size, and the memory all of them take, within the limits of an opened
-// image, before any is decoded: the frames of all, and the peak of decoding the largest as the
-// opening of an image of its size and format would take.
-void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLimits& limits)
+// Every state's declared size within the limits of an opened image, before any is decoded, and
+// which states are read into memory: the first, the current and the newest, then those nearest
+// the current one while the history's budget for frames of their size holds them; the others
+// stay in their files until the history needs them. The memory those read take, with the peak of
+// decoding the largest as the opening of an image of its size and format would take, is checked
+// against the limits too.
+std::vector<bool> CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLimits& limits,
+                                  std::size_t position, std::uint64_t historyBudget)
 {
-    std::uint64_t frames = 0;
+    std::vector<std::uint64_t> bytes;
     std::uint64_t decoding = 0;
     for (const QJsonValue& value : states) {
         const QString file = value.toObject()["file"].toString();
@@ -441,11 +458,31 @@ void CheckStateSizes(const QDir& folder, const QJsonArray& states, const LoadLim
         reader.setAutoTransform(false);
         const QSize size = reader.size();
         CheckImageSize(ioPath(path.toStdString()), size, limits);
-        const std::uint64_t pixels = std::uint64_t(size.width()) * std::uint64_t(size.height());
-        frames += pixels * STATE_BYTES_PER_PIXEL;
+        bytes.push_back(std::uint64_t(size.width()) * std::uint64_t(size.height()) * STATE_BYTES_PER_PIXEL);
         decoding = std::max(decoding, OpeningBytes(size, size, DecodedBytesPerPixel(reader)));
     }
+    std::vector<bool> read(bytes.size(), false);
+    if (bytes.empty())
+        return read;
+    const std::uint64_t budget = History::BudgetFor(historyBudget, bytes.front());
+    std::uint64_t frames = 0;
+    const auto take = [&](std::size_t index, bool always) {
+        if (read[index] || (!always && frames + bytes[index] > budget))
+            return;
+        read[index] = true;
+        frames += bytes[index];
+    };
+    position = std::min(position, bytes.size() - 1);
+    for (std::size_t index : {std::size_t(0), position, bytes.size() - 1})
+        take(index, true);
+    for (std::size_t distance = 1; distance < bytes.size(); ++distance) {
+        if (distance <= position)
+            take(position - distance, false);
+        if (position + distance < bytes.size())
+            take(position + distance, false);
+    }
     CheckOpeningMemory(ioPath(folder.path().toStdString()), frames + decoding, limits);
+    return read;
 }
 
 // The states' shapes: each state lists the revisions of the shape table it holds. A session
@@ -685,7 +722,7 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
 }
 
 bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, const LoadLimits& limits,
-                        SessionData& data)
+                        std::uint64_t historyBudget, SessionData& data)
 {
     const QDir folder(ToQString(folderPath));
     QFile file(folder.filePath(MANIFEST_NAME));
@@ -713,12 +750,13 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
     data.codec.SetDamaged(codec["damaged"].toBool());
     data.states.clear();
     const QJsonArray states = manifest["states"].toArray();
-    CheckStateSizes(folder, states, limits);
-    for (const QJsonValue& value : states)
-        data.states.push_back(StateFromJson(value.toObject(), folder, frames, data.states.size()));
-    if (data.states.empty())
+    if (states.isEmpty())
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
-    data.position = std::clamp(manifest["position"].toInt(), 0, int(data.states.size()) - 1);
+    data.position = std::clamp(manifest["position"].toInt(), 0, int(states.size()) - 1);
+    const std::vector<bool> read = CheckStateSizes(folder, states, limits, std::size_t(data.position), historyBudget);
+    for (const QJsonValue& value : states)
+        data.states.push_back(
+            StateFromJson(value.toObject(), folder, frames, data.states.size(), read[data.states.size()]));
     try {
         ReadShapes(manifest, states, folder, frames, limits, data);
     } catch (const JsonException& error) {
@@ -838,7 +876,7 @@ void ExtractProject(const ioPath& project, const QDir& folder, QStringList& unpa
 } // namespace
 
 bool SessionStore::ReadProject(const ioPath& project, const ioPath& folderPath, const EffectRunner& frames,
-                               const LoadLimits& limits, SessionData& data)
+                               const LoadLimits& limits, std::uint64_t historyBudget, SessionData& data)
 {
     QDir folder(ToQString(folderPath));
     const bool created = !folder.exists();
@@ -853,7 +891,7 @@ bool SessionStore::ReadProject(const ioPath& project, const ioPath& folderPath, 
     };
     try {
         ExtractProject(project, folder, unpacked);
-        if (Read(folderPath, frames, limits, data))
+        if (Read(folderPath, frames, limits, historyBudget, data))
             return true;
     } catch (...) {
         discard();
@@ -870,12 +908,13 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
         ThrowSession("Cannot create the session folder " + folderPath.utf8string());
     const QString path = folder.filePath(StateFileName(state.id));
     const QString spill = folder.filePath(SpillFileName(state.id));
-    if (QFileInfo::exists(path) || QFileInfo::exists(spill))
-        return;
-    if (StateSpill::CanWrite(*state.frame))
+    if (StateSpill::CanWrite(*state.frame)) {
         StateSpill::Write(spill, *state.frame);
-    else
-        WriteStateFile(path, state.frame, frames);
+        return;
+    }
+    // ReadState would take a spill file left of the same name for it.
+    QFile::remove(spill);
+    WriteStateFile(path, state.frame, frames);
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,

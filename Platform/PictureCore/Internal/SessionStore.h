@@ -88,8 +88,11 @@ public:
     static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data);
     // False when the folder holds no manifest. Throws PictureCoreException for a damaged session,
     // and, before decoding any, OpenExceptionVarnel or Core::MemoryException for states beyond
-    // the limits of an opened image (each state's size, the memory of all of them).
-    static bool Read(const ioPath& folder, const EffectRunner& frames, const LoadLimits& limits, SessionData& data);
+    // the limits of an opened image (each state's size, the memory of those read). The states
+    // the history's budget (`historyBudget`, as History::BudgetFor takes it) does not hold are
+    // left in their files, their frames null, for the history to read back when it needs them.
+    static bool Read(const ioPath& folder, const EffectRunner& frames, const LoadLimits& limits,
+                     std::uint64_t historyBudget, SessionData& data);
     static bool Exists(const ioPath& folder);
 
     // The session files of `folder` in one zip file, written beside `target` and renamed.
@@ -100,11 +103,12 @@ public:
     // more than 4 GiB in all, or an entry whose size or CRC does not match, throws
     // OpenExceptionVarnel. Nothing of a refused project stays in the folder, whatever refused it.
     static bool ReadProject(const ioPath& project, const ioPath& folder, const EffectRunner& frames,
-                            const LoadLimits& limits, SessionData& data);
+                            const LoadLimits& limits, std::uint64_t historyBudget, SessionData& data);
 
     // One state's pixels on their own, for a history that keeps only some states in memory:
-    // WriteState writes the state's file unless it is on disk already, in the fast form of
-    // StateSpill ("spill-<id>.raw") where the format has one; ReadState reads it back in `format`.
+    // WriteState writes the state's file, in the compressed fast form of StateSpill
+    // ("spill-<id>.raw") where the format has one, replacing what the folder held under its name;
+    // ReadState reads it back in `format`, the fast form first.
     // Both throw IOExceptionVarnel on failure. Write turns spilled states into their PNGs.
     static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state);
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,

@@ -6,13 +6,19 @@
 
 #include <QFile>
 
+#include <zstd.h>
+
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace Zantro::PictureCore::Internal::StateSpill {
 
 namespace {
 
-constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '1'};
+constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '2'};
+// Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
+constexpr int LEVEL = 1;
 
 struct Header
 {
@@ -35,26 +41,36 @@ const PixFmtDescription* Describe(int format)
     return d != nullptr && (d->GetFlags() & PixFmtDescription::FLAG_PALETTE) == 0 ? d : nullptr;
 }
 
-// Calls body(plane, row bytes, rows) for each plane of the format.
-template <class Body>
-void ForPlanes(const PixFmtDescription& d, const Conf::FrameInfo& info, const Body& body)
+// Each byte less the one above it: smooth photo areas leave small numbers, which compress well,
+// and both ways run over whole rows at memory speed.
+void Residuals(const std::uint8_t* __restrict row, const std::uint8_t* __restrict up, std::size_t bytes,
+               std::uint8_t* __restrict out)
 {
-    for (int p = 0; p < d.GetPlaneCount(); ++p)
-        body(p, std::size_t(d.GetPlanWidthSize(int(info.width), p)), int(d.GetPlanHeight(int(info.height), p)));
+    if (!up) {
+        std::memcpy(out, row, bytes);
+        return;
+    }
+    for (std::size_t i = 0; i < bytes; ++i)
+        out[i] = std::uint8_t(row[i] - up[i]);
 }
 
-// Calls move(row pointer, bytes) over a plane's rows, once for all of them when they lie end to
-// end; false from the first call that fails.
-template <class Byte, class Move>
-bool ForRows(Byte* data, std::size_t pitch, std::size_t rowBytes, int rows, const Move& move)
+// Undoes Residuals in place.
+void Restore(std::uint8_t* __restrict row, const std::uint8_t* __restrict up, std::size_t bytes)
 {
-    if (pitch == rowBytes)
-        return move(data, rowBytes * std::size_t(rows));
-    for (int y = 0; y < rows; ++y)
-        if (!move(data + pitch * std::size_t(y), rowBytes))
-            return false;
-    return true;
+    if (!up)
+        return;
+    for (std::size_t i = 0; i < bytes; ++i)
+        row[i] = std::uint8_t(row[i] + up[i]);
 }
+
+struct FreeCompressor
+{
+    void operator()(ZSTD_CCtx* context) const { ZSTD_freeCCtx(context); }
+};
+struct FreeDecompressor
+{
+    void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
+};
 
 } // namespace
 
@@ -82,14 +98,35 @@ void Write(const QString& path, const Proc::IDataVideo& frame)
     QFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                    file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
-    ForPlanes(*d, info, [&](int p, std::size_t rowBytes, int rows) {
+    const std::unique_ptr<ZSTD_CCtx, FreeCompressor> context(ZSTD_createCCtx());
+    written =
+        written && context && !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL));
+    std::vector<char> out(ZSTD_CStreamOutSize());
+    // Feeds `bytes` to the stream (the last call ends it), writing what comes out.
+    const auto feed = [&](const void* data, std::size_t bytes, ZSTD_EndDirective directive) {
+        ZSTD_inBuffer in{data, bytes, 0};
+        for (;;) {
+            ZSTD_outBuffer buffer{out.data(), out.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(context.get(), &buffer, &in, directive);
+            if (ZSTD_isError(left) || file.write(out.data(), qint64(buffer.pos)) != qint64(buffer.pos))
+                return false;
+            if (directive == ZSTD_e_end ? left == 0 : in.pos == in.size)
+                return true;
+        }
+    };
+    std::vector<std::uint8_t> residuals;
+    for (int p = 0; written && p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneReadOnly plane = frame.GetConstPlane(p);
-        written = written &&
-                  ForRows(plane.GetData(), std::size_t(plane.GetPitch()), rowBytes, rows,
-                          [&](const std::uint8_t* row, std::size_t bytes) {
-                              return file.write(reinterpret_cast<const char*>(row), qint64(bytes)) == qint64(bytes);
-                          });
-    });
+        const std::size_t rowBytes = std::size_t(d->GetPlanWidthSize(int(info.width), p));
+        const int rows = int(d->GetPlanHeight(int(info.height), p));
+        residuals.resize(rowBytes);
+        for (int y = 0; written && y < rows; ++y) {
+            const std::uint8_t* row = plane.GetData() + std::size_t(plane.GetPitch()) * std::size_t(y);
+            Residuals(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes, residuals.data());
+            written = feed(residuals.data(), rowBytes, ZSTD_e_continue);
+        }
+    }
+    written = written && feed(nullptr, 0, ZSTD_e_end);
     if (written && file.flush()) {
         file.close();
         return;
@@ -97,7 +134,7 @@ void Write(const QString& path, const Proc::IDataVideo& frame)
     const QString error = file.errorString();
     file.close();
     file.remove();
-    Fail(path, error.toStdString());
+    Fail(path, error.isEmpty() ? "the compression failed" : error.toStdString());
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRunner& frames, PixFmt format)
@@ -114,22 +151,60 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
         (format != PIX_FMT_NONE && header.format != format))
         Fail(path, "another pixel format than its state's");
     const Conf::FrameInfo info(header.width, header.height);
-    std::uint64_t expected = sizeof(header);
-    ForPlanes(*d, info, [&](int, std::size_t rowBytes, int rows) { expected += std::uint64_t(rowBytes) * rows; });
-    if (std::uint64_t(file.size()) != expected)
-        Fail(path, "cut short");
 
     boost::intrusive_ptr<Proc::IDataVideo> frame = frames.CreateFrame(PixFmt(header.format), info);
-    bool read = true;
-    ForPlanes(*d, info, [&](int p, std::size_t rowBytes, int rows) {
+    const std::unique_ptr<ZSTD_DCtx, FreeDecompressor> context(ZSTD_createDCtx());
+    if (!context)
+        Fail(path, "not enough memory");
+    std::vector<char> in(ZSTD_DStreamInSize());
+    ZSTD_inBuffer buffer{in.data(), 0, 0};
+    // 0 once a frame of the stream has ended, as it must at the end of the file.
+    std::size_t pending = 1;
+    // Fills `bytes` at `out` from the stream; false when the file ends first.
+    const auto fill = [&](std::uint8_t* out, std::size_t bytes) {
+        ZSTD_outBuffer target{out, bytes, 0};
+        while (target.pos < target.size) {
+            if (buffer.pos == buffer.size) {
+                const qint64 got = file.read(in.data(), qint64(in.size()));
+                if (got <= 0)
+                    return false;
+                buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
+            }
+            pending = ZSTD_decompressStream(context.get(), &target, &buffer);
+            if (ZSTD_isError(pending))
+                Fail(path, ZSTD_getErrorName(pending));
+        }
+        return true;
+    };
+    for (int p = 0; p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneWritable plane = frame->GetPlane(p);
-        read = read && ForRows(plane.GetData(), std::size_t(plane.GetPitch()), rowBytes, rows,
-                               [&](std::uint8_t* row, std::size_t bytes) {
-                                   return file.read(reinterpret_cast<char*>(row), qint64(bytes)) == qint64(bytes);
-                               });
-    });
-    if (!read)
-        Fail(path, file.errorString().toStdString());
+        const std::size_t rowBytes = std::size_t(d->GetPlanWidthSize(int(info.width), p));
+        const int rows = int(d->GetPlanHeight(int(info.height), p));
+        for (int y = 0; y < rows; ++y) {
+            std::uint8_t* row = plane.GetData() + std::size_t(plane.GetPitch()) * std::size_t(y);
+            if (!fill(row, rowBytes))
+                Fail(path, "cut short");
+            Restore(row, y > 0 ? row - plane.GetPitch() : nullptr, rowBytes);
+        }
+    }
+    // The stream ends where the pixels do, and the file with it.
+    std::uint8_t extra = 0;
+    while (pending != 0) {
+        ZSTD_outBuffer target{&extra, 1, 0};
+        if (buffer.pos == buffer.size) {
+            const qint64 got = file.read(in.data(), qint64(in.size()));
+            if (got <= 0)
+                Fail(path, "cut short");
+            buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
+        }
+        pending = ZSTD_decompressStream(context.get(), &target, &buffer);
+        if (ZSTD_isError(pending))
+            Fail(path, ZSTD_getErrorName(pending));
+        if (target.pos != 0)
+            Fail(path, "longer than its pixels");
+    }
+    if (buffer.pos != buffer.size || !file.atEnd())
+        Fail(path, "longer than its pixels");
     return frame;
 }
 

@@ -1,0 +1,248 @@
+#include "History.h"
+
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/PictureCoreException.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
+
+#include <algorithm>
+#include <set>
+
+#include <unistd.h>
+
+namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+[[noreturn]] void ThrowHistory(const std::string& what)
+{
+    throw PictureCoreException() << TagDescription(what) << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_HISTORY);
+}
+
+} // namespace
+
+History::History(const EffectRunner& frames, std::mutex& sessionMutex, std::uint64_t budget)
+    : frames_(frames), sessionMutex_(sessionMutex), givenBudget_(budget)
+{}
+
+std::uint64_t History::BudgetFor(std::uint64_t given, std::uint64_t frameBytes)
+{
+    if (given != 0)
+        return given;
+    std::uint64_t most = MAX_BUDGET;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    if (pages > 0 && pageSize > 0)
+        most = std::min(most, std::uint64_t(pages) * std::uint64_t(pageSize) / 8);
+    return std::min(most, std::max(MIN_BUDGET, KEPT_FRAMES * frameBytes));
+}
+
+void History::MoveTo(std::size_t index)
+{
+    // One lock for both: the spiller never sets aside the state the position moves to.
+    std::lock_guard<std::mutex> lock(mutex_);
+    LoadedFrame(index);
+    position_ = index;
+}
+
+std::size_t History::IndexOf(int position) const
+{
+    if (position == IPictureCoreDrawer::POSITION_CURRENT)
+        return position_;
+    if (position < 0 || std::size_t(position) >= states_.size())
+        ThrowHistory("No history position " + std::to_string(position));
+    return std::size_t(position);
+}
+
+void History::Push(std::size_t base, SessionState state)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_.erase(states_.begin() + std::ptrdiff_t(base) + 1, states_.end());
+    states_.push_back(std::move(state));
+    position_ = states_.size() - 1;
+}
+
+void History::TruncateAfter(std::size_t index)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_.erase(states_.begin() + std::ptrdiff_t(index) + 1, states_.end());
+    position_ = index;
+}
+
+void History::Restore(std::vector<SessionState> states, std::size_t position, bool fromFolder)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_ = std::move(states);
+    position_ = position;
+    onDisk_.clear();
+    if (fromFolder) {
+        for (const SessionState& state : states_)
+            onDisk_.insert(state.id);
+    }
+    for (const SessionState& state : states_)
+        nextId_ = std::max({nextId_, state.id + 1, state.maskId + 1});
+    const SessionState& first = states_.front();
+    const Conf::FrameInfo& info = first.settings.GetGeneralSettings().GetFrameInfo();
+    budget_ = BudgetFor(givenBudget_, first.frame ? EffectRunner::FrameBytes(*first.frame)
+                                                  : std::uint64_t(info.width) * info.height * 4);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedFrame(std::size_t index) const
+{
+    SessionState& state = states_[index];
+    if (!state.frame)
+        state.frame = SessionStore::ReadState(folder_, frames_, state.id,
+                                              static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()));
+    return state.frame;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> History::FrameAt(std::size_t index) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return LoadedFrame(index);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> History::InMemory(std::size_t index) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return states_[index].frame;
+}
+
+std::vector<SessionState> History::Snapshot() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return states_;
+}
+
+void History::Keep(std::optional<std::size_t> index)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    kept_ = index;
+}
+
+std::uint64_t History::FrameBytes() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return FrameBytesLocked();
+}
+
+std::uint64_t History::FrameBytesLocked() const
+{
+    // A state that changed no pixels shares its frame with the one before: each counts once.
+    std::uint64_t bytes = 0;
+    std::set<const Proc::IDataVideo*> frames;
+    for (const SessionState& state : states_) {
+        if (state.frame && frames.insert(state.frame.get()).second)
+            bytes += EffectRunner::FrameBytes(*state.frame);
+    }
+    return bytes;
+}
+
+std::size_t History::NextToEvictLocked() const
+{
+    if (FrameBytesLocked() <= budget_)
+        return states_.size();
+    // The original, the newest state, the current one and a painting run's base stay.
+    for (std::size_t i = 1; i + 1 < states_.size(); ++i) {
+        if (states_[i].frame && i != position_ && kept_ != i)
+            return i;
+    }
+    return states_.size();
+}
+
+void History::Trim()
+{
+    std::uint64_t slack = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (NextToEvictLocked() == states_.size())
+            return;
+        const boost::intrusive_ptr<Proc::IDataVideo>& current = states_[position_].frame;
+        slack = current ? EffectRunner::FrameBytes(*current) : 0;
+    }
+    spiller_.Request();
+    // The current frame may stay over the budget until the spiller sets an older one aside; a
+    // change that comes while it is further behind waits.
+    spiller_.WaitUntil([this, slack] {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return FrameBytesLocked() <= budget_ + slack || NextToEvictLocked() == states_.size();
+    });
+}
+
+void History::SpillPastBudget()
+{
+    // Session writes write the same files: the spill waits for them, on its own thread.
+    std::lock_guard<std::mutex> session(sessionMutex_);
+    for (;;) {
+        SessionState victim;
+        bool written = false;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            const std::size_t index = NextToEvictLocked();
+            if (index == states_.size())
+                return;
+            victim.id = states_[index].id;
+            victim.frame = states_[index].frame;
+            written = onDisk_.count(victim.id) != 0;
+        }
+        try {
+            if (!written)
+                SessionStore::WriteState(folder_, frames_, victim);
+        } catch (...) {
+            // Nothing is lost: the pixels stay in memory, over the budget.
+            LOG(WARNING) << "The history keeps state " << victim.id
+                         << " in memory: " << boost::current_exception_diagnostic_information();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            onDisk_.insert(victim.id);
+            for (SessionState& state : states_) {
+                if (state.id == victim.id && state.frame == victim.frame)
+                    state.frame.reset();
+            }
+        }
+        // The victim's copy still holds the pixels: they leave memory here.
+        victim = SessionState();
+        spiller_.Progress();
+    }
+}
+
+void History::BeginTransaction()
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    transactions_.push_back({states_, position_});
+}
+
+bool History::CommitTransaction()
+{
+    if (transactions_.empty())
+        ThrowHistory("No undo transaction is open to commit");
+    const std::size_t base = transactions_.back().position;
+    const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
+    transactions_.pop_back();
+    if (!transactions_.empty() || !sameBase || position_ <= base + 1)
+        return false;
+    // The last state stands for all: its pixels and selection are the transaction's outcome.
+    SessionState merged;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        merged = states_[position_];
+    }
+    merged.settings.SetFrameIndex(unsigned(base));
+    Push(base, std::move(merged));
+    return true;
+}
+
+void History::RollbackTransaction()
+{
+    if (transactions_.empty())
+        ThrowHistory("No undo transaction is open to roll back");
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_ = std::move(transactions_.back().states);
+    position_ = transactions_.back().position;
+    transactions_.pop_back();
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "EffectRunner.h"
+#include "HistorySpiller.h"
+#include "SessionStore.h"
+
+#include <CoreIface/IoPath.h>
+#include <ProcIface/IDataVideo.h>
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace Zantro::PictureCore::Internal {
+
+// The engine's history: its states (each with its whole frame, so that undo and redo restore
+// exact pixels), the position, the open undo transactions and the memory budget. Past the budget
+// the oldest frames wait in the session folder's state files, written on the spiller's thread.
+//
+// Locking. The engine calls every member with its own lock held, except Trim. The history's lock
+// guards the list against the spiller and each state's `frame`: the engine reads pixels only
+// through FrameAt, InMemory and Snapshot. The other fields of a state are the engine's, changed
+// only under its lock; the spiller reads a state's id and frame only. Order: the session lock,
+// the engine's lock, the history's lock, the spiller's own (a leaf).
+class History
+{
+public:
+    // `budget` 0: BudgetFor the first state's frame. The spiller takes `sessionMutex` around its
+    // writes, so that they never race a session write over the same files.
+    History(const EffectRunner& frames, std::mutex& sessionMutex, std::uint64_t budget);
+
+    // The memory budget of a history of frames of `frameBytes` each: `given` unless it is 0; else
+    // room for KEPT_FRAMES of them and at least MIN_BUDGET, within an eighth of the machine's
+    // memory and MAX_BUDGET, so that the process stays within about 2 GB with a camera photo.
+    static std::uint64_t BudgetFor(std::uint64_t given, std::uint64_t frameBytes);
+    static constexpr std::uint64_t KEPT_FRAMES = 8;
+    static constexpr std::uint64_t MIN_BUDGET = std::uint64_t(256) << 20;
+    static constexpr std::uint64_t MAX_BUDGET = std::uint64_t(1) << 30;
+    History(const History&) = delete;
+    History& operator=(const History&) = delete;
+
+    // The folder of the state files; set once, before the first state.
+    void SetFolder(const ioPath& folder) { folder_ = folder; }
+
+    std::size_t Size() const { return states_.size(); }
+    std::size_t Position() const { return position_; }
+    // Moves to `index` once its pixels are in memory: a state that cannot be read back leaves
+    // the position as it was (and throws).
+    void MoveTo(std::size_t index);
+    // The index of `position` (IPictureCoreDrawer::POSITION_CURRENT: the current one); throws
+    // outside 0..N.
+    std::size_t IndexOf(int position) const;
+    // A state's fields other than its pixels.
+    SessionState& operator[](std::size_t index) { return states_[index]; }
+    const SessionState& operator[](std::size_t index) const { return states_[index]; }
+    SessionState& Current() { return states_[position_]; }
+    const SessionState& Current() const { return states_[position_]; }
+    const std::vector<SessionState>& States() const { return states_; }
+
+    // Makes `state` the newest entry after `base`, dropping what followed `base`.
+    void Push(std::size_t base, SessionState state);
+    // Drops the states after `index`, which becomes the current one.
+    void TruncateAfter(std::size_t index);
+    // A restored session's (or an opened image's) states; the first sizes the budget. `fromFolder`:
+    // they were read from the folder, whose files of them hold their pixels.
+    void Restore(std::vector<SessionState> states, std::size_t position, bool fromFolder);
+    // A new id for a state or a mask.
+    std::uint64_t NewId() { return nextId_++; }
+
+    // The pixels of the state at `index`, read back from its file when they had left memory.
+    boost::intrusive_ptr<Proc::IDataVideo> FrameAt(std::size_t index) const;
+    // Its pixels when they are in memory; null when they wait in their file.
+    boost::intrusive_ptr<Proc::IDataVideo> InMemory(std::size_t index) const;
+    // A copy of every state, for a session write.
+    std::vector<SessionState> Snapshot() const;
+
+    // The state whose pixels stay in memory while a painting run renders on them; none: no run.
+    void Keep(std::optional<std::size_t> index);
+    // Bytes the states' frames hold in memory; a frame shared by states counts once.
+    std::uint64_t FrameBytes() const;
+    // Brings the history within its budget off the caller's thread: the spiller sets the oldest
+    // frames aside, and the caller waits while the history holds more than its current frame
+    // beyond the budget, so that memory stays bounded however fast the edits come. Call without
+    // the engine's lock.
+    void Trim();
+
+    void BeginTransaction();
+    // Closes the innermost transaction; when it was the outermost and made more than one entry
+    // on the state it began on, they become one. Whether the entries became one; throws without
+    // an open transaction.
+    bool CommitTransaction();
+    // The history as the innermost transaction found it; throws without an open transaction.
+    void RollbackTransaction();
+    bool InTransaction() const { return !transactions_.empty(); }
+
+private:
+    // Call with the history's lock held.
+    boost::intrusive_ptr<Proc::IDataVideo>& LoadedFrame(std::size_t index) const;
+    std::uint64_t FrameBytesLocked() const;
+    std::size_t NextToEvictLocked() const;
+    // The spiller's job: the chosen states' files are written when they are not on disk yet,
+    // then their pixels are dropped.
+    void SpillPastBudget();
+
+    const EffectRunner& frames_;
+    std::mutex& sessionMutex_;
+    ioPath folder_;
+    mutable std::mutex mutex_;
+    // Readers that are const still read evicted pixels back into their state.
+    mutable std::vector<SessionState> states_;
+    std::size_t position_ = 0;
+    std::uint64_t nextId_ = 1;
+    const std::uint64_t givenBudget_;
+    std::uint64_t budget_ = 0;
+    std::optional<std::size_t> kept_;
+    // The states whose pixels this history knows to be in their files: those read from the folder
+    // and those it wrote. A file of another id may be left by an earlier process with other pixels.
+    std::set<std::uint64_t> onDisk_;
+
+    // Open undo transactions, innermost last: the history as each found it.
+    struct Transaction
+    {
+        std::vector<SessionState> states;
+        std::size_t position = 0;
+    };
+    std::vector<Transaction> transactions_;
+
+    // Last: destroyed first, so its thread has stopped before anything it uses goes.
+    HistorySpiller spiller_{[this] {
+        SpillPastBudget();
+    }};
+};
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,27 @@
+#include "RunState.h"
+
+namespace Zantro::PictureCore::Internal {
+
+void RunState::Close()
+{
+    open = false;
+    preview.reset();
+    stroke.reset();
+    painted.reset();
+    held = EffectRunner::HeldEffect();
+    mask.reset();
+    given = EffectsSettings();
+    warp = Warp();
+    cutout.reset();
+}
+
+std::uint64_t RunState::FrameBytes() const
+{
+    std::uint64_t bytes = preview ? EffectRunner::FrameBytes(*preview) : 0;
+    for (const WarpFrame& kept : warp.frames)
+        if (kept.frame && kept.frame != preview)
+            bytes += EffectRunner::FrameBytes(*kept.frame);
+    return bytes;
+}
+
+} // namespace Zantro::PictureCore::Internal
