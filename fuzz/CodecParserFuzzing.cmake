@@ -37,6 +37,8 @@ set(codec_sanitizers -fsanitize=address,undefined -fno-sanitize=vptr -fno-saniti
     -fno-omit-frame-pointer)
 add_library(CodecParsersSanitized STATIC ${NAL_UNITS_SOURCES} ${CODEC_PARSERS_SOURCES} CodecParserTargets.cpp
                                          CodecParserTargets.h)
+# The NAL unit sources and the parsers on them share file-local names: each compiles alone.
+set_target_properties(CodecParsersSanitized PROPERTIES UNITY_BUILD OFF)
 target_compile_options(CodecParsersSanitized PUBLIC ${codec_sanitizers})
 target_link_options(CodecParsersSanitized PUBLIC ${codec_sanitizers})
 target_include_directories(CodecParsersSanitized PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/Proc
