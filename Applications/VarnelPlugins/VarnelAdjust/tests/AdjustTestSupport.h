@@ -71,7 +71,7 @@ class SaveAnnouncer : public QObject
 public:
     SaveAnnouncer()
     {
-        Util::ObjectsConnector::RegisterEmitter(Varnel::IObjectsConnectorID::SAVE_FILE_BEFORE, this,
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::SAVE_FILE_BEFORE, this,
                                                 &SaveAnnouncer::saveFileBefore);
     }
 
