@@ -742,8 +742,8 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
 {
     const QDir folder(ToQString(folderPath));
     const QFileInfo targetInfo(ToQString(target));
-    QTemporaryFile temporary(
-        targetInfo.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
+    RemoveSaveLeftovers(targetInfo);
+    QTemporaryFile temporary(SaveTemporaryPattern(targetInfo));
     if (!temporary.open())
         throw SaveFileExceptionVarnel() << TagDescription("Cannot write into " +
                                                           targetInfo.absolutePath().toStdString())
