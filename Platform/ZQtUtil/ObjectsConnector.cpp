@@ -35,15 +35,22 @@ struct Entry
     QMetaObject::Connection destroyedWatch;
     std::optional<std::vector<Argument>> arguments; // known for typed signals and slots
     std::function<void(QObject*, void**)> call;     // set for a typed slot
+    const QMetaObject* receiverClass = nullptr;     // a typed slot's receiver's class when it registered
 };
 
 // Stands in for a typed slot on the receiver's thread: Qt delivers the signal's arguments to
 // qt_metacall, which hands them to the slot through its member pointer.
+//
+// Qt itself calls a slot named by text through the receiver's virtual qt_metacall, so once the
+// receiver's own destructor has finished (a widget's base destructor hides and deletes its
+// children, which may still emit) the slot is no longer found. A member pointer would still be
+// called, on an object that is no longer of its class: the relay stops where Qt does, as soon as
+// the receiver is no longer of the class it registered as.
 class SlotRelay final : public QObject
 {
 public:
-    SlotRelay(QObject* receiver, std::function<void(QObject*, void**)> call)
-        : receiver_(receiver), call_(std::move(call))
+    SlotRelay(QObject* receiver, const QMetaObject* receiverClass, std::function<void(QObject*, void**)> call)
+        : receiver_(receiver), receiverClass_(receiverClass), call_(std::move(call))
     {
         moveToThread(receiver->thread());
     }
@@ -55,13 +62,14 @@ public:
         id = QObject::qt_metacall(call, id, arguments);
         if (id < 0 || call != QMetaObject::InvokeMetaMethod)
             return id;
-        if (id == 0 && receiver_)
+        if (id == 0 && receiver_ && receiver_->metaObject()->inherits(receiverClass_))
             call_(receiver_, arguments);
         return id - 1;
     }
 
 private:
     QPointer<QObject> receiver_;
+    const QMetaObject* receiverClass_;
     std::function<void(QObject*, void**)> call_;
 };
 
@@ -186,7 +194,8 @@ private:
                                   [&](const Entry& e) { return e.object == object && e.signature == normalised; }))
             return;
 
-        Entry entry{++lastSerial_, object, normalised, {}, std::move(arguments), std::move(call)};
+        const QMetaObject* receiverClass = call ? object->metaObject() : nullptr;
+        Entry entry{++lastSerial_, object, normalised, {}, std::move(arguments), std::move(call), receiverClass};
         entry.destroyedWatch = QObject::connect(object, &QObject::destroyed, [object] { Instance().Drop(object); });
         if (role == Role::Emitter) {
             for (const Entry& receiver : channel.receivers)
@@ -230,7 +239,7 @@ private:
                        << ": the arguments differ";
             return;
         }
-        auto relay = std::make_unique<SlotRelay>(receiver.object, receiver.call);
+        auto relay = std::make_unique<SlotRelay>(receiver.object, receiver.receiverClass, receiver.call);
         QMetaObject::Connection connection = QMetaObject::connect(emitter.object, signalIndex, relay.get(),
                                                                   SlotRelay::MethodIndex(), Qt::AutoConnection);
         channel.links.push_back({emitter.serial, receiver.serial, connection, std::move(relay)});

@@ -25,7 +25,9 @@ namespace Zantro::Util {
 // emission returns; receivers run in the order they registered. An emission from another thread is
 // queued to the receiver's thread instead of touching it from there (its argument types must then be
 // known to Qt's meta-type system). An object's own signal is never joined to its own slot.
-// Registrations end when their object is destroyed.
+// Registrations end when their object is destroyed; a slot is not called once its object's
+// destruction has left the class it registered as (a widget's base destructor still hides and
+// deletes children, which may emit), as Qt itself does for slots named by text.
 //
 // unique: a second registration of the same object and signature under the same id is ignored,
 // so the slot runs once per emission however often its owner registers. Without it every

@@ -11,6 +11,7 @@
 
 #include <VarnelUtil/UI/CoreEventHandlerUI.h>
 #include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
+#include <VarnelUtil/UI/Hotkey/KeySequenceEdit.h>
 #include <VarnelUtil/UI/Hotkey/ShortcutDialog.h>
 #include <VarnelUtil/Utils/Feedback/NPSDialog.h>
 
@@ -47,6 +48,7 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 
 #include <TestSupport/OwnProcess.h>
 
@@ -477,7 +479,8 @@ TEST(MediatorStatistics, SavesAreCountedOnlyForAValidSibling)
     }
 }
 
-TEST(MediatorHotkeys, TheEditorIsCountedAndItsTableSavedAndAppliedEvenWhenCancelled)
+// A cancelled editor writes nothing; a saved edit is written and applied to the window.
+TEST(MediatorHotkeys, TheEditorIsCountedAndASavedEditWrittenAndApplied)
 {
     TheApplication();
     MainWindow window;
@@ -485,24 +488,37 @@ TEST(MediatorHotkeys, TheEditorIsCountedAndItsTableSavedAndAppliedEvenWhenCancel
     mediator->Initialize(&window, nullptr);
     // The event travels through the connector, as to the statistics handler.
     ConnectorProbe probe;
-    int shown = 0;
-    const DialogAnswerer<ShortcutDialog> answerer([&shown](ShortcutDialog& dialog) {
-        ++shown;
-        dialog.reject();
+    bool save = false;
+    const DialogAnswerer<ShortcutDialog> answerer([&save](ShortcutDialog& dialog) {
+        for (KeySequenceEdit* edit : dialog.findChildren<KeySequenceEdit*>()) {
+            if (edit->property("HotkeyName").toString() == "open" && edit->property("SequencePriority").toInt() == 1) {
+                edit->setKeySequence(KeySequence("F3"));
+                emit edit->editingFinished();
+            }
+        }
+        dialog.findChild<QToolButton*>(save ? "saveButton" : "cancelButton")->click();
     });
-    ASSERT_FALSE(QFile::exists(HotkeysHelper::UserHotkeysPath()));
+    const QString path = HotkeysHelper::UserHotkeysPath();
+    ASSERT_FALSE(QFile::exists(path));
+    const auto* open = window.findChild<QAction*>("actionOpen");
+    ASSERT_NE(open, nullptr);
 
     emit window.showShortcutDialog();
-    EXPECT_EQ(shown, 1);
     const decltype(probe.events) expected{
         {Stats::NAME_HOTKEY_WINDOW, {{Stats::KEY_HOTKEY_WINDOW_OPENED, Stats::VAL_YES}}}};
     EXPECT_EQ(probe.events, expected);
-    QFile saved(HotkeysHelper::UserHotkeysPath());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(open->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+O")});
+
+    save = true;
+    emit window.showShortcutDialog();
+    QFile saved(path);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    // The shipped defaults are what was written.
     const QByteArray content = saved.readAll();
-    EXPECT_TRUE(content.contains("File actions")) << content.toStdString();
-    EXPECT_TRUE(content.contains("Ctrl+Shift+S")) << content.toStdString();
+    EXPECT_TRUE(content.contains("\"F3\"")) << content.toStdString();
+    EXPECT_TRUE(content.contains("Ctrl+Shift+S")) << "the whole table is written: " << content.toStdString();
+    EXPECT_EQ(open->shortcuts(), (QList<QKeySequence>{QKeySequence("Ctrl+O"), QKeySequence("F3")}));
+    QFile::remove(path);
 }
 
 TEST(MediatorHotkeys, TheUsersFileIsAppliedToTheWindowWhenTheMediatorStarts)

@@ -8,6 +8,7 @@
 #include <PictureUtilInt/HeifReader.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageIOHandler>
 #include <QImageReader>
 
@@ -270,6 +271,8 @@ LoadedImage LoadImageFile(const ioPath& path, const LoadLimits& limits,
         ThrowOpen(path, "the file does not exist");
     if (path.is_directory())
         ThrowOpen(path, "it is a folder");
+    if (QFileInfo(QString::fromStdString(path.utf8string())).size() == 0)
+        ThrowOpen(path, "the file is empty");
     const QByteArray head = ReadHead(path);
     std::optional<LoadedImage> jpeg;
     if (head.startsWith(QByteArray("\xFF\xD8\xFF", 3)))

@@ -13,12 +13,10 @@
 #include <FormatHelper/FormatHelper.h>
 
 #include <QBuffer>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
@@ -402,29 +400,6 @@ QByteArray EncodeFile(const QImage& image, const WriteRequest& request, const Fo
     return data;
 }
 
-// Temporary files of saves of `target` are ".<name>.save-XXXXXX"; one left by a save that was
-// killed is removed by the next save of the same target, once it is older than this process.
-const QDateTime LOAD_TIME = QDateTime::currentDateTimeUtc();
-
-QString TemporaryPattern(const QFileInfo& target)
-{
-    return target.absoluteDir().filePath(QStringLiteral(".%1.save-XXXXXX").arg(target.fileName()));
-}
-
-void RemoveLeftovers(const QFileInfo& target)
-{
-    const QRegularExpression pattern(
-        QStringLiteral("^\\.%1\\.save-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
-    const QDir folder = target.absoluteDir();
-    const QString prefix = QStringLiteral(".%1.save-").arg(target.fileName());
-    for (const QFileInfo& entry :
-         folder.entryInfoList({prefix + QStringLiteral("*")}, QDir::Files | QDir::Hidden | QDir::System)) {
-        if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch() &&
-            entry.lastModified().toUTC() < LOAD_TIME && QFile::remove(entry.absoluteFilePath()))
-            LOG(INFO) << "Removed " << entry.absoluteFilePath().toStdString() << ", left by an interrupted save";
-    }
-}
-
 } // namespace
 
 void WriteImageFile(const QImage& source, const WriteRequest& request)
@@ -455,8 +430,8 @@ void WriteImageFile(const QImage& source, const WriteRequest& request)
         ThrowSave(target, error);
     ReportSaveStep(SAVE_STEP_ENCODED);
 
-    RemoveLeftovers(target);
-    QTemporaryFile temporary(TemporaryPattern(target));
+    RemoveSaveLeftovers(target);
+    QTemporaryFile temporary(SaveTemporaryPattern(target));
     if (!temporary.open())
         ThrowSave(target, "the folder cannot be written to (" + temporary.errorString().toStdString() + ")");
     ReportSaveStep(SAVE_STEP_CREATED);

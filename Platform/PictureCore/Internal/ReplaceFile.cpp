@@ -2,8 +2,11 @@
 
 #include "SaveSteps.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <glog/logging.h>
 
@@ -32,6 +35,10 @@ bool Sync(const QString& path, int flags)
     return synced;
 }
 
+// A temporary file older than this process is no save of its own; one of another editor still
+// running was created after it started, or is left to that editor.
+const QDateTime LOAD_TIME = QDateTime::currentDateTimeUtc();
+
 } // namespace
 
 bool ReplaceFile(const QString& temporary, const QString& target, std::string& error)
@@ -59,6 +66,24 @@ bool ReplaceFile(const QString& temporary, const QString& target, std::string& e
     if (!Sync(QFileInfo(target).absolutePath(), O_DIRECTORY))
         LOG(WARNING) << "Cannot sync the folder of " << target.toStdString() << ": " << std::strerror(errno);
     return true;
+}
+
+QString SaveTemporaryPattern(const QFileInfo& target)
+{
+    return target.absoluteDir().filePath(QStringLiteral(".%1.save-XXXXXX").arg(target.fileName()));
+}
+
+void RemoveSaveLeftovers(const QFileInfo& target)
+{
+    const QRegularExpression pattern(
+        QStringLiteral("^\\.%1\\.save-[A-Za-z0-9]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    const QString prefix = QStringLiteral(".%1.save-").arg(target.fileName());
+    for (const QFileInfo& entry : target.absoluteDir().entryInfoList({prefix + QStringLiteral("*")},
+                                                                     QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.isFile() && !entry.isSymLink() && pattern.match(entry.fileName()).hasMatch() &&
+            entry.lastModified().toUTC() < LOAD_TIME && QFile::remove(entry.absoluteFilePath()))
+            LOG(INFO) << "Removed " << entry.absoluteFilePath().toStdString() << ", left by an interrupted save";
+    }
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -126,16 +126,24 @@ void WriteGreyFile(const QDir& folder, const QString& name, const boost::intrusi
         ThrowSession("Cannot write " + path.toStdString());
 }
 
-// A grey frame written by WriteGreyFile, of the size of its state.
+bool IsRegularFile(const QString& path);
+
+// A grey frame written by WriteGreyFile, of the size of its state. The PNG's declared size is
+// compared first: the states' sizes are checked against the memory limits, and a mask decodes
+// only at the size of its state.
 boost::intrusive_ptr<Proc::IDataVideo> ReadGreyFile(const QDir& folder, const QString& file, const EffectRunner& frames,
                                                     const SessionState& state)
 {
-    QImageReader reader(folder.filePath(file));
+    const QString path = folder.filePath(file);
+    if (!IsRegularFile(path))
+        ThrowSession("The session mask " + file.toStdString() + " is not a file");
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (reader.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
+        ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
     QImage image;
     if (!reader.read(&image))
         ThrowSession("Cannot read the session mask " + file.toStdString() + ": " + reader.errorString().toStdString());
-    if (image.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
-        ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
     return frames.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
 }
 
@@ -772,8 +780,8 @@ void SessionStore::WriteProject(const ioPath& folderPath, const ioPath& target)
 {
     const QDir folder(ToQString(folderPath));
     const QFileInfo targetInfo(ToQString(target));
-    QTemporaryFile temporary(
-        targetInfo.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX").arg(targetInfo.fileName())));
+    RemoveSaveLeftovers(targetInfo);
+    QTemporaryFile temporary(SaveTemporaryPattern(targetInfo));
     if (!temporary.open())
         throw SaveFileExceptionVarnel() << TagDescription("Cannot write into " +
                                                           targetInfo.absolutePath().toStdString())

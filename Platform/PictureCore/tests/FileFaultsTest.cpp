@@ -10,6 +10,7 @@
 
 #include <PictureUtilInt/Checksum.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,8 +185,9 @@ QByteArray RawZip(const std::vector<RawEntry>& entries)
     return zip;
 }
 
-// A PNG that declares width x height and holds next to nothing.
-QByteArray PngDeclaring(quint32 width, quint32 height)
+// A PNG that declares width x height, 8 bits a sample of the colour type (2: RGB, 0: grey), and
+// holds next to nothing.
+QByteArray PngDeclaring(quint32 width, quint32 height, char colourType = 2)
 {
     auto chunk = [](const char* type, const QByteArray& body) {
         QByteArray out;
@@ -198,9 +200,39 @@ QByteArray PngDeclaring(quint32 width, quint32 height)
     QByteArray header;
     Put<quint32>(header, qToBigEndian(width));
     Put<quint32>(header, qToBigEndian(height));
-    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));
+    header.append(char(8)).append(colourType).append(char(0)).append(char(0)).append(char(0));
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
            chunk("IDAT", QByteArray("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", {});
+}
+
+// Gives the manifest's first state a selection mask, or a stroke with a mask; returns the name
+// of the grey picture it then names.
+QString NameGreyPicture(QJsonObject& manifest, bool stroke)
+{
+    QJsonArray states = manifest["states"].toArray();
+    QJsonObject state = states[0].toObject();
+    QString name;
+    if (stroke) {
+        state["stroke"] = QJsonObject{{"strokes", QJsonArray()}, {"mask", true}};
+        name = "stroke-" + state["id"].toString() + ".png";
+    } else {
+        state["mask"] = "77";
+        name = "mask-77.png";
+    }
+    states[0] = state;
+    manifest["states"] = states;
+    return name;
+}
+
+QByteArray GreyPng(int width, int height)
+{
+    QImage grey(width, height, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    grey.save(&buffer, "png");
+    return bytes;
 }
 
 class FileFaultsTest : public ::testing::Test
@@ -440,6 +472,61 @@ TEST_F(FileFaultsTest, FilesFromOutsideOpenAndSaveSoundly)
                  const auto* code = boost::get_error_info<TagPictureCoreErrorCode>(error);
                  ASSERT_TRUE(code);
                  EXPECT_EQ(*code, PICTURE_CORE_ERROR_IMAGE_TOO_LARGE);
+             }
+         }},
+        {"a project's selection and stroke masks are refused by the size they declare, before decoding",
+         [](FileFaultsTest& t) {
+             const struct
+             {
+                 const char* name;
+                 QByteArray picture;
+                 const char* refusal; // null: the project opens
+             } pictures[] = {
+                 {"40000 x 40000 grey", PngDeclaring(40000, 40000, 0), "does not fit its state"},
+                 {"one row short", GreyPng(451, 299), "does not fit its state"},
+                 {"no PNG", "GIF89a", "does not fit its state"},
+                 {"the state's size", GreyPng(451, 300), nullptr},
+             };
+             int index = 0;
+             for (const bool stroke : {false, true}) {
+                 for (const auto& picture : pictures) {
+                     SCOPED_TRACE(std::string(stroke ? "stroke mask, " : "selection mask, ") + picture.name);
+                     QString name;
+                     std::vector<RawEntry> entries = t.ProjectWithManifest(
+                         [&](QJsonObject& manifest) { name = NameGreyPicture(manifest, stroke); });
+                     entries.push_back(TrueEntry(name.toUtf8(), picture.picture));
+                     const std::string session = "grey-" + std::to_string(index++);
+                     const QString project = t.dir.filePath(QString::fromStdString(session) + ".zpp");
+                     WriteAll(project, RawZip(entries));
+                     try {
+                         t.Open(project, session);
+                         EXPECT_FALSE(picture.refusal) << "the project opened";
+                     } catch (const boost::exception& error) {
+                         ASSERT_TRUE(picture.refusal) << GetDescription(error);
+                         EXPECT_NE(GetDescription(error).find(picture.refusal), std::string::npos)
+                             << GetDescription(error);
+                     }
+                 }
+             }
+         }},
+        {"a FIFO as a session's selection or stroke mask is refused instead of blocking",
+         [](FileFaultsTest& t) {
+             const QString photo = SamplePhoto(t.dir, "fifo-mask.png");
+             for (const bool stroke : {false, true}) {
+                 SCOPED_TRACE(stroke ? "stroke mask" : "selection mask");
+                 const std::string session = stroke ? "fifo-stroke" : "fifo-mask";
+                 QDir folder;
+                 {
+                     auto core = t.Open(photo, session);
+                     core->GetIO().SaveSession();
+                     folder.setPath(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()));
+                 }
+                 const QString manifestPath = folder.filePath("manifest.json");
+                 QJsonObject manifest = QJsonDocument::fromJson(ReadAll(manifestPath)).object();
+                 const QString name = NameGreyPicture(manifest, stroke);
+                 WriteAll(manifestPath, QJsonDocument(manifest).toJson());
+                 ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(name)).constData(), 0600), 0);
+                 EXPECT_ANY_THROW(t.OpenApart(photo, session));
              }
          }},
         {"a zip64 entry declaring 2^63 bytes cannot hide the project's size",

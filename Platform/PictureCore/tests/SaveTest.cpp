@@ -9,6 +9,7 @@
 #include <FormatHelper/FormatSettings.h>
 
 #include <QColorSpace>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -512,6 +513,56 @@ TEST_F(SaveTest, AnEncoderFailureLeavesTheOldFileIntact)
     QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
     left.removeAll("wide.png");
     EXPECT_EQ(left, QStringList{"old.jpg"});
+}
+
+// What saves killed before this process left beside a photo or a project goes with the next save
+// of that file, and nothing else there does.
+TEST_F(SaveTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
+{
+    auto core = Open(WriteImage(dir, "photo.png", MakeImage(16, 16)));
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString target : {"saved.jpg", "saved.zpp"}) {
+        SCOPED_TRACE(target.toStdString());
+        const struct
+        {
+            const char* name; // %1: the target's name
+            bool old;
+            bool link;
+            bool removed;
+        } leftovers[] = {
+            {".%1.save-Ab12Cd", true, false, true},
+            {".%1.save-Xy98Zw", false, false, false}, // newer than this process: another editor's
+            {".%1.save-Lk34Mn", true, true, false},
+            {".%1.save-Ab12Cde", true, false, false},
+            {".%1.backup", true, false, false},
+            {".other-%1.save-Ab12Cd", true, false, false},
+        };
+        for (const auto& leftover : leftovers) {
+            const QString path = dir.filePath(QString(leftover.name).arg(target));
+            if (leftover.link) {
+                ASSERT_TRUE(QFile::link(dir.filePath("photo.png"), path));
+                continue;
+            }
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("left");
+            file.flush();
+            if (leftover.old)
+                ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+        }
+        ASSERT_EQ(SaveAs(*core, target), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        QStringList kept;
+        for (const auto& leftover : leftovers) {
+            if (!leftover.removed)
+                kept.append(QString(leftover.name).arg(target));
+        }
+        kept.sort();
+        // The save's own temporary is gone too.
+        const QStringList left = QDir(dir.path())
+                                     .entryList({"." + target + "*", ".other-" + target + "*"},
+                                                QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        EXPECT_EQ(left.join(' ').toStdString(), kept.join(' ').toStdString());
+    }
 }
 
 TEST_F(SaveTest, UnknownFormatIsRefusedWithoutWriting)

@@ -358,6 +358,55 @@ TEST(ObjectsConnector, AnEmissionFromAWorkerReachesATypedSlotOnItsOwnThread)
     EXPECT_EQ(receiver.ranOn, QThread::currentThread());
 }
 
+// Stands for QWidget, whose destructor lets its children go after the derived destructors ran:
+// a child hidden there emits to an owner that is no longer of its own class.
+class Holder : public QObject
+{
+public:
+    explicit Holder(Emitter& child) : child_(child) {}
+    ~Holder() override { emit child_.fired(7); }
+
+private:
+    Emitter& child_;
+};
+
+class HoldingReceiver : public Holder
+{
+    Q_OBJECT
+public:
+    HoldingReceiver(Emitter& child, std::vector<int>& journal) : Holder(child), journal_(journal) {}
+public slots:
+    void onFired(int value) { journal_.push_back(value); }
+
+private:
+    std::vector<int>& journal_;
+};
+
+TEST(ObjectsConnector, ASlotIsNotCalledOnceItsReceiversDestructionLeftItsClass)
+{
+    const struct
+    {
+        const char* name;
+        bool typed;
+    } cases[] = {{"by member", true}, {"by text", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString id = UniqueId();
+        Emitter child;
+        std::vector<int> journal;
+        auto owner = std::make_unique<HoldingReceiver>(child, journal);
+        ObjectsConnector::RegisterEmitter(id, &child, &Emitter::fired);
+        if (c.typed)
+            ObjectsConnector::RegisterReceiver(id, owner.get(), &HoldingReceiver::onFired);
+        else
+            ObjectsConnector::registerReceiver(id, owner.get(), "1onFired(int)");
+        emit child.fired(1);
+        owner.reset();
+        emit child.fired(2);
+        EXPECT_EQ(journal, std::vector<int>{1});
+    }
+}
+
 } // namespace
 
 #include "ObjectsConnectorTest.moc"

@@ -289,7 +289,7 @@ void Mediator::ShowShortcutDialog()
         return;
     ShortcutDialog dialog(*d->hotkeys, d->mainWindow);
     dialog.exec();
-    // The dialog edits the table in place, so a cancelled edit is written back all the same.
+    // Written only when the dialog's Save changed the table.
     d->hotkeys->saveHotkeys();
     d->hotkeys->updateHotkeys();
 }

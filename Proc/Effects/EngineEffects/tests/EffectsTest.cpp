@@ -289,7 +289,7 @@ TEST_F(PlatformEffects, SplitToningTakesTheRampAtEachGreyLevel)
         const cv::Mat in = Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGRA, true), source), 0).clone();
         const auto toned = Run(toning, source);
         ASSERT_EQ(toned->GetPixFmt(), format);
-        const cv::Mat out = Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGRA, true), toned), 0);
+        const cv::Mat out = Plane(*Run(SettingsColorspaceConverter(PIX_FMT_BGRA, true), toned), 0).clone();
         int wrong = 0;
         for (int y = 0; y < in.rows; ++y)
             for (int x = 0; x < in.cols; ++x) {

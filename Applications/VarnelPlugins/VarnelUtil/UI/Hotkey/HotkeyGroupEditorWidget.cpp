@@ -17,7 +17,7 @@ const char* const PRIORITY_PROPERTY = "SequencePriority";
 
 } // namespace
 
-HotkeyGroupEditorWidget::HotkeyGroupEditorWidget(HotkeysHelper::HotkeyMap& table, const std::list<QString>& order,
+HotkeyGroupEditorWidget::HotkeyGroupEditorWidget(const HotkeysHelper::HotkeyMap& table, const std::list<QString>& order,
                                                  Validator validator, const QString& groupName, QWidget* parent)
     : QWidget(parent), table_(table), validator_(std::move(validator)), groupName_(groupName.toStdString())
 {

@@ -17,7 +17,7 @@ class QGridLayout;
 namespace Zantro::Varnel {
 
 // One group of the hotkey editor: a row per hotkey with its name and its two key-sequence edits.
-// It edits the group's sequences of the hotkey table in place.
+// It edits a copy of the group's sequences, which the dialog takes on Save.
 class VARNELUTIL_EXPORT HotkeyGroupEditorWidget : public QWidget
 {
     Q_OBJECT
@@ -26,8 +26,8 @@ public:
     using Validator = std::function<bool(const QKeySequence&, const std::string&)>;
     using Sequences = std::set<QKeySequence>;
 
-    // table must outlive the editor; order lists its names as they are shown.
-    HotkeyGroupEditorWidget(HotkeysHelper::HotkeyMap& table, const std::list<QString>& order, Validator validator,
+    // order lists the names of table as they are shown.
+    HotkeyGroupEditorWidget(const HotkeysHelper::HotkeyMap& table, const std::list<QString>& order, Validator validator,
                             const QString& groupName, QWidget* parent);
     ~HotkeyGroupEditorWidget() override;
 
@@ -49,7 +49,7 @@ private slots:
 private:
     KeySequence* Entry(const QObject& edit);
 
-    HotkeysHelper::HotkeyMap& table_;
+    HotkeysHelper::HotkeyMap table_;
     Validator validator_;
     std::string groupName_;
     QLabel* header_;

@@ -41,12 +41,13 @@ void ThrowMissingNodes()
     BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
 }
 
-// A user's key text must be one that Qt reads back to itself: anything else would become some
-// other shortcut (garbage reads as ", ").
+// A user's key text must be one that Qt reads back to itself, but for case: anything else would
+// become some other shortcut (garbage reads as ", ").
 bool IsKeyText(const QString& text)
 {
-    return text.isEmpty() ||
-           QKeySequence::fromString(text, QKeySequence::PortableText).toString(QKeySequence::PortableText) == text;
+    return text.isEmpty() || QKeySequence::fromString(text, QKeySequence::PortableText)
+                                     .toString(QKeySequence::PortableText)
+                                     .compare(text, Qt::CaseInsensitive) == 0;
 }
 
 QString Portable(const KeySequence& sequence)
@@ -85,13 +86,15 @@ class HotkeysHelper::HotkeysHelperImpl : public ConfStore::IParserConfigBase
 public:
     explicit HotkeysHelperImpl(const std::vector<std::string>& pluginNames) : pluginNames(pluginNames) {}
 
-    // Returns false when the file exists but could not be read.
+    // Returns whether a file was read.
     bool Load(const std::string& path, bool isDefault)
     {
         filePath = path;
         const QString file = isDefault ? DEFAULT_CONFIG_PATH : QString::fromStdString(path);
         if (!QFile::exists(file))
-            return true;
+            return false;
+        // Only a regular file is read (a FIFO or a device would block the open or never end); a
+        // link is followed, as for the other settings files, and its target decides.
         const QFileInfo info(file);
         if (!isDefault && (!info.isFile() || info.size() > MAX_USER_FILE_BYTES)) {
             LOG(WARNING) << "The hotkey file " << path << " is not read: "
@@ -108,21 +111,21 @@ public:
             else
                 LOG(WARNING) << boost::diagnostic_information(e);
         } catch (const std::exception& e) {
+            // Kept from leaving the constructor: a damaged file must not stop the editor starting.
             LOG_IF(ERROR, isDefault) << e.what();
             LOG_IF(WARNING, !isDefault) << e.what();
         }
         return false;
     }
 
-    // The whole file is read into a copy of the table, which replaces the table only once every
-    // group has been read: a file that fails anywhere changes nothing.
+    // Group by group into the table: a group that fails leaves the groups before it merged.
     void Deserialize(const PictureUtil::ConstSerializerPtr& node) override
     {
         const bool isDefault = filePath == DefaultFileName;
+        if (isDefault)
+            groups.clear();
         if (!node->HasKey(KEY_HOTKEY_GROUPS))
             ThrowMissingNodes();
-        Groups read = isDefault ? Groups() : groups;
-        std::vector<std::list<QString>> readOrders = isDefault ? std::vector<std::list<QString>>() : orders;
         const PictureUtil::ConstSerializerCollectionPtr groupNodes = node->GetCollection(KEY_HOTKEY_GROUPS);
         for (std::size_t g = 0; groupNodes && g < groupNodes->GetCount(); ++g) {
             const PictureUtil::ConstSerializerPtr group = groupNodes->GetItem(g);
@@ -130,12 +133,10 @@ public:
                 ThrowMissingNodes();
             const std::string name = group->GetString(KEY_GROUP, "");
             if (isDefault)
-                ReadDefaultGroup(name, group->GetCollection(KEY_SEQUENCES), read, readOrders);
-            else
-                ReadUserGroup(name, group->GetCollection(KEY_SEQUENCES), read);
+                ReadDefaultGroup(name, group->GetCollection(KEY_SEQUENCES));
+            else if (!ReadUserGroup(name, group->GetCollection(KEY_SEQUENCES)))
+                return;
         }
-        groups = std::move(read);
-        orders = std::move(readOrders);
     }
 
     void Serialize(const PictureUtil::SerializerPtr& node) const override
@@ -159,8 +160,7 @@ public:
         return std::find_if(table.begin(), table.end(), [&](const auto& group) { return group.first == name; });
     }
 
-    void ReadDefaultGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries,
-                          Groups& table, std::vector<std::list<QString>>& tableOrders) const
+    void ReadDefaultGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
     {
         HotkeyMap map;
         std::list<QString> order;
@@ -183,50 +183,56 @@ public:
         }
         if (map.isEmpty())
             return;
-        // A group named again replaces the earlier one, keeping its place.
-        const auto existing = FindGroup(table, name);
-        if (existing == table.end()) {
-            table.emplace_back(name, map);
-            tableOrders.push_back(order);
+        // A group named again replaces the earlier one, keeping its place and its order beside it.
+        const auto existing = FindGroup(groups, name);
+        if (existing == groups.end()) {
+            groups.emplace_back(name, map);
+            orders.push_back(order);
             return;
         }
         existing->second = map;
-        tableOrders[static_cast<std::size_t>(existing - table.begin())] = order;
+        orders[static_cast<std::size_t>(existing - groups.begin())] = order;
     }
 
-    void ReadUserGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries,
-                       Groups& table) const
+    // Lays the user's entries over a copy of the group's map, which replaces the map once every
+    // entry is read. False, with the group unchanged, at a hotkey or group the defaults do not
+    // define: the rest of the file is not read.
+    bool ReadUserGroup(const std::string& name, const PictureUtil::ConstSerializerCollectionPtr& entries)
     {
-        const auto group = FindGroup(table, name);
+        const auto group = FindGroup(groups, name);
+        HotkeyMap map = group == groups.end() ? HotkeyMap() : group->second;
         for (std::size_t e = 0; entries && e < entries->GetCount(); ++e) {
             const PictureUtil::ConstSerializerPtr entry = entries->GetItem(e);
             if (!TakenForPlugins(entry, pluginNames))
                 continue;
             const QString hotkey = QString::fromStdString(entry->GetString(KEY_NAME, ""));
-            const auto found = group == table.end() ? HotkeyMap::iterator() : group->second.find(hotkey);
-            // A hotkey or group the defaults do not define ends the reading of the file.
-            if (group == table.end() || found == group->second.end() || found->size() < 2)
-                BOOST_THROW_EXCEPTION(
-                    JsonException("Unknown hotkey \"" + hotkey.toStdString() + "\" in group \"" + name + "\""));
-            const QString primary = QString::fromStdString(entry->GetString(KEY_PRIMARY, ""));
-            const QString secondary = QString::fromStdString(entry->GetString(KEY_SECONDARY, ""));
-            for (const QString& text : {primary, secondary})
-                if (!IsKeyText(text))
-                    BOOST_THROW_EXCEPTION(JsonException("Hotkey \"" + hotkey.toStdString() + "\" has the key text \"" +
-                                                        text.left(40).toStdString() + "\", which is no key sequence"));
-            if ((*found)[0].Editable())
-                (*found)[0] = KeySequence(primary);
-            if ((*found)[1].Editable())
-                (*found)[1] = KeySequence(secondary);
+            const auto found = map.find(hotkey);
+            if (found == map.end())
+                return false;
+            const QString texts[] = {QString::fromStdString(entry->GetString(KEY_PRIMARY, "")),
+                                     QString::fromStdString(entry->GetString(KEY_SECONDARY, ""))};
+            for (int i = 0; i < 2; ++i) {
+                if (!(*found)[i].Editable())
+                    continue;
+                if (IsKeyText(texts[i]))
+                    (*found)[i] = KeySequence(texts[i]);
+                else
+                    LOG(WARNING) << "The hotkey \"" << hotkey.toStdString() << "\" keeps "
+                                 << Portable((*found)[i]).toStdString() << ": \"" << texts[i].left(40).toStdString()
+                                 << "\" is no key sequence";
+            }
         }
+        if (group != groups.end() && !map.isEmpty())
+            group->second = std::move(map);
+        return true;
     }
 
     Groups groups;
     std::vector<std::list<QString>> orders;
     std::vector<std::string> pluginNames;
     std::string filePath;
-    // The user's file exists but could not be read; it is kept before it is replaced.
-    bool userFileUnreadable = false;
+    // The table as the user's file holds it, after the last read or write of that file.
+    Groups saved;
 };
 
 HotkeysHelper::HotkeysHelper(App::AbstractParser& parser, const std::vector<std::string>& pluginNames, QObject* parent)
@@ -234,9 +240,9 @@ HotkeysHelper::HotkeysHelper(App::AbstractParser& parser, const std::vector<std:
 {
     d->Load(DefaultFileName, true);
     const QString userPath = UserHotkeysPath();
-    d->userFileUnreadable = !d->Load(userPath.toStdString(), false);
-    if (!d->userFileUnreadable && QFile::exists(userPath))
+    if (d->Load(userPath.toStdString(), false))
         VLOG(Core::LOG_LIFECYCLE) << "User hotkeys applied from " << userPath.toStdString();
+    d->saved = d->groups;
     auto* handler = new CustomHotkeyButtonHandler(parent);
     parser.addHandler(handler);
     HotkeyManager::get().addHandler(handler);
@@ -255,27 +261,24 @@ std::list<QString> HotkeysHelper::hotkeysOrder(unsigned index) const
     return d->orders.at(index);
 }
 
-bool HotkeysHelper::saveHotkeys()
+void HotkeysHelper::saveHotkeys()
 {
+    // A table the user left as it was is not written: a cancelled editor changes no file.
+    if (d->groups == d->saved)
+        return;
     const QString path = UserHotkeysPath();
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        LOG(ERROR) << "The hotkeys are not saved: " << path.toStdString() << " is not a regular file";
+        return;
+    }
+    // The data folder may not exist yet, before anything else of the editor is saved there.
+    if (!QDir().mkpath(info.absolutePath())) {
         LOG(ERROR) << "Can't create the folder of " << path.toStdString();
-        return false;
+        return;
     }
-    if (d->userFileUnreadable && QFile::exists(path)) {
-        const QString backup = path + QStringLiteral(".bak");
-        QFile::remove(backup);
-        if (!QFile::copy(path, backup)) {
-            LOG(ERROR) << "Can't keep the unreadable " << path.toStdString() << " as " << backup.toStdString()
-                       << ", so it is not replaced";
-            return false;
-        }
-        LOG(WARNING) << "The unreadable " << path.toStdString() << " is kept as " << backup.toStdString();
-    }
-    if (!ConfStore::BaseConfig::Fill(*d, path.toStdString()))
-        return false;
-    d->userFileUnreadable = false;
-    return true;
+    if (ConfStore::BaseConfig::Fill(*d, path.toStdString()))
+        d->saved = d->groups;
 }
 
 void HotkeysHelper::updateHotkeys()

@@ -38,9 +38,9 @@ public:
     Groups& hotkeysMap();
     // The display order of the names of group index (below the number of groups).
     std::list<QString> hotkeysOrder(unsigned index) const;
-    // Writes the user file, creating its folder; a user file that could not be read is first
-    // kept as "UsersHotkeys.json.bak". Returns false, logged, when the file cannot be written.
-    bool saveHotkeys();
+    // Writes the user file, creating its folder, when the table differs from what the file
+    // holds. Only a regular file is replaced; a failure is logged.
+    void saveHotkeys();
     void updateHotkeys();
 
     // Where the user's file lives.

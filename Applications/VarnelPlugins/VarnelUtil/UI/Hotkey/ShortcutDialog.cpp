@@ -24,7 +24,8 @@
 namespace Zantro::Varnel {
 
 ShortcutDialog::ShortcutDialog(HotkeysHelper& helper, QWidget* parent, Qt::WindowFlags flags)
-    : QDialog(parent, flags), RestorableGeometry(QPointer<QWidget>(this)), helper_(helper)
+    : QDialog(parent, flags), RestorableGeometry(QPointer<QWidget>(this)), helper_(helper),
+      working_(helper.hotkeysMap())
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("ShortcutDialog"));
@@ -82,7 +83,7 @@ ShortcutDialog::ShortcutDialog(HotkeysHelper& helper, QWidget* parent, Qt::Windo
     setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::WindowMaximizeButtonHint);
     LoadSettings();
 
-    HotkeysHelper::Groups& table = helper_.hotkeysMap();
+    const HotkeysHelper::Groups& table = working_;
     const auto validator = [this](const QKeySequence& sequence, const std::string& group) {
         return canUse(sequence, group);
     };
@@ -104,6 +105,8 @@ ShortcutDialog::ShortcutDialog(HotkeysHelper& helper, QWidget* parent, Qt::Windo
 
     if (const auto& customization = ApplicationServices::Get().customization)
         customization->UpdateControls(this);
+    // After accept(), which the button reached first.
+    connect(saveButton_, &QToolButton::clicked, this, &ShortcutDialog::onSaveClicked);
 }
 
 ShortcutDialog::~ShortcutDialog()
@@ -131,6 +134,14 @@ void ShortcutDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         Retranslate();
+}
+
+void ShortcutDialog::onSaveClicked()
+{
+    working_.clear();
+    for (const auto& [name, editor] : editors_)
+        working_.emplace_back(name, editor->table());
+    helper_.hotkeysMap() = working_;
 }
 
 void ShortcutDialog::resetGroup(std::string groupName)

@@ -2,6 +2,7 @@
 
 #include <VarnelUtil/VarnelUtilExport.h>
 
+#include <VarnelUtil/UI/Hotkey/HotkeysHelper.h>
 #include <VarnelUtil/Utils/RestorableGeometry.h>
 
 #include <QDialog>
@@ -16,11 +17,11 @@ class QToolButton;
 namespace Zantro::Varnel {
 
 class HotkeyGroupEditorWidget;
-class HotkeysHelper;
 
-// The hotkey editor: one group editor per group of the hotkey table, which the editors change in
-// place. A sequence used anywhere in the table is refused; a group can be reset to its defaults.
-// The caller saves and applies the table once the dialog has closed.
+// The hotkey editor: one group editor per group of the hotkey table, each on a copy of its group;
+// Save writes the copies back into the table, Cancel leaves it as it was. A sequence used anywhere
+// in the table is refused; a group can be reset to its defaults. The caller saves and applies the
+// table once the dialog has closed.
 class VARNELUTIL_EXPORT ShortcutDialog : public QDialog, public RestorableGeometry
 {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Writes the group editors' tables back into the hotkey table.
+    void onSaveClicked();
 
 private slots:
     void resetGroup(std::string groupName);
@@ -43,6 +46,7 @@ private:
 
     std::list<std::pair<std::string, HotkeyGroupEditorWidget*>> editors_;
     HotkeysHelper& helper_;
+    HotkeysHelper::Groups working_;
     QToolButton* saveButton_;
     QToolButton* cancelButton_;
 };

@@ -15,8 +15,15 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+
+#include <sys/stat.h>
 
 namespace Zantro::Varnel {
 namespace {
@@ -113,7 +120,7 @@ TEST_F(HotkeysHelperTest, UserFileRoundTrips)
         auto& groups = helper->hotkeysMap();
         groups[0].second["save"][0] = KeySequence("Ctrl+Shift+W");
         groups[1].second["compareOverlay"][0] = KeySequence("Ctrl+B"); // fixed: not kept on reload
-        ASSERT_TRUE(helper->saveHotkeys());
+        helper->saveHotkeys();
     }
     {
         auto helper = Make();
@@ -134,88 +141,168 @@ TEST_F(HotkeysHelperTest, UserFileRoundTrips)
     EXPECT_EQ("", Text(helper->hotkeysMap(), "File actions", "save", 1));
 }
 
-// A user file that fails anywhere changes nothing, and is kept when the table is saved.
-TEST_F(HotkeysHelperTest, AUserFileThatFailsAnywhereAppliesNothing)
+// The file is read group by group: a group that names a hotkey or group the defaults do not
+// define ends the reading without a word, and the groups before it stay applied. A key text Qt
+// would read as another shortcut is passed over, with a warning.
+TEST_F(HotkeysHelperTest, AUserFileIsMergedUpToItsFirstUnknownHotkey)
 {
-    const char* goodStart = R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
+    const char* firstGroup = R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
         {"Group": "File actions", "Sequences": [{"name": "open", "primary": "Ctrl+Shift+O"}]},
         )";
     const struct
     {
         const char* name;
         const char* laterGroups;
+        const char* cut;
+        const char* pasteSecondary;
+        bool warned;
     } cases[] = {
-        {"a later group without sequences", R"({"Group": "Image actions"}]}})"},
-        {"an unknown name", R"({"Group": "Image actions", "Sequences": [{"name": "gone", "primary": "Ctrl+G"}]}]}})"},
-        {"an unknown group", R"({"Group": "No such group", "Sequences": [{"name": "x", "primary": "Ctrl+1"}]}]}})"},
-        {"garbage key text", R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "x,,y+"}]}]}})"},
-        {"key text Qt rewrites",
-         R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "ctrl+k"}]}]}})"},
-        {"a group that is no object", R"(7]}})"},
+        {"a later group without sequences", R"({"Group": "Image actions"}]}})", "Ctrl+X", "Shift+Ins", true},
+        {"an unknown name after a known one",
+         R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "Ctrl+K"},
+            {"name": "gone", "primary": "Ctrl+G"}]}]}})",
+         "Ctrl+X", "Shift+Ins", false},
+        {"an unknown group", R"({"Group": "No such group", "Sequences": [{"name": "cut", "primary": "Ctrl+1"}]},
+            {"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "Ctrl+K"}]}]}})",
+         "Ctrl+X", "Shift+Ins", false},
+        {"garbage key text",
+         R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "x,,y+"},
+            {"name": "paste", "primary": "Ctrl+1", "secondary": "F4"}]}]}})",
+         "Ctrl+X", "F4", true},
+        {"key text in other case",
+         R"({"Group": "Image actions", "Sequences": [{"name": "cut", "primary": "ctrl+k"}]}]}})", "Ctrl+K", "Shift+Ins",
+         false},
+        {"a group that is no object", R"(7]}})", "Ctrl+X", "Shift+Ins", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray file = QByteArray(goodStart) + c.laterGroups;
-        WriteUserFile(file);
+        WriteUserFile(QByteArray(firstGroup) + c.laterGroups);
+        Testing::LogCapture log;
         auto helper = Make();
-        EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
-        EXPECT_EQ("Ctrl+X", Text(helper->hotkeysMap(), "Image actions", "cut", 0));
-        ASSERT_TRUE(helper->saveHotkeys());
-        QFile backup(userPath + ".bak");
-        ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-        EXPECT_EQ(file, backup.readAll());
-        QFile::remove(userPath + ".bak");
+        EXPECT_EQ("Ctrl+Shift+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+        EXPECT_EQ(c.cut, Text(helper->hotkeysMap(), "Image actions", "cut", 0));
+        EXPECT_EQ("Ctrl+V", Text(helper->hotkeysMap(), "Image actions", "paste", 0)) << "a fixed sequence";
+        EXPECT_EQ(c.pasteSecondary, Text(helper->hotkeysMap(), "Image actions", "paste", 1));
+        EXPECT_EQ(!log.Lines(google::GLOG_WARNING).empty(), c.warned);
     }
 }
 
-// A hotkey file is a few kilobytes: one far larger is refused unread, with its size in the
-// warning, and kept aside when the shortcuts are saved.
-TEST_F(HotkeysHelperTest, AUserFileBeyondTheSizeCapIsRefusedUnread)
+// The hotkey file is written only when the table differs from what the file holds: a file that
+// could not be read (damaged, or far beyond what a hotkey file takes, which is refused unread
+// with its size in the warning) stays as it is until the user saves a change, and then it is
+// replaced by the whole table. Nothing is copied aside.
+TEST_F(HotkeysHelperTest, AnUnreadUserFileIsReplacedOnlyByASaveThatChangesTheTable)
 {
     const QByteArray valid = R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
         {"Group": "File actions", "Sequences": [{"name": "open", "primary": "Ctrl+Shift+O"}]}]}})";
-    const QByteArray padded = valid + QByteArray(2 << 20, ' ');
-    WriteUserFile(padded);
-    Testing::LogCapture log;
-    auto helper = Make();
-    EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
-    const std::vector<std::string> warnings = log.Lines(google::GLOG_WARNING);
-    ASSERT_EQ(warnings.size(), 1u);
-    EXPECT_NE(warnings[0].find(std::to_string(padded.size()) + " bytes"), std::string::npos) << warnings[0];
-    EXPECT_NE(warnings[0].find("1048576"), std::string::npos) << warnings[0];
-    ASSERT_TRUE(helper->saveHotkeys());
-    QFile backup(userPath + ".bak");
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(backup.size(), padded.size());
+    const struct
+    {
+        const char* name;
+        QByteArray content;
+        const char* warning;
+    } cases[] = {
+        {"damaged", "{\"config\": {\"HotkeyGroups\": [ not json", "malformed JSON"},
+        {"beyond the size cap", valid + QByteArray(2 << 20, ' '), "1048576"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteUserFile(c.content);
+        Testing::LogCapture log;
+        auto helper = Make();
+        EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+        const std::vector<std::string> warnings = log.Lines(google::GLOG_WARNING);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings[0].find(c.warning), std::string::npos) << warnings[0];
 
+        helper->saveHotkeys();
+        QFile file(userPath);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(file.readAll() == c.content) << "an unchanged table was written";
+        file.close();
+
+        helper->hotkeysMap()[0].second["save"][0] = KeySequence("Ctrl+Shift+W");
+        helper->saveHotkeys();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QJsonObject config = QJsonDocument::fromJson(file.readAll()).object().value("config").toObject();
+        const QJsonArray savedGroups = config.value("HotkeyGroups").toArray();
+        ASSERT_EQ(2, savedGroups.size());
+        const QJsonObject entry = savedGroups[0].toObject().value("Sequences").toArray()[0].toObject();
+        EXPECT_TRUE(entry.contains("primary"));
+        EXPECT_TRUE(entry.contains("secondary"));
+        EXPECT_FALSE(entry.contains("editable"));
+        EXPECT_EQ(QDir(QFileInfo(userPath).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"UsersHotkeys.json"});
+    }
     // The same file within the cap applies.
     WriteUserFile(valid);
     EXPECT_EQ("Ctrl+Shift+O", Text(Make()->hotkeysMap(), "File actions", "open", 0));
 }
 
-TEST_F(HotkeysHelperTest, CorruptUserFileIsKeptBeforeItIsReplaced)
+// A FIFO at the user's path, or a link to one, is neither read nor written (opening it would block
+// the window), whether the user changed the table or not. A link is followed as for every settings
+// file, to a regular file anywhere, whose content is read and replaced in place.
+TEST_F(HotkeysHelperTest, OnlyARegularFileIsReadOrWritten)
 {
-    const QByteArray corrupt = "{\"config\": {\"HotkeyGroups\": [ not json";
-    WriteUserFile(corrupt);
-    auto helper = Make();
-    EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
-    ASSERT_TRUE(helper->saveHotkeys());
+    const QString folder = QFileInfo(userPath).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QTemporaryDir outside;
+    const QString fifo = outside.filePath("fifo");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const struct
+    {
+        const char* name;
+        std::function<void()> place;
+    } places[] = {
+        {"a FIFO",
+         [&] {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(userPath).constData(), 0600), 0);
+         }},
+        {"a link to a FIFO",
+         [&] {
+             ASSERT_TRUE(QFile::link(fifo, userPath));
+         }},
+    };
+    for (const auto& place : places) {
+        for (const bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(place.name) + (changed ? ", table changed" : ", table unchanged"));
+            QFile::remove(userPath);
+            place.place();
+            Testing::LogCapture log;
+            auto helper = Make();
+            EXPECT_EQ("Ctrl+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+            if (changed)
+                helper->hotkeysMap()[0].second["open"][0] = KeySequence("F2");
+            // Apart, so that an open that blocks fails the case; a writer then lets it go.
+            auto saved = std::async(std::launch::async, [&helper] { helper->saveHotkeys(); });
+            if (saved.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                ADD_FAILURE() << "the save opened " << place.name;
+                QFile(userPath).open(QIODevice::WriteOnly);
+            }
+            saved.get();
+            EXPECT_FALSE(QFileInfo(userPath).isFile());
+            EXPECT_EQ(!log.Errors().empty(), changed);
+            EXPECT_FALSE(QFileInfo::exists(userPath + ".bak"));
+        }
+    }
 
-    QFile backup(userPath + ".bak");
-    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-    EXPECT_EQ(corrupt, backup.readAll());
-    QFile saved(userPath);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    const QJsonObject config = QJsonDocument::fromJson(saved.readAll()).object().value("config").toObject();
-    const QJsonArray savedGroups = config.value("HotkeyGroups").toArray();
-    ASSERT_EQ(2, savedGroups.size());
-    const QJsonObject entry = savedGroups[0].toObject().value("Sequences").toArray()[0].toObject();
-    EXPECT_TRUE(entry.contains("primary"));
-    EXPECT_TRUE(entry.contains("secondary"));
-    EXPECT_FALSE(entry.contains("editable"));
+    const QString target = outside.filePath("hotkeys.json");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(R"({"config": {"schemaVersion": 0, "HotkeyGroups": [
+            {"Group": "File actions", "Sequences": [{"name": "open", "primary": "Ctrl+Shift+O"}]}]}})");
+    }
+    QFile::remove(userPath);
+    ASSERT_TRUE(QFile::link(target, userPath));
+    auto helper = Make();
+    EXPECT_EQ("Ctrl+Shift+O", Text(helper->hotkeysMap(), "File actions", "open", 0));
+    helper->hotkeysMap()[0].second["save"][0] = KeySequence("Ctrl+Shift+W");
+    helper->saveHotkeys();
+    EXPECT_TRUE(QFileInfo(userPath).isSymLink());
+    EXPECT_EQ("Ctrl+Shift+W", Text(Make()->hotkeysMap(), "File actions", "save", 0));
 }
 
-TEST_F(HotkeysHelperTest, SavingReportsAFolderThatCannotBeMade)
+TEST_F(HotkeysHelperTest, SavingLogsAFolderThatCannotBeMade)
 {
     auto helper = Make();
     // A file where the folder should be.
@@ -224,7 +311,10 @@ TEST_F(HotkeysHelperTest, SavingReportsAFolderThatCannotBeMade)
     QFile blocker(folder);
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_FALSE(helper->saveHotkeys());
+    helper->hotkeysMap()[0].second["save"][0] = KeySequence("Ctrl+Shift+W");
+    Testing::LogCapture log;
+    helper->saveHotkeys();
+    EXPECT_FALSE(log.Errors().empty());
     QFile::remove(folder);
 }
 

@@ -6,8 +6,11 @@
 #include <AppTools/AbstractParser.h>
 #include <ZQtUtil/AlertBox.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QStandardPaths>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +34,7 @@ protected:
     {
         return dialog.findChildren<HotkeyGroupEditorWidget*>().at(index);
     }
+    static void Save(ShortcutDialog& dialog) { dialog.findChild<QToolButton*>("saveButton")->click(); }
 
     QObject owner;
     App::AbstractParser parser{nullptr};
@@ -71,6 +75,8 @@ TEST_F(ShortcutDialogTest, ResetContinuedClearsTheCollidingSequencesElsewhere)
     ShortcutDialog dialog(*helper);
     Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
     emit Editor(dialog, 0)->reset("File actions");
+    EXPECT_EQ(Sequence(0, "open", 0), "Ctrl+K") << "the table changes on Save only";
+    Save(dialog);
     EXPECT_EQ(Sequence(0, "open", 0), "Ctrl+O");
     EXPECT_EQ(Sequence(1, "cut", 1), "");
     bool shown = false;
@@ -89,7 +95,36 @@ TEST_F(ShortcutDialogTest, ResetWithoutConflictsAsksNothing)
         return QMessageBox::Cancel;
     });
     emit Editor(dialog, 0)->reset("File actions");
+    Save(dialog);
     EXPECT_EQ(Sequence(0, "save", 0), "Ctrl+S");
+}
+
+// The editors work on copies: Save writes them back into the table, Cancel leaves the table, and
+// the file, as they were.
+TEST_F(ShortcutDialogTest, SaveWritesTheEditsBackAndCancelLeavesTheTable)
+{
+    for (const bool saved : {false, true}) {
+        SCOPED_TRACE(saved ? "Save" : "Cancel");
+        QFile::remove(HotkeysHelper::UserHotkeysPath());
+        ShortcutDialog dialog(*helper);
+        for (KeySequenceEdit* edit : Editor(dialog, 0)->findChildren<KeySequenceEdit*>()) {
+            if (edit->property("HotkeyName").toString() == "print" && edit->property("SequencePriority").toInt() == 1) {
+                edit->setKeySequence(KeySequence("F9"));
+                emit edit->editingFinished();
+            }
+        }
+        EXPECT_TRUE(dialog.canUse(QKeySequence("F9"), "File actions")) << "the editor holds the edit";
+        EXPECT_FALSE(dialog.canUse(QKeySequence("F9"), ""));
+        if (saved)
+            Save(dialog);
+        else
+            dialog.findChild<QToolButton*>("cancelButton")->click();
+        EXPECT_EQ(dialog.result(), saved ? QDialog::Accepted : QDialog::Rejected);
+        EXPECT_EQ(Sequence(0, "print", 1), saved ? "F9" : "");
+        helper->saveHotkeys();
+        EXPECT_EQ(QFileInfo::exists(HotkeysHelper::UserHotkeysPath()), saved);
+    }
+    QFile::remove(HotkeysHelper::UserHotkeysPath());
 }
 
 } // namespace
