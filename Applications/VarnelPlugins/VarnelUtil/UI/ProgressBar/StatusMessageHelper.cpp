@@ -37,8 +37,8 @@ namespace {
 const QString CONFIG_ID = QStringLiteral("progress_bar_messages");
 const QString CONFIG_EXTENSION = QStringLiteral(".json");
 const QString DEFAULT_FILE = QStringLiteral("ProgressBarMessages");
-const std::string KEY_PLUGINS = "plugins";
-const std::string KEY_TEXT = "text";
+const std::string KEY_MESSAGE_PLUGINS = "plugins";
+const std::string KEY_MESSAGE_TEXT = "text";
 // The member of "plugins" that holds the messages of no particular tool.
 const std::string GENERAL_MESSAGES = "none";
 
@@ -85,7 +85,7 @@ public:
     void Deserialize(const PictureUtil::ConstSerializerPtr& root) override
     {
         const PictureUtil::ConstSerializerPtr plugins =
-            root->HasKey(KEY_PLUGINS) ? root->GetChild(KEY_PLUGINS) : nullptr;
+            root->HasKey(KEY_MESSAGE_PLUGINS) ? root->GetChild(KEY_MESSAGE_PLUGINS) : nullptr;
         if (!plugins)
             BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
         const std::string locale = ApplicationServices::CurrentLocale();
@@ -139,7 +139,7 @@ private:
             return;
         messages_.reserve(messages_.size() + items->GetCount());
         for (std::size_t i = 0; i < items->GetCount(); ++i)
-            messages_.push_back(QString::fromStdString(items->GetItem(i)->GetString(KEY_TEXT, std::string())));
+            messages_.push_back(QString::fromStdString(items->GetItem(i)->GetString(KEY_MESSAGE_TEXT, std::string())));
     }
 
     std::function<void(int&)> toolIdQuery_;
