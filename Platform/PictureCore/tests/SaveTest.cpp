@@ -547,8 +547,9 @@ TEST_F(SaveTest, ASaveRemovesWhatKilledSavesOfTheSameFileLeft)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("left");
             file.flush();
-            if (leftover.old)
+            if (leftover.old) {
                 ASSERT_TRUE(file.setFileTime(anHourAgo, QFileDevice::FileModificationTime));
+            }
         }
         ASSERT_EQ(SaveAs(*core, target), IPictureCoreIO::SAVE_RESULT_SUCCESS);
         QStringList kept;
