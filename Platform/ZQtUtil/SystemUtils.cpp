@@ -3,6 +3,7 @@
 #include <CoreIface/Version.h>
 
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -14,6 +15,7 @@
 #include <QStandardPaths>
 #include <QStorageInfo>
 #include <QStringList>
+#include <QUrl>
 
 #include <atomic>
 
@@ -51,13 +53,13 @@ QString FolderOpener()
 }
 
 // The desktop's opener, started apart with its output dropped: what it and the file manager
-// print is theirs, not the program's log. Without an opener nothing is tried: Qt's own way
-// finds none either and only logs that it found none.
+// print is theirs, not the program's log. Without xdg-open Qt's own way is taken, which also
+// reaches a handler the program registered for file addresses.
 bool OpenFolder(const QString& folder)
 {
     const QString opener = FolderOpener();
     if (opener.isEmpty())
-        return false;
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     QProcess process;
     process.setProgram(opener);
     process.setArguments({folder});
