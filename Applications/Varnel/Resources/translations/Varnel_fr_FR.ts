@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialogue</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Félicitations !</translation>
     </message>

@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Finestra di dialogo</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Congratulazioni!</translation>
     </message>

@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>ダイアログ</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>おめでとうございます！</translation>
     </message>

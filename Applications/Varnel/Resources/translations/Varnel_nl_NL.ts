@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialoogvenster</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Gefeliciteerd!</translation>
     </message>

@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>Dialog</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>Gratulacje!</translation>
     </message>

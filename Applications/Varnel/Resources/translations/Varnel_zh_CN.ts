@@ -399,10 +399,6 @@
 <context>
     <name>CongratulationsDialog</name>
     <message>
-        <source>Dialog</source>
-        <translation>对话框</translation>
-    </message>
-    <message>
         <source>Congratulations!</source>
         <translation>恭喜！</translation>
     </message>
