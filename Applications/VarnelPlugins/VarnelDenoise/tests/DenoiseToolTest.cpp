@@ -292,10 +292,11 @@ TEST_F(DenoiseToolTest, TheSettingsPopupAndTheIntensityChangeTheResultResetAndSa
 
 TEST_F(DenoiseToolTest, ConcertOnALargePhotoShowsARealBarAndCancelLeavesThePhotoAtOnce)
 {
-    // Six megapixels: long enough for the progress window to show.
+    // A camera photo's size: the run outlasts the progress window's delay even on many cores.
+    // JPEG keeps writing and reading it short.
     cv::Mat large;
-    cv::resize(Bgr(original), large, cv::Size(3000, 2000), 0, 0, cv::INTER_CUBIC);
-    imagePath = (Folder() + "/large.png").toStdString();
+    cv::resize(Bgr(original), large, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    imagePath = (Folder() + "/large.jpg").toStdString();
     ASSERT_TRUE(cv::imwrite(imagePath, large));
     Open();
     drawer = controller->GetVarnelDrawer();
@@ -310,7 +311,8 @@ TEST_F(DenoiseToolTest, ConcertOnALargePhotoShowsARealBarAndCancelLeavesThePhoto
     QObject::connect(&watch, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
             auto* bar = top->isVisible() ? top->findChild<QProgressBar*>() : nullptr;
-            auto* cancel = top->findChild<QToolButton*>("cancelButton");
+            // The progress window's own Cancel: other panels have buttons of that name too.
+            auto* cancel = bar ? bar->parentWidget()->findChild<QToolButton*>("cancelButton") : nullptr;
             if (!bar || !cancel || !cancel->isVisible() || bar->value() <= 0 || sinceCancel.isValid())
                 continue;
             shown = bar->value();
