@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace Zantro::App {
 namespace {
 
@@ -40,14 +42,21 @@ protected:
     }
     void TearDown() override { Util::AlertBox::SetResponder({}); }
 
+    // A box of that id, with "Don't show this again" ticked or not.
+    std::unique_ptr<ConfirmationAlertBox> Box(const QString& id, QMessageBox::StandardButtons buttons, bool tick)
+    {
+        auto box = std::make_unique<ConfirmationAlertBox>(settings, Util::AlertBox::Question, "t", "q", buttons);
+        box->SetConfirmationId(id);
+        box->SetDontConfirm(tick);
+        return box;
+    }
+
     QMessageBox::StandardButton Ask(const QString& id, QMessageBox::StandardButtons buttons, bool tick,
                                     QMessageBox::StandardButtons rememberOnly = {})
     {
-        ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", buttons);
-        box.SetConfirmationId(id);
-        box.SetDontConfirm(tick);
-        box.SetRememberOnly(rememberOnly);
-        return box.Exec();
+        const auto box = Box(id, buttons, tick);
+        box->SetRememberOnly(rememberOnly);
+        return box->Exec();
     }
 
     std::shared_ptr<ISettingsManager> settings;
@@ -98,11 +107,9 @@ TEST_F(Confirmation, ARejectRoleAnswerIsRememberedOnlyWhenAllowed)
 {
     answer = QMessageBox::Cancel;
     for (const bool allowed : {false, true}) {
-        ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", QMessageBox::Ok | QMessageBox::Cancel);
-        box.SetConfirmationId("reject");
-        box.SetDontConfirm(true);
-        box.SetRememberOnReject(allowed);
-        EXPECT_EQ(box.Exec(), QMessageBox::Cancel);
+        const auto box = Box("reject", QMessageBox::Ok | QMessageBox::Cancel, true);
+        box->SetRememberOnReject(allowed);
+        EXPECT_EQ(box->Exec(), QMessageBox::Cancel);
         EXPECT_EQ(settings->GetBool("confirm/reject_dont_confirm", false), allowed) << allowed;
     }
     EXPECT_EQ(settings->GetInt("confirm/reject_answer", 0), QMessageBox::Cancel);
@@ -110,15 +117,13 @@ TEST_F(Confirmation, ARejectRoleAnswerIsRememberedOnlyWhenAllowed)
 
 TEST_F(Confirmation, AForcedAnswerIsStoredButTheClickedOneIsReturned)
 {
-    ConfirmationAlertBox box(settings, Util::AlertBox::Question, "t", "q", QMessageBox::Yes | QMessageBox::No);
-    box.SetConfirmationId("forced");
-    box.SetDontConfirm(true);
-    box.SetForceSaveAnswer(QMessageBox::No);
-    EXPECT_EQ(box.Exec(), QMessageBox::Yes);
+    const auto box = Box("forced", QMessageBox::Yes | QMessageBox::No, true);
+    box->SetForceSaveAnswer(QMessageBox::No);
+    EXPECT_EQ(box->Exec(), QMessageBox::Yes);
     EXPECT_EQ(settings->GetInt("confirm/forced_answer", 0), QMessageBox::No);
     EXPECT_EQ(Ask("forced", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::No);
     EXPECT_EQ(shown, 1);
-    box.Reset();
+    box->Reset();
     EXPECT_EQ(Ask("forced", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
     EXPECT_EQ(shown, 2) << "after Reset the box is shown again";
 }
