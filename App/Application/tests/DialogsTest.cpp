@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace Zantro::App {
 namespace {
@@ -64,16 +65,22 @@ protected:
     int shown = 0;
 };
 
-TEST_F(Confirmation, TickedAnswerIsRememberedForThatIdOnly)
+// Boxes without an id share the keys of the empty id.
+TEST_F(Confirmation, ATickedAnswerIsRememberedUnderItsIdOnly)
 {
-    EXPECT_EQ(Ask("save", QMessageBox::Yes | QMessageBox::No, true), QMessageBox::Yes);
-    EXPECT_TRUE(settings->GetBool("confirm/save_dont_confirm", false));
-    EXPECT_EQ(settings->GetInt("confirm/save_answer", 0), QMessageBox::Yes);
-    answer = QMessageBox::No;
-    EXPECT_EQ(Ask("save", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
-    EXPECT_EQ(shown, 1);
+    for (const std::string id : {"save", ""}) {
+        SCOPED_TRACE(id);
+        const int before = shown;
+        answer = QMessageBox::Yes;
+        EXPECT_EQ(Ask(QString::fromStdString(id), QMessageBox::Yes | QMessageBox::No, true), QMessageBox::Yes);
+        EXPECT_TRUE(settings->GetBool("confirm/" + id + "_dont_confirm", false));
+        EXPECT_EQ(settings->GetInt("confirm/" + id + "_answer", 0), QMessageBox::Yes);
+        answer = QMessageBox::No;
+        EXPECT_EQ(Ask(QString::fromStdString(id), QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
+        EXPECT_EQ(shown, before + 1);
+    }
     EXPECT_EQ(Ask("other", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::No);
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(Confirmation, ARememberedAnswerIsGivenAsStoredEvenWhenTheBoxDoesNotOfferIt)
@@ -81,16 +88,6 @@ TEST_F(Confirmation, ARememberedAnswerIsGivenAsStoredEvenWhenTheBoxDoesNotOfferI
     Ask("save", QMessageBox::Yes | QMessageBox::No, true);
     answer = QMessageBox::Ok;
     EXPECT_EQ(Ask("save", QMessageBox::Ok | QMessageBox::Cancel, false), QMessageBox::Yes);
-    EXPECT_EQ(shown, 1);
-}
-
-TEST_F(Confirmation, BoxesWithoutAnIdShareOnePairOfKeys)
-{
-    EXPECT_EQ(Ask("", QMessageBox::Yes | QMessageBox::No, true), QMessageBox::Yes);
-    EXPECT_TRUE(settings->GetBool("confirm/_dont_confirm", false));
-    EXPECT_EQ(settings->GetInt("confirm/_answer", 0), QMessageBox::Yes);
-    answer = QMessageBox::No;
-    EXPECT_EQ(Ask("", QMessageBox::Yes | QMessageBox::No, false), QMessageBox::Yes);
     EXPECT_EQ(shown, 1);
 }
 
