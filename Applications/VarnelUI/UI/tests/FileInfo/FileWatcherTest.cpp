@@ -76,6 +76,22 @@ protected:
         return names;
     }
     static std::string Native(const QString& path) { return QDir::toNativeSeparators(path).toStdString(); }
+
+    // A watcher and the client that records what it says, following the photo `open` opened.
+    struct Watching
+    {
+        Watching(FileWatcherTest& test, const QString& open)
+        {
+            watcher.AddCallback(&client);
+            controller = test.Open(open);
+            watcher.SetWorkspaceController(controller);
+        }
+        ~Watching() { watcher.RemoveCallback(&client); }
+
+        FileWatcherPath watcher;
+        Recorder client{&watcher};
+        std::shared_ptr<IWorkspaceController> controller;
+    };
 };
 
 TEST_F(FileWatcherTest, ListsTheFolderInNaturalOrder)
@@ -100,11 +116,9 @@ TEST_F(FileWatcherTest, NamesThatCompareEqualAreAllListedAndTheOpenOneIsFoundByI
     // A FIFO named like a photo is never opened: reading it would block.
     ASSERT_EQ(::mkfifo(QFile::encodeName(Folder() + "/twins/pipe.jpg").constData(), 0600), 0);
 
-    FileWatcherPath watcher;
-    Recorder client(&watcher);
-    watcher.AddCallback(&client);
-    const auto controller = Open(open);
-    watcher.SetWorkspaceController(controller);
+    Watching watching(*this, open);
+    FileWatcherPath& watcher = watching.watcher;
+    Recorder& client = watching.client;
     const std::vector<std::string> expected = {"a12345678901234567890.jpg", "a12345678901234567891.jpg", "IMG_1.JPG",
                                                "IMG_1.jpg", "img_1.jpg"};
     EXPECT_EQ(Names(client.files), expected);
@@ -115,7 +129,6 @@ TEST_F(FileWatcherTest, NamesThatCompareEqualAreAllListedAndTheOpenOneIsFoundByI
     // Wrapping around both ends.
     EXPECT_EQ(QFileInfo(QString::fromStdString(watcher.GetNext())).fileName(), "a12345678901234567890.jpg");
     EXPECT_EQ(QFileInfo(QString::fromStdString(watcher.GetPrev())).fileName(), "IMG_1.jpg");
-    watcher.RemoveCallback(&client);
 }
 
 TEST(FilePosition, TheSameSpellingWinsAndAnotherCaseIsFoundOtherwise)
@@ -137,26 +150,20 @@ TEST(FilePosition, TheSameSpellingWinsAndAnotherCaseIsFoundOtherwise)
 TEST_F(FileWatcherTest, TheOnlyPhotoOfItsFolderGivesNothingToNavigate)
 {
     const QString open = WritePhoto("alone/only.jpg");
-    FileWatcherPath watcher;
-    Recorder client(&watcher);
-    watcher.AddCallback(&client);
-    const auto controller = Open(open);
-    watcher.SetWorkspaceController(controller);
+    Watching watching(*this, open);
+    Recorder& client = watching.client;
     EXPECT_EQ(client.files, std::vector<std::string>{Native(open)});
     EXPECT_FALSE(client.navigation);
     EXPECT_EQ(client.index, 0);
-    watcher.RemoveCallback(&client);
 }
 
 TEST_F(FileWatcherTest, FollowsFilesAddedAndTheFolderRemoved)
 {
     const QString open = WritePhoto("watched/IMG_1.jpg");
     Touch("watched/IMG_3.jpg");
-    FileWatcherPath watcher;
-    Recorder client(&watcher);
-    watcher.AddCallback(&client);
-    const auto controller = Open(open);
-    watcher.SetWorkspaceController(controller);
+    Watching watching(*this, open);
+    FileWatcherPath& watcher = watching.watcher;
+    Recorder& client = watching.client;
     ASSERT_EQ(Names(client.files), (std::vector<std::string>{"IMG_1.jpg", "IMG_3.jpg"}));
 
     Touch("watched/IMG_2.jpg");
@@ -171,18 +178,16 @@ TEST_F(FileWatcherTest, FollowsFilesAddedAndTheFolderRemoved)
     ASSERT_TRUE(QDir(Folder() + "/watched").removeRecursively());
     EXPECT_TRUE(WaitUntil([&] { return client.files.empty(); }, 5000));
     EXPECT_FALSE(client.navigation);
-    watcher.RemoveCallback(&client);
 }
 
 TEST_F(FileWatcherTest, TheHighlightFollowsASaveAsIntoTheFolder)
 {
     const QString open = WritePhoto("band/IMG_1.jpg");
     Touch("band/IMG_2.jpg");
-    FileWatcherPath watcher;
-    Recorder client(&watcher);
-    watcher.AddCallback(&client);
-    const auto controller = Open(open);
-    watcher.SetWorkspaceController(controller);
+    Watching watching(*this, open);
+    FileWatcherPath& watcher = watching.watcher;
+    Recorder& client = watching.client;
+    const auto& controller = watching.controller;
     ASSERT_EQ(client.index, 0);
 
     for (const char* name : {"IMG_3.jpg", "IMG_2.jpg"}) {
@@ -198,7 +203,6 @@ TEST_F(FileWatcherTest, TheHighlightFollowsASaveAsIntoTheFolder)
             },
             5000));
     }
-    watcher.RemoveCallback(&client);
 }
 
 // Stands for the inter-process link: the sibling's list and its added files.
