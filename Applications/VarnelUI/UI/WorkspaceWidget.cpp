@@ -61,7 +61,6 @@ using Stats = PictureCore::IStatisticsEventHandler;
 using Ids = VarnelInt::IObjectsConnectorID;
 using WorkspaceIds = Workspace::IObjectsConnectorID;
 
-constexpr int RESET_MODE_ALL = 2;
 constexpr int TOOL_ID_WITHOUT_PRESERVE = 27;
 constexpr int READY_FOR_MEDIA_DELAY_MS = 3000;
 
@@ -383,7 +382,7 @@ void WorkspaceWidget::HandleUndoInternal(const DrawerEventUndo&)
 void WorkspaceWidget::ResetAllChangesButtonClicked()
 {
     emit setCoreDrawerLock(true);
-    emit resetModeActivated(RESET_MODE_ALL, true);
+    emit resetModeActivated(ResetMode::All, true);
     emit setWorkspaceFocus(true);
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
     struct Restore
@@ -392,7 +391,7 @@ void WorkspaceWidget::ResetAllChangesButtonClicked()
         ~Restore()
         {
             QGuiApplication::restoreOverrideCursor();
-            emit widget->resetModeActivated(RESET_MODE_ALL, false);
+            emit widget->resetModeActivated(ResetMode::All, false);
             emit widget->setCoreDrawerLock(false);
         }
     } restore{this};

@@ -7,6 +7,7 @@
 
 #include <Interfaces/IWorkspaceUser.h>
 #include <Interfaces/IWorkspaceWindowUser.h>
+#include <Interfaces/ResetMode.h>
 
 #include <PictureCore/ParamListString.h>
 
@@ -65,7 +66,7 @@ signals:
     void setCoreDrawerLock(bool lock);
     void readyForDownloadingMedia();
     void activateDemoMode();
-    void resetModeActivated(int mode, bool active);
+    void resetModeActivated(ResetMode mode, bool active);
     void beforeWorkspaceControllerReset();
     void trackEventString(const std::string& name, const PictureCore::ParamListString& parameters);
     void openImage(const QPixmap& pixmap);

@@ -121,7 +121,7 @@ public:
     void UpdateShapeGroup() override;
 
 signals:
-    void shapeItemPreview(PictureCore::ShapeInfo info);
+    void shapeItemPreview(const PictureCore::ShapeInfoBase& info);
     void statisticError(const std::string& error, const std::string& description);
     void itemClosed();
     void shapeCopied();

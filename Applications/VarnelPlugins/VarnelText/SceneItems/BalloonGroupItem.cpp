@@ -108,7 +108,7 @@ void BalloonGroupItem::Rotate(double delta)
     position.angle = NormalizedAngle(position.angle, delta);
     info.SetPosition(position);
     RotateGroup(position.angle);
-    emit shapeItemPreview(PictureCore::ShapeInfo(info));
+    emit shapeItemPreview(info);
 }
 
 void BalloonGroupItem::Resize(double delta, QPointF)

@@ -92,7 +92,7 @@ void TextGroupItem::Rotate(double delta)
     position.angle = angle;
     info.SetPosition(position);
     RotateGroup(angle);
-    emit shapeItemPreview(PictureCore::ShapeInfo(info));
+    emit shapeItemPreview(info);
 }
 
 void TextGroupItem::Resize(QSizeF, QPointF) {}
@@ -116,7 +116,7 @@ void TextGroupItem::Resize(double delta, QPointF)
     const int fontSize = r.fontSize;
     text_->FitToSize();
     if (r.fontSize != fontSize)
-        emit shapeItemPreview(PictureCore::ShapeInfo(info));
+        emit shapeItemPreview(info);
     const QRectF box = boundingRect();
     const double after = std::atan2(box.height(), box.width());
     r.naturalWidth = box.width();

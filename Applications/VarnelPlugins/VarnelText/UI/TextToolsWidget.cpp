@@ -89,7 +89,7 @@ void TextToolsWidget::OnCurrentToolsChanged(int index)
         GetPaintTool()->ActivateMode(PaintTools::TEXT);
         UpdateRemoveAllButton();
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Starting the text tool"));
+        CurrentFailure("UI/TextToolsWidget: Starting the text tool");
     }
 }
 
@@ -131,13 +131,13 @@ void TextToolsWidget::OnShapeItemChanged(int index)
         }
         currentShapeType = type;
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Showing the selected shape"));
+        CurrentFailure("UI/TextToolsWidget: Showing the selected shape");
     }
 }
 
-void TextToolsWidget::OnShapeItemPreview(const PictureCore::ShapeInfo& info)
+void TextToolsWidget::OnShapeItemPreview(const PictureCore::ShapeInfoBase& info)
 {
-    const auto* text = info.IsEmpty() ? nullptr : info->As<PictureCore::TextInfo>();
+    const auto* text = info.As<PictureCore::TextInfo>();
     if (!text)
         return;
     textInfo = *text;
@@ -171,7 +171,7 @@ void TextToolsWidget::OnItemStateChanged()
             emit itemStateChanged(PictureCore::ShapeInfo(balloonInfo));
         }
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidget: Sending the change to the engine"));
+        CurrentFailure("UI/TextToolsWidget: Sending the change to the engine");
     }
 }
 

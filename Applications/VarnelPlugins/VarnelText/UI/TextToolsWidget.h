@@ -7,9 +7,9 @@
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
 #include <Interfaces/IWorkspaceUser.h>
+#include <Interfaces/ResetMode.h>
 
 #include <PictureCore/BalloonInfo.h>
-#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/ParamListString.h>
 #include <PictureCore/ShapeInfo.h>
 #include <PictureCore/TextInfo.h>
@@ -72,18 +72,16 @@ signals:
     void disableRedo(bool disable);
     void requestDrawingTool(IRequestCurrentDrawingTool& request);
     void setCoreDrawerLock(bool lock);
-    void resetModeActivated(int mode, bool active);
+    void resetModeActivated(ResetMode mode, bool active);
     void addTextItem(const PictureCore::ShapeInfo& info);
     void setShapeAlignment(PictureCore::AlignmentDirection direction, PictureCore::AlignmentValue value);
     void resetSelection();
-    // A failed user action, for the window to report.
-    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 private slots:
     void OnRequestToolChange();
     void OnCurrentToolsChanged(int index);
     void OnShapeItemChanged(int index);
-    void OnShapeItemPreview(const PictureCore::ShapeInfo& info);
+    void OnShapeItemPreview(const PictureCore::ShapeInfoBase& info);
     void OnStatisticError(const std::string& error, const std::string& description);
     void OnItemStateChanged();
 

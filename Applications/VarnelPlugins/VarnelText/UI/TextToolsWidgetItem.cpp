@@ -16,7 +16,10 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 
-#include <VarnelUtil/Utils/SlotFailure.h>
+#include <CoreIface/Exception.h>
+
+#include <boost/exception/diagnostic_information.hpp>
+#include <glog/logging.h>
 
 #include <QGraphicsItem>
 
@@ -29,8 +32,21 @@ namespace {
 // Text blocks, balloons and the drawing tools' shapes.
 constexpr int REMOVABLE_SHAPES =
     PictureCore::SHAPE_TYPE_TEXT | PictureCore::SHAPE_TYPE_BALLOON | PictureCore::SHAPE_TYPE_GENERIC;
-constexpr int RESET_MODE = 1;
 constexpr unsigned PHOTO_SIDES_PER_FONT_SIZE = 20;
+
+// Inside a catch block: logs the engine's failure as its text, `separator` and its description (empty
+// when it has none). A failure of another kind is logged as Boost describes it: nothing may leave a
+// button's slot.
+void LogFailure(const char* separator)
+{
+    try {
+        throw;
+    } catch (const Exception& e) {
+        LOG(ERROR) << e.what() << separator << GetDescription(e);
+    } catch (...) {
+        LOG(ERROR) << boost::current_exception_diagnostic_information();
+    }
+}
 
 QPointF VisibleCenter(IWorkspaceController& controller)
 {
@@ -64,7 +80,7 @@ void TextToolsWidget::AddTextBlock()
         TextItem::MeasureNaturalSize(r);
         emit addTextItem(PictureCore::ShapeInfo(record));
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Adding a text"));
+        LogFailure("");
     }
 }
 
@@ -134,7 +150,7 @@ void TextToolsWidget::ApplyBalloonPreset(const QString& preset)
         boost::intrusive_ptr<IRefCountable> handle;
         drawer->ApplyShape(PictureCore::ShapeInfo(record), handle);
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Applying a balloon"));
+        LogFailure("");
     }
 }
 
@@ -146,12 +162,12 @@ void TextToolsWidget::RemoveAllBlocks()
         TextToolsWidget& panel;
         ~Unlock()
         {
-            emit panel.resetModeActivated(RESET_MODE, false);
+            emit panel.resetModeActivated(ResetMode::Shapes, false);
             emit panel.setCoreDrawerLock(false);
         }
     };
     emit setCoreDrawerLock(true);
-    emit resetModeActivated(RESET_MODE, true);
+    emit resetModeActivated(ResetMode::Shapes, true);
     const Unlock unlock{*this};
     emit setWorkspaceFocus(true);
     try {
@@ -159,7 +175,7 @@ void TextToolsWidget::RemoveAllBlocks()
         emit trackEventString(
             PictureCore::IStatisticsEventHandler::NAME_TEXT + PictureCore::IStatisticsEventHandler::SUFFIX_RESETED, {});
     } catch (...) {
-        emit throwEvent(CurrentFailure("UI/TextToolsWidgetItem: Removing all blocks"));
+        LogFailure("\n");
     }
     UpdateRemoveAllButton();
 }

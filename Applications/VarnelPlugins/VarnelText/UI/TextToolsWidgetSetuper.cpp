@@ -166,7 +166,6 @@ void TextToolsWidget::SetupPanel()
     Connector::RegisterEmitter(Int::RESET_MODE_ACTIVATED, this, &TextToolsWidget::resetModeActivated);
     Connector::RegisterEmitter(Int::SET_WORKSPACE_FOCUS, this, &TextToolsWidget::setWorkspaceFocus);
     Connector::RegisterEmitter(Int::TRACK_EVENT_STRING, this, &TextToolsWidget::trackEventString);
-    Connector::RegisterEmitter(Int::THROW, this, &TextToolsWidget::throwEvent);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_CHANGED, this, &TextToolsWidget::itemStateChanged);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW, this, &TextToolsWidget::itemPreview);
     Connector::RegisterEmitter(Shapes::SHAPE_ITEM_STATE_PREVIEW_START, this, &TextToolsWidget::itemPreviewStart);
@@ -311,7 +310,7 @@ void TextToolsWidget::ApplyBalloonInfo(const PictureCore::BalloonInfo& info)
                 boost::intrusive_ptr<IRefCountable> handle;
                 GetWorkspaceController(true)->GetVarnelDrawer()->UpdateShape(PictureCore::ShapeInfo(info), handle);
             } catch (...) {
-                emit throwEvent(CurrentFailure("UI/TextToolsWidgetSetuper: Storing the balloon"));
+                CurrentFailure("UI/TextToolsWidgetSetuper: Storing the balloon");
             }
         }
     }

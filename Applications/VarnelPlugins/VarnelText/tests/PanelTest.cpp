@@ -1,10 +1,11 @@
 // The text panel's own rules: size stepping, the transformation sliders' mappings, the font box's
-// groups and recent list, its stored settings, "Remove All" without a controller, its drawer-event
-// registration across controllers, and the plug-in's registration from the built module.
+// groups and recent list, its stored settings, its signals and slots, failed buttons, previews from
+// the groups, its drawer-event registration across controllers, and the plug-in's registration.
 #include "TextTestFonts.h"
 
 #include <VarnelUtil/DrawingTools/tests/Fakes.h>
 
+#include <VarnelText/TextToolConstants.h>
 #include <VarnelText/UI/TextToolsWidget.h>
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
 #include <VarnelText/Widgets/TextTransformationFrame.h>
@@ -26,15 +27,16 @@
 
 #include <ModuleLoader/ModuleLoader.h>
 #include <PictureCore/BalloonInfo.h>
-#include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IToolsId.h>
 #include <PictureCore/TextInfo.h>
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 #include <PrefsHub/PrefsHub.h>
+#include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <boost/exception_ptr.hpp>
+#include <CoreIface/Exception.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -84,7 +86,7 @@ struct RegistryPeek : IPaintToolsRegistrator
     static const std::set<std::string>& Cached() { return s_cachedPaintModes; }
 };
 
-// Listens to the drawer lock and the reset mode.
+// Listens to the drawer lock and the reset mode, in the order they come.
 class LockListener : public QObject
 {
     Q_OBJECT
@@ -92,38 +94,42 @@ class LockListener : public QObject
 public:
     LockListener()
     {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::CORE_DRAWER_LOCK, this,
-                                                 &LockListener::OnLock);
+        using Ids = VarnelInt::IObjectsConnectorID;
+        Util::ObjectsConnector::RegisterReceiver(Ids::CORE_DRAWER_LOCK, this, &LockListener::OnLock);
+        Util::ObjectsConnector::RegisterReceiver(Ids::RESET_MODE_ACTIVATED, this, &LockListener::OnResetMode);
     }
-    std::vector<bool> locks;
+    std::vector<std::string> events;
 
 public slots:
-    void OnLock(bool on) { locks.push_back(on); }
+    void OnLock(bool on) { events.push_back(on ? "lock" : "unlock"); }
+    void OnResetMode(ResetMode mode, bool on)
+    {
+        events.push_back((on ? "reset " : "reset end ") + std::to_string(int(mode)));
+    }
 };
 
-// Collects the failures that panels report for the window.
-class FailureSink : public QObject
+// Sends previews under the text group's connector event, with the groups' signal.
+class PreviewSource : public QObject
 {
     Q_OBJECT
 
 public:
-    FailureSink()
+    PreviewSource()
     {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureSink::OnThrow);
+        Util::ObjectsConnector::RegisterEmitter(IObjectsConnectorID::TEXT_ITEM_PREVIEW_TO_TAB, this,
+                                                &PreviewSource::shapeItemPreview);
     }
-    std::vector<std::string> messages;
 
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
-    {
-        try {
-            boost::rethrow_exception(event.exception);
-        } catch (const std::exception& e) {
-            messages.push_back(e.what());
-        } catch (...) {
-            messages.push_back("?");
-        }
-    }
+signals:
+    void shapeItemPreview(const PictureCore::ShapeInfoBase& info);
+};
+
+// A drawer that holds one text block and refuses to remove it.
+class RefusingDrawer : public Varnel::Test::FakeDrawer
+{
+public:
+    void RemoveShapes(int) override { throw Exception() << TagDescription("the history is full"); }
+    int CountShapes(int) const override { return 1; }
 };
 
 QStringList Rows(const QComboBox& box)
@@ -315,18 +321,88 @@ protected:
     std::shared_ptr<PaintToolStandIn> paintTool = std::make_shared<PaintToolStandIn>();
 };
 
-TEST_F(PanelTest, ButtonsWithoutAControllerReportTheFailureAndRemoveAllLeavesTheLockOff)
+TEST_F(PanelTest, FailedButtonsAreLoggedAndRemoveAllAlwaysEndsTheLockAndTheResetMode)
 {
-    LockListener listener;
-    FailureSink failures;
+    const std::vector<std::string> bracketed = {"lock", "reset 1", "reset end 1", "unlock"};
+    {
+        // Without a controller nothing reaches an engine, and nothing leaves the slots.
+        LockListener listener;
+        Testing::LogCapture log;
+        TextToolsWidget panel(paintTool);
+        panel.findChild<QAbstractButton*>("toolButtonRemoveAll")->click();
+        EXPECT_EQ(listener.events, bracketed);
+        panel.findChild<QAbstractButton*>("toolButtonAddText")->click();
+        ASSERT_EQ(log.Errors().size(), 2u);
+        for (const std::string& line : log.Errors())
+            EXPECT_NE(line.find("The WorkspaceController is not defined."), std::string::npos) << line;
+    }
+    {
+        // The engine refuses: its text, a line break and its description.
+        LockListener listener;
+        Testing::LogCapture log;
+        TextToolsWidget panel(paintTool);
+        const auto controller = std::make_shared<Varnel::Test::FakeController>(new RefusingDrawer);
+        panel.SetWorkspaceController(controller);
+        auto* removeAll = panel.findChild<QAbstractButton*>("toolButtonRemoveAll");
+        ASSERT_TRUE(removeAll->isEnabled());
+        removeAll->click();
+        EXPECT_EQ(listener.events, bracketed);
+        EXPECT_EQ(log.Errors(), std::vector<std::string>{"the history is full\nthe history is full"});
+        EXPECT_TRUE(removeAll->isEnabled()) << "the blocks are still there";
+    }
+}
+
+TEST(TextPanelRulesTest, SignalsAndSlotsKeepTheirMetaObjectIndexes)
+{
+    const QMetaObject& meta = TextToolsWidget::staticMetaObject;
+    const struct
+    {
+        int index;
+        QMetaMethod::MethodType type;
+        const char* signature;
+    } methods[] = {
+        {0, QMetaMethod::Signal, "trackEventString(const std::string&, const PictureCore::ParamListString&)"},
+        {1, QMetaMethod::Signal, "itemPreview(PictureCore::ShapeInfo)"},
+        {2, QMetaMethod::Signal, "itemStateChanged(PictureCore::ShapeInfo)"},
+        {3, QMetaMethod::Signal, "itemPreviewStart()"},
+        {4, QMetaMethod::Signal, "currentStateChanged()"},
+        {5, QMetaMethod::Signal, "setWorkspaceFocus(bool)"},
+        {6, QMetaMethod::Signal, "disableRedo(bool)"},
+        {7, QMetaMethod::Signal, "requestDrawingTool(IRequestCurrentDrawingTool&)"},
+        {8, QMetaMethod::Signal, "setCoreDrawerLock(bool)"},
+        {9, QMetaMethod::Signal, "resetModeActivated(ResetMode, bool)"},
+        {10, QMetaMethod::Signal, "addTextItem(const PictureCore::ShapeInfo&)"},
+        {11, QMetaMethod::Signal, "setShapeAlignment(PictureCore::AlignmentDirection, PictureCore::AlignmentValue)"},
+        {12, QMetaMethod::Signal, "resetSelection()"},
+        {13, QMetaMethod::Slot, "OnRequestToolChange()"},
+        {14, QMetaMethod::Slot, "OnCurrentToolsChanged(int)"},
+        {15, QMetaMethod::Slot, "OnShapeItemChanged(int)"},
+        {16, QMetaMethod::Slot, "OnShapeItemPreview(const PictureCore::ShapeInfoBase&)"},
+        {17, QMetaMethod::Slot, "OnStatisticError(const std::string&, const std::string&)"},
+        {18, QMetaMethod::Slot, "OnItemStateChanged()"},
+    };
+    for (const auto& m : methods) {
+        const QMetaMethod method = meta.method(meta.methodOffset() + m.index);
+        EXPECT_EQ(method.methodSignature(), QMetaObject::normalizedSignature(m.signature)) << m.index;
+        EXPECT_EQ(method.methodType(), m.type) << m.signature;
+        EXPECT_EQ(method.access(), m.type == QMetaMethod::Signal ? QMetaMethod::Public : QMetaMethod::Private)
+            << m.signature;
+    }
+    EXPECT_EQ(meta.methodCount() - meta.methodOffset(), int(std::size(methods))) << "no method beyond the table";
+}
+
+TEST_F(PanelTest, APreviewedTextRecordIsShownAndABalloonRecordIsNot)
+{
     TextToolsWidget panel(paintTool);
-    QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonRemoveAll"), "click");
-    EXPECT_EQ(listener.locks, (std::vector<bool>{true, false}));
-    EXPECT_EQ(failures.messages.size(), 1u) << "the window hears of it";
-    QMetaObject::invokeMethod(panel.findChild<QAbstractButton*>("toolButtonAddText"), "click");
-    EXPECT_EQ(failures.messages.size(), 2u);
-    for (const std::string& message : failures.messages)
-        EXPECT_FALSE(message.empty());
+    PreviewSource group;
+    PictureCore::TextInfo text(PictureCore::IToolsId::TEXT);
+    text.rendering.fontSize = 33;
+    emit group.shapeItemPreview(text);
+    EXPECT_EQ(panel.GetTextInfo().rendering.fontSize, 33) << "the group's preview reaches the panel";
+    EXPECT_EQ(panel.findChild<QComboBox*>("comboBoxFontSize")->currentText(), "33");
+    PictureCore::BalloonInfo balloon(PictureCore::IToolsId::TEXT);
+    emit group.shapeItemPreview(balloon);
+    EXPECT_EQ(panel.GetTextInfo().rendering.fontSize, 33);
 }
 
 TEST_F(PanelTest, OnlyTheCurrentControllerReachesThePanelAndNoneAfterItIsGone)

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTextEdit>
 
 #include <cmath>
@@ -219,7 +218,9 @@ TEST_F(TextCanvasTest, RotatingPreviewsOnlyRealChangesAndResizingRefitsTheFont)
     ASSERT_TRUE(WaitUntil([this] { return tool->GetCurrentItem() != nullptr; }));
     auto* group = dynamic_cast<TextGroupItem*>(tool->GetCurrentItem());
     ASSERT_NE(group, nullptr);
-    QSignalSpy previews(group, &TextGroupItem::shapeItemPreview);
+    std::vector<int> previews;
+    QObject::connect(group, &TextGroupItem::shapeItemPreview,
+                     [&previews](const PictureCore::ShapeInfoBase& info) { previews.push_back(info.GetType()); });
 
     const struct
     {
@@ -237,7 +238,7 @@ TEST_F(TextCanvasTest, RotatingPreviewsOnlyRealChangesAndResizingRefitsTheFont)
         previews.clear();
         group->Rotate(c.delta);
         EXPECT_NEAR(group->GetShapeInfo()->GetPosition().angle, c.stored, 1e-9) << c.start;
-        EXPECT_EQ(previews.size(), c.previews) << c.start;
+        EXPECT_EQ(int(previews.size()), c.previews) << c.start;
     }
 
     group->SetRotation(0);
@@ -247,7 +248,8 @@ TEST_F(TextCanvasTest, RotatingPreviewsOnlyRealChangesAndResizingRefitsTheFont)
     group->Resize(40.0, QPointF());
     const auto& r = group->GetTextItem().GetInfo().rendering;
     EXPECT_GT(r.fontSize, fontSize);
-    EXPECT_GE(previews.size(), 1);
+    EXPECT_GE(previews.size(), 1u);
+    EXPECT_EQ(previews.back(), PictureCore::SHAPE_TYPE_TEXT) << "the preview carries the text record";
     EXPECT_NEAR(std::hypot(r.naturalWidth, r.naturalHeight), diagonal + 80, 1.0) << "the dragged diagonal is kept";
     for (const QString& value : {QString::number(r.naturalWidth), QString::number(r.naturalHeight)})
         EXPECT_FALSE(value.contains("nan")) << "no NaN reaches the record";
