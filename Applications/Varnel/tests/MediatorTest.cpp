@@ -399,7 +399,7 @@ TEST(MediatorSurvey, TheSurveyIsAModalDialogOverTheWindowOnceItsShowEventReturne
     EXPECT_EQ(window.findChild<NPSDialog*>(), nullptr) << "the survey is gone once closed";
 }
 
-TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheError)
+TEST(MediatorOpenFiles, AFileThatCannotBeReadIsReportedAndEndsWithNoPhoto)
 {
     TheApplication();
     QTemporaryDir folder;
@@ -431,10 +431,10 @@ TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheErro
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     Util::AlertBox::SetResponder({});
     EXPECT_FALSE(alerts.empty()) << "the failure is shown";
-    // The open photo stays, with its page and its title.
+    // A failed open releases the photo that was open: the window shows no image.
     EXPECT_EQ(probe.opened, QStringList{good});
-    EXPECT_TRUE(window.windowTitle().endsWith("good.png")) << window.windowTitle().toStdString();
-    EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "workPage");
+    EXPECT_FALSE(window.windowTitle().endsWith("good.png")) << window.windowTitle().toStdString();
+    EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "emptyPage");
 }
 
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)

@@ -168,16 +168,12 @@ void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function
                                                              const std::function<void()>& check, const ioPath& path,
                                                              bool logOnly)
 {
-    // A file that cannot be opened leaves the open photo as it was.
-    const std::shared_ptr<IWorkspaceController> previous = current;
-    bool shown = false;
     try {
         check();
         if (!window->DiscardUnsavedChanges())
             return;
         emit beforeWorkspaceControllerReset();
         create();
-        shown = true;
         window->SetWorkspaceController(current);
         projectManager->SetWorkspaceController(current);
         emit afterWorkspaceControllerReset(current);
@@ -187,15 +183,14 @@ void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function
             LOG(ERROR) << "error open file" << description;
         else
             ReportOpenError(description, path);
-        current = previous;
+        current.reset();
     } catch (const std::exception& e) {
         if (logOnly)
             LOG(ERROR) << "error open file" << e.what();
         ReportOpenError(e.what(), path);
-        current = previous;
+        current.reset();
     }
-    if (current && shown && current == previous)
-        window->SetWorkspaceController(current);
+    // A failed reset always ends with no image, which the open-after-error walk then moves on from.
     if (!current) {
         window->SetWorkspaceController(std::weak_ptr<IWorkspaceController>());
         emit workspacecontrollerEmpty();

@@ -486,7 +486,7 @@ void WorkspaceControllerProvider::UpdateThread()
                 total += GetCoreImpl(ioPath(wanted[i]), std::string(), d->noPixmap, PictureCore::IMAGE_SOURCE_FILE)
                              ->GetMemorySize();
             } catch (...) {
-                LOG(WARNING) << "Background loading failed: " << boost::current_exception_diagnostic_information();
+                LOG(WARNING) << "Backgrownd code loading failed: " << boost::current_exception_diagnostic_information();
             }
         }
     }

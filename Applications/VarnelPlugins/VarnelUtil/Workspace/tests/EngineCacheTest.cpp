@@ -12,6 +12,7 @@
 #include <Paramstore/SettingsEffectFlip.h>
 
 #include <PrefsHub/ISettingsManager.h>
+#include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
@@ -241,6 +242,30 @@ TEST_F(EngineCacheTest, NeighboursAheadArePreloadedInTheDirectionOfTravel)
     emit band.fileIndexChanged(3);
     emit band.fileIndexChanged(2);
     ASSERT_TRUE(Zantro::Testing::WaitUntil([&]() { return cache.Get(files[1]) && cache.Get(files[0]); }, WAIT_MS));
+}
+
+TEST_F(EngineCacheTest, ANeighbourThatCannotBeReadIsLoggedAndTheNextOneIsStillLoaded)
+{
+    std::vector<std::string> files;
+    for (int i = 1; i <= 5; ++i)
+        files.push_back(WriteImage(QString("p%1.png").arg(i), 16, 16));
+    {
+        QFile broken(QString::fromStdString(files[3]));
+        ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        broken.write("not a picture");
+    }
+    Zantro::Testing::LogCapture log;
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    FolderBand band;
+    provider.GetCore(ioPath(files[2]), "", QPixmap(), PictureCore::IMAGE_SOURCE_FILE);
+    emit band.fileListChanged(files, 2);
+    ASSERT_TRUE(Zantro::Testing::WaitUntil([&]() { return bool(provider.GetCache().Get(files[4])); }, WAIT_MS));
+    EXPECT_FALSE(provider.GetCache().Get(files[3]));
+    std::vector<std::string> failures;
+    for (const std::string& line : log.Lines(google::GLOG_WARNING))
+        if (line.rfind("Backgrownd code loading failed", 0) == 0)
+            failures.push_back(line);
+    EXPECT_EQ(failures.size(), 1u) << "one line for the file, and no retry in the pass";
 }
 
 TEST_F(EngineCacheTest, ThreadStopsPromptlyAndAListRightAfterStartIsNotLost)

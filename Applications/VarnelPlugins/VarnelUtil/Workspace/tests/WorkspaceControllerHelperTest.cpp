@@ -9,6 +9,7 @@
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsCore.h>
 
+#include <TestSupport/LogCapture.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QFileInfo>
@@ -150,10 +151,10 @@ TEST_F(WorkspaceControllerHelperTest, RestoringNothingReportsAnOpenErrorWithAnEm
     EXPECT_THROW(boost::rethrow_exception(event.exception), PictureCore::OpenExceptionVarnel);
 }
 
-TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenLeavesTheOpenImage)
+TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenIsReportedAndEndsWithNoImage)
 {
     emit listener.openFile(QString::fromStdString(WriteImage("a.png", 16, 16)));
-    const auto before = listener.Current();
+    std::weak_ptr<IWorkspaceController> before = listener.Current();
     log.clear();
     const QString broken = Folder() + "/broken.png";
     QFile file(broken);
@@ -161,17 +162,20 @@ TEST_F(WorkspaceControllerHelperTest, AFileTheEngineCannotOpenLeavesTheOpenImage
     file.write("not a picture");
     file.close();
     emit listener.openFile(broken);
-    EXPECT_EQ(log, (std::vector<std::string>{"prompt", "before", "throw"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"prompt", "before", "throw", "window:empty", "empty"}));
     EXPECT_EQ(listener.throws.at(0).params.at(PictureCore::IStatisticsEventHandler::KEY_FILE_NAME),
               broken.toStdString());
-    EXPECT_EQ(listener.Current(), before);
-    EXPECT_EQ(FileOf(listener.Current()), "a.png");
+    EXPECT_FALSE(listener.Current());
+    EXPECT_TRUE(before.expired()) << "the previous image is released";
 }
 
-TEST_F(WorkspaceControllerHelperTest, ANullDroppedPictureIsReportedWithoutThePrompt)
+TEST_F(WorkspaceControllerHelperTest, ANullDroppedPictureIsLoggedAndReportedWithoutThePrompt)
 {
+    Zantro::Testing::LogCapture errors;
     emit listener.drop(QPixmap());
     EXPECT_EQ(log, (std::vector<std::string>{"throw", "window:empty", "empty"}));
+    ASSERT_EQ(errors.Errors().size(), 1u);
+    EXPECT_EQ(errors.Errors().front().rfind("error open file", 0), 0u) << errors.Errors().front();
 }
 
 TEST_F(WorkspaceControllerHelperTest, ADroppedPictureOpens)
