@@ -10,6 +10,7 @@
 #include <Application/Application.h>
 #include <Application/URLKeys.h>
 #include <CoreIface/MemoryException.h>
+#include <PictureLoader/PictureLoaderException.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/FileSize.h>
 
@@ -83,6 +84,10 @@ void Classify(const boost::exception_ptr& error, const PictureCore::ParamListStr
     };
     try {
         boost::rethrow_exception(error);
+    } catch (const PictureUtil::PictureLoaderException& e) {
+        report.reason = DescriptionOrUnknown(e);
+        if (hasFile)
+            report.message = describedFile(e, fileNamePart());
     } catch (const PictureCore::DownloadExceptionVarnel& e) {
         report.reason = DescriptionOrUnknown(e);
         if (hasFile)

@@ -5,6 +5,7 @@
 
 #include <CoreIface/MemoryException.h>
 #include <PictureCore/PictureCoreException.h>
+#include <PictureLoader/PictureLoaderException.h>
 #include <ZQtUtil/AlertBox.h>
 
 #include <QApplication>
@@ -129,6 +130,16 @@ TEST_F(CoreEventHandlerUITest, BoxTextsAndButtonsFollowTheFailure)
          {{Statistics::KEY_FILE_NAME, "C:/pictures/a.jpg"}},
          open,
          QMessageBox::Ok},
+        {"image loader with file name",
+         Failure(PictureUtil::PictureLoaderException() << TagDescription("The image is corrupted in '%1'")),
+         {{Statistics::KEY_FILE_NAME, "/pictures/b.png"}},
+         "The image is corrupted in 'b.png'",
+         QMessageBox::Ok},
+        {"image loader without file name",
+         Failure(PictureUtil::PictureLoaderException() << TagDescription("truncated")),
+         {},
+         QString(),
+         QMessageBox::NoButton},
         {"open without file name",
          Failure(PictureCore::OpenExceptionVarnel() << TagDescription("bad header")),
          {},
