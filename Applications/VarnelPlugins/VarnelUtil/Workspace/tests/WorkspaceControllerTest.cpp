@@ -667,7 +667,7 @@ TEST_F(WorkspaceControllerTest, TheStyleSheetsSceneColourPaintsAroundTheImage)
     application->setStyleSheet(QString());
 }
 
-TEST_F(WorkspaceControllerTest, AProjectSaveEntersTheRecentListAndAnImageSaveDoesNot)
+TEST_F(WorkspaceControllerTest, AProjectSaveEntersTheRecentListAndAFailedOneOrAnImageSaveDoesNot)
 {
     const auto controller = Open(WriteImage("photo.png", 40, 30));
     RecentProjectsProbe probe;
@@ -679,6 +679,19 @@ TEST_F(WorkspaceControllerTest, AProjectSaveEntersTheRecentListAndAnImageSaveDoe
     EXPECT_EQ(probe.changes, 1);
 
     ASSERT_EQ(controller->Save(SaveSettings(Folder() + "/copy.png")), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_EQ(QString::fromStdString(Settings().GetString(recentKey, "")), project);
+    EXPECT_EQ(probe.changes, 1);
+
+    // A project that was not written is no recent project.
+    const QString unwritten = Folder() + "/no such folder/other.zpp";
+    bool failed = false;
+    try {
+        failed = controller->Save(SaveSettings(unwritten)) != PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS;
+    } catch (const std::exception&) {
+        failed = true;
+    }
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(QFileInfo::exists(unwritten));
     EXPECT_EQ(QString::fromStdString(Settings().GetString(recentKey, "")), project);
     EXPECT_EQ(probe.changes, 1);
 }
