@@ -147,7 +147,7 @@ void TextToolsWidget::OnShapeItemPreview(const PictureCore::ShapeInfoBase& info)
 
 void TextToolsWidget::OnStatisticError(const std::string& error, const std::string& description)
 {
-    LOG(ERROR) << "UI/TextToolsWidget: " << error << description;
+    LOG(ERROR) << error << description;
 }
 
 void TextToolsWidget::Preview()

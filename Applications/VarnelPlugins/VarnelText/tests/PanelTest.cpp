@@ -124,6 +124,22 @@ signals:
     void shapeItemPreview(const PictureCore::ShapeInfoBase& info);
 };
 
+// Reports statistics failures as the statistics sink does.
+class StatisticErrorSource : public QObject
+{
+    Q_OBJECT
+
+public:
+    StatisticErrorSource()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::STATISTIC_ERROR, this,
+                                                &StatisticErrorSource::statisticError);
+    }
+
+signals:
+    void statisticError(const std::string& error, const std::string& description);
+};
+
 // A drawer that holds one text block and refuses to remove it.
 class RefusingDrawer : public Varnel::Test::FakeDrawer
 {
@@ -389,6 +405,15 @@ TEST(TextPanelRulesTest, SignalsAndSlotsKeepTheirMetaObjectIndexes)
             << m.signature;
     }
     EXPECT_EQ(meta.methodCount() - meta.methodOffset(), int(std::size(methods))) << "no method beyond the table";
+}
+
+TEST_F(PanelTest, AStatisticsErrorIsLoggedAsItsTwoTexts)
+{
+    TextToolsWidget panel(paintTool);
+    StatisticErrorSource source;
+    Testing::LogCapture log;
+    emit source.statisticError("Cannot send: ", "no network");
+    EXPECT_EQ(log.Errors(), std::vector<std::string>{"Cannot send: no network"});
 }
 
 TEST_F(PanelTest, APreviewedTextRecordIsShownAndABalloonRecordIsNot)
