@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -348,6 +349,33 @@ TEST_F(BandViewTest, ListsTheFolderHighlightsTheOpenImageAndOpensAClickedOne)
     band.findChild<QToolButton*>("nextButton")->click();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.last().at(0).toString(), QDir::toNativeSeparators(photos[0]));
+}
+
+// A press may begin a drag into a collage cell: only the release opens the file.
+TEST_F(BandViewTest, APressOpensNothingTheReleaseOpensAndADragCarriesTheFile)
+{
+    FakeWorkspace workspace;
+    FileWatcherWidget strip;
+    workspace.controller = Open(photos[1]);
+    strip.SetWorkspaceController(workspace.controller);
+    FileWatcherView band;
+    Style(band);
+    QSignalSpy opened(&band, &FileWatcherView::openFile);
+    auto* list = band.findChild<QListView*>("previewView");
+    const QModelIndex third = list->model()->index(2, 0);
+    const QPoint at = list->visualRect(third).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::qWait(20);
+    EXPECT_EQ(opened.size(), 0) << "opened on the press";
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(WaitUntil([&] { return opened.size() == 1; }, 2000));
+    EXPECT_EQ(opened.first().at(0).toString(), QDir::toNativeSeparators(photos[2]));
+
+    EXPECT_TRUE(list->dragEnabled());
+    EXPECT_TRUE(third.flags() & Qt::ItemIsDragEnabled);
+    const std::unique_ptr<QMimeData> dragged(list->model()->mimeData({third}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(QDir::toNativeSeparators(photos[2]))});
 }
 
 TEST_F(BandViewTest, AFolderWithNoOtherPhotoLeavesTheBandEmptyAndFlat)
