@@ -12,11 +12,13 @@
 #include <exiv2/exiv2.hpp>
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
 #include <QTransform>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -169,6 +171,20 @@ QImage LoadRawPreview(const ioPath& path, QSize atLeast)
     }
 }
 
+// A PNG ends with its IEND chunk, at most a little data after it. One cut
+// short, such as a file still being written into a watched folder, is refused here: handed to
+// libpng it would print a read error of its own on every attempt.
+bool PngComplete(const QString& file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return true; // the reader reports the file
+    constexpr qint64 TAIL = 64 * 1024;
+    if (!in.seek(std::max<qint64>(0, in.size() - TAIL)))
+        return true;
+    return in.read(TAIL).contains("IEND");
+}
+
 } // namespace
 
 bool PictureLoader::IsRawFile(const ioPath& path)
@@ -184,7 +200,10 @@ QImage PictureLoader::LoadImage(const ioPath& path, QSize atLeast)
         return LoadRawPreview(path, atLeast);
     if (HeifReader::IsHeif(path))
         return LoadHeif(path, atLeast);
-    QImageReader reader(QString::fromStdString(path.utf8string()));
+    const QString file = QString::fromStdString(path.utf8string());
+    QImageReader reader(file);
+    if (reader.format() == "png" && !PngComplete(file))
+        Fail(path.utf8string(), "the PNG file is cut short (it may still be being written)");
     return Decode(reader, path.utf8string(), atLeast, true, QImageIOHandler::TransformationNone);
 }
 

@@ -149,7 +149,9 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     horizontalLayout_8->addWidget(leftFrame);
     toolsSelectorWidget = Make<ToolsSelectorWidget>(topSubPanel, "toolsSelectorWidget");
     toolsSelectorWidget->setSizePolicy(P::MinimumExpanding, P::Preferred);
-    horizontalLayout_8->addWidget(toolsSelectorWidget);
+    // The bar takes the room the frames beside it leave, so that tools go into More only when
+    // they do not fit (the compare buttons' frame grows too, by policy alone).
+    horizontalLayout_8->addWidget(toolsSelectorWidget, 1);
     auto* rightFrame = Make<QFrame>(topSubPanel, "rightFrame");
     rightFrame->setMinimumSize(0, 0);
     rightFrame->setLayoutDirection(Qt::LeftToRight);

@@ -9,7 +9,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QStringList>
 #include <QTemporaryDir>
+
+#include <boost/exception/diagnostic_information.hpp>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,52 @@ TEST_F(PictureLoaderTest, RawPreviewAndEmbeddedThumbnailsAreTurnedAsThePhotoIs)
     // Scaled while decoding, with the turn taken into account: 120 x 160 covers 100 x 150.
     EXPECT_EQ(PictureLoader::LoadImage(thumbnail, metadata.GetMetadata().get(), QSize(100, 150)).size(),
               QSize(120, 160));
+}
+
+// A PNG still being written is refused before libpng sees it, which would print "libpng error:
+// Read Error" for it; a whole one loads, with data after its end too.
+TEST_F(PictureLoaderTest, APngCutShortIsRefusedWithoutALibpngMessage)
+{
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(QColor(20, 140, 60));
+    const ioPath whole = Save("whole.png", picture, "PNG");
+    QFile file(QString::fromStdString(whole.utf8string()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { messages << message; });
+    const struct
+    {
+        const char* name;
+        QByteArray bytes;
+        bool loads;
+    } cases[] = {
+        {"whole", bytes, true},
+        {"with data after its end", bytes + QByteArray(100, 'x'), true},
+        {"cut in the pixels", bytes.left(bytes.size() / 2), false},
+        // libpng reads all pixels without the end chunk's checksum.
+        {"cut in the end chunk's checksum", bytes.left(bytes.size() - 1), true},
+        {"cut before the end chunk", bytes.left(bytes.size() - 12), false},
+        {"only the header and first chunk", bytes.left(33), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ioPath path = WriteBytes(QString("case-%1.png").arg(c.bytes.size()), c.bytes);
+        if (c.loads) {
+            EXPECT_EQ(PictureLoader::LoadImage(path).pixel(10, 10), picture.pixel(10, 10));
+        } else {
+            try {
+                PictureLoader::LoadImage(path);
+                ADD_FAILURE() << "loaded";
+            } catch (const PictureLoaderException& error) {
+                EXPECT_NE(std::string(boost::diagnostic_information(error)).find("cut short"), std::string::npos);
+            }
+        }
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(messages.filter("libpng").isEmpty()) << messages.join("\n").toStdString();
 }
 
 TEST_F(PictureLoaderTest, UnreadablePicturesThrow)

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
-#include <stdexcept>
 
 namespace Zantro::Varnel::VarnelBorder {
 
@@ -31,12 +30,13 @@ void ReadRange(const PictureUtil::ConstSerializerPtr& node, const char* key, int
     }
 }
 
-// A border description of the entry, with the border tool's id; empty when there is none.
+// A border description of the entry, with the border tool's id. A missing or unreadable one
+// is the engine's default border record.
 PictureCore::ShapeInfo ReadBorder(const PictureUtil::ConstSerializerPtr& entry, const std::string& key)
 {
     PictureCore::ShapeInfo shape;
     if (!shape.Deserialize(entry, key) || !shape->As<PictureCore::BorderInfo>())
-        return {};
+        shape = PictureCore::ShapeInfo(PictureCore::BorderInfo());
     shape->SetToolId(PictureCore::IToolsId::BORDER);
     return shape;
 }
@@ -115,12 +115,7 @@ ItemModelBorder::ItemModelBorder(const PictureUtil::ConstSerializerPtr& entry, c
 {
     d->controls = defaults;
     d->info = ReadBorder(entry, PictureCore::SerializeNames::Common::INFO);
-    if (d->info.IsEmpty())
-        throw std::invalid_argument("A border entry carries no border description");
     d->previewInfo = ReadBorder(entry, "PreviewInfo");
-    // Without a thumbnail description the thumbnail shows the border itself.
-    if (d->previewInfo.IsEmpty())
-        d->previewInfo = d->info;
 
     const auto settings = entry->GetChild("settings");
     if (!settings)

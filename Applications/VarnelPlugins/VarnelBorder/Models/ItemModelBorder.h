@@ -22,7 +22,7 @@ public:
     // At most this many controls are read from one list of a document.
     static constexpr std::size_t CONTROLS_MAX = 64;
 
-    // Throws std::invalid_argument when the entry holds no border description.
+    // A missing or unreadable description is the engine's default border record.
     ItemModelBorder(const PictureUtil::ConstSerializerPtr& entry, const Controls& defaults);
     ~ItemModelBorder() override;
 

@@ -9,12 +9,7 @@
 #include <QIcon>
 #include <QPainter>
 
-#include <glog/logging.h>
-
 #include <algorithm>
-#include <map>
-#include <stdexcept>
-#include <tuple>
 #include <vector>
 
 namespace Zantro::Varnel::VarnelBorder {
@@ -36,9 +31,6 @@ struct ModelBorder::Impl
     BorderPreview* preview = nullptr;
     std::vector<std::unique_ptr<IItemModelBorder>> items;
     QSize itemSize;
-    // Thumbnails drawn at itemSize, by row and device pixel ratio. A row's preview description
-    // never changes after reading, so only a new size makes them stale.
-    std::map<std::tuple<int, qreal>, QIcon> thumbnails;
 };
 
 ModelBorder::ModelBorder(BorderPreview* preview, QObject* parent)
@@ -58,21 +50,6 @@ QIcon ModelBorder::MakeIcon(const QPixmap& pixmap)
     icon.addPixmap(Veiled(pixmap, 204), QIcon::Disabled, QIcon::Off);
     icon.addPixmap(pixmap, QIcon::Active, QIcon::Off);
     icon.addPixmap(pixmap, QIcon::Selected, QIcon::Off);
-    return icon;
-}
-
-QIcon ModelBorder::Thumbnail(int row, qreal devicePixelRatio) const
-{
-    IItemModelBorder* item = GetItem(row);
-    if (!item)
-        return QIcon();
-    const auto key = std::make_tuple(row, devicePixelRatio);
-    const auto found = d->thumbnails.find(key);
-    if (found != d->thumbnails.end())
-        return found->second;
-    QIcon icon =
-        MakeIcon(d->preview->MakePixmap(d->itemSize, item->GetInfoProvider()->GetPreviewInfo(), devicePixelRatio));
-    d->thumbnails.emplace(key, icon);
     return icon;
 }
 
@@ -101,7 +78,9 @@ QVariant ModelBorder::data(const QModelIndex& index, int role) const
     case RoleSize:
         return d->preview->GetSize(d->itemSize, item->GetInfoProvider()->GetPreviewInfo());
     case RoleIcon:
-        return Thumbnail(index.row(), qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+        // Drawn anew on every request, at the screen's pixels.
+        return MakeIcon(d->preview->MakePixmap(d->itemSize, item->GetInfoProvider()->GetPreviewInfo(),
+                                               qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
     default:
         return {};
     }
@@ -110,10 +89,7 @@ QVariant ModelBorder::data(const QModelIndex& index, int role) const
 bool ModelBorder::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (role == RoleSize) {
-        const QSize size = value.toSize();
-        if (size != d->itemSize)
-            d->thumbnails.clear();
-        d->itemSize = size;
+        d->itemSize = value.toSize();
         return true;
     }
     IItemModelBorder* item = GetItem(index.row());
@@ -150,11 +126,7 @@ void ModelBorder::Deserialize(const boost::intrusive_ptr<const PictureUtil::ISer
     const std::size_t count = std::min(items->GetCount(), ITEMS_MAX);
     d->items.reserve(d->items.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
-        try {
-            d->items.push_back(std::make_unique<ItemModelBorder>(items->GetItem(i), defaults));
-        } catch (const std::exception& error) {
-            LOG(ERROR) << "Border catalogue entry " << i << " left out: " << error.what();
-        }
+        d->items.push_back(std::make_unique<ItemModelBorder>(items->GetItem(i), defaults));
     }
 }
 

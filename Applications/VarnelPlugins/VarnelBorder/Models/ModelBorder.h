@@ -42,14 +42,8 @@ public:
     // the given border into the row's, as a record of no shape (id -1).
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
-    // Reads the default controls and the entries; an entry without a border description is
-    // left out and logged.
+    // Reads the default controls and the entries, one row per entry in file order.
     void Deserialize(const boost::intrusive_ptr<const PictureUtil::ISerializer>& node) override;
-
-    // The row's thumbnail icon for a screen of `devicePixelRatio`: drawn at the first request,
-    // then handed out again until the thumbnail size changes. RoleIcon answers it for the
-    // application's ratio, so that repainting the list draws nothing.
-    QIcon Thumbnail(int row, qreal devicePixelRatio) const;
 
     // The thumbnail veiled dark blue in the list, in full colour when hovered or selected.
     static QIcon MakeIcon(const QPixmap& pixmap);

@@ -140,7 +140,7 @@ TEST_F(ModelTest, MalformedDocumentsGiveAUsableList)
     } cases[] = {
         {"the config wrapper kept", R"({"config": {"items": [)" + std::string(ENTRY) + "]}}", 0},
         {"no items", R"({"settings": {}})", 0},
-        {"an entry without a border", R"({"items": [{"PreviewInfo": {}}, )" + std::string(ENTRY) + "]}", 1},
+        {"an entry without a border", R"({"items": [{"PreviewInfo": {}}, )" + std::string(ENTRY) + "]}", 2},
         {"an unknown border shape", R"({"items": [{"Info": {"name": "BorderInfo", "data": {"BorderShape": "Star"}}}]})",
          1},
         {"type 99, a negative width and a radius past any range",
@@ -148,6 +148,9 @@ TEST_F(ModelTest, MalformedDocumentsGiveAUsableList)
          1},
         {"wrong types", R"({"settings": {"controls": 5}, "items": [{"Info": 7}, {"Info": {"name": 3, "data": []}}]})",
          0},
+        // The engine refuses a description that is no object: reading stops there.
+        {"a description of the wrong type", R"({"items": [)" + std::string(ENTRY) + R"(, {"Info": 7}, )" + ENTRY + "]}",
+         1},
         // NaN is no JSON: the document is refused whole.
         {"not JSON", R"({"items": [{"Info": {"name": "BorderInfo", "data": {"Width": NaN}}}]})", 0},
         {"huge arrays", huge, int(ModelBorder::ITEMS_MAX)},
@@ -172,6 +175,26 @@ TEST_F(ModelTest, MalformedDocumentsGiveAUsableList)
             EXPECT_LE(ControlsOf(fresh, row).size(), std::size_t(64));
         }
     }
+}
+
+TEST_F(ModelTest, AnEntryWithoutADescriptionKeepsItsRowWithTheDefaultBorderAndItsControls)
+{
+    Read(R"({"settings": {"controls": [{"name": "sliderWidth"}]},
+             "items": [{"settings": {"controls": [{"name": "color"}]}}, )" +
+         std::string(ENTRY) + "]}");
+    ASSERT_EQ(model.rowCount(), 2);
+    const PictureCore::BorderInfo defaults;
+    const IItemInfoProvider* entry =
+        model.index(0, 0).data(ModelBorder::RoleInfoProvider).value<IItemInfoProvider::Ptr>();
+    for (const PictureCore::BorderInfo* info : {&entry->GetInfo(), &entry->GetPreviewInfo()}) {
+        EXPECT_EQ(info->name, "");
+        EXPECT_EQ(info->renderingType, defaults.renderingType);
+        EXPECT_EQ(info->width, defaults.width);
+        EXPECT_EQ(info->color, defaults.color);
+        EXPECT_EQ(info->GetToolId(), 24);
+    }
+    EXPECT_EQ(Names(ControlsOf(model, 0)), (std::vector<std::string>{"sliderWidth", "color"}));
+    EXPECT_EQ(model.index(1, 0).data(ModelBorder::RoleName).toString(), QStringLiteral("Rect"));
 }
 
 TEST_F(ModelTest, TheBuiltInCatalogueListsNineBordersWithTheirControls)
@@ -338,56 +361,30 @@ TEST_F(DelegateTest, APressOnOneRowAndAReleaseOnAnotherPicksTheReleaseRow)
     EXPECT_EQ(clicked.front().front().value<QModelIndex>(), b);
 }
 
-TEST_F(DelegateTest, RepaintsShowTheThumbnailsDrawnOnceAndANewSizeOrPixelRatioDrawsThemAnew)
+TEST_F(DelegateTest, EveryThumbnailRequestDrawsTheRowAnewAtTheCurrentSize)
 {
-    // A thumbnail drawn anew is a new icon: the cache keys tell whether anything was drawn.
-    const auto keys = [this] {
-        std::vector<qint64> all;
-        for (int row = 0; row < model.rowCount(); ++row)
-            all.push_back(model.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>().cacheKey());
-        return all;
+    // A thumbnail drawn anew is a new icon with the same pixels.
+    const auto icon = [this](int row) {
+        return model.index(row, 0).data(ModelBorder::RoleIcon).value<QIcon>();
     };
-    const QPoint away = view.viewport()->mapToGlobal(QPoint(-10, -10));
-    QCursor::setPos(away);
-    view.viewport()->repaint();
-    const std::vector<qint64> drawn = keys();
+    const auto pixels = [](const QIcon& shown, const QSize& size) {
+        return shown.pixmap(size, QIcon::Active).toImage();
+    };
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QIcon first = icon(row);
+        const QIcon second = icon(row);
+        EXPECT_NE(first.cacheKey(), second.cacheKey()) << row;
+        EXPECT_EQ(pixels(first, THUMBNAIL_SIZE), pixels(second, THUMBNAIL_SIZE)) << row;
+        EXPECT_EQ(first.availableSizes(QIcon::Active).value(0).width(), THUMBNAIL_SIZE.width()) << row;
+    }
     const QImage shown = view.viewport()->grab().toImage();
-    // Repaints and a hover paint every row again, from the cache.
-    for (int i = 0; i < 3; ++i)
-        view.viewport()->repaint();
-    QCursor::setPos(view.viewport()->mapToGlobal(view.visualRect(model.index(1, 0)).center()));
-    view.viewport()->repaint();
-    EXPECT_EQ(keys(), drawn);
-    QCursor::setPos(away);
-    EXPECT_EQ(view.viewport()->grab().toImage(), shown) << "the cached thumbnails paint as drawn ones did";
-
-    // A screen of twice the pixel ratio gets its own thumbnails, drawn at its pixels, once.
-    const QIcon sharp = model.Thumbnail(6, 2.0);
-    EXPECT_NE(sharp.cacheKey(), drawn[6]);
-    EXPECT_EQ(model.Thumbnail(6, 2.0).cacheKey(), sharp.cacheKey());
-    EXPECT_EQ(sharp.availableSizes(QIcon::Active), QList<QSize>{THUMBNAIL_SIZE * 2});
-    EXPECT_EQ(model.Thumbnail(6, 1.0).cacheKey(), drawn[6]);
-
-    // A new thumbnail size draws every row anew, and so does the way back.
+    // A new size is drawn at once, and so is the way back.
     model.setData({}, QSize(100, 50), ModelBorder::RoleSize);
-    const std::vector<qint64> small = keys();
-    for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_NE(small[std::size_t(row)], drawn[std::size_t(row)]) << row;
-    EXPECT_EQ(model.Thumbnail(6, 1.0).availableSizes(QIcon::Active), QList<QSize>{QSize(100, 50)});
+    EXPECT_EQ(icon(6).availableSizes(QIcon::Active), QList<QSize>{QSize(100, 50)}) << "drawn inside the picture";
     model.setData({}, THUMBNAIL_SIZE, ModelBorder::RoleSize);
-    const std::vector<qint64> again = keys();
-    for (int row = 0; row < model.rowCount(); ++row)
-        EXPECT_NE(again[std::size_t(row)], small[std::size_t(row)]) << row;
-    EXPECT_EQ(model.Thumbnail(6, 1.0).availableSizes(QIcon::Active), QList<QSize>{THUMBNAIL_SIZE});
+    EXPECT_EQ(icon(6).availableSizes(QIcon::Active), QList<QSize>{THUMBNAIL_SIZE});
     EXPECT_EQ(view.viewport()->grab().toImage(), shown);
-    EXPECT_TRUE(model.Thumbnail(9, 1.0).isNull());
-    EXPECT_TRUE(model.Thumbnail(-1, 1.0).isNull());
-
-    // Choosing a row grows it and repaints the list, from the cache too.
-    const std::vector<qint64> current = keys();
-    view.setCurrentIndex(model.index(0, 0));
-    view.viewport()->repaint();
-    EXPECT_EQ(keys(), current);
+    EXPECT_TRUE(model.index(0, 0).sibling(9, 0).data(ModelBorder::RoleIcon).isNull());
 }
 
 TEST(RegistrationTest, TheCreatorRegistersTheCachedBorderModeAndOnePanelItem)

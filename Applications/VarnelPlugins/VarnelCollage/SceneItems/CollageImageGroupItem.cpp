@@ -6,6 +6,7 @@
 #include <VarnelCollage/UI/CollageImageEditWidget.h>
 
 #include <VarnelDrawingTools/SceneItems/AddItem.h>
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/DragAndDropBase.h>
@@ -34,6 +35,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
 
 namespace Zantro::Varnel::VarnelCollage {
@@ -173,6 +175,8 @@ void CollageImageGroupItem::PaintOutput(QPainter& painter) const
 
 void CollageImageGroupItem::Commit(const char* what, const std::function<void()>& change)
 {
+    // Opening and editing a large photo take a moment.
+    const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     try {
         change();
     } catch (...) {
@@ -187,6 +191,8 @@ void CollageImageGroupItem::CommitInfo(const TranscalableImageInfo& info, const 
 
 void CollageImageGroupItem::SetCellShape(const QPainterPath& outline, const QColor& background)
 {
+    // The photo is scaled anew for the cell.
+    const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     prepareGeometryChange();
     d->outline = outline;
     d->imageHelper->SetCellRect(outline.boundingRect(), background);
@@ -225,6 +231,9 @@ void CollageImageGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& recor
     PictureCore::IPictureCoreShape& shape = GetCoreShape();
     const int version = shape.GetShapeFrameVersion(info->GetId(), -1);
     const bool changed = version != d->frameVersion;
+    std::optional<OverrideCursorGuard> busy;
+    if (changed)
+        busy.emplace(QCursor(Qt::BusyCursor));
     const Frame frame = version == -1 ? Frame() : shape.GetShapeFrame(info->GetId(), -1);
     d->imageHelper->Update(*info, frame, changed);
     d->frameVersion = version;

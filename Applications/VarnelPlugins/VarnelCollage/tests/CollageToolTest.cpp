@@ -95,6 +95,28 @@ signals:
     void clickTool(int id, int reason);
 };
 
+// Notes the cursor shown while a layout reaches the canvas tool and while a cell's photo fails
+// to open.
+class CursorWitness : public QObject
+{
+    Q_OBJECT
+public:
+    CursorWitness()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelCollage::IObjectsConnectorID::SET_COLLAGE, this,
+                                                 &CursorWitness::OnSetCollage);
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &CursorWitness::OnThrow);
+    }
+    std::vector<int> shapes;
+
+public slots:
+    void OnSetCollage(const PictureCore::CollageInfo&, bool) { Note(); }
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent&) { Note(); }
+
+private:
+    void Note() { shapes.push_back(QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : -1); }
+};
+
 // A photo cover-cropped into a w x h cell as the cell shows it at scaling 1: scaled to cover
 // the cell, the longer side cut evenly.
 QImage CoverCrop(const QImage& photo, int width, int height)
@@ -261,6 +283,27 @@ TEST_F(CollageToolTest, ALayoutPutsTheOpenPhotoInTheFirstCellAndTheSameLayoutTak
     EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0);
     EXPECT_FALSE(Child("btnReset")->isEnabled());
     EXPECT_TRUE(list->selectionModel()->selectedIndexes().isEmpty());
+}
+
+TEST_F(CollageToolTest, ALayoutAndAPhotoForACellAreMadeUnderTheBusyCursor)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(PHOTOS[0]));
+    CursorWitness witness;
+    ClickLayout(FOUR_CELLS);
+    ASSERT_FALSE(witness.shapes.empty());
+    EXPECT_EQ(witness.shapes.front(), int(Qt::BusyCursor));
+    // A file that is no picture fails, under the busy cursor too, and the cursor comes back.
+    const QString junk = Folder() + "/junk.png";
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no picture");
+    file.close();
+    witness.shapes.clear();
+    Cells()[1]->OpenFile(junk);
+    Settle();
+    ASSERT_FALSE(witness.shapes.empty());
+    EXPECT_EQ(witness.shapes.front(), int(Qt::BusyCursor));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(CollageToolTest, CellsTakePhotosAndTheirEditsAndUndoWalksBackToThePhoto)

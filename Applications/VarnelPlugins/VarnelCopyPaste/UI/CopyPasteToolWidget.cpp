@@ -46,6 +46,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace Zantro::Varnel::VarnelCopyPaste {
 
@@ -56,6 +57,8 @@ namespace {
 
 constexpr int PASTE_REASON = 2;
 constexpr int ENGINE_SWITCH_REASON = 3;
+// The margin of the panel's rows from its edges.
+constexpr int PANEL_MARGIN = 12;
 
 bool FitsPasteLimits(const QSize& size)
 {
@@ -115,6 +118,15 @@ CopyPasteToolWidget::CopyPasteToolWidget(const std::weak_ptr<IPaintTool>& paintT
     ui.shadowLeftSpacer->changeSize(option(StyleProvider::CopyPasteShadowLeftSpacer), 0, QSizePolicy::Minimum,
                                     QSizePolicy::Minimum);
     ui.gridLayout->setHorizontalSpacing(option(StyleProvider::CopyPasteShadowSpacing));
+    // The setting rows keep the panel's margin from its edges, as the shadow rows do.
+    for (QWidget* row : std::initializer_list<QWidget*>{ui.opacitySlider, ui.roundingCornersSlider, ui.thicknessSlider,
+                                                        ui.colorPicker, ui.shadowSlider})
+        row->setContentsMargins(PANEL_MARGIN, 0, PANEL_MARGIN, 0);
+    // The shadow's colour and direction take their own height: a tall panel leaves its room
+    // below the Apply button, not inside the section.
+    QSizePolicy shadowPolicy = ui.shadowFrame->sizePolicy();
+    shadowPolicy.setVerticalPolicy(QSizePolicy::Maximum);
+    ui.shadowFrame->setSizePolicy(shadowPolicy);
 
     const QColor shadow = ToQColor(d->pixmapInfo.rendering.shadowColor);
     ui.shadowColorPicker->SetDefaultColor(shadow);

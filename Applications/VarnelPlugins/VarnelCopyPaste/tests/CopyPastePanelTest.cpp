@@ -237,6 +237,38 @@ TEST_F(CopyPastePanelTest, TheShadowCheckBoxGivesAShadowThatShowsBesideThePictur
     Child<QToolButton>("resetToolButton")->click();
 }
 
+// Every settings row keeps the panel's margin from both edges, and the shadow rows sit together
+// under their check box.
+TEST_F(CopyPastePanelTest, TheSettingsRowsKeepTheMarginAndTheShadowSectionHasNoGap)
+{
+    window->resize(1600, 1000);
+    QImage white(120, 80, QImage::Format_ARGB32);
+    white.fill(Qt::white);
+    Paste(white);
+    ASSERT_TRUE(WaitForPaste());
+    Child<QCheckBox>("shadowCheckBox")->click();
+    Settle();
+    const auto box = [this](const char* name) {
+        const QWidget* widget = Child<QWidget>(name);
+        return QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size());
+    };
+    const QRect colour = box("shadowColorWidget");
+    const QRect angle = box("shadowAngleWidget");
+    const QRect blur = box("shadowSlider");
+    EXPECT_LE(blur.top() - std::max(colour.bottom(), angle.bottom()), 13) << "gap above the blur radius";
+    for (const char* row :
+         {"opacitySlider", "roundingCornersSlider", "thicknessSlider", "colorPicker", "shadowSlider"}) {
+        const QWidget* widget = Child<QWidget>(row);
+        QRect content;
+        for (const QWidget* child : widget->findChildren<QWidget*>())
+            if (child->isVisible())
+                content |= QRect(child->mapTo(panel, QPoint(0, 0)), child->size());
+        EXPECT_GE(content.left(), 12) << row;
+        EXPECT_LE(content.right(), panel->width() - 1 - 12) << row;
+    }
+    Child<QToolButton>("resetToolButton")->click();
+}
+
 TEST_F(CopyPastePanelTest, AfterApplyTheChosenSelectionToolStays)
 {
     for (const auto& [button, mode] : {std::pair{"lassoBtn", &PaintTools::AREA_SELECTION_LASSO},

@@ -204,6 +204,7 @@ void WorkspaceView::WatchScene()
         disconnect(d->watchedScene, &QGraphicsScene::sceneRectChanged, this, nullptr);
     d->watchedScene = current;
     d->sceneSize = current ? current->sceneRect().size() : QSizeF();
+    FollowPictureExtent();
     if (!current)
         return;
     // A crop, a turn, a frame around the image, a collage: once per burst of changes, after the
@@ -221,7 +222,8 @@ void WorkspaceView::AnnounceSceneResize()
     d->sceneResizePending = true;
     QTimer::singleShot(0, this, [this] {
         d->sceneResizePending = false;
-        d->sceneSize = sceneRect().size();
+        d->sceneSize = scene() ? scene()->sceneRect().size() : QSizeF();
+        FollowPictureExtent();
         if (d->emitter)
             emit d->emitter->sceneResized();
     });
@@ -614,14 +616,23 @@ ScalableViewEmitter* WorkspaceView::GetEmitter() const
 
 QRectF WorkspaceView::GetSceneRect() const
 {
-    QRectF picture = sceneRect();
-    if (const QGraphicsScene* current = scene()) {
-        for (const QGraphicsItem* item : current->items()) {
-            if (item->isVisible() && item->data(PICTURE_EXTENT_KEY).toBool())
-                picture |= item->sceneBoundingRect();
-        }
+    const QGraphicsScene* current = scene();
+    if (!current)
+        return sceneRect();
+    QRectF picture = current->sceneRect();
+    for (const QGraphicsItem* item : current->items()) {
+        if (item->isVisible() && item->data(PICTURE_EXTENT_KEY).toBool())
+            picture |= item->sceneBoundingRect();
     }
     return picture;
+}
+
+void WorkspaceView::FollowPictureExtent()
+{
+    const QGraphicsScene* current = scene();
+    const QRectF picture = GetSceneRect();
+    // Without anything around the picture the view follows the scene's own rectangle again.
+    setSceneRect(current && picture != current->sceneRect() ? picture : QRectF());
 }
 
 QRect WorkspaceView::GetViewRect() const

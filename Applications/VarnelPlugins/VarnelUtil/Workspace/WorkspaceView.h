@@ -125,6 +125,8 @@ private:
     void CheckDragModeForEnabled(bool force);
     // Follows the size of the scene now shown and announces its changes through the emitter.
     void WatchScene();
+    // The view scrolls over and centres the picture with what is drawn around it.
+    void FollowPictureExtent();
     void StepScale(int sign);
     void SendSyntheticLeft(QEvent::Type type);
     void ShowContextMenu();

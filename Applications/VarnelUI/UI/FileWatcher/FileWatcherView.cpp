@@ -15,10 +15,12 @@
 
 #include <QBoxLayout>
 #include <QCursor>
+#include <QDrag>
 #include <QEvent>
 #include <QFileInfo>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -58,6 +60,42 @@ private:
     ModelFilePreview* model;
 };
 
+// The band's list: a click opens a thumbnail's file (see FileWatcherView), a drag carries it,
+// whichever thumbnail the highlight is on.
+class BandList : public QListView
+{
+public:
+    explicit BandList(QWidget* parent) : QListView(parent)
+    {
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        setDefaultDropAction(Qt::CopyAction);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        pressed = indexAt(event->pos());
+        QListView::mousePressEvent(event);
+    }
+
+    void startDrag(Qt::DropActions) override
+    {
+        if (!pressed.isValid())
+            return;
+        QMimeData* mime = model()->mimeData({pressed});
+        if (!mime)
+            return;
+        auto* drag = new QDrag(this);
+        drag->setMimeData(mime);
+        drag->setPixmap(pressed.data(Qt::DecorationRole).value<QIcon>().pixmap(iconSize(), QIcon::Active));
+        drag->exec(Qt::CopyAction, Qt::CopyAction);
+    }
+
+private:
+    QPersistentModelIndex pressed;
+};
+
 } // namespace
 
 struct FileWatcherView::Impl
@@ -84,7 +122,7 @@ FileWatcherView::FileWatcherView(QWidget* parent) : QFrame(parent), d(std::make_
 {
     qRegisterMetaType<std::vector<std::string>>("std::vector<std::string>");
     d->watcher = FileWatcherFactory().GetFileWatcher();
-    d->previewView = new QListView(this);
+    d->previewView = new BandList(this);
     d->previewView->setObjectName(QStringLiteral("previewView"));
     d->prevButton = new QToolButton(this);
     d->prevButton->setObjectName(QStringLiteral("prevButton"));
@@ -156,6 +194,15 @@ void FileWatcherView::SetupLayout(bool vertical)
     };
     d->selectionConnection =
         connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list, d->selectionHandler);
+    // Opened on the release, so that a press can start a drag instead.
+    connect(list, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        const int row = index.row();
+        const int count = d->watcher->GetCount();
+        if (row < 0 || row >= count || row == d->watcher->GetCurrentIndex())
+            return;
+        emit openFileAfterError(d->watcher->GetFiles(), d->watcher->GetCurrentIndex() % count, 1);
+        emit openFile(QString::fromStdString(d->watcher->GetFile(row)));
+    });
 
     list->setContextMenuPolicy(Qt::CustomContextMenu);
     list->viewport()->installEventFilter(this);
@@ -231,15 +278,6 @@ void FileWatcherView::OnSelectionChanged(const QItemSelection& selected, const Q
     d->RunWithoutSelectionHandler([=] {
         selection->select(selected, QItemSelectionModel::Deselect);
         selection->select(deselected, QItemSelectionModel::Select);
-    });
-    // After the selection model has finished its own signal.
-    const int row = selected.indexes().isEmpty() ? -1 : selected.indexes().front().row();
-    QTimer::singleShot(0, this, [this, row] {
-        const int count = d->watcher->GetCount();
-        if (row < 0 || row >= count)
-            return;
-        emit openFileAfterError(d->watcher->GetFiles(), d->watcher->GetCurrentIndex() % count, 1);
-        emit openFile(QString::fromStdString(d->watcher->GetFile(row)));
     });
 }
 

@@ -18,8 +18,9 @@ class IWorkspaceController;
 
 // The band of thumbnails of the files beside the open image, between a previous and a next arrow.
 // It mirrors the process's folder watcher: its list, the open image highlighted, the arrows
-// enabled when there is somewhere to go. A click on a thumbnail opens that file; the highlight
-// moves when the workspace reports the file open. The context menu shows a file in the file
+// enabled when there is somewhere to go. A click on a thumbnail opens that file, a drag carries
+// it as a file (into a collage cell, say); the highlight moves when the workspace reports the file
+// open. The context menu shows a file in the file
 // manager or moves it to the trash. While the list holds no other photo the band takes no room.
 // The style sheet sets the sizes, colours and images below before SetupLayout.
 class VARNELUI_EXPORT FileWatcherView : public QFrame, public virtual IFileWatcherCallback

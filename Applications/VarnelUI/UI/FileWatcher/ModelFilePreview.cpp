@@ -7,8 +7,10 @@
 #include <QFileSystemWatcher>
 #include <QIcon>
 #include <QLinearGradient>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QUrl>
 
 #include <algorithm>
 #include <functional>
@@ -169,6 +171,32 @@ QVariant ModelFilePreview::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+Qt::ItemFlags ModelFilePreview::flags(const QModelIndex& index) const
+{
+    const Qt::ItemFlags flags = QAbstractListModel::flags(index);
+    return index.isValid() ? flags | Qt::ItemIsDragEnabled : flags;
+}
+
+QStringList ModelFilePreview::mimeTypes() const
+{
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData* ModelFilePreview::mimeData(const QModelIndexList& indexes) const
+{
+    QList<QUrl> urls;
+    for (const QModelIndex& index : indexes) {
+        const QString path = data(index, FilePathRole).toString();
+        if (!path.isEmpty())
+            urls << QUrl::fromLocalFile(path);
+    }
+    if (urls.isEmpty())
+        return nullptr;
+    auto* mime = new QMimeData;
+    mime->setUrls(urls);
+    return mime;
 }
 
 bool ModelFilePreview::setData(const QModelIndex&, const QVariant& value, int role)

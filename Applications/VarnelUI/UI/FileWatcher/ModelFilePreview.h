@@ -39,6 +39,10 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     // The roles from FilePathRole on ignore the index.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    // A thumbnail is dragged as its file, which a collage cell or the canvas takes.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
 private:
     struct Impl;

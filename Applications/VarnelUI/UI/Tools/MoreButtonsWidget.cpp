@@ -7,6 +7,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -38,6 +39,10 @@ MoreButtonsWidget::MoreButtonsWidget(QWidget* parent) : QWidget(parent)
     // The menu opens below the bar: lifted into it, it would cover the button and the last tabs.
     const QPoint offset = StyleProvider::Option(StyleProvider::MenuOffset).toPoint();
     moreButton->SetMenuOffset(QPoint(offset.x(), std::min(0, offset.y())));
+    // The whole button is its drop-down part, which lies over the "..." picture: held or hovered
+    // while the menu is open, its own background would hide the picture.
+    if (auto* indicator = moreButton->findChild<QToolButton*>(QStringLiteral("menuIndicator")))
+        indicator->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; }"));
     layout->addWidget(moreButton);
     RetranslateUi();
 }

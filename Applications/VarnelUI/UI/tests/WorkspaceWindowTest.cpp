@@ -24,6 +24,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -471,6 +472,25 @@ TEST_F(WorkspaceWindowTest, ANewPhotoStaysFittedWithoutEnlargingUntilTheUserZoom
     window->resize(1400, 1100);
     settle();
     EXPECT_DOUBLE_EQ(view->GetCurrentScalePercent(), zoomed);
+}
+
+// The tool bar takes the row's room beside the undo and the comparison buttons, so that tools
+// go into More only when they do not fit.
+TEST_F(WorkspaceWindowTest, TheToolBarTakesTheRoomBesideTheUndoAndComparisonButtons)
+{
+    window->resize(1280, 700);
+    window->show();
+    Open();
+    QCoreApplication::processEvents();
+    auto* row = window->findChild<QWidget*>("topSubPanel");
+    ASSERT_NE(row, nullptr);
+    const QWidget* left = row->findChild<QWidget*>("leftFrame");
+    const QWidget* right = row->findChild<QWidget*>("rightFrame");
+    const QWidget* bar = row->findChild<QWidget*>("toolsSelectorWidget");
+    ASSERT_TRUE(left && right && bar);
+    EXPECT_LE(right->width(), right->sizeHint().width());
+    EXPECT_GE(bar->width(), row->width() - left->width() - right->width() - 2 * row->layout()->spacing() -
+                                row->layout()->contentsMargins().left() - row->layout()->contentsMargins().right());
 }
 
 TEST_F(WorkspaceWindowTest, TheTrainingTourGivesTheUsersImageBackWithItsUnsavedState)

@@ -9,6 +9,7 @@
 #include <VarnelCollage/UI/CollageSettingsControls.h>
 
 #include <VarnelUtil/UI/ToolActivator.h>
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -412,6 +413,8 @@ void CollageToolWidget::SendCollage(const CollageInfo& info, bool changeFinished
 
 void CollageToolWidget::LayoutClicked(const QModelIndex& index)
 {
+    // A new layout makes the collage's document and scales the photos for its cells.
+    const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     try {
         const CollageInfo* row = d->RowInfo(index);
         if (!row)

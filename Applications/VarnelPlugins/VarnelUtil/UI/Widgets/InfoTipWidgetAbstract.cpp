@@ -7,6 +7,7 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/ISettingsManager.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QPointer>
@@ -123,7 +124,20 @@ std::string InfoTipWidgetAbstract::CreateSettingsName(QObject* object, const std
 
 bool InfoTipWidgetAbstract::NotShow(bool showCheckbox) const
 {
-    return isVisible() || !d->anchor || !d->anchor->isEnabled() || (d->dontShow && showCheckbox);
+    return isVisible() || !d->anchor || !d->anchor->isEnabled() || (d->dontShow && showCheckbox) || BlockedByModal();
+}
+
+bool InfoTipWidgetAbstract::BlockedByModal() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && d->anchor && modal != d->anchor->window() && !modal->isAncestorOf(d->anchor);
+}
+
+bool InfoTipWidgetAbstract::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked)
+        hide();
+    return QWidget::event(event);
 }
 
 void InfoTipWidgetAbstract::show()

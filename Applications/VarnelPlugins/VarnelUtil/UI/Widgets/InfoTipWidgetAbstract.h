@@ -67,6 +67,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // A modal dialog opened over the tip's window hides the tip: it stays on top of every window.
+    bool event(QEvent* event) override;
 
     IToolTipProvider* Provider() const;
     QCheckBox* DontShowCheckBox() const;
@@ -77,6 +79,8 @@ protected:
 
 private:
     void PreparePosition();
+    // A modal window other than the anchor's own is open.
+    bool BlockedByModal() const;
     void OnDontShowToggled(bool checked);
 
     struct Impl;

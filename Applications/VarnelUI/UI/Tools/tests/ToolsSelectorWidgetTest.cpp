@@ -21,7 +21,9 @@
 #include <QGraphicsColorizeEffect>
 #include <QGraphicsOpacityEffect>
 #include <QMimeData>
+#include <QPixmap>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTranslator>
 
 #include <gmock/gmock.h>
@@ -460,6 +462,39 @@ TEST_F(ToolsSelectorWidgetTest, TheMoreMenuOpensBelowTheBarCoveringNoTab)
         EXPECT_FALSE(menu->frameGeometry().intersects(shown)) << name << " lies under the menu";
     }
     EXPECT_LE(menu->frameGeometry().top(), barBottom + 2) << "and right under it";
+    menu->hide();
+}
+
+// Under a theme that paints held and hovered tool buttons, the More button keeps its picture
+// while its menu is open.
+TEST_F(ToolsSelectorWidgetTest, TheMoreButtonShowsItsPictureWhileItsMenuIsOpen)
+{
+    auto bar = SixteenButtons();
+    bar->setStyleSheet("QToolButton:hover, QToolButton:pressed, QToolButton:checked { background-color: #283c50; }");
+    bar->resize(400, bar->sizeHint().height());
+    bar->show();
+    QApplication::processEvents();
+    auto* more = bar->findChild<QToolButton*>("moreInstrumentsButton");
+    ASSERT_TRUE(more->isVisible());
+    QPixmap dots(16, 16);
+    dots.fill(Qt::white);
+    more->setIcon(QIcon(dots));
+    auto* indicator = more->findChild<QToolButton*>("menuIndicator");
+    // The indicator held and hovered, as while the user opens the menu.
+    indicator->setDown(true);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(indicator, &enter);
+    indicator->click();
+    QApplication::processEvents();
+    auto* menu = more->findChild<QFrame*>("menu");
+    ASSERT_TRUE(menu->isVisible());
+    indicator->setDown(true);
+    QImage shown(more->size(), QImage::Format_ARGB32_Premultiplied);
+    shown.fill(Qt::transparent);
+    more->render(&shown, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRgb middle = shown.pixel(shown.width() / 2, shown.height() / 2);
+    EXPECT_GT(qGray(middle), 200) << "the picture is covered: " << std::hex << middle;
+    indicator->setDown(false);
     menu->hide();
 }
 

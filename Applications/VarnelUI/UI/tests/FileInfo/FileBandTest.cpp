@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
+#include <QMimeData>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -336,7 +337,12 @@ TEST_F(BandViewTest, ListsTheFolderHighlightsTheOpenImageAndOpensAClickedOne)
     };
     EXPECT_EQ(selected(), 1);
 
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+    // A press may begin a drag into a collage cell: only the release opens the file.
+    const QPoint thirdRow = list->visualRect(list->model()->index(2, 0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, thirdRow);
+    QTest::qWait(20);
+    EXPECT_EQ(opened.size(), 0) << "opened on the press";
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, thirdRow);
     ASSERT_TRUE(WaitUntil([&] { return opened.size() == 1; }, 2000));
     EXPECT_EQ(opened.first().at(0).toString(), QDir::toNativeSeparators(photos[2]));
     // The highlight waits for the workspace to open the file.
@@ -348,6 +354,14 @@ TEST_F(BandViewTest, ListsTheFolderHighlightsTheOpenImageAndOpensAClickedOne)
     band.findChild<QToolButton*>("nextButton")->click();
     ASSERT_EQ(opened.size(), 2);
     EXPECT_EQ(opened.last().at(0).toString(), QDir::toNativeSeparators(photos[0]));
+
+    // A drag carries the thumbnail's file.
+    EXPECT_TRUE(list->dragEnabled());
+    const QModelIndex first = list->model()->index(0, 0);
+    EXPECT_TRUE(first.flags() & Qt::ItemIsDragEnabled);
+    const std::unique_ptr<QMimeData> dragged(list->model()->mimeData({first}));
+    ASSERT_NE(dragged, nullptr);
+    EXPECT_EQ(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(QDir::toNativeSeparators(photos[0]))});
 }
 
 TEST_F(BandViewTest, AFolderWithNoOtherPhotoLeavesTheBandEmptyAndFlat)

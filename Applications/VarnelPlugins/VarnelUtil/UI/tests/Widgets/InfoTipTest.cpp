@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,39 @@ TEST_F(InfoTipTest, DisabledOrVanishedAnchorNeverShows)
     orphan.SetAncorWidget(nullptr);
     orphan.show(false);
     EXPECT_FALSE(orphan.isVisible());
+}
+
+// A tip stays above every window: a modal dialog over its window hides it, and it does not come
+// back while the dialog is open. A dialog of its own window's keeps it.
+TEST_F(InfoTipTest, AModalDialogOverTheWindowHidesTheTipUntilItCloses)
+{
+    InfoTipWidgetBase tip(&provider, anchor);
+    tip.show(false);
+    ASSERT_TRUE(tip.isVisible());
+    QDialog dialog(&window);
+    dialog.setModal(true);
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(tip.isVisible());
+    tip.show(false);
+    EXPECT_FALSE(tip.isVisible()) << "shown again over the open dialog";
+    dialog.hide();
+    QApplication::processEvents();
+    tip.show(false);
+    EXPECT_TRUE(tip.isVisible());
+    tip.hide();
+
+    // A tip whose anchor lies in the modal dialog shows there.
+    QDialog own(&window);
+    own.setModal(true);
+    auto* inside = new QWidget(&own);
+    inside->setGeometry(10, 10, 20, 20);
+    own.show();
+    QApplication::processEvents();
+    InfoTipWidgetBase dialogTip(&provider, inside);
+    dialogTip.show(false);
+    EXPECT_TRUE(dialogTip.isVisible());
+    own.hide();
 }
 
 TEST_F(InfoTipTest, PlacedAgainstTheAnchorCorner)

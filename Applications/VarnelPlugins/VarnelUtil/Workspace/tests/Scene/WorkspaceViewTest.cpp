@@ -281,6 +281,37 @@ TEST_F(WorkspaceViewTest, FitIsClampedAndEndsWithoutHandMode)
     EXPECT_NEAR(view.GetCurrentScalePercent(), 1000.0, 1e-9);
 }
 
+// A frame drawn around the picture, deeper at the bottom, as a frame preview is: fitted and at
+// 100 % the view centres the picture with its frame, and lets go of it once the frame is gone.
+TEST_F(WorkspaceViewTest, APictureWithAFrameAroundItIsShownWholeAndCentred)
+{
+    ConfigureLimits();
+    view.resize(450 + 2 * view.frameWidth(), 450 + 2 * view.frameWidth());
+    auto* frame = scene.addRect(-10, -10, 420, 440);
+    frame->setData(IScalableView::PICTURE_EXTENT_KEY, true);
+    view.AnnounceSceneResize();
+    QCoreApplication::processEvents();
+    const QRect viewport = view.viewport()->rect();
+    for (const bool fit : {true, false}) {
+        SCOPED_TRACE(fit ? "fitted" : "at 100 %");
+        if (fit)
+            view.ScaleToFit(true);
+        else
+            view.ScaleToPercent(100.0);
+        const QRect shown = view.mapFromScene(frame->sceneBoundingRect()).boundingRect();
+        EXPECT_TRUE(viewport.adjusted(-1, -1, 1, 1).contains(shown))
+            << "frame at " << shown.y() << " to " << shown.bottom();
+        EXPECT_LE(std::abs(shown.center().y() - viewport.center().y()), 1);
+    }
+    scene.removeItem(frame);
+    delete frame;
+    view.AnnounceSceneResize();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.sceneRect(), scene.sceneRect());
+    scene.setSceneRect(0, 0, 300, 200);
+    EXPECT_EQ(view.sceneRect(), scene.sceneRect()) << "the view follows the scene again";
+}
+
 TEST_F(WorkspaceViewTest, ZoomingPastTheViewOffersHandModeAndScrollBars)
 {
     ConfigureLimits();
