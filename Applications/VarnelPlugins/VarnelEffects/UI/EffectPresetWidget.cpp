@@ -70,7 +70,15 @@ QString EffectPresetWidget::IntensityText() const
 void EffectPresetWidget::SetPresetName(const std::string& name)
 {
     presetName_ = name;
-    ui->presetNameLbel->setText(tr(presetName_.c_str()));
+    ShowPresetName();
+}
+
+void EffectPresetWidget::ShowPresetName()
+{
+    const QString shown = tr(presetName_.c_str());
+    ui->presetNameLbel->setText(shown);
+    // The tile shows a picture only: a reader names it by the caption under it.
+    ui->activateButton->setAccessibleName(shown);
 }
 
 void EffectPresetWidget::SetPreview(const QPixmap& preview)
@@ -139,7 +147,7 @@ void EffectPresetWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    ui->presetNameLbel->setText(tr(presetName_.c_str()));
+    ShowPresetName();
 }
 
 } // namespace Zantro::Varnel::VarnelEffects

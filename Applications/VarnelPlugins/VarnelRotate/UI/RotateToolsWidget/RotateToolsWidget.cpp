@@ -5,6 +5,7 @@
 #include <VarnelRotate/UI/AngleSlider/AngleSliderWidget.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/HorizontalLine.h>
@@ -74,12 +75,6 @@ QGraphicsView* FirstView(const IWorkspaceController& controller)
     return scene && !scene->views().isEmpty() ? scene->views().first() : nullptr;
 }
 
-DownloadableItem ModelPack(Proc::DownloadableResourse::Item item)
-{
-    return {QString::fromStdString(Proc::DownloadableResourse::GetResourceName(item)), QStringLiteral("dat.zip"),
-            QStringLiteral("libraries")};
-}
-
 // The paint tool is in `during` for the guard's scope and in `after` once it ends, whatever
 // way the scope is left.
 class PaintModeGuard
@@ -113,7 +108,12 @@ private:
 class RotateToolsWidget::AngleTip : public InfoTipWidgetBase
 {
 public:
-    using InfoTipWidgetBase::InfoTipWidgetBase;
+    AngleTip(IToolTipProvider* provider, QWidget* parent) : InfoTipWidgetBase(provider, parent)
+    {
+        // One line of read-out: the plate fits it, instead of an info tip's room for a paragraph.
+        if (auto* content = findChild<QWidget*>(QStringLiteral("content")))
+            content->setMinimumSize(0, 0);
+    }
 
 protected:
     bool NotShow(bool) const override { return false; }
@@ -318,7 +318,8 @@ RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
     QTimer::singleShot(0, this, [this] {
         using Item = Proc::DownloadableResourse;
         d->autoAlign->Initialize(
-            {{ModelPack(Item::DeepHorizonDetector), ModelPack(Item::DeepAligner)},
+            {{ModelPack(Item::GetResourceName(Item::DeepHorizonDetector)),
+              ModelPack(Item::GetResourceName(Item::DeepAligner))},
              QStringLiteral("Auto leveling tooltip"),
              QStringLiteral(":/VarnelRotate/Background/autoAlign/autoAlignGif/download.gif"),
              true,
