@@ -79,6 +79,8 @@ void EffectPresetWidget::ShowPresetName()
     ui->presetNameLbel->setText(shown);
     // The tile shows a picture only: a reader names it by the caption under it.
     ui->activateButton->setAccessibleName(shown);
+    if (downloadButton_)
+        downloadButton_->SetResourceTitle(shown);
 }
 
 void EffectPresetWidget::SetPreview(const QPixmap& preview)
@@ -117,13 +119,18 @@ void EffectPresetWidget::SetDownloadable(bool downloadable)
         return;
     downloadButton_ = std::make_unique<DownloadableButton>(this);
     downloadButton_->SetResourceName("effect");
+    downloadButton_->SetResourceTitle(tr(presetName_.c_str()));
     connect(downloadButton_.get(), &DownloadableButton::startDownload, this, [this] { Report(Download); });
 }
 
 void EffectPresetWidget::OnDownloadStatusChanged(const DownloadInfo& info)
 {
-    if (downloadButton_)
-        downloadButton_->OnStatusChanged(info);
+    if (!downloadButton_)
+        return;
+    downloadButton_->OnStatusChanged(info);
+    // A preset whose pack can be neither found nor fetched cannot be applied: it looks so, and
+    // the overlay's tip says why.
+    ui->activateButton->setEnabled(info.state != NotAvailable);
 }
 
 int EffectPresetWidget::GetIntensity() const
