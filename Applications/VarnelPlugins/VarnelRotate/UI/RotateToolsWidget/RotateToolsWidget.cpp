@@ -6,6 +6,7 @@
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
 #include <VarnelUtil/DownloadingUtil/InstalledResources.h>
+#include <VarnelUtil/DrawingTools/LiveRunRenderer.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/HorizontalLine.h>
@@ -149,6 +150,9 @@ struct RotateToolsWidget::Impl
     QPointer<ToolActivator> horizonActivator;
     QPointer<ToolActivator> rotateActivator;
     bool rotationInProgress = false;
+    // The slider's steps: on a large photo a drag shows the photo turned at screen size, and the
+    // release renders the full photo.
+    std::unique_ptr<LiveRunRenderer> renderer;
     WorkspaceEventRegistration registration;
 
     void Build(RotateToolsWidget* panel);
@@ -278,6 +282,10 @@ RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
     d->horizonActivator = new ToolActivator(this);
     d->rotateActivator = new ToolActivator(this);
     d->Build(this);
+    d->renderer = std::make_unique<LiveRunRenderer>(
+        [this] { return TargetOf(GetWorkspaceController(false)); },
+        [this] { GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0); },
+        [this] { d->rotationInProgress = false; });
     QMetaObject::connectSlotsByName(this);
     GetPaintTool()->AddControlToGroup(d->horizonActivator.data(), PaintTools::ALIGNMENT_HORIZON);
     GetPaintTool()->AddControlToGroup(d->rotateActivator.data(), PaintTools::ROTATE);
@@ -387,7 +395,10 @@ void RotateToolsWidget::ApplyAngle(double angle, bool fromGuide, bool isAutoHori
     const Proc::SettingsEffectRotate rotate(angle, Proc::SettingsEffectRotate::OUTPUT_SIZE_CROP);
     const PictureCore::EffectsSettings settings(
         PictureCore::EffectSettingsImpl<Proc::SettingsEffectRotate, PictureCore::RotateSettings>::Create(rotate));
-    drawer->UpdateSettings(settings, fromGuide || isAutoHorizonApplied);
+    if (fromGuide || isAutoHorizonApplied)
+        drawer->UpdateSettings(settings, true);
+    else
+        d->renderer->Change(settings);
 }
 
 void RotateToolsWidget::FinishRotation()
@@ -395,8 +406,9 @@ void RotateToolsWidget::FinishRotation()
     emit rotateStarted(false);
     OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     try {
-        if (const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false))
-            controller->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0);
+        // The full photo takes the angle the drag showed last; the run ends with it.
+        if (d->rotationInProgress && GetWorkspaceController(false))
+            d->renderer->Finish();
     } catch (...) {
         emit throwEvent(CurrentFailure("Finishing the rotation"));
     }
