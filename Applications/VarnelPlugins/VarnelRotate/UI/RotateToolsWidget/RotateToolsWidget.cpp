@@ -114,6 +114,8 @@ public:
         // One line of read-out: the plate fits it, instead of an info tip's room for a paragraph.
         if (auto* content = findChild<QWidget*>(QStringLiteral("content")))
             content->setMinimumSize(0, 0);
+        if (auto* text = findChild<QLabel*>(QStringLiteral("tipInfoLabel")))
+            text->setWordWrap(false);
     }
 
 protected:
