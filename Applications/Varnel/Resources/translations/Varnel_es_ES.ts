@@ -3518,6 +3518,18 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

@@ -3518,6 +3518,18 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

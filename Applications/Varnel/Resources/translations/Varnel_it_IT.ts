@@ -3518,6 +3518,18 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

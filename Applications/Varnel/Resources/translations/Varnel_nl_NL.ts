@@ -3518,6 +3518,18 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Quality</source>
         <translation>Kwaliteit</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

@@ -3518,6 +3518,18 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Quality</source>
         <translation>Jakość</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

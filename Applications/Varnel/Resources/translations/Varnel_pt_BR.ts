@@ -3518,6 +3518,18 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Quality</source>
         <translation>Qualidade</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>

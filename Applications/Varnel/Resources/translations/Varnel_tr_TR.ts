@@ -3518,6 +3518,18 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Quality</source>
         <translation>Kalite</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
