@@ -4821,6 +4821,10 @@ holen</translation>
         <source>Creative6</source>
         <translation>Kreativ 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Der Effekt „%1“</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

@@ -4821,6 +4821,10 @@ changes</translation>
         <source>Creative6</source>
         <translation>Creative 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>The effect “%1”</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

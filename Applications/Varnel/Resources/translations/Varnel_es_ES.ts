@@ -4821,6 +4821,10 @@ cambios</translation>
         <source>Creative6</source>
         <translation>Creativo 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>El efecto «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

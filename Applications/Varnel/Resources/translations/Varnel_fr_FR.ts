@@ -4821,6 +4821,10 @@ modifications</translation>
         <source>Creative6</source>
         <translation>Créatif 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>L'effet « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

@@ -4821,6 +4821,10 @@ modifiche</translation>
         <source>Creative6</source>
         <translation>Creativo 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>L'effetto «%1»</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

@@ -4821,6 +4821,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Creative6</source>
         <translation>크리에이티브 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>효과 '%1'</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

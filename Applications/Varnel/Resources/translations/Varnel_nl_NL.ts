@@ -4821,6 +4821,10 @@ uitvoeren</translation>
         <source>Creative6</source>
         <translation>Creatief 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Het effect ‘%1’</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

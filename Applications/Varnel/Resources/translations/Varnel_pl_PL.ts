@@ -4821,6 +4821,10 @@ zmiany</translation>
         <source>Creative6</source>
         <translation>Kreatywny 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Efekt „%1”</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

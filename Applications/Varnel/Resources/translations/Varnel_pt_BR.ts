@@ -4821,6 +4821,10 @@ alterações</translation>
         <source>Creative6</source>
         <translation>Criativo 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>O efeito “%1”</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

@@ -4821,6 +4821,10 @@ yinele</translation>
         <source>Creative6</source>
         <translation>Yaratıcı 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>“%1” efekti</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

@@ -4821,6 +4821,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Creative6</source>
         <translation>創意 6</translation>
     </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>效果「%1」</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelEffects::EffectsToolsWidget</name>

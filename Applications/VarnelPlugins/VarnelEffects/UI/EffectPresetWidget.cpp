@@ -80,7 +80,7 @@ void EffectPresetWidget::ShowPresetName()
     // The tile shows a picture only: a reader names it by the caption under it.
     ui->activateButton->setAccessibleName(shown);
     if (downloadButton_)
-        downloadButton_->SetResourceTitle(shown);
+        downloadButton_->SetResourceTitle(tr("The effect “%1”").arg(shown));
 }
 
 void EffectPresetWidget::SetPreview(const QPixmap& preview)
@@ -119,7 +119,7 @@ void EffectPresetWidget::SetDownloadable(bool downloadable)
         return;
     downloadButton_ = std::make_unique<DownloadableButton>(this);
     downloadButton_->SetResourceName("effect");
-    downloadButton_->SetResourceTitle(tr(presetName_.c_str()));
+    ShowPresetName();
     connect(downloadButton_.get(), &DownloadableButton::startDownload, this, [this] { Report(Download); });
 }
 

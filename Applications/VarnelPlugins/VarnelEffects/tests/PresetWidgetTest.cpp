@@ -123,7 +123,7 @@ TEST_F(PresetWidget, APresetWhosePackCannotBeHadLooksDisabledAndItsTipNamesIt)
     ASSERT_NE(overlay, nullptr);
     widget.OnDownloadStatusChanged({NotAvailable, 0});
     EXPECT_FALSE(tile->isEnabled());
-    EXPECT_EQ(overlay->toolTip(), "Stars is not installed, and no download address is configured.")
+    EXPECT_EQ(overlay->toolTip(), "The effect “Stars” is not installed, and no download address is configured.")
         << "the tip starts with the effect's name";
     widget.OnDownloadStatusChanged({Downloaded, 100});
     EXPECT_TRUE(tile->isEnabled()) << "a pack installed later brings the preset back";
