@@ -132,7 +132,6 @@ void DownloadableButton::UpdateText()
     setToolTip(tip.isEmpty() ? QString() : tr(tip.toUtf8().constData()).arg(named, 0, QLatin1Char(' ')));
 }
 
-
 void DownloadableButton::OnStatusChanged(const DownloadInfo& info)
 {
     switch (info.state) {
