@@ -1052,7 +1052,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>show / hide band</translation>
+        <translation>Show or hide the file band</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Add a balloon</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -1052,7 +1052,7 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostrar / ocultar tira</translation>
+        <translation>Mostrar u ocultar la tira</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Añadir bocadillo</translation>
     </message>
     <message>
         <source>Add Balloon</source>

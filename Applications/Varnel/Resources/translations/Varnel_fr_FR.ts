@@ -1052,7 +1052,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>afficher / masquer le bandeau</translation>
+        <translation>Afficher ou masquer le bandeau</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>ajouter une bulle</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -1052,7 +1052,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostra / nascondi barra</translation>
+        <translation>Mostra o nascondi la barra</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>aggiungi fumetto</translation>
+        <translation>Aggiungi fumetto</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -2581,7 +2581,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>吹き出しを追加</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -1052,7 +1052,7 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>strook tonen / verbergen</translation>
+        <translation>Strook tonen of verbergen</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>tekstballon toevoegen</translation>
+        <translation>Tekstballon toevoegen</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -1052,7 +1052,7 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>pokaż / ukryj pasek</translation>
+        <translation>Pokaż lub ukryj pasek</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>dodaj dymek</translation>
+        <translation>Dodaj dymek</translation>
     </message>
     <message>
         <source>Add Balloon</source>

@@ -1052,7 +1052,7 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostrar / ocultar faixa</translation>
+        <translation>Mostrar ou ocultar a faixa</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Adicionar balão</translation>
     </message>
     <message>
         <source>Add Balloon</source>

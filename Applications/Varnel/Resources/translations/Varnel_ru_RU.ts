@@ -1052,7 +1052,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>показать / скрыть ленту</translation>
+        <translation>Показать или скрыть ленту</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>добавить выноску</translation>
+        <translation>Добавить выноску</translation>
     </message>
     <message>
         <source>Add Balloon</source>

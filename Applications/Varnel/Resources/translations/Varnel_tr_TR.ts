@@ -1052,7 +1052,7 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>şeridi göster / gizle</translation>
+        <translation>Şeridi göster veya gizle</translation>
     </message>
     <message>
         <source>del</source>
@@ -2581,7 +2581,7 @@ ilk siz haberdar olun.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Balon ekle</translation>
     </message>
     <message>
         <source>Add Balloon</source>
