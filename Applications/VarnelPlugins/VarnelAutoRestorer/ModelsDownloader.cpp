@@ -3,21 +3,12 @@
 #include "EffectImpl.h"
 
 #include <VarnelUtil/DownloadingUtil/IndexedDownloadableResourceList.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
 
 #include <Neural/DownloadableResourse.h>
 #include <PathTools/PathTools.h>
 
 namespace Zantro::Varnel::VarnelAutoRestorer {
-
-namespace {
-
-DownloadableItem Library(Proc::DownloadableResourse::Item item)
-{
-    return {QString::fromStdString(Proc::DownloadableResourse::GetResourceName(item)), QStringLiteral("dat.zip"),
-            QStringLiteral("libraries")};
-}
-
-} // namespace
 
 ModelsDownloader::ModelsDownloader(EffectImpl* effect) : effect_(effect) {}
 
@@ -25,8 +16,9 @@ ModelsDownloader::~ModelsDownloader() = default;
 
 std::vector<DownloadableItem> ModelsDownloader::MakeResources()
 {
-    return {Library(Proc::DownloadableResourse::DeepRestorerEntire),
-            Library(Proc::DownloadableResourse::DeepChromatron)};
+    using Item = Proc::DownloadableResourse;
+    return {ModelPack(Item::GetResourceName(Item::DeepRestorerEntire)),
+            ModelPack(Item::GetResourceName(Item::DeepChromatron))};
 }
 
 void ModelsDownloader::Init(std::vector<IDownloadStatusHandler*> handlers)

@@ -74,8 +74,11 @@ const std::string& Constants::DEMO_AUTO_ENHANCE_PACKAGE_NAME =
 const std::vector<std::string> Constants::SAVE_FORMATS = {FormatHelper::FORMAT_JPEG, FormatHelper::FORMAT_PNG,
                                                           FormatHelper::FORMAT_BMP, FormatHelper::FORMAT_PROJECT,
                                                           FormatHelper::FORMAT_TIFF};
+// The names are translated where the JPEG options show them.
 const std::vector<std::pair<int, std::string>> Constants::SAVE_QUALITY_PRESETS = {
-    {30, "Low"}, {60, "Medium"}, {100, "High"}};
+    {30, QT_TRANSLATE_NOOP("Zantro::Varnel::SaveOptions::JpegOptions", "Low")},
+    {60, QT_TRANSLATE_NOOP("Zantro::Varnel::SaveOptions::JpegOptions", "Medium")},
+    {100, QT_TRANSLATE_NOOP("Zantro::Varnel::SaveOptions::JpegOptions", "High")}};
 const std::string Constants::SAVE_OPEN_IN_FOLDER_KEY = "OpenInFolder";
 const QString Constants::SAVE_PREVIEW_ANIMATION =
     QStringLiteral(":/VarnelUI/Background/SaveDialog/preview/preview.gif");

@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Formular</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Aktuelle Farbe</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Farbe wählen</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -2675,6 +2683,25 @@ von unseren Sonderangeboten und Rabattaktionen.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>Pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -3182,6 +3209,10 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Infotip for the current tool</source>
         <translation>Infotipp zum aktuellen Werkzeug</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Tipp anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Diese Funktion benötigt das Modellpaket %1, das nicht installiert ist. Kopieren Sie %2 nach %3, um es zu installieren.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Diese Funktion benötigt das Modell für %1, das nicht installiert ist. Kopieren Sie zur Installation sein Paket in den Ordner des Programms.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Diese Funktion benötigt die Modellpakete %1, die nicht installiert sind. Kopieren Sie %2 nach %3, um sie zu installieren.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Diese Funktion benötigt die Modelle für %1, die nicht installiert sind. Kopieren Sie zur Installation ihre Pakete in den Ordner des Programms.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>automatische Anpassung</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR-Beleuchtung</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>Dunsterkennung</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>Horizonterkennung</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>Fotorestaurierung</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>Kolorierung</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>Ausrichtung</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>Quality</source>
         <translation>Qualität</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Welle</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Fischauge</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygon-Lasso</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Weitere Auswahl</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ holen</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Pinsel: Größe</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Pinsel: Glättung</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Pinsel: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Pinselauswahl</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Lasso: Glättung</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Lasso: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Polygon: Glättung</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Polygon: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygon-Lasso</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Zauberstab: Größe</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Zauberstab: Glättung</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Zauberstab: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Zauberstab: Empfindlichkeit</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Zauberstabauswahl</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Rechteck: abgerundete Ecken</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Rechteck: Glättung</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Rechteck: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Rechteckauswahl</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Radierer: Größe</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Radierer: Glättung</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Radierer: Deckkraft</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Auswahlradierer</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ holen</translation>
     <message>
         <source>Creative6</source>
         <translation>Kreativ 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Der Effekt „%1“</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Current color</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Choose color</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>show / hide band</translation>
+        <translation>Show or hide the file band</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Add a balloon</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inches</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2747,7 +2774,7 @@ about out special offers and sales.</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation>hold b</translation>
+        <translation>Hold B</translation>
     </message>
     <message>
         <source>Original</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</transla
         <source>Infotip for the current tool</source>
         <translation>Infotip for the current tool</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Show tip</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</transla
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>automatic adjustment</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>image quality</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR lighting</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>haze detection</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>horizon detection</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>photo restoration</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>colorization</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>leveling</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</transla
         <source>Quality</source>
         <translation>Quality</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>High</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</transla
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Wave</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Fish eye</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygonal Lasso</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Other choices</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ changes</translation>
     <message>
         <source>Continue</source>
         <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Brush size</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Brush smooth</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Brush opacity</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Brush selector</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Lasso smooth</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Lasso opacity</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Polygon smooth</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Polygon opacity</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Polygonal Lasso</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Wand size</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Wand smooth</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Wand opacity</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Wand sensitivity</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Wand selector</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Rectangle round angles</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Rectangle smooth</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Rectangle opacity</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Rectangle selector</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Eraser size</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Eraser smooth</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Eraser opacity</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Selection eraser</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ changes</translation>
     <message>
         <source>Creative6</source>
         <translation>Creative 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>The effect “%1”</translation>
     </message>
 </context>
 <context>

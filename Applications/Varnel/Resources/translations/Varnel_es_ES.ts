@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Formulario</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Color actual</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Elegir color</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostrar / ocultar tira</translation>
+        <translation>Mostrar u ocultar la tira</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Añadir bocadillo</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>píxeles</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentaje</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pulgadas</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,11 +2770,11 @@ nuestras ofertas especiales y rebajas.</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>antes/después</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation>hold b</translation>
+        <translation>mantén pulsada la B</translation>
     </message>
     <message>
         <source>Original</source>
@@ -3182,6 +3209,10 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Infotip for the current tool</source>
         <translation>Consejo de la herramienta actual</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Mostrar consejo</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Esta función necesita el paquete de modelo %1, que no está instalado. Para instalarlo, copie %2 en %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Esta función necesita el modelo de %1, que no está instalado. Para instalarlo, copie su paquete en la carpeta del programa.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Esta función necesita los paquetes de modelo %1, que no están instalados. Para instalarlos, copie %2 en %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Esta función necesita los modelos de %1, que no están instalados. Para instalarlos, copie sus paquetes en la carpeta del programa.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>ajuste automático</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>calidad de imagen</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>iluminación HDR</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>detección de neblina</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>detección del horizonte</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>restauración de fotos</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>coloración</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>nivelación</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>Quality</source>
         <translation>Calidad</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Ojo de pez</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonal</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Otras opciones</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ cambios</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamaño del pincel</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Suavizado del pincel</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Opacidad del pincel</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Selección con pincel</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Suavizado del lazo</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Opacidad del lazo</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Suavizado del polígono</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Opacidad del polígono</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonal</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Tamaño de la varita</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Suavizado de la varita</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Opacidad de la varita</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Sensibilidad de la varita</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Selección con varita</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Esquinas redondeadas del rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Suavizado del rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Opacidad del rectángulo</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Selección rectangular</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Tamaño del borrador</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Suavizado del borrador</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Opacidad del borrador</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Borrador de selección</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ cambios</translation>
     <message>
         <source>Creative6</source>
         <translation>Creativo 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>El efecto «%1»</translation>
     </message>
 </context>
 <context>

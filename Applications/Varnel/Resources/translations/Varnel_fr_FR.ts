@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Formulaire</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Couleur actuelle</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Choisir une couleur</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>afficher / masquer le bandeau</translation>
+        <translation>Afficher ou masquer le bandeau</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>ajouter une bulle</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ de nos offres spéciales et promotions.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>pourcentage</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pouces</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ de nos offres spéciales et promotions.</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>avant/après</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Infotip for the current tool</source>
         <translation>Astuce pour l&apos;outil actuel</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Afficher l&apos;astuce</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Cette fonction nécessite le pack de modèle %1, qui n&apos;est pas installé. Pour l&apos;installer, copiez %2 dans %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Cette fonction nécessite le modèle pour %1, qui n&apos;est pas installé. Pour l&apos;installer, copiez son paquet dans le dossier du programme.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Cette fonction nécessite les packs de modèles %1, qui ne sont pas installés. Pour les installer, copiez %2 dans %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Cette fonction nécessite les modèles pour %1, qui ne sont pas installés. Pour les installer, copiez leurs paquets dans le dossier du programme.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>ajustement automatique</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>qualité d&apos;image</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>éclairage HDR</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>détection de brume</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>détection de l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>restauration de photos</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>colorisation</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>mise à niveau</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>Quality</source>
         <translation>Qualité</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Haute</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Vague</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Cercle</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Fisheye</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso polygonal</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Autres choix</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ modifications</translation>
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Taille du pinceau</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Lissage du pinceau</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Opacité du pinceau</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Sélection au pinceau</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Lissage du lasso</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Opacité du lasso</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Lissage du polygone</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Opacité du polygone</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso polygonal</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Taille de la baguette</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Lissage de la baguette</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Opacité de la baguette</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Sensibilité de la baguette</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Sélection à la baguette</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Coins arrondis du rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Lissage du rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Opacité du rectangle</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Sélection rectangulaire</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Taille de la gomme</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Lissage de la gomme</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Opacité de la gomme</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Gomme de sélection</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ modifications</translation>
     <message>
         <source>Creative6</source>
         <translation>Créatif 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>L'effet « %1 »</translation>
     </message>
 </context>
 <context>

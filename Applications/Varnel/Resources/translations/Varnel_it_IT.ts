@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Modulo</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Colore attuale</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Scegli colore</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostra / nascondi barra</translation>
+        <translation>Mostra o nascondi la barra</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>aggiungi fumetto</translation>
+        <translation>Aggiungi fumetto</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>pixel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>percentuale</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>pollici</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ le nostre offerte speciali e i saldi.</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>prima/dopo</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>Infotip for the current tool</source>
         <translation>Suggerimento per lo strumento attuale</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Mostra suggerimento</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Questa funzione richiede il pacchetto di modelli %1, che non è installato. Per installarlo, copiare %2 in %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Questa funzione richiede il modello per %1, che non è installato. Per installarlo, copia il suo pacchetto nella cartella del programma.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Questa funzione richiede i pacchetti di modelli %1, che non sono installati. Per installarli, copiare %2 in %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Questa funzione richiede i modelli per %1, che non sono installati. Per installarli, copia i loro pacchetti nella cartella del programma.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>regolazione automatica</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>qualità dell&apos;immagine</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>illuminazione HDR</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>rilevamento della foschia</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>rilevamento dell&apos;orizzonte</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>restauro delle foto</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>colorazione</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>livellamento</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>Quality</source>
         <translation>Qualità</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Cerchio</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Fish-eye</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonale</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Altre scelte</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ modifiche</translation>
     <message>
         <source>Continue</source>
         <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Dimensione pennello</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Smussatura pennello</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Opacità pennello</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Selezione a pennello</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Smussatura lazo</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Opacità lazo</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lazo</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Smussatura poligono</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Opacità poligono</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lazo poligonale</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Dimensione bacchetta</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Smussatura bacchetta</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Opacità bacchetta</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Sensibilità bacchetta</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Selezione a bacchetta</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Angoli arrotondati rettangolo</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Smussatura rettangolo</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Opacità rettangolo</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Selezione rettangolare</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Dimensione gomma</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Smussatura gomma</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Opacità gomma</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Gomma di selezione</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ modifiche</translation>
     <message>
         <source>Creative6</source>
         <translation>Creativo 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>L'effetto «%1»</translation>
     </message>
 </context>
 <context>

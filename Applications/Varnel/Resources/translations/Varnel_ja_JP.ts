@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>フォーム</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>現在の色</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>色を選択</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -2573,7 +2581,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>吹き出しを追加</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>ピクセル</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>パーセント</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>インチ</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>ビフォー/アフター</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Infotip for the current tool</source>
         <translation>現在のツールのヒント</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>ヒントを表示</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>この機能にはモデルパック %1 が必要ですが、インストールされていません。インストールするには、%2 を %3 にコピーしてください。</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>この機能には%1のモデルが必要ですが、インストールされていません。インストールするには、そのパックをプログラムのフォルダーにコピーしてください。</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>この機能にはモデルパック %1 が必要ですが、インストールされていません。インストールするには、%2 を %3 にコピーしてください。</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>この機能には%1のモデルが必要ですが、インストールされていません。インストールするには、それらのパックをプログラムのフォルダーにコピーしてください。</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>自動補正</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>画質評価</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDRライティング</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>かすみ検出</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>水平線検出</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>写真修復</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>カラー化</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>水平補正</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Quality</source>
         <translation>画質</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>波</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>円</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>なげなわ</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多角形なげなわ</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>その他の選択肢</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>続行</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>ブラシのサイズ</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>ブラシのスムーズ</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>ブラシの不透明度</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>ブラシ選択</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>なげなわのスムーズ</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>なげなわの不透明度</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>なげなわ</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>多角形のスムーズ</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>多角形の不透明度</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多角形なげなわ</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>自動選択のサイズ</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>自動選択のスムーズ</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>自動選択の不透明度</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>自動選択の感度</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>自動選択ツール</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>長方形の角の丸み</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>長方形のスムーズ</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>長方形の不透明度</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>長方形選択</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>消しゴムのサイズ</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>消しゴムのスムーズ</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>消しゴムの不透明度</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>選択範囲消しゴム</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Creative6</source>
         <translation>クリエイティブ 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>エフェクト「%1」</translation>
     </message>
 </context>
 <context>

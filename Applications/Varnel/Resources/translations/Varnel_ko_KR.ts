@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>폼</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>현재 색</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>색 선택</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -2573,7 +2581,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>말풍선 추가</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>픽셀</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>퍼센트</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>인치</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>전/후</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Infotip for the current tool</source>
         <translation>현재 도구 정보 팁</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>팁 보기</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>이 기능에는 모델 팩 %1이(가) 필요하지만 설치되어 있지 않습니다. 설치하려면 %2을(를) %3에 복사하십시오.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>이 기능에는 %1 모델이 필요하지만 설치되어 있지 않습니다. 설치하려면 해당 팩을 프로그램 폴더에 복사하세요.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>이 기능에는 모델 팩 %1이(가) 필요하지만 설치되어 있지 않습니다. 설치하려면 %2을(를) %3에 복사하십시오.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>이 기능에는 %1 모델이 필요하지만 설치되어 있지 않습니다. 설치하려면 해당 팩들을 프로그램 폴더에 복사하세요.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>자동 보정</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>이미지 품질</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR 조명</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>안개 감지</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>수평선 감지</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>사진 복원</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>컬러화</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>수평 맞추기</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Quality</source>
         <translation>품질</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>높음</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>물결</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>원</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>어안</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>올가미</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>다각형 올가미</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>다른 선택</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>브러시 크기</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>브러시 부드럽게</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>브러시 불투명도</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>브러시 선택</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>올가미 부드럽게</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>올가미 불투명도</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>올가미</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>다각형 부드럽게</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>다각형 불투명도</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>다각형 올가미</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>자동 선택 크기</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>자동 선택 부드럽게</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>자동 선택 불투명도</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>자동 선택 감도</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>자동 선택 도구</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>사각형 모서리 둥글게</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>사각형 부드럽게</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>사각형 불투명도</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>사각형 선택</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>지우개 크기</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>지우개 부드럽게</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>지우개 불투명도</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>선택 영역 지우개</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Creative6</source>
         <translation>크리에이티브 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>효과 '%1'</translation>
     </message>
 </context>
 <context>

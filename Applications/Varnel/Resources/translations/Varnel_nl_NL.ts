@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Formulier</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Huidige kleur</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Kleur kiezen</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>strook tonen / verbergen</translation>
+        <translation>Strook tonen of verbergen</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>tekstballon toevoegen</translation>
+        <translation>Tekstballon toevoegen</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2657,6 +2665,25 @@ over onze speciale aanbiedingen en uitverkopen.</translation>
         <source> cm)</source>
         <translation> cm)</translation>
     </message>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procent</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inch</translation>
+    </message>
+</context>
+<context>
+    <name>UOM_Title</name>
     <message>
         <source>pixels</source>
         <translation>pixels</translation>
@@ -3182,6 +3209,10 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Infotip for the current tool</source>
         <translation>Infotip voor het huidige gereedschap</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Tip tonen</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ controleer je internetverbinding of neem contact op met onze technische onderste
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Voor deze functie is het modelpakket %1 nodig, dat niet is geïnstalleerd. Kopieer %2 naar %3 om het te installeren.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Deze functie heeft het model voor %1 nodig, dat niet is geïnstalleerd. Kopieer het pakket naar de map van het programma om het te installeren.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Voor deze functie zijn de modelpakketten %1 nodig, die niet zijn geïnstalleerd. Kopieer %2 naar %3 om ze te installeren.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Deze functie heeft de modellen voor %1 nodig, die niet zijn geïnstalleerd. Kopieer de pakketten naar de map van het programma om ze te installeren.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>automatische aanpassing</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>beeldkwaliteit</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR-belichting</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>nevelherkenning</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>horizonherkenning</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>fotoherstel</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>inkleuring</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>uitlijning</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>Quality</source>
         <translation>Kwaliteit</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Laag</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Gemiddeld</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoog</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ controleer je internetverbinding of neem contact op met onze technische onderste
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Golf</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Cirkel</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Visoog</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Veelhoekige lasso</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Andere keuzes</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ uitvoeren</translation>
     <message>
         <source>Continue</source>
         <translation>Doorgaan</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Grootte penseel</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Afvlakking penseel</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Dekking penseel</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Penseelselectie</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Afvlakking lasso</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Dekking lasso</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Afvlakking veelhoek</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Dekking veelhoek</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Veelhoekige lasso</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Grootte toverstaf</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Afvlakking toverstaf</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Dekking toverstaf</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Gevoeligheid toverstaf</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Toverstafselectie</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Afgeronde hoeken rechthoek</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Afvlakking rechthoek</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Dekking rechthoek</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Rechthoekselectie</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Grootte gum</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Afvlakking gum</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Dekking gum</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Selectiegum</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ uitvoeren</translation>
     <message>
         <source>Creative6</source>
         <translation>Creatief 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Het effect ‘%1’</translation>
     </message>
 </context>
 <context>

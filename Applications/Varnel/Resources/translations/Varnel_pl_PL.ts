@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Bieżący kolor</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>pokaż / ukryj pasek</translation>
+        <translation>Pokaż lub ukryj pasek</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>dodaj dymek</translation>
+        <translation>Dodaj dymek</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>piksele</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>procenty</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>cale</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ o naszych ofertach specjalnych i wyprzedażach.</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>przed/po</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Infotip for the current tool</source>
         <translation>Wskazówka dla bieżącego narzędzia</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Pokaż wskazówkę</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Ta funkcja wymaga pakietu modelu %1, który nie jest zainstalowany. Aby go zainstalować, skopiuj %2 do %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Ta funkcja wymaga modelu (%1), który nie jest zainstalowany. Aby go zainstalować, skopiuj jego pakiet do folderu programu.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Ta funkcja wymaga pakietów modeli %1, które nie są zainstalowane. Aby je zainstalować, skopiuj %2 do %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Ta funkcja wymaga modeli (%1), które nie są zainstalowane. Aby je zainstalować, skopiuj ich pakiety do folderu programu.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>automatyczna korekta</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>jakość obrazu</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>oświetlenie HDR</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>wykrywanie zamglenia</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>wykrywanie horyzontu</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>renowacja zdjęć</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>koloryzacja</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>poziomowanie</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>Quality</source>
         <translation>Jakość</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Niska</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średnia</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Wysoka</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Fala</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Okrąg</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Rybie oko</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso wielokątne</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Inne opcje</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ zmiany</translation>
     <message>
         <source>Continue</source>
         <translation>Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Rozmiar pędzla</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Wygładzanie pędzla</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Krycie pędzla</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Zaznaczanie pędzlem</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Wygładzanie lassa</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Krycie lassa</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Lasso</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Wygładzanie wielokąta</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Krycie wielokąta</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Lasso wielokątne</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Rozmiar różdżki</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Wygładzanie różdżki</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Krycie różdżki</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Czułość różdżki</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Zaznaczanie różdżką</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Zaokrąglenie rogów prostokąta</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Wygładzanie prostokąta</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Krycie prostokąta</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Zaznaczanie prostokątne</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Rozmiar gumki</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Wygładzanie gumki</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Krycie gumki</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Gumka zaznaczenia</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ zmiany</translation>
     <message>
         <source>Creative6</source>
         <translation>Kreatywny 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Efekt „%1”</translation>
     </message>
 </context>
 <context>

@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Formulário</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Cor atual</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Escolher cor</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>mostrar / ocultar faixa</translation>
+        <translation>Mostrar ou ocultar a faixa</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Adicionar balão</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>pixels</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>porcentagem</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>polegadas</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,11 +2770,11 @@ sobre nossas ofertas especiais e promoções.</translation>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>antes/depois</translation>
     </message>
     <message>
         <source>hold b</source>
-        <translation>hold b</translation>
+        <translation>mantenha B pressionada</translation>
     </message>
     <message>
         <source>Original</source>
@@ -3182,6 +3209,10 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Infotip for the current tool</source>
         <translation>Dica da ferramenta atual</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Mostrar dica</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Este recurso precisa do pacote de modelo %1, que não está instalado. Para instalá-lo, copie %2 para %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Este recurso precisa do modelo de %1, que não está instalado. Para instalá-lo, copie o pacote dele para a pasta do programa.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Este recurso precisa dos pacotes de modelo %1, que não estão instalados. Para instalá-los, copie %2 para %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Este recurso precisa dos modelos de %1, que não estão instalados. Para instalá-los, copie os pacotes deles para a pasta do programa.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>ajuste automático</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>qualidade de imagem</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>iluminação HDR</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>detecção de névoa</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>detecção do horizonte</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>restauração de fotos</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>colorização</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>nivelamento</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>Quality</source>
         <translation>Qualidade</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Média</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Onda</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Olho de peixe</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Laço poligonal</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Outras opções</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ alterações</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Tamanho do pincel</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Suavização do pincel</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Opacidade do pincel</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Seleção com pincel</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Suavização do laço</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Opacidade do laço</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Laço</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Suavização do polígono</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Opacidade do polígono</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Laço poligonal</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Tamanho da varinha</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Suavização da varinha</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Opacidade da varinha</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Sensibilidade da varinha</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Seleção com varinha</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Cantos arredondados do retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Suavização do retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Opacidade do retângulo</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Seleção retangular</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Tamanho da borracha</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Suavização da borracha</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Opacidade da borracha</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Borracha de seleção</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ alterações</translation>
     <message>
         <source>Creative6</source>
         <translation>Criativo 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>O efeito “%1”</translation>
     </message>
 </context>
 <context>

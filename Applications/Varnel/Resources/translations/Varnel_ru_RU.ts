@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Текущий цвет</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Выбрать цвет</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>показать / скрыть ленту</translation>
+        <translation>Показать или скрыть ленту</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>добавить выноску</translation>
+        <translation>Добавить выноску</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>пиксели</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>проценты</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>см</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>дюймы</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -2743,7 +2770,7 @@ about out special offers and sales.</source>
     </message>
     <message>
         <source>before/after</source>
-        <translation>before/after</translation>
+        <translation>до/после</translation>
     </message>
     <message>
         <source>hold b</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Infotip for the current tool</source>
         <translation>Подсказка для текущего инструмента</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>Показать подсказку</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Для этой функции нужен пакет модели %1, но он не установлен. Чтобы установить его, скопируйте %2 в %3.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Для этой функции нужна модель (%1), которая не установлена. Чтобы установить её, скопируйте её пакет в папку программы.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Для этой функции нужны пакеты моделей %1, но они не установлены. Чтобы установить их, скопируйте %2 в %3.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Для этой функции нужны модели (%1), которые не установлены. Чтобы установить их, скопируйте их пакеты в папку программы.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>автоматическая коррекция</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>качество изображения</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR-освещение</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>обнаружение дымки</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>обнаружение горизонта</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>восстановление фото</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>раскрашивание</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>выравнивание</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Quality</source>
         <translation>Качество</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Низкое</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Среднее</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Высокое</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Волна</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Круг</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Рыбий глаз</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Лассо</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Многоугольное лассо</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Другие варианты</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Размер кисти</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Сглаживание кисти</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Непрозрачность кисти</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Выделение кистью</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Сглаживание лассо</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Непрозрачность лассо</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Лассо</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Сглаживание многоугольника</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Непрозрачность многоугольника</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Многоугольное лассо</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Размер палочки</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Сглаживание палочки</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Непрозрачность палочки</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Чувствительность палочки</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Выделение волшебной палочкой</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Скругление углов прямоугольника</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Сглаживание прямоугольника</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Непрозрачность прямоугольника</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Прямоугольное выделение</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Размер ластика</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Сглаживание ластика</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Непрозрачность ластика</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Ластик выделения</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Creative6</source>
         <translation>Креатив 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>Эффект «%1»</translation>
     </message>
 </context>
 <context>

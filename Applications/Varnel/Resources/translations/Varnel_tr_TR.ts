@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>Geçerli renk</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>Renk seç</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -1044,7 +1052,7 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     </message>
     <message>
         <source>show / hide band</source>
-        <translation>şeridi göster / gizle</translation>
+        <translation>Şeridi göster veya gizle</translation>
     </message>
     <message>
         <source>del</source>
@@ -2573,7 +2581,7 @@ ilk siz haberdar olun.</translation>
     </message>
     <message>
         <source>add balloon</source>
-        <translation>add balloon</translation>
+        <translation>Balon ekle</translation>
     </message>
     <message>
         <source>Add Balloon</source>
@@ -2657,6 +2665,25 @@ ilk siz haberdar olun.</translation>
         <source> cm)</source>
         <translation> cm)</translation>
     </message>
+    <message>
+        <source>pixels</source>
+        <translation>piksel</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>yüzde</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>inç</translation>
+    </message>
+</context>
+<context>
+    <name>UOM_Title</name>
     <message>
         <source>pixels</source>
         <translation>piksel</translation>
@@ -3182,6 +3209,10 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Infotip for the current tool</source>
         <translation>Geçerli araç için bilgi ipucu</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>İpucunu göster</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>Bu özellik, yüklü olmayan %1 model paketini gerektirir. Yüklemek için %2 dosyasını %3 klasörüne kopyalayın.</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>Bu özellik için %1 modeli gerekiyor, ancak yüklü değil. Yüklemek için paketini programın klasörüne kopyalayın.</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>Bu özellik, yüklü olmayan %1 model paketlerini gerektirir. Yüklemek için %2 dosyalarını %3 klasörüne kopyalayın.</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>Bu özellik için %1 modelleri gerekiyor, ancak yüklü değiller. Yüklemek için paketlerini programın klasörüne kopyalayın.</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>otomatik ayarlama</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>görüntü kalitesi</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR aydınlatma</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>pus algılama</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>ufuk algılama</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>fotoğraf onarımı</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>renklendirme</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>düzleştirme</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>Quality</source>
         <translation>Kalite</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>Düşük</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Yüksek</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>Dalga</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>Daire</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>Balık gözü</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Kement</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Çokgen kement</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>Diğer seçenekler</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ yinele</translation>
     <message>
         <source>Continue</source>
         <translation>Devam et</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>Fırça boyutu</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>Fırça yumuşatma</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>Fırça opaklığı</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>Fırça ile seçim</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>Kement yumuşatma</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>Kement opaklığı</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>Kement</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>Çokgen yumuşatma</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>Çokgen opaklığı</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>Çokgen kement</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>Değnek boyutu</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>Değnek yumuşatma</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>Değnek opaklığı</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>Değnek hassasiyeti</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>Sihirli değnek ile seçim</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>Dikdörtgen köşe yuvarlama</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>Dikdörtgen yumuşatma</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>Dikdörtgen opaklığı</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>Dikdörtgen seçim</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>Silgi boyutu</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>Silgi yumuşatma</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>Silgi opaklığı</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>Seçim silgisi</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ yinele</translation>
     <message>
         <source>Creative6</source>
         <translation>Yaratıcı 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>“%1” efekti</translation>
     </message>
 </context>
 <context>

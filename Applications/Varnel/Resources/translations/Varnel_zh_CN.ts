@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>当前颜色</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>选择颜色</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>厘米</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英寸</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Infotip for the current tool</source>
         <translation>当前工具的提示</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>显示提示</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>此功能需要模型包 %1，但尚未安装。要安装，请将 %2 复制到 %3。</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>此功能需要用于%1的模型，但该模型尚未安装。要安装它，请将其模型包复制到程序所在的文件夹。</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>此功能需要模型包 %1，但尚未安装。要安装，请将 %2 复制到 %3。</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>此功能需要用于%1的模型，但这些模型尚未安装。要安装它们，请将其模型包复制到程序所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>自动调整</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>图像质量</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR 光照</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>雾霾检测</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>地平线检测</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>照片修复</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>上色</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>水平校正</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Quality</source>
         <translation>质量</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>鱼眼</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多边形套索</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>其他选项</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>画笔大小</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>画笔平滑</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>画笔不透明度</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>画笔选择</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>套索平滑</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>套索不透明度</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>多边形平滑</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>多边形不透明度</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多边形套索</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>魔棒大小</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>魔棒平滑</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>魔棒不透明度</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>魔棒灵敏度</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>魔棒选择</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>矩形圆角</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>矩形平滑</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>矩形不透明度</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>矩形选择</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>橡皮擦平滑</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>橡皮擦不透明度</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>选区橡皮擦</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Creative6</source>
         <translation>创意 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>效果“%1”</translation>
     </message>
 </context>
 <context>

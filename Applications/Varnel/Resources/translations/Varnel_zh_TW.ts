@@ -395,6 +395,14 @@
         <source>Form</source>
         <translation>Form</translation>
     </message>
+    <message>
+        <source>Current color</source>
+        <translation>目前顏色</translation>
+    </message>
+    <message>
+        <source>Choose color</source>
+        <translation>選擇顏色</translation>
+    </message>
 </context>
 <context>
     <name>CongratulationsDialog</name>
@@ -2675,6 +2683,25 @@ about out special offers and sales.</source>
     </message>
 </context>
 <context>
+    <name>UOM_Title</name>
+    <message>
+        <source>pixels</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>percents</source>
+        <translation>百分比</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>公分</translation>
+    </message>
+    <message>
+        <source>inches</source>
+        <translation>英吋</translation>
+    </message>
+</context>
+<context>
     <name>ViewColorWidget</name>
     <message>
         <source>Form</source>
@@ -3182,6 +3209,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Infotip for the current tool</source>
         <translation>目前工具的提示</translation>
     </message>
+    <message>
+        <source>Show tip</source>
+        <translation>顯示提示</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::InfoTipWidgetAbstract</name>
@@ -3193,12 +3224,44 @@ please check your internet connection or contact our technical support.</source>
 <context>
     <name>Zantro::Varnel::InstalledResources</name>
     <message>
-        <source>This feature needs the model pack %1, which is not installed. To install it, copy %2 into %3.</source>
-        <translation>此功能需要模型套件 %1，但尚未安裝。若要安裝，請將 %2 複製到 %3。</translation>
+        <source>This feature needs the model for %1, which is not installed. To install it, copy its pack into the folder the program is in.</source>
+        <translation>此功能需要用於%1的模型，但該模型尚未安裝。若要安裝，請將其模型套件複製到程式所在的資料夾。</translation>
     </message>
     <message>
-        <source>This feature needs the model packs %1, which are not installed. To install them, copy %2 into %3.</source>
-        <translation>此功能需要模型套件 %1，但尚未安裝。若要安裝，請將 %2 複製到 %3。</translation>
+        <source>This feature needs the models for %1, which are not installed. To install them, copy their packs into the folder the program is in.</source>
+        <translation>此功能需要用於%1的模型，但這些模型尚未安裝。若要安裝，請將其模型套件複製到程式所在的資料夾。</translation>
+    </message>
+    <message>
+        <source>automatic adjustment</source>
+        <translation>自動調整</translation>
+    </message>
+    <message>
+        <source>image quality</source>
+        <translation>影像品質</translation>
+    </message>
+    <message>
+        <source>HDR lighting</source>
+        <translation>HDR 光線</translation>
+    </message>
+    <message>
+        <source>haze detection</source>
+        <translation>霧霾偵測</translation>
+    </message>
+    <message>
+        <source>horizon detection</source>
+        <translation>地平線偵測</translation>
+    </message>
+    <message>
+        <source>photo restoration</source>
+        <translation>相片修復</translation>
+    </message>
+    <message>
+        <source>colorization</source>
+        <translation>上色</translation>
+    </message>
+    <message>
+        <source>leveling</source>
+        <translation>水平校正</translation>
     </message>
 </context>
 <context>
@@ -3455,6 +3518,18 @@ please check your internet connection or contact our technical support.</source>
         <source>Quality</source>
         <translation>品質</translation>
     </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::SaveOptions::TiffOptions</name>
@@ -3616,6 +3691,33 @@ please check your internet connection or contact our technical support.</source>
     </message>
 </context>
 <context>
+    <name>Zantro::Varnel::ToolButtonWithMenu</name>
+    <message>
+        <source>waveTooltip</source>
+        <translation>波浪</translation>
+    </message>
+    <message>
+        <source>circleTooltip</source>
+        <translation>圓形</translation>
+    </message>
+    <message>
+        <source>fishEyeTooltip</source>
+        <translation>魚眼</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多邊形套索</translation>
+    </message>
+    <message>
+        <source>Other choices</source>
+        <translation>其他選項</translation>
+    </message>
+</context>
+<context>
     <name>Zantro::Varnel::ToolsSelectorWidget</name>
     <message>
         <source>adjust</source>
@@ -3734,6 +3836,98 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Continue</source>
         <translation>繼續</translation>
+    </message>
+    <message>
+        <source>Brush size</source>
+        <translation>筆刷大小</translation>
+    </message>
+    <message>
+        <source>Brush smooth</source>
+        <translation>筆刷平滑</translation>
+    </message>
+    <message>
+        <source>Brush opacity</source>
+        <translation>筆刷不透明度</translation>
+    </message>
+    <message>
+        <source>Brush selector</source>
+        <translation>筆刷選取</translation>
+    </message>
+    <message>
+        <source>Lasso smooth</source>
+        <translation>套索平滑</translation>
+    </message>
+    <message>
+        <source>Lasso opacity</source>
+        <translation>套索不透明度</translation>
+    </message>
+    <message>
+        <source>Lasso</source>
+        <translation>套索</translation>
+    </message>
+    <message>
+        <source>Polygon smooth</source>
+        <translation>多邊形平滑</translation>
+    </message>
+    <message>
+        <source>Polygon opacity</source>
+        <translation>多邊形不透明度</translation>
+    </message>
+    <message>
+        <source>Polygonal Lasso</source>
+        <translation>多邊形套索</translation>
+    </message>
+    <message>
+        <source>Wand size</source>
+        <translation>魔術棒大小</translation>
+    </message>
+    <message>
+        <source>Wand smooth</source>
+        <translation>魔術棒平滑</translation>
+    </message>
+    <message>
+        <source>Wand opacity</source>
+        <translation>魔術棒不透明度</translation>
+    </message>
+    <message>
+        <source>Wand sensitivity</source>
+        <translation>魔術棒靈敏度</translation>
+    </message>
+    <message>
+        <source>Wand selector</source>
+        <translation>魔術棒選取</translation>
+    </message>
+    <message>
+        <source>Rectangle round angles</source>
+        <translation>矩形圓角</translation>
+    </message>
+    <message>
+        <source>Rectangle smooth</source>
+        <translation>矩形平滑</translation>
+    </message>
+    <message>
+        <source>Rectangle opacity</source>
+        <translation>矩形不透明度</translation>
+    </message>
+    <message>
+        <source>Rectangle selector</source>
+        <translation>矩形選取</translation>
+    </message>
+    <message>
+        <source>Eraser size</source>
+        <translation>橡皮擦大小</translation>
+    </message>
+    <message>
+        <source>Eraser smooth</source>
+        <translation>橡皮擦平滑</translation>
+    </message>
+    <message>
+        <source>Eraser opacity</source>
+        <translation>橡皮擦不透明度</translation>
+    </message>
+    <message>
+        <source>Selection eraser</source>
+        <translation>選取範圍橡皮擦</translation>
     </message>
 </context>
 <context>
@@ -4626,6 +4820,10 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Creative6</source>
         <translation>創意 6</translation>
+    </message>
+    <message>
+        <source>The effect “%1”</source>
+        <translation>效果「%1」</translation>
     </message>
 </context>
 <context>

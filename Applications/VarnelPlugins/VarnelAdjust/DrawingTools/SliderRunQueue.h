@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LivePreview.h"
+#include <VarnelUtil/DrawingTools/LivePreview.h>
 
 #include <functional>
 #include <memory>

@@ -11,6 +11,7 @@
 #include <VarnelAdjust/IObjectsConnectorID.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
 #include <VarnelUtil/DrawingTools/BrushSettings.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
@@ -83,16 +84,11 @@ const std::array<const std::string*, 4>& KnownPackages()
     return packages;
 }
 
-DownloadableItem ModelPack(Proc::DownloadableResourse::Item item)
-{
-    return {QString::fromStdString(Proc::DownloadableResourse::GetResourceName(item)), QStringLiteral("dat.zip"),
-            QStringLiteral("libraries")};
-}
-
 DownloadableResourceButton::Initializer AutoAdjustInitializer()
 {
     using Item = Proc::DownloadableResourse;
-    return {{ModelPack(Item::DeepAdjuster256), ModelPack(Item::ImageQualityAssessment)},
+    return {{ModelPack(Item::GetResourceName(Item::DeepAdjuster256)),
+             ModelPack(Item::GetResourceName(Item::ImageQualityAssessment))},
             QStringLiteral("Autoadjustment tooltip"),
             DOWNLOAD_ANIMATION,
             true,
@@ -103,13 +99,14 @@ DownloadableResourceButton::Initializer AutoAdjustInitializer()
 DownloadableResourceButton::Initializer HdrLightingInitializer()
 {
     using Item = Proc::DownloadableResourse;
-    return {
-        {ModelPack(Item::DeepEnhancerJedi), ModelPack(Item::DeepEnhancerSyth), ModelPack(Item::DeepHazeDetector256)},
-        QStringLiteral("HDR Lighting Tooltip"),
-        DOWNLOAD_ANIMATION,
-        true,
-        CONTEXT,
-        QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "HDR Lighting")};
+    return {{ModelPack(Item::GetResourceName(Item::DeepEnhancerJedi)),
+             ModelPack(Item::GetResourceName(Item::DeepEnhancerSyth)),
+             ModelPack(Item::GetResourceName(Item::DeepHazeDetector256))},
+            QStringLiteral("HDR Lighting Tooltip"),
+            DOWNLOAD_ANIMATION,
+            true,
+            CONTEXT,
+            QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelAdjust::AdjustToolsWidget", "HDR Lighting")};
 }
 
 } // namespace
@@ -171,6 +168,8 @@ struct AdjustToolsWidget::Ui
         HDRLightingWidget->setObjectName(QStringLiteral("HDRLightingWidget"));
         HDRLightingWidget->setFrameShape(QFrame::NoFrame);
         HDRLightingWidget->setFrameShadow(QFrame::Plain);
+        // Its button fills the outlined box, so that the whole box answers a pointer.
+        HDRLightingWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         grid->addWidget(HDRLightingWidget, 0, 0);
         commonLayout->addWidget(hdrFrame);
         commonLayout->addWidget(HorizontalLine(common, "line_4"));

@@ -1,6 +1,6 @@
 #include "AutoEnhanceWidget.h"
 
-#include <VarnelAdjust/DrawingTools/LiveRunRenderer.h>
+#include <VarnelUtil/DrawingTools/LiveRunRenderer.h>
 
 #include <VarnelUtil/Utils/SlotFailure.h>
 

@@ -135,6 +135,9 @@ struct DownloadableStackedWidget::Ui
         titleLabel->setText(notAvailable
                                 ? MissingPacksMessage(ModelsDownloader::MakeResources())
                                 : QCoreApplication::translate("DownloadableStackedWidget", "Download Recovery Plugin"));
+        // The button shows the download sign only.
+        downloadButton->setToolTip(
+            QCoreApplication::translate("DownloadableStackedWidget", "Download Recovery Plugin"));
         downloadLabel->setText(
             QCoreApplication::translate("DownloadableStackedWidget", "Загрузка плагина восстановления"));
     }

@@ -219,6 +219,8 @@ void EffectPresetItemWidget::UpdateInfo()
                  : display;
     ui->effectPresetName->setText(shown);
     ui->effectPresetName->setToolTip(shown != display ? display : QString());
+    // The tile shows a picture only: a reader names it by its preset's name.
+    setAccessibleName(display);
 }
 
 void EffectPresetItemWidget::SetApplied(bool applied, bool showIntensity)

@@ -70,7 +70,17 @@ QString EffectPresetWidget::IntensityText() const
 void EffectPresetWidget::SetPresetName(const std::string& name)
 {
     presetName_ = name;
-    ui->presetNameLbel->setText(tr(presetName_.c_str()));
+    ShowPresetName();
+}
+
+void EffectPresetWidget::ShowPresetName()
+{
+    const QString shown = tr(presetName_.c_str());
+    ui->presetNameLbel->setText(shown);
+    // The tile shows a picture only: a reader names it by the caption under it.
+    ui->activateButton->setAccessibleName(shown);
+    if (downloadButton_)
+        downloadButton_->SetResourceTitle(tr("The effect “%1”").arg(shown));
 }
 
 void EffectPresetWidget::SetPreview(const QPixmap& preview)
@@ -109,13 +119,18 @@ void EffectPresetWidget::SetDownloadable(bool downloadable)
         return;
     downloadButton_ = std::make_unique<DownloadableButton>(this);
     downloadButton_->SetResourceName("effect");
+    ShowPresetName();
     connect(downloadButton_.get(), &DownloadableButton::startDownload, this, [this] { Report(Download); });
 }
 
 void EffectPresetWidget::OnDownloadStatusChanged(const DownloadInfo& info)
 {
-    if (downloadButton_)
-        downloadButton_->OnStatusChanged(info);
+    if (!downloadButton_)
+        return;
+    downloadButton_->OnStatusChanged(info);
+    // A preset whose pack can be neither found nor fetched cannot be applied: it looks so, and
+    // the overlay's tip says why.
+    ui->activateButton->setEnabled(info.state != NotAvailable);
 }
 
 int EffectPresetWidget::GetIntensity() const
@@ -139,7 +154,7 @@ void EffectPresetWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->retranslateUi(this);
-    ui->presetNameLbel->setText(tr(presetName_.c_str()));
+    ShowPresetName();
 }
 
 } // namespace Zantro::Varnel::VarnelEffects

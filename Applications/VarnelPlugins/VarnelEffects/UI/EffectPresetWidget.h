@@ -61,6 +61,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void ShowPresetName();
     void Report(EditorAction action);
     QString IntensityText() const;
 

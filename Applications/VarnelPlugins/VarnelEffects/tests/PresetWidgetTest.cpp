@@ -114,5 +114,20 @@ TEST_F(PresetWidget, ADownloadablePresetHasOneDownloadButton)
     EXPECT_EQ(widget.GetAction(), Action::Download);
 }
 
+TEST_F(PresetWidget, APresetWhosePackCannotBeHadLooksDisabledAndItsTipNamesIt)
+{
+    widget.SetPresetName("Stars");
+    widget.SetDownloadable(true);
+    auto* tile = Child<QAbstractButton>("activateButton");
+    auto* overlay = widget.findChild<DownloadableButton*>();
+    ASSERT_NE(overlay, nullptr);
+    widget.OnDownloadStatusChanged({NotAvailable, 0});
+    EXPECT_FALSE(tile->isEnabled());
+    EXPECT_EQ(overlay->toolTip(), "The effect “Stars” is not installed, and no download address is configured.")
+        << "the tip starts with the effect's name";
+    widget.OnDownloadStatusChanged({Downloaded, 100});
+    EXPECT_TRUE(tile->isEnabled()) << "a pack installed later brings the preset back";
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelEffects::Test

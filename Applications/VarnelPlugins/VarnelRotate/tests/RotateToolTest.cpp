@@ -6,6 +6,7 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/Workspace/IScalableView.h>
 
@@ -27,6 +28,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDoubleSpinBox>
+#include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QGuiApplication>
@@ -35,6 +37,7 @@
 #include <QProcess>
 #include <QSlider>
 #include <QTest>
+#include <QWindow>
 
 #include <boost/exception/diagnostic_information.hpp>
 #include <opencv2/imgcodecs.hpp>
@@ -337,6 +340,61 @@ TEST_F(RotateToolTest, TheSliderTheCanvasAndTheTipFollowADragAndTheWheel)
     QApplication::sendEvent(slider, &leave);
     ASSERT_NO_FATAL_FAILURE(WaitForEntry(position + 2));
     EXPECT_DOUBLE_EQ(AppliedAngle(), 2.5);
+}
+
+// On a photo of four times the pixels the view shows, a drag of the slider shows the photo turned
+// at screen size above the canvas and leaves the photo alone; the release turns the full photo
+// once, to the angle the drag ended on.
+TEST_F(RotateToolTest, OnALargePhotoADragShowsAScreenSizedTurnAndTheReleaseTurnsThePhoto)
+{
+    const std::string path = (Folder() + "/large.png").toStdString();
+    ASSERT_TRUE(QImage(SKIMAGE_DATA_DIR "/coffee.png")
+                    .scaled(2000, 1500, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(QString::fromStdString(path)));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    const auto livePreview = [this]() -> QGraphicsPixmapItem* {
+        for (QGraphicsItem* item : controller->GetScene()->items())
+            if (item->zValue() > UIDefaultValue::ZValue::Default &&
+                item->zValue() < UIDefaultValue::ZValue::ForegroundItem)
+                return dynamic_cast<QGraphicsPixmapItem*>(item);
+        return nullptr;
+    };
+    auto* groove = Child<QSlider>("slider");
+    QWindow* pointerWindow = groove->window()->windowHandle();
+    const auto at = [groove](double fraction) {
+        return groove->mapTo(groove->window(), QPoint(int(groove->width() * fraction), groove->height() / 2));
+    };
+    const int position = drawer->GetHistoryPosition();
+    QTest::mousePress(pointerWindow, Qt::MiddleButton, Qt::NoModifier, at(0.5));
+    ASSERT_TRUE(groove->isSliderDown());
+    for (const double fraction : {0.55, 0.6, 0.65}) {
+        QTest::mouseMove(pointerWindow, at(fraction));
+        Settle();
+    }
+    const double angle = Child<QDoubleSpinBox>("spinBox")->value();
+    ASSERT_GT(angle, 0.0);
+    EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0) << "no step turns the full photo";
+    const QGraphicsPixmapItem* look = livePreview();
+    ASSERT_NE(look, nullptr) << "the drag shows a screen-sized look";
+    EXPECT_LE(qint64(look->pixmap().width()) * look->pixmap().height() * 2, qint64(original.total()));
+    EXPECT_EQ(look->sceneBoundingRect(), QRectF(0, 0, original.cols, original.rows))
+        << "the look covers the photo, as the view shows the turned photo once refitted";
+    const QImage lookImage = look->pixmap().toImage().convertToFormat(QImage::Format_RGB888).rgbSwapped();
+    const cv::Mat lookPixels(lookImage.height(), lookImage.width(), CV_8UC3, const_cast<uchar*>(lookImage.constBits()),
+                             std::size_t(lookImage.bytesPerLine()));
+    cv::Mat expectedLook;
+    cv::resize(Oracle(original, angle), expectedLook, lookPixels.size(), 0, 0, cv::INTER_AREA);
+    EXPECT_GT(cv::PSNR(lookPixels, expectedLook), 25.0) << "the look is the turned photo";
+
+    QTest::mouseRelease(pointerWindow, Qt::MiddleButton, Qt::NoModifier, at(0.65));
+    ASSERT_NO_FATAL_FAILURE(WaitForEntry(position + 1));
+    EXPECT_EQ(drawer->GetHistoryCount(), position + 1) << "one history step";
+    EXPECT_DOUBLE_EQ(AppliedAngle(), angle);
+    EXPECT_EQ(livePreview(), nullptr) << "the full photo replaces the look";
+    const cv::Mat expected = Oracle(original, angle);
+    const cv::Mat result = Image();
+    ASSERT_EQ(result.size(), expected.size());
+    EXPECT_GT(cv::PSNR(result, expected), 40.0);
 }
 
 // A dark line drawn 5 degrees off level is traced with the level tool on the canvas; the result

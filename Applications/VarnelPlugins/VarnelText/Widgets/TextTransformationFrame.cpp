@@ -224,9 +224,14 @@ TextTransformationFrame::TextTransformationFrame(QWidget* parent) : QFrame(paren
     layout->addWidget(d->sliderFrame);
     d->Translate(this);
 
-    QToolButton* waves[] = {d->wave->AddWaveButton(WAVE_TYPE_WAVE, "wave", "waveTooltip"),
-                            d->wave->AddWaveButton(WAVE_TYPE_CIRCLE, "circle", "circleTooltip"),
-                            d->wave->AddWaveButton(WAVE_TYPE_FISH_EYE, "fishEye", "fishEyeTooltip")};
+    // The tips' keys are translated by the selector, in its own context.
+    QToolButton* waves[] = {
+        d->wave->AddWaveButton(WAVE_TYPE_WAVE, "wave",
+                               QT_TRANSLATE_NOOP("Zantro::Varnel::ToolButtonWithMenu", "waveTooltip")),
+        d->wave->AddWaveButton(WAVE_TYPE_CIRCLE, "circle",
+                               QT_TRANSLATE_NOOP("Zantro::Varnel::ToolButtonWithMenu", "circleTooltip")),
+        d->wave->AddWaveButton(WAVE_TYPE_FISH_EYE, "fishEye",
+                               QT_TRANSLATE_NOOP("Zantro::Varnel::ToolButtonWithMenu", "fishEyeTooltip"))};
     auto* group = new QButtonGroup(this);
     for (QToolButton* b : {d->rotateText, d->rotateLetters, d->shear, d->perspective})
         group->addButton(b);

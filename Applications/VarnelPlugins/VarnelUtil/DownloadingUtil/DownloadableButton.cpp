@@ -103,6 +103,12 @@ void DownloadableButton::SetResourceName(const QString& name)
     UpdateText();
 }
 
+void DownloadableButton::SetResourceTitle(const QString& title)
+{
+    resourceTitle_ = title;
+    UpdateText();
+}
+
 void DownloadableButton::SetAnimationPath(const QString& path)
 {
     movie_->setFileName(path);
@@ -122,9 +128,8 @@ void DownloadableButton::SetTransparentForUI(bool transparent)
 void DownloadableButton::UpdateText()
 {
     const QString tip = property(PropertyConstants::TOOLTIP).toString();
-    setToolTip(tip.isEmpty()
-                   ? QString()
-                   : tr(tip.toUtf8().constData()).arg(tr(resourceName_.toUtf8().constData()), 0, QLatin1Char(' ')));
+    const QString named = resourceTitle_.isEmpty() ? tr(resourceName_.toUtf8().constData()) : resourceTitle_;
+    setToolTip(tip.isEmpty() ? QString() : tr(tip.toUtf8().constData()).arg(named, 0, QLatin1Char(' ')));
 }
 
 void DownloadableButton::OnStatusChanged(const DownloadInfo& info)

@@ -28,6 +28,8 @@ public:
     void OnStatusChanged(const DownloadInfo& info);
     // The name shown in the tips and shared by the buttons of one resource.
     void SetResourceName(const QString& name);
+    // What the tips call this button's resource instead, already translated: a preset's own name.
+    void SetResourceTitle(const QString& title);
     // An animated image played instead of the percentage; an invalid one is ignored.
     void SetAnimationPath(const QString& path);
     void SetTransparentForUI(bool transparent);
@@ -49,6 +51,7 @@ private:
     QToolButton* downloadNowButton_;
     bool manualStart_ = false;
     QString resourceName_;
+    QString resourceTitle_;
     QPointer<QMovie> movie_;
     bool transparentForUI_ = false;
 };

@@ -138,7 +138,9 @@ void DownloadableResourceButton::HandleStatus(const DownloadInfo& info)
             QToolTip::showText(QCursor::pos(), toolTip(), this);
         d->manualRequest = false;
     }
-    setEnabled(d->enableOnFailure ? settled : info.state == Downloaded);
+    // Without its packs and without a way to fetch them the feature looks disabled; its tip, shown
+    // on a disabled button too, says what is missing.
+    setEnabled(!d->notAvailable && (d->enableOnFailure ? settled : info.state == Downloaded));
     UpdateStyle(info.state != Failed && !d->notAvailable);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <string>
 #include <vector>
 
 namespace Zantro::Varnel {
@@ -13,8 +14,12 @@ namespace Zantro::Varnel {
 // Looked up afresh on each call, without the network.
 VARNELUTIL_EXPORT QString FindInstalledResource(const DownloadableItem& item);
 
+// The neural-model pack of that resource name, as the tools fetch it: a zipped ".dat" in the
+// "libraries" folder.
+VARNELUTIL_EXPORT DownloadableItem ModelPack(const std::string& resourceName);
+
 // What a tool shows while the packs it needs are missing and there is no address to fetch them
-// from: the packs of items that are not installed, and how to install them. Translated.
+// from: what the packs of items that are not installed do, in words, and where they go. Translated.
 VARNELUTIL_EXPORT QString MissingPacksMessage(const std::vector<DownloadableItem>& items);
 
 } // namespace Zantro::Varnel

@@ -15,6 +15,8 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolFrame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolOriginalBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/DrawingToolOriginalImage.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LivePreview.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/LiveRunRenderer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PaintDrawingTools.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RenameSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Resources/DrawingTools.qrc

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
+#include <QToolButton>
 
 namespace Zantro::Varnel {
 
@@ -46,7 +47,11 @@ void IconButtonNames::Install()
 
 bool IconButtonNames::IsIconButton(const QAbstractButton& button)
 {
-    return !button.icon().isNull() || button.text().trimmed().size() <= 1;
+    if (button.text().trimmed().size() <= 1)
+        return true;
+    // A word beside a picture is read out as it is; a tool button showing its picture alone hides it.
+    const auto* tool = qobject_cast<const QToolButton*>(&button);
+    return tool && !tool->icon().isNull() && tool->toolButtonStyle() == Qt::ToolButtonIconOnly;
 }
 
 bool IconButtonNames::eventFilter(QObject* watched, QEvent* event)

@@ -5,6 +5,8 @@
 #include <VarnelRotate/UI/AngleSlider/AngleSliderWidget.h>
 
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceButton.h>
+#include <VarnelUtil/DownloadingUtil/InstalledResources.h>
+#include <VarnelUtil/DrawingTools/LiveRunRenderer.h>
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/UI/Widgets/HorizontalLine.h>
@@ -74,12 +76,6 @@ QGraphicsView* FirstView(const IWorkspaceController& controller)
     return scene && !scene->views().isEmpty() ? scene->views().first() : nullptr;
 }
 
-DownloadableItem ModelPack(Proc::DownloadableResourse::Item item)
-{
-    return {QString::fromStdString(Proc::DownloadableResourse::GetResourceName(item)), QStringLiteral("dat.zip"),
-            QStringLiteral("libraries")};
-}
-
 // The paint tool is in `during` for the guard's scope and in `after` once it ends, whatever
 // way the scope is left.
 class PaintModeGuard
@@ -113,7 +109,14 @@ private:
 class RotateToolsWidget::AngleTip : public InfoTipWidgetBase
 {
 public:
-    using InfoTipWidgetBase::InfoTipWidgetBase;
+    AngleTip(IToolTipProvider* provider, QWidget* parent) : InfoTipWidgetBase(provider, parent)
+    {
+        // One line of read-out: the plate fits it, instead of an info tip's room for a paragraph.
+        if (auto* content = findChild<QWidget*>(QStringLiteral("content")))
+            content->setMinimumSize(0, 0);
+        if (auto* text = findChild<QLabel*>(QStringLiteral("tipInfoLabel")))
+            text->setWordWrap(false);
+    }
 
 protected:
     bool NotShow(bool) const override { return false; }
@@ -149,6 +152,9 @@ struct RotateToolsWidget::Impl
     QPointer<ToolActivator> horizonActivator;
     QPointer<ToolActivator> rotateActivator;
     bool rotationInProgress = false;
+    // The slider's steps: on a large photo a drag shows the photo turned at screen size, and the
+    // release renders the full photo.
+    std::unique_ptr<LiveRunRenderer> renderer;
     WorkspaceEventRegistration registration;
 
     void Build(RotateToolsWidget* panel);
@@ -278,6 +284,10 @@ RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
     d->horizonActivator = new ToolActivator(this);
     d->rotateActivator = new ToolActivator(this);
     d->Build(this);
+    d->renderer = std::make_unique<LiveRunRenderer>(
+        [this] { return TargetOf(GetWorkspaceController(false)); },
+        [this] { GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0); },
+        [this] { d->rotationInProgress = false; });
     QMetaObject::connectSlotsByName(this);
     GetPaintTool()->AddControlToGroup(d->horizonActivator.data(), PaintTools::ALIGNMENT_HORIZON);
     GetPaintTool()->AddControlToGroup(d->rotateActivator.data(), PaintTools::ROTATE);
@@ -318,7 +328,8 @@ RotateToolsWidget::RotateToolsWidget(std::weak_ptr<IPaintTool> paintTool, QWidge
     QTimer::singleShot(0, this, [this] {
         using Item = Proc::DownloadableResourse;
         d->autoAlign->Initialize(
-            {{ModelPack(Item::DeepHorizonDetector), ModelPack(Item::DeepAligner)},
+            {{ModelPack(Item::GetResourceName(Item::DeepHorizonDetector)),
+              ModelPack(Item::GetResourceName(Item::DeepAligner))},
              QStringLiteral("Auto leveling tooltip"),
              QStringLiteral(":/VarnelRotate/Background/autoAlign/autoAlignGif/download.gif"),
              true,
@@ -386,7 +397,10 @@ void RotateToolsWidget::ApplyAngle(double angle, bool fromGuide, bool isAutoHori
     const Proc::SettingsEffectRotate rotate(angle, Proc::SettingsEffectRotate::OUTPUT_SIZE_CROP);
     const PictureCore::EffectsSettings settings(
         PictureCore::EffectSettingsImpl<Proc::SettingsEffectRotate, PictureCore::RotateSettings>::Create(rotate));
-    drawer->UpdateSettings(settings, fromGuide || isAutoHorizonApplied);
+    if (fromGuide || isAutoHorizonApplied)
+        drawer->UpdateSettings(settings, true);
+    else
+        d->renderer->Change(settings);
 }
 
 void RotateToolsWidget::FinishRotation()
@@ -394,8 +408,9 @@ void RotateToolsWidget::FinishRotation()
     emit rotateStarted(false);
     OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
     try {
-        if (const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false))
-            controller->GetVarnelDrawer()->EndPaint(MAX_POS, MAX_POS, 0);
+        // The full photo takes the angle the drag showed last; the run ends with it.
+        if (d->rotationInProgress && GetWorkspaceController(false))
+            d->renderer->Finish();
     } catch (...) {
         emit throwEvent(CurrentFailure("Finishing the rotation"));
     }

@@ -352,10 +352,9 @@ TEST_F(ResourceListsTest, WithoutAnAddressTheButtonNamesTheMissingPackAndTakesUp
     EXPECT_EQ(button.toolTip(),
               "<qt>" + MissingPacksMessage({{pack, "dat.zip", "libraries"}}).toHtmlEscaped() + "</qt>");
     EXPECT_EQ(MissingPacksMessage({{pack, "dat.zip", "libraries"}}),
-              "This feature needs the model pack BesideProgramTestPack, which is not installed. To install it, copy "
-              "BesideProgramTestPack.dat into " +
-                  QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder())) + ".");
-    EXPECT_TRUE(button.isEnabled()) << "a click shows the message";
+              "This feature needs the model for BesideProgramTestPack, which is not installed. To install it, copy "
+              "its pack into the folder the program is in.");
+    EXPECT_FALSE(button.isEnabled()) << "the feature looks disabled; its tip says why";
     EXPECT_EQ(server_.Requests(), 0);
     EXPECT_TRUE(log.Errors().empty());
     EXPECT_TRUE(log.Lines(google::GLOG_WARNING).empty());
@@ -367,26 +366,44 @@ TEST_F(ResourceListsTest, WithoutAnAddressTheButtonNamesTheMissingPackAndTakesUp
     EXPECT_EQ(FindInstalledResource({pack, "dat.zip", "libraries"}), beside);
 }
 
-TEST(MissingPacksMessage, NamesOnlyThePacksThatAreNotInstalled)
+TEST(MissingPacksMessage, SaysInWordsWhatIsMissingAndWhereItGoes)
 {
     QTemporaryDir data;
     qputenv("XDG_DATA_HOME", data.path().toUtf8());
     const QString libraries = QString::fromStdString(
         PictureUtil::GetDownloadableResourcesPath(PictureUtil::DOWNLOADABLE_RESOURCES_LIBRARIES));
     Write(libraries + "/Present.dat", "pack");
-    const QString folder = QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder()));
+    Write(libraries + "/DeepAligner.dat", "pack");
     const DownloadableItem present{"Present", "dat.zip", "libraries"};
-    const DownloadableItem a{"MissingA", "dat.zip", "libraries"};
-    const DownloadableItem b{"MissingB", "dat", "libraries"};
-    EXPECT_EQ(MissingPacksMessage({present, a}), "This feature needs the model pack MissingA, which is not "
-                                                 "installed. To install it, copy MissingA.dat into " +
-                                                     folder + ".");
-    EXPECT_EQ(MissingPacksMessage({a, present, b}), "This feature needs the model packs MissingA, MissingB, which "
-                                                    "are not installed. To install them, copy MissingA.dat, "
-                                                    "MissingB.dat into " +
-                                                        folder + ".");
+    const DownloadableItem unknown{"MissingA", "dat", "libraries"};
+    const struct
+    {
+        const char* what;
+        std::vector<DownloadableItem> items;
+        QString message;
+    } cases[] = {
+        {"a pack without words of its own",
+         {present, unknown},
+         "This feature needs the model for MissingA, which is not installed. To install it, copy its pack into the "
+         "folder the program is in."},
+        {"an installed pack is left out",
+         {ModelPack("DeepHorizonDetector"), ModelPack("DeepAligner")},
+         "This feature needs the model for horizon detection, which is not installed. To install it, copy its pack "
+         "into the folder the program is in."},
+        {"packs of one feature are named once",
+         {ModelPack("DeepEnhancerJedi"), ModelPack("DeepEnhancerSyth"), ModelPack("DeepHazeDetector256")},
+         "This feature needs the models for HDR lighting, haze detection, which are not installed. To install them, "
+         "copy their packs into the folder the program is in."},
+    };
+    const QString folder = QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder()));
+    for (const auto& c : cases) {
+        const QString message = MissingPacksMessage(c.items);
+        EXPECT_EQ(message, c.message) << c.what;
+        EXPECT_FALSE(message.contains(folder)) << c.what << ": no build folder's path";
+        EXPECT_FALSE(message.contains(".dat")) << c.what << ": no file names";
+    }
     EXPECT_EQ(FindInstalledResource(present), libraries + "/Present.dat");
-    EXPECT_TRUE(FindInstalledResource(a).isEmpty());
+    EXPECT_TRUE(FindInstalledResource(unknown).isEmpty());
 }
 
 } // namespace

@@ -128,6 +128,21 @@ ColorPickerWidget::ColorPickerWidget(QWidget* parent)
         .TrackOpacity(ui->pipetButton, 0.5);
 
     ui->dialogButton->installEventFilter(this);
+    RetranslateToolTips();
+}
+
+void ColorPickerWidget::RetranslateToolTips()
+{
+    // Both buttons show a colour or a picture only; their tips name them to a reader as well.
+    ui->colorButton->setToolTip(QCoreApplication::translate("ColorPickerWidget", "Current color"));
+    ui->dialogButton->setToolTip(QCoreApplication::translate("ColorPickerWidget", "Choose color"));
+}
+
+void ColorPickerWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateToolTips();
 }
 
 ColorPickerWidget::~ColorPickerWidget()

@@ -65,8 +65,10 @@ public slots:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RetranslateToolTips();
     void InitColorDialog();
     void OnSetColorInternal(const QColor& color);
     void SetColorInternal();

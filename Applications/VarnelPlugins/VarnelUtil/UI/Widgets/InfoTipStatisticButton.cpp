@@ -18,6 +18,7 @@ namespace Zantro::Varnel {
 InfoTipStatisticButton::InfoTipStatisticButton(QWidget* parent) : QPushButton(parent)
 {
     setFlat(true);
+    SetDefaultToolTip();
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::TRACK_ONCE_EVENT_STRING, this,
                                             &InfoTipStatisticButton::trackOnceEventString, false);
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ADD_HELP_ACTION, this,
@@ -86,8 +87,21 @@ bool InfoTipStatisticButton::event(QEvent* e)
 void InfoTipStatisticButton::changeEvent(QEvent* e)
 {
     QPushButton::changeEvent(e);
-    if (e->type() == QEvent::LanguageChange && action)
+    if (e->type() != QEvent::LanguageChange)
+        return;
+    if (action)
         action->setText(tr("Infotip for the current tool"));
+    SetDefaultToolTip();
+}
+
+void InfoTipStatisticButton::SetDefaultToolTip()
+{
+    // The button shows only the info sign: its tip is also its name to a reader. A tip its owner
+    // gave it stays.
+    if (!toolTip().isEmpty() && toolTip() != defaultToolTip)
+        return;
+    defaultToolTip = tr("Show tip");
+    setToolTip(defaultToolTip);
 }
 
 } // namespace Zantro::Varnel

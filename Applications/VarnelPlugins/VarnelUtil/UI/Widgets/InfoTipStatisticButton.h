@@ -40,6 +40,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void SetDefaultToolTip();
+
+    QString defaultToolTip;
     std::string toolName;
     QMetaObject::Connection clickConnection;
     QPointer<QAction> action;

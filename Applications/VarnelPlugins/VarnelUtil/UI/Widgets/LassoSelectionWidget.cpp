@@ -57,7 +57,8 @@ void LassoSelectionWidget::AddLassoRows()
         LassoKind kind;
         const char* toolTip;
         const char* objectName;
-    } rows[] = {{Lasso, "Lasso", "lassoButton"}, {Polygon, "Polygonal Lasso", "polygonButton"}};
+    } rows[] = {{Lasso, QT_TRANSLATE_NOOP("Zantro::Varnel::ToolButtonWithMenu", "Lasso"), "lassoButton"},
+                {Polygon, QT_TRANSLATE_NOOP("Zantro::Varnel::ToolButtonWithMenu", "Polygonal Lasso"), "polygonButton"}};
     for (const auto& row : rows)
         AddLassoButton(row.kind, QString::fromLatin1(row.toolTip))->setObjectName(QString::fromLatin1(row.objectName));
 }

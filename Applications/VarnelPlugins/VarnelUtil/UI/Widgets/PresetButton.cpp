@@ -77,6 +77,8 @@ PresetButton::~PresetButton() = default;
 void PresetButton::UpdateState(const QString& caption, Orientation orientation)
 {
     ui->nameLabel->setText(caption);
+    // The picture's button is read out by the caption shown under it.
+    ui->toolButton->setAccessibleName(caption);
     Util::ApplyWidgetStyle(ui->toolButton, orientation != Horizontal ? "vertical" : "", ORIENTATION_PROPERTY);
 }
 

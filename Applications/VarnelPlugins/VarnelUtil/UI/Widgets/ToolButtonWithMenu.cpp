@@ -109,6 +109,7 @@ void ToolButtonWithMenu::AddButton(QPointer<QAbstractButton> button, bool atFron
     else
         menuButtons.push_back(button);
     button->setCheckable(true);
+    button->installEventFilter(this);
     connect(button, &QAbstractButton::clicked, this, &ToolButtonWithMenu::OnMenuButtonClicked);
     connect(button, &QAbstractButton::toggled, this, &ToolButtonWithMenu::OnMenuButtonToggled);
     button->setParent(this);
@@ -133,6 +134,7 @@ void ToolButtonWithMenu::RemoveButton(QPointer<QAbstractButton> button)
     if (!button || found == menuButtons.end())
         return;
     menuButtons.erase(found);
+    button->removeEventFilter(this);
     disconnect(button, &QAbstractButton::clicked, this, &ToolButtonWithMenu::OnMenuButtonClicked);
     disconnect(button, &QAbstractButton::toggled, this, &ToolButtonWithMenu::OnMenuButtonToggled);
     if (currentControl == button) {
@@ -266,6 +268,19 @@ void ToolButtonWithMenu::UpdateToolTip()
             button->setToolTip(translated(button));
     if (currentControl && currentControl->property(PropertyConstants::TOOLTIP).isValid())
         ui->content->setToolTip(translated(currentControl));
+    MirrorCurrentToolTip();
+    ui->menuIndicator->setToolTip(QCoreApplication::translate(CLASS_NAME, "Other choices"));
+}
+
+void ToolButtonWithMenu::MirrorCurrentToolTip()
+{
+    // The button is the current alternative to the user, and to a reader through its tip; a button
+    // with words of its own, or a tip its owner gave it, keeps them.
+    if (!currentControl || currentControl->toolTip().isEmpty() || text().trimmed().size() > 1 ||
+        (!toolTip().isEmpty() && toolTip() != mirroredTip))
+        return;
+    mirroredTip = currentControl->toolTip();
+    setToolTip(mirroredTip);
 }
 
 void ToolButtonWithMenu::ShowDropDown()
@@ -293,6 +308,9 @@ void ToolButtonWithMenu::ShowDropDown()
 
 bool ToolButtonWithMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    // An owner may retranslate an alternative's tip itself.
+    if (watched == currentControl && event->type() == QEvent::ToolTipChange)
+        MirrorCurrentToolTip();
     if (watched == menu) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

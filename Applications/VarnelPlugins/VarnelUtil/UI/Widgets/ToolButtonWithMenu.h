@@ -66,6 +66,7 @@ private:
     void ShowDropDown();
     void UpdateCurrentButtonState();
     void UpdateToolTip();
+    void MirrorCurrentToolTip();
     void UpdateOrder(QBoxLayout* layout);
     QBoxLayout* MenuLayout() const;
     void SetCurrent(QAbstractButton* button);
@@ -79,6 +80,8 @@ private:
     bool pressOnIndicator = false;
     std::vector<QPointer<QAbstractButton>> menuButtons;
     QPointer<QAbstractButton> currentControl;
+    // The tip taken from the current alternative, which the next one may replace.
+    QString mirroredTip;
 };
 
 } // namespace Zantro::Varnel

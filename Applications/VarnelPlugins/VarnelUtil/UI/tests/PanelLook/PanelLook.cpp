@@ -1,6 +1,7 @@
 #include "PanelLook.h"
 
 #include <Application/LookAndFeelManager.h>
+#include <VarnelUtil/UI/IconButtonNames.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -158,6 +159,9 @@ void CheckButton(QAbstractButton& button, QStringList& faults)
     const bool hasPicture = sheet.contains(QLatin1String("url(")) || sheet.contains(QLatin1String("background-color"));
     if (!hasIcon && !hasPicture && button.text().trimmed().isEmpty() && !PaintsPicture(button))
         faults << Name(button) + QStringLiteral(": neither text nor icon");
+    // A reader says a button that shows no word by its accessible name alone.
+    else if (Varnel::IconButtonNames::IsIconButton(button) && button.accessibleName().trimmed().size() <= 1)
+        faults << Name(button) + QStringLiteral(": no accessible name (\"%1\")").arg(button.accessibleName());
 }
 
 void CheckText(const QWidget& widget, const QString& text, QPalette::ColorRole role, const QImage& shot,

@@ -19,7 +19,8 @@ public:
     static std::vector<std::string> Themes();
 
     // Every fault of the shown panel under `theme`, one line each naming the widget: a button
-    // with neither text nor picture, an icon or style-sheet picture that does not load, a text
+    // with neither text nor picture, an icon button without an accessible name a reader could say
+    // (empty or one glyph), an icon or style-sheet picture that does not load, a text
     // whose contrast with what is painted behind it is below 4.5:1.
     static QStringList Faults(QWidget& panel, const std::string& theme);
 

@@ -1,6 +1,7 @@
 // The panel look finds what a user would see as unfinished, and nothing on a finished panel.
 #include "PanelLook.h"
 
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 
 #include <QLabel>
@@ -48,19 +49,37 @@ Widget* Add(QWidget& panel, const char* name)
 TEST(PanelLook, NamesWhatLooksUnfinishedInEveryTheme)
 {
     ASSERT_EQ(PanelLook::Themes(), (std::vector<std::string>{"Dark", "Light"}));
+    // As in the editor's window: icon buttons take their names from their tips.
+    Zantro::Varnel::IconButtonNames::Install();
     const Case cases[] = {
         {"a text button and a drawn icon",
          [](QWidget& panel, const QString& folder) {
              Add<QPushButton>(panel, "apply")->setText("Apply");
-             Zantro::Varnel::ThemeIcon::Apply(Add<QToolButton>(panel, "turn"), WriteIcon(folder));
+             auto* turn = Add<QToolButton>(panel, "turn");
+             Zantro::Varnel::ThemeIcon::Apply(turn, WriteIcon(folder));
+             turn->setToolTip("Turn left");
          },
          ""},
+        {"an icon button without a tip",
+         [](QWidget& panel, const QString& folder) {
+             Zantro::Varnel::ThemeIcon::Apply(Add<QToolButton>(panel, "turn"), WriteIcon(folder));
+         },
+         "QToolButton \"turn\": no accessible name (\"\")"},
+        {"a glyph button named by its glyph",
+         [](QWidget& panel, const QString&) {
+             auto* next = Add<QPushButton>(panel, "next");
+             next->setText(">");
+             next->setAccessibleName(">");
+         },
+         "QPushButton \"next\": no accessible name (\">\")"},
         {"a blank button", [](QWidget& panel, const QString&) { Add<QToolButton>(panel, "blank"); },
          "QToolButton \"blank\": neither text nor icon"},
         {"a hidden blank button", [](QWidget& panel, const QString&) { Add<QToolButton>(panel, "blank")->hide(); }, ""},
         {"a picture that is not there",
          [](QWidget& panel, const QString&) {
-             Add<QToolButton>(panel, "tile")->setStyleSheet("#tile { background-image: url(:/nothing/here.png); }");
+             auto* tile = Add<QToolButton>(panel, "tile");
+             tile->setStyleSheet("#tile { background-image: url(:/nothing/here.png); }");
+             tile->setToolTip("Sepia");
          },
          "the picture :/nothing/here.png does not load"},
         {"grey on grey",

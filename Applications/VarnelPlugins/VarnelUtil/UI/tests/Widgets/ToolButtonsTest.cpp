@@ -77,6 +77,33 @@ TEST(ToolButtonWithMenu, FirstAlternativeBecomesCurrentAndOrderIsKept)
         EXPECT_EQ(menu->layout()->itemAt(i)->widget(), expected[i]) << "direction change keeps order " << i;
 }
 
+TEST(ToolButtonWithMenu, TheButtonTakesTheCurrentAlternativesTipUnlessItHasItsOwnOrWords)
+{
+    ToolButtonWithMenu group;
+    auto* lasso = Alternative("LASSO", "Lasso");
+    auto* polygon = Alternative("POLYGON", "Polygon");
+    group.AddButton(lasso, false);
+    group.AddButton(polygon, false);
+    EXPECT_EQ(group.toolTip(), "Lasso");
+    polygon->click();
+    EXPECT_EQ(group.toolTip(), "Polygon") << "follows the choice";
+    polygon->setToolTip("Vieleck");
+    EXPECT_EQ(group.toolTip(), "Vieleck") << "follows a tip the owner retranslated";
+    auto* indicator = group.findChild<QToolButton*>("menuIndicator");
+    ASSERT_NE(indicator, nullptr);
+    EXPECT_FALSE(indicator->toolTip().isEmpty()) << "the drop-down arrow is named too";
+
+    ToolButtonWithMenu owned;
+    owned.setToolTip("Selection shapes");
+    owned.AddButton(Alternative("LASSO", "Lasso"), false);
+    EXPECT_EQ(owned.toolTip(), "Selection shapes") << "a tip its owner gave stays";
+
+    ToolButtonWithMenu worded;
+    worded.setText("More");
+    worded.AddButton(Alternative("CROP", "Crop"), false);
+    EXPECT_TRUE(worded.toolTip().isEmpty()) << "a button with words is named by them";
+}
+
 TEST(ToolButtonWithMenu, RemovingTheCurrentPicksTheFirstRemaining)
 {
     ToolButtonWithMenu group;

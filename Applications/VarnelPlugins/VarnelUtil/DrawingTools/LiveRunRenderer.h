@@ -1,11 +1,13 @@
 #pragma once
 
-#include "LivePreview.h"
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <VarnelUtil/DrawingTools/LivePreview.h>
 
 #include <functional>
 #include <memory>
 
-namespace Zantro::Varnel::VarnelAdjust {
+namespace Zantro::Varnel {
 
 // Renders the changes of one open whole-image painting run as a slider sends them. The steps of
 // a live drag (a mouse button held) render at once; on a photo larger than the view shows, on the
@@ -14,7 +16,7 @@ namespace Zantro::Varnel::VarnelAdjust {
 // release) and the end of the run render on a worker with the image's progress display. A change
 // that arrives meanwhile (from the window's events) waits its turn, the newest in place of an
 // older one; a failed or cancelled render cancels the run, so the photo stays as it was.
-class LiveRunRenderer
+class VARNELUTIL_EXPORT LiveRunRenderer
 {
 public:
     using Target = LiveTarget;
@@ -37,4 +39,4 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-} // namespace Zantro::Varnel::VarnelAdjust
+} // namespace Zantro::Varnel

@@ -1,4 +1,4 @@
-#include "LiveRunRenderer.h"
+#include <VarnelUtil/DrawingTools/LiveRunRenderer.h>
 
 #include <VarnelUtil/Utils/LongOperation.h>
 
@@ -14,7 +14,7 @@
 
 #include <optional>
 
-namespace Zantro::Varnel::VarnelAdjust {
+namespace Zantro::Varnel {
 
 struct LiveRunRenderer::Impl
 {
@@ -121,4 +121,4 @@ void LiveRunRenderer::RenderQueued()
     }
 }
 
-} // namespace Zantro::Varnel::VarnelAdjust
+} // namespace Zantro::Varnel

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VarnelUtil/VarnelUtilExport.h>
+
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 
@@ -12,10 +14,8 @@ class QGraphicsScene;
 class QGraphicsView;
 
 namespace Zantro::Varnel {
-class IWorkspaceController;
-}
 
-namespace Zantro::Varnel::VarnelAdjust {
+class IWorkspaceController;
 
 // Where a whole-image painting run renders. Without a controller the work runs on the calling
 // thread; without a view no step shows scaled down.
@@ -27,11 +27,11 @@ struct LiveTarget
 };
 
 // The controller's drawer and the first view of its scene; empty without a controller.
-LiveTarget TargetOf(std::shared_ptr<IWorkspaceController> controller);
+VARNELUTIL_EXPORT LiveTarget TargetOf(std::shared_ptr<IWorkspaceController> controller);
 
 // The screen-sized look of an open whole-image run's settings, shown above the canvas until
 // the full photo renders; window's thread only.
-class LivePreview
+class VARNELUTIL_EXPORT LivePreview
 {
 public:
     LivePreview() = default;
@@ -50,4 +50,4 @@ private:
     QPointer<QGraphicsScene> scene_;
 };
 
-} // namespace Zantro::Varnel::VarnelAdjust
+} // namespace Zantro::Varnel

@@ -1,4 +1,4 @@
-#include "LivePreview.h"
+#include <VarnelUtil/DrawingTools/LivePreview.h>
 
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 
@@ -13,7 +13,7 @@
 
 #include <cmath>
 
-namespace Zantro::Varnel::VarnelAdjust {
+namespace Zantro::Varnel {
 
 namespace {
 
@@ -83,8 +83,14 @@ bool LivePreview::Show(const PictureCore::EffectsSettings& settings, const LiveT
         scene_ = scene;
     }
     const Conf::FrameInfo image = drawer.GetImageFrameInfo(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
-    item_->setPixmap(where.controller->GetImageUtils().FrameToPixmap(frame));
-    item_->setTransform(QTransform::fromScale(double(image.width) / size.width, double(image.height) / size.height));
+    const QPixmap look = where.controller->GetImageUtils().FrameToPixmap(frame);
+    if (look.isNull())
+        return false;
+    item_->setPixmap(look);
+    // The look covers the photo: a step that makes the photo smaller (a turn cut to its largest
+    // upright rectangle) shows as the view will show it once refitted.
+    item_->setTransform(
+        QTransform::fromScale(double(image.width) / look.width(), double(image.height) / look.height()));
     return true;
 }
 
@@ -96,4 +102,4 @@ void LivePreview::Hide()
     scene_ = nullptr;
 }
 
-} // namespace Zantro::Varnel::VarnelAdjust
+} // namespace Zantro::Varnel
