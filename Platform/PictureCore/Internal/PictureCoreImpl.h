@@ -298,8 +298,14 @@ private:
     // frame; null when they lack either kind of mark, and the found area stays as it is.
     boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks, std::size_t source,
                                                      const ISettingsPainter* painter) const;
-    // Matting of `mask` in the unknown band of `trimap` on the image of state `source`.
-    cv::Mat Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const;
+    // Matting of `mask` in the unknown band of `trimap` on `image`, all of one size; empty when
+    // matting gives nothing.
+    cv::Mat Matte(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& mask,
+                  const cv::Mat& trimap) const;
+    // The hard selection `hard` of state `source` matted in a band around its edge; a large
+    // photo's band is matted at the matting size and only the band scaled back. Empty when
+    // matting gives nothing.
+    cv::Mat EdgeMatte(std::size_t source, const cv::Mat& hard) const;
     // The background-removal painter that made the selection of state `index`; null for none.
     const ISettingsPainter* MaskMaker(std::size_t index) const;
     bool IsEdgeStage(std::size_t index) const;

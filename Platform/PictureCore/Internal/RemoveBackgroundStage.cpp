@@ -131,6 +131,23 @@ cv::Mat TrimapBand(const cv::Mat& hard, int radius)
     return trimap;
 }
 
+cv::Mat ReducedSelection(const cv::Mat& hard, const cv::Size& size)
+{
+    cv::Mat reduced;
+    cv::resize(hard, reduced, size, 0, 0, cv::INTER_AREA);
+    cv::threshold(reduced, reduced, 127, 255, cv::THRESH_BINARY);
+    return reduced;
+}
+
+void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out)
+{
+    cv::Mat band;
+    cv::resize(trimap == 128, band, out.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat alpha;
+    cv::resize(matted, alpha, out.size(), 0, 0, cv::INTER_LINEAR);
+    alpha.copyTo(out, band);
+}
+
 int BandRadius(const cv::Size& size)
 {
     return std::max(6, std::max(size.width, size.height) / 80);

@@ -29,6 +29,11 @@ cv::Mat HardSelection(const cv::Mat& marks);
 // The trimap of matting around the edge of a hard selection: 0 background, 255 foreground,
 // 128 in the band of `radius` pixels on both sides of the edge.
 cv::Mat TrimapBand(const cv::Mat& hard, int radius);
+// A hard selection (0 or 255) reduced to `size`: 255 where at least half of the area selects.
+cv::Mat ReducedSelection(const cv::Mat& hard, const cv::Size& size);
+// `matted`, the alpha matted on the reduced `trimap`, scaled up into `out` (of the full size) in
+// the trimap's unknown band; `out` keeps its pixels elsewhere.
+void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out);
 // The band radius of an image: wide enough for hair, narrow enough to keep the solver small.
 int BandRadius(const cv::Size& size);
 // The trimap of a refine stroke: the pixels it painted (INDEX_SELECT_REFINE_EDGE in `painted`

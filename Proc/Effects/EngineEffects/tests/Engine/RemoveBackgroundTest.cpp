@@ -323,6 +323,52 @@ TEST_F(RemoveBackgroundTest, TheEdgeStageMattesTheRimCloserThanTheHardSelection)
     EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
 }
 
+// Past the matting size the band is built and matted reduced: the rim still comes closer to the
+// known mask than the hard selection, and away from the band the selection stays exactly as it was.
+TEST_F(RemoveBackgroundTest, ALargePhotosRimIsMattedWhileTheRestKeepsTheHardSelection)
+{
+    constexpr int kScale = 4;
+    cv::Mat large;
+    cv::resize(cv::imread(path), large, cv::Size(600 * kScale, 400 * kScale), 0, 0, cv::INTER_CUBIC);
+    const std::string largePath = dir.filePath("large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(largePath, large));
+    core->UnregisterCoreEventHandler(&events);
+    core->UnregisterDrawerEventHandler(&events);
+    core = IPictureCore::Create(MakeInitializer(dir, largePath));
+    core->RegisterCoreEventHandler(&events);
+    core->RegisterDrawerEventHandler(&events);
+    SettingsBrush brush;
+    brush.SetSize(12 * kScale);
+    core->SetBrushSettings(brush);
+    for (const auto& [scale, foreground] : {std::pair(0.9, true), std::pair(1.1, false), std::pair(0.95, true)}) {
+        Points points = Loop(scale);
+        for (cv::Point& p : points)
+            p *= kScale;
+        Stroke(foreground ? Make<SettingsPainterSelBrushForegroundRemoveBackground>()
+                          : Make<SettingsPainterSelBrushBackgroundRemoveBackground>(),
+               points);
+    }
+    const cv::Mat hard = Selected().clone();
+    SetUpEdges();
+    ASSERT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
+    const cv::Mat alpha = Marks();
+    ASSERT_EQ(alpha.size(), hard.size());
+    cv::Mat known;
+    cv::resize(truth, known, hard.size(), 0, 0, cv::INTER_LINEAR);
+    EXPECT_LT(Sad(alpha, known), 0.8 * Sad(hard, known));
+
+    // The band reaches BandRadius (1/80 of the longer side) from the edge; beyond it, with a
+    // pixel of the reduction's rounding, nothing changed.
+    const int reach = 2400 / 80 + kScale;
+    cv::Mat inside, outside;
+    const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1));
+    cv::erode(hard, inside, disc);
+    cv::dilate(hard, outside, disc);
+    const cv::Mat away = inside | ~outside;
+    EXPECT_EQ(cv::countNonZero((alpha != hard) & away), 0);
+    EXPECT_GT(cv::countNonZero((alpha != hard) & ~away), 1000) << "the rim was matted";
+}
+
 TEST_F(RemoveBackgroundTest, TheCutOutOverTransparencySavesItsAlpha)
 {
     if (!HasTool("convert"))
