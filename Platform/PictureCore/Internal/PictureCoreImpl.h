@@ -402,6 +402,16 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
     // What GetMaskInfo answered last.
     mutable MaskInfo maskInfo_;
+    // The box of the selection last asked for, by its frame (held, so that no other frame takes
+    // its place) and stage: the frames of the history never change, and a large photo's box
+    // takes a scan.
+    struct SelectionBox
+    {
+        boost::intrusive_ptr<const Proc::IDataVideo> mask;
+        bool edge = false;
+        cv::Rect box;
+    };
+    mutable SelectionBox selectionBox_;
     // The base the last preview was scaled from, by state, size and aspect mode: the thumbnails
     // of one history position are drawn from it without scaling the photo again.
     struct PreviewBase

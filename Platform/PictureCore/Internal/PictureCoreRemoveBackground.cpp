@@ -392,9 +392,12 @@ const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
     maskInfo_.state = IsEdgeStage(history_.Position()) ? MaskInfo::STATE_EDGE : MaskInfo::STATE_MARKS;
     if (maker)
         maskInfo_.ex = MaskInfo::MaskInfoEx(maker->Clone(), maker->GetBlender().GetInitializer());
-    const cv::Mat alpha = SelectionAlpha(history_.Position());
-    if (!alpha.empty()) {
-        const cv::Rect box = Stage::Bounds(alpha);
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
+    if (mask) {
+        const bool edge = IsEdgeStage(history_.Position());
+        if (selectionBox_.mask != mask || selectionBox_.edge != edge)
+            selectionBox_ = {mask, edge, Stage::Bounds(SelectionAlpha(history_.Position()))};
+        const cv::Rect& box = selectionBox_.box;
         if (!box.empty())
             maskInfo_.crop = CropInfo(std::uint32_t(box.x), std::uint32_t(box.x + box.width), std::uint32_t(box.y),
                                       std::uint32_t(box.y + box.height));

@@ -240,9 +240,8 @@ void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lass
 
 cv::Rect Bounds(const cv::Mat& plane)
 {
-    std::vector<cv::Point> points;
-    cv::findNonZero(plane, points);
-    return points.empty() ? cv::Rect() : cv::boundingRect(points);
+    // The box of a grey image's non-zero pixels, without listing them.
+    return cv::boundingRect(plane);
 }
 
 } // namespace Zantro::PictureCore::Internal::RemoveBackgroundStage
