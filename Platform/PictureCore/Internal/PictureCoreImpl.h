@@ -316,6 +316,12 @@ private:
     // The selection of state `index` as the canvas shades it: a background removal's marks as
     // the selection they make, any other mask as it is.
     boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
+    // The marks of background removal's marking stage at state `index`, which the canvas shows
+    // in their colours over the photo at its brightness; null at any other state.
+    boost::intrusive_ptr<Proc::IDataVideo> ShownMarks(std::size_t index) const;
+    // `frame` in its format with `marks` drawn over it in the marking brushes' colours.
+    boost::intrusive_ptr<Proc::IDataVideo> TintMarks(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                     const boost::intrusive_ptr<Proc::IDataVideo>& marks) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.

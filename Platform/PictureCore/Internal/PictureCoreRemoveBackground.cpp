@@ -270,6 +270,29 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size
     return GrayFrame(SelectionAlpha(index));
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownMarks(std::size_t index) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
+    if (!mask || !RemoveBackgroundOf(MaskMaker(index)) || IsEdgeStage(index) ||
+        IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return nullptr;
+    return mask;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo>
+PictureCoreImpl::TintMarks(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                           const boost::intrusive_ptr<Proc::IDataVideo>& marks) const
+{
+    cv::Mat pixels = BgraOf(frame);
+    const cv::Mat plane = PlaneView(*marks);
+    if (plane.size() != pixels.size())
+        Fail("The marks are shown over a frame of their size");
+    Stage::TintMarks(pixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
+                     SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
+    const boost::intrusive_ptr<Proc::IDataVideo> shown = BgraFrame(pixels);
+    return frame->GetPixFmt() == PIX_FMT_BGRA ? shown : runner_.ToFormat(shown, frame->GetPixFmt());
+}
+
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
 {
     const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);

@@ -238,6 +238,27 @@ void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lass
     }
 }
 
+void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background)
+{
+    const auto bgr = [](const Color& c) {
+        return cv::Vec3i(c.b, c.g, c.r);
+    };
+    const cv::Vec3i fore = bgr(foreground), back = bgr(background);
+    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
+            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgra.cols; ++x, p += 4) {
+                if (m[x] != FOREGROUND && m[x] != BACKGROUND)
+                    continue;
+                const cv::Vec3i& c = m[x] == FOREGROUND ? fore : back;
+                for (int k = 0; k < 3; ++k)
+                    p[k] = std::uint8_t((p[k] + c[k] + 1) / 2);
+            }
+        }
+    });
+}
+
 cv::Rect Bounds(const cv::Mat& plane)
 {
     // The box of a grey image's non-zero pixels, without listing them.
