@@ -169,6 +169,20 @@ void BM_AdjustEdges(benchmark::State& state)
         }));
         core->Undo();
     }
+    SetUpEdges(*core);
+    const auto shown = core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK});
+    const auto plain = core->GetCurrentImage({0, 0});
+    const auto mask = core->GetCurrentImage({-1, 0});
+    std::size_t differ = 0, zero = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            differ += std::memcmp(shown->GetConstPlane(0).GetOffsetPtr(std::size_t(x) * 4, std::size_t(y)),
+                                  plain->GetConstPlane(0).GetOffsetPtr(std::size_t(x) * 4, std::size_t(y)), 3) != 0;
+            zero += *mask->GetConstPlane(0).GetOffsetPtr(std::size_t(x), std::size_t(y)) == 0;
+        }
+    state.counters["shaded"] = double(differ);
+    state.counters["unselected"] = double(zero);
+    state.counters["state"] = core->GetMaskInfo(-1).state;
 }
 BENCHMARK(BM_AdjustEdges)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
