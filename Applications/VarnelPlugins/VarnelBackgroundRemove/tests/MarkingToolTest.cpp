@@ -2,6 +2,8 @@
 // marks, a right press tells whether it hit the selection.
 #include <VarnelBackgroundRemove/Constants.h>
 #include <VarnelBackgroundRemove/DrawingTools/DrawingToolBackgroundBrush.h>
+#include <VarnelBackgroundRemove/DrawingTools/DrawingToolDragImage.h>
+#include <VarnelBackgroundRemove/DrawingTools/TransparencyGrid.h>
 
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
@@ -18,6 +20,7 @@
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QPainter>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -252,6 +255,34 @@ TEST_F(MarkingToolTest, ALargePhotosOverlayIsReducedAndCoversThePhoto)
     EXPECT_EQ(at(20, 60), 0) << "on the stroke over the wall";
     EXPECT_EQ(at(200, 140), 0) << "in the selection";
     EXPECT_EQ(at(440, 290), 128) << "unmarked and unselected";
+}
+
+// In the third step transparent pixels show a checkerboard of screen-sized squares, under the
+// photo and over the whole of it, at any zoom; it goes with the tool.
+using DragToolTest = VarnelDrawingTools::Test::EngineTest;
+
+TEST_F(DragToolTest, TransparencyShowsAsACheckerboard)
+{
+    auto tool = DrawingToolDragImage::Create(view, core);
+    std::vector<TransparencyGrid*> grids = ItemsOf<TransparencyGrid>();
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids.front()->sceneBoundingRect(), QRectF(0, 0, size.width(), size.height()));
+    EXPECT_LT(grids.front()->zValue(), UIDefaultValue::ZValue::Default);
+    for (const double zoom : {0.25, 2.0}) {
+        QImage shown(64, 64, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        QPainter painter(&shown);
+        painter.scale(zoom, zoom);
+        grids.front()->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const int s = TransparencyGrid::SQUARE;
+        EXPECT_EQ(shown.pixel(1, 1), shown.pixel(s + 1, s + 1)) << zoom;
+        EXPECT_NE(shown.pixel(1, 1), shown.pixel(s + 1, 1)) << zoom;
+        EXPECT_EQ(shown.pixel(s + 1, 1), shown.pixel(1, s + 1)) << zoom;
+        EXPECT_NE(shown.pixel(1, 1), qRgb(0, 0, 0)) << "the whole view's share of the photo is covered";
+    }
+    tool.reset();
+    EXPECT_TRUE(ItemsOf<TransparencyGrid>().empty());
 }
 
 // A 6 x 6 marking frame around a painted square: background marks stay clear even inside it.
