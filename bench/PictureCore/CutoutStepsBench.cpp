@@ -1,8 +1,13 @@
 // The steps of background removal through the engine on the astronaut photo scaled to 24 MP, each
-// as the window runs it: the selection recomputed after the last stroke, "Adjust edges" (matting in
-// a band around the selection's edge), "Remove background" over a transparent background and
-// Apply. Each runs beside the OpenCV calls of the same work on the same frame in one iteration;
-// the counter "vs_opencv" is the ratio of the two times.
+// as the window runs it, with the frame the canvas then shows: the selection recomputed after the
+// last stroke, "Adjust edges" (matting in a band around the selection's edge), "Remove background"
+// over a transparent background and Apply.
+// "Adjust edges" runs beside the same work done with OpenCV and the matting solver called
+// directly, on the same frame and selection, in the same iteration: the selection from the marks
+// (cv::LUT), reduced to the matting size (cv::resize, cv::threshold), its band (cv::erode,
+// cv::dilate), the photo reduced (cv::resize), the solver over the band's regions, and the band
+// scaled back (cv::resize, copyTo). "vs_opencv" is the ratio of the two times, "differs" the share
+// of the band's pixels whose alpha differs by more than 32 (the solver is randomised).
 
 #include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/IPictureCore.h>
@@ -21,10 +26,12 @@
 #include <BenchApplication.h>
 #include <QCoreApplication>
 
+#include <GlobalMatting.h>
+#include <TrimapPartition.h>
+
 #include <benchmark/benchmark.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc.hpp>
 
 #include <cmath>
 #include <cstring>
@@ -159,16 +166,85 @@ void BM_SelectionAfterLastStroke(benchmark::State& state)
 }
 BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+cv::Mat PlaneOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int type)
+{
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), type, const_cast<std::uint8_t*>(plane.GetData()),
+                   std::size_t(plane.GetPitch()))
+        .clone();
+}
+
+Proc::ByteView ViewOf(const cv::Mat& m)
+{
+    return {m.data, std::ptrdiff_t(m.step), std::uint32_t(m.cols), std::uint32_t(m.rows), std::uint32_t(m.elemSize())};
+}
+
+// The edge of the marked selection matted as the engine does it, with OpenCV and the solver.
+cv::Mat PeerAdjustEdges(const cv::Mat& marks, const cv::Mat& bgra)
+{
+    cv::Mat table(1, 256, CV_8U, cv::Scalar(0));
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOREGROUND) = 255;
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOUND) = 255;
+    cv::Mat hard;
+    cv::LUT(marks, table, hard);
+    const double scale = 1920.0 / std::max(hard.cols, hard.rows);
+    const cv::Size small(int(std::lround(hard.cols * scale)), int(std::lround(hard.rows * scale)));
+    cv::Mat reduced;
+    cv::resize(hard, reduced, small, 0, 0, cv::INTER_AREA);
+    cv::threshold(reduced, reduced, 127, 255, cv::THRESH_BINARY);
+    const int radius = std::max(6, std::max(small.width, small.height) / 80);
+    const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1));
+    cv::Mat inner, outer;
+    cv::erode(reduced, inner, disc, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::dilate(reduced, outer, disc, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::Mat trimap(small, CV_8U, cv::Scalar(0));
+    trimap.setTo(128, outer);
+    trimap.setTo(255, inner);
+    cv::Mat image;
+    cv::resize(bgra, image, small, 0, 0, cv::INTER_AREA);
+    cv::Mat matted = reduced.clone();
+    const Proc::ByteView t = ViewOf(trimap), colour = ViewOf(image);
+    for (const CropInfo& r : Proc::Cutout::PartitionRegions(t)) {
+        const std::uint32_t w = r.right - r.left, h = r.bottom - r.top;
+        std::vector<std::uint8_t> alpha;
+        if (!Proc::Cutout::GlobalMatting(
+                t.Region(r.left, r.top, w, h), colour.Region(r.left, r.top, w, h), [] { return true; }, alpha))
+            return hard;
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < w; ++x)
+                if (trimap.at<std::uint8_t>(int(r.top + y), int(r.left + x)) == 128)
+                    matted.at<std::uint8_t>(int(r.top + y), int(r.left + x)) = alpha[x + std::size_t(y) * w];
+    }
+    cv::Mat band, up;
+    cv::resize(trimap == 128, band, hard.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(matted, up, hard.size(), 0, 0, cv::INTER_LINEAR);
+    up.copyTo(hard, band);
+    return hard;
+}
+
 void BM_AdjustEdges(benchmark::State& state)
 {
     const auto core = Marked();
+    const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+    double ours = 0, theirs = 0, differs = 0;
     for (auto _ : state) {
-        state.SetIterationTime(Bench::Seconds([&] {
+        const double t = Bench::Seconds([&] {
             SetUpEdges(*core);
             Shown(*core);
-        }));
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        const cv::Mat engine = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
         core->Undo();
+        cv::Mat peer;
+        theirs += Bench::Seconds([&] { peer = PeerAdjustEdges(marks, Env().pixels); });
+        const cv::Mat band = ((engine != 0) & (engine != 255)) | ((peer != 0) & (peer != 255));
+        cv::Mat apart;
+        cv::absdiff(engine, peer, apart);
+        differs = double(cv::countNonZero((apart > 32) & band)) / std::max(1, cv::countNonZero(band));
     }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["differs"] = differs;
     SetUpEdges(*core);
     const auto shown = core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK});
     const auto plain = core->GetCurrentImage({0, 0});
