@@ -23,8 +23,9 @@
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include "EngineBenchStart.h"
+
 #include <BenchApplication.h>
-#include <QCoreApplication>
 
 #include <GlobalMatting.h>
 #include <TrimapPartition.h>
@@ -65,13 +66,7 @@ struct Environment
 {
     Environment()
     {
-        static int argc = 1;
-        static char name[] = "PictureCoreCutoutStepsBench";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        Core::ModuleLoader::Instance().SetModulesFolder(MODULES_DIR);
-        Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
+        Bench::StartEngine({"EngineEffects", "FilterPack"});
         cv::Mat large;
         cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(kWidth, kHeight), 0, 0,
                    cv::INTER_CUBIC);
