@@ -313,15 +313,22 @@ private:
     void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
-    // The selection of state `index` as the canvas shades it: a background removal's marks as
-    // the selection they make, any other mask as it is.
+    // The selection of state `index` as the canvas shades it: any mask but background removal's
+    // as it is.
     boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
-    // The marks of background removal's marking stage at state `index`, which the canvas shows
-    // in their colours over the photo at its brightness; null at any other state.
-    boost::intrusive_ptr<Proc::IDataVideo> ShownMarks(std::size_t index) const;
-    // `frame` in its format with `marks` drawn over it in the marking brushes' colours.
-    boost::intrusive_ptr<Proc::IDataVideo> TintMarks(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                     const boost::intrusive_ptr<Proc::IDataVideo>& marks) const;
+    // How the canvas shows a background removal not yet over a new background: the marks in
+    // their colours over the photo at its brightness, or the edge stage's soft selection with
+    // what it leaves out shaded.
+    struct ShownCutout
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> mask;
+        bool edge = false;
+    };
+    // The mask of state `index` as the canvas shows it; no mask at any other state.
+    ShownCutout ShownMarks(std::size_t index) const;
+    // `frame` in its format as `shown` has it seen.
+    boost::intrusive_ptr<Proc::IDataVideo> ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                      const ShownCutout& shown) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.

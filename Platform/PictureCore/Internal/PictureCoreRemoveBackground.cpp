@@ -262,35 +262,34 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
 {
     const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
-    if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
-        return mask;
-    // Over the new background the photo is shown as it will be: nothing is shaded.
-    if (IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
-        return nullptr;
-    return GrayFrame(SelectionAlpha(index));
+    // Background removal's own masks are shown by ShownMarks; over the new background the photo
+    // is shown as it will be: nothing is shaded.
+    return mask && !RemoveBackgroundOf(MaskMaker(index)) ? mask : nullptr;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownMarks(std::size_t index) const
+PictureCoreImpl::ShownCutout PictureCoreImpl::ShownMarks(std::size_t index) const
 {
     const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
-    if (!mask || !RemoveBackgroundOf(MaskMaker(index)) || IsEdgeStage(index) ||
+    if (!mask || !RemoveBackgroundOf(MaskMaker(index)) ||
         IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
-        return nullptr;
-    return mask;
+        return {};
+    return {mask, IsEdgeStage(index)};
 }
 
-boost::intrusive_ptr<Proc::IDataVideo>
-PictureCoreImpl::TintMarks(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                           const boost::intrusive_ptr<Proc::IDataVideo>& marks) const
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                                   const ShownCutout& shown) const
 {
     cv::Mat pixels = BgraOf(frame);
-    const cv::Mat plane = PlaneView(*marks);
+    const cv::Mat plane = PlaneView(*shown.mask);
     if (plane.size() != pixels.size())
-        Fail("The marks are shown over a frame of their size");
-    Stage::TintMarks(pixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
-                     SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
-    const boost::intrusive_ptr<Proc::IDataVideo> shown = BgraFrame(pixels);
-    return frame->GetPixFmt() == PIX_FMT_BGRA ? shown : runner_.ToFormat(shown, frame->GetPixFmt());
+        Fail("The selection is shown over a frame of its size");
+    if (shown.edge)
+        Stage::ShadeOutside(pixels, plane);
+    else
+        Stage::TintMarks(pixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
+                         SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
+    const boost::intrusive_ptr<Proc::IDataVideo> result = BgraFrame(pixels);
+    return frame->GetPixFmt() == PIX_FMT_BGRA ? result : runner_.ToFormat(result, frame->GetPixFmt());
 }
 
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)

@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
@@ -254,6 +255,25 @@ void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, con
                 const cv::Vec3i& c = m[x] == FOREGROUND ? fore : back;
                 for (int k = 0; k < 3; ++k)
                     p[k] = std::uint8_t((p[k] + c[k] + 1) / 2);
+            }
+        }
+    });
+}
+
+void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha)
+{
+    // The kept share of each colour by the selection's value, in 1/255 steps.
+    std::array<std::uint16_t, 256> kept{};
+    for (int a = 0; a < 256; ++a)
+        kept[std::size_t(a)] = std::uint16_t(255 - (255 - a) / 2);
+    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* a = alpha.ptr<std::uint8_t>(y);
+            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgra.cols; ++x, p += 4) {
+                const unsigned k = kept[a[x]];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = std::uint8_t((p[c] * k + 127) / 255);
             }
         }
     });
