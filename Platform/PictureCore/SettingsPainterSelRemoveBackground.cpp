@@ -13,6 +13,10 @@ PICTURECORE_DEFINE_PAINTER(SettingsPainterSelBrushRefineRemoveBackground)
 PICTURECORE_DEFINE_PAINTER(SettingsPainterSelSmoothRemoveBackgroundSelect)
 PICTURECORE_DEFINE_PAINTER(SettingsPainterSelSmoothRemoveBackgroundErase)
 
+// Green for what stays, red for what goes.
+const Color SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR(64, 200, 96, 255);
+const Color SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR(230, 70, 70, 255);
+
 void SettingsPainterSelCommonRemoveBackground::SetSmoothBoundary(int value)
 {
     smoothBoundary_ = std::clamp(value, 0, SMOOTH_BOUNDARY_MAX);

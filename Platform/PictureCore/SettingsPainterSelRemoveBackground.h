@@ -39,9 +39,13 @@ class PICTURECORE_EXPORT SettingsPainterSelBrushForegroundRemoveBackground
 {
     PICTURECORE_DECLARE_PAINTER(SettingsPainterSelBrushForegroundRemoveBackground)
 public:
+    // The colour the canvas shows the foreground marks in, and the brush cursor's fill.
+    static const Color MARK_COLOUR;
+
     StrokeKind GetStrokeKind() const override { return STROKE_STAMP; }
     bool IsIndexed() const override { return true; }
     std::uint8_t GetMarkIndex() const override;
+    Color GetColor() const override { return MARK_COLOUR; }
 
 protected:
     SettingsPainterSelBrushForegroundRemoveBackground() = default;
@@ -54,9 +58,13 @@ class PICTURECORE_EXPORT SettingsPainterSelBrushBackgroundRemoveBackground
 {
     PICTURECORE_DECLARE_PAINTER(SettingsPainterSelBrushBackgroundRemoveBackground)
 public:
+    // The colour the canvas shows the background marks in, and the brush cursor's fill.
+    static const Color MARK_COLOUR;
+
     StrokeKind GetStrokeKind() const override { return STROKE_STAMP; }
     bool IsIndexed() const override { return true; }
     std::uint8_t GetMarkIndex() const override;
+    Color GetColor() const override { return MARK_COLOUR; }
 
 protected:
     SettingsPainterSelBrushBackgroundRemoveBackground() = default;

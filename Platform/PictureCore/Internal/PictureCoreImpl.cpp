@@ -354,15 +354,21 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const Fr
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     boost::intrusive_ptr<Proc::IDataVideo> selection;
+    ShownCutout marks;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
         frame = request.layer == -1
                     ? mask
                     : (run_.open && run_.preview ? run_.preview : history_.FrameAt(history_.Position()));
-        if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
-            selection = ShownSelection(history_.Position());
+        if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0) {
+            marks = ShownMarks(history_.Position());
+            if (!marks.mask)
+                selection = ShownSelection(history_.Position());
+        }
     }
+    if (frame && marks.mask)
+        return ShowCutout(frame, marks);
     if (frame && selection)
         return DimOutside(frame, selection);
     // A view: a caller that writes gets its own pixels, never the history's.

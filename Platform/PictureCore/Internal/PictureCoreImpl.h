@@ -298,8 +298,14 @@ private:
     // frame; null when they lack either kind of mark, and the found area stays as it is.
     boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks, std::size_t source,
                                                      const ISettingsPainter* painter) const;
-    // Matting of `mask` in the unknown band of `trimap` on the image of state `source`.
-    cv::Mat Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const;
+    // Matting of `mask` in the unknown band of `trimap` on `image`, all of one size; empty when
+    // matting gives nothing.
+    cv::Mat Matte(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& mask,
+                  const cv::Mat& trimap) const;
+    // The hard selection `hard` of state `source` matted in a band around its edge; a large
+    // photo's band is matted at the matting size and only the band scaled back. Empty when
+    // matting gives nothing.
+    cv::Mat EdgeMatte(std::size_t source, const cv::Mat& hard) const;
     // The background-removal painter that made the selection of state `index`; null for none.
     const ISettingsPainter* MaskMaker(std::size_t index) const;
     bool IsEdgeStage(std::size_t index) const;
@@ -307,9 +313,22 @@ private:
     void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
-    // The selection of state `index` as the canvas shades it: a background removal's marks as
-    // the selection they make, any other mask as it is.
+    // The selection of state `index` as the canvas shades it: any mask but background removal's
+    // as it is.
     boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
+    // How the canvas shows a background removal not yet over a new background: the marks in
+    // their colours over the photo at its brightness, or the edge stage's soft selection with
+    // what it leaves out shaded.
+    struct ShownCutout
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> mask;
+        bool edge = false;
+    };
+    // The mask of state `index` as the canvas shows it; no mask at any other state.
+    ShownCutout ShownMarks(std::size_t index) const;
+    // `frame` in its format as `shown` has it seen.
+    boost::intrusive_ptr<Proc::IDataVideo> ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                      const ShownCutout& shown) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.
@@ -396,6 +415,16 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> paintMask_;
     // What GetMaskInfo answered last.
     mutable MaskInfo maskInfo_;
+    // The box of the selection last asked for, by its frame (held, so that no other frame takes
+    // its place) and stage: the frames of the history never change, and a large photo's box
+    // takes a scan.
+    struct SelectionBox
+    {
+        boost::intrusive_ptr<const Proc::IDataVideo> mask;
+        bool edge = false;
+        cv::Rect box;
+    };
+    mutable SelectionBox selectionBox_;
     // The base the last preview was scaled from, by state, size and aspect mode: the thumbnails
     // of one history position are drawn from it without scaling the photo again.
     struct PreviewBase

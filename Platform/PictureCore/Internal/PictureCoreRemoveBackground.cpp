@@ -43,6 +43,9 @@ const std::string REMOVE_BACKGROUND_CLASS_ID = "EFFECT_REMOVE_BACKGROUND";
 constexpr int ALGORITHM_GRAPH_CUT = 2;
 // The longer side segmentation runs at; larger photos are segmented reduced and scaled back.
 constexpr int WORKING_SIDE = 1024;
+// The longer side the edge is matted at, the matting effect's own limit: a larger photo's band is
+// built and matted reduced, and only the band is scaled back.
+constexpr int MATTING_SIDE = 1920;
 
 [[noreturn]] void Fail(const std::string& what)
 {
@@ -197,15 +200,37 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat&
     return frame;
 }
 
-cv::Mat PictureCoreImpl::Matte(std::size_t source, const cv::Mat& mask, const cv::Mat& trimap) const
+cv::Mat PictureCoreImpl::Matte(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& mask,
+                               const cv::Mat& trimap) const
 {
     const auto meta = MetaOf(MATTING_CLASS_ID);
     const std::unique_ptr<Proc::SettingsBase> settings = meta->Create();
     const boost::intrusive_ptr<Proc::IDataVideo> result =
-        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), history_.FrameAt(source)}, nullptr, true);
+        runner_.RunVarInput(*settings, {GrayFrame(mask), GrayFrame(trimap), image}, nullptr, true);
     // Matting gives nothing where the band does not reach both the foreground and the
     // background: the selection there stays as it was.
     return result ? PlaneCopy(*result, CV_8U) : cv::Mat();
+}
+
+cv::Mat PictureCoreImpl::EdgeMatte(std::size_t source, const cv::Mat& hard) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& image = history_.FrameAt(source);
+    const cv::Size full = hard.size();
+    const double scale = std::min(1.0, double(MATTING_SIDE) / std::max(full.width, full.height));
+    if (scale >= 1.0)
+        return Matte(image, hard, Stage::TrimapBand(hard, Stage::BandRadius(full)));
+    const cv::Size small(std::max(1, int(std::lround(full.width * scale))),
+                         std::max(1, int(std::lround(full.height * scale))));
+    const cv::Mat reduced = Stage::ReducedSelection(hard, small);
+    const cv::Mat trimap = Stage::TrimapBand(reduced, Stage::BandRadius(small));
+    const cv::Mat matted = Matte(runner_.Resize(image->Clone(Proc::IDataVideo::CLONE_VIEW), std::uint32_t(small.width),
+                                                std::uint32_t(small.height)),
+                                 reduced, trimap);
+    if (matted.empty())
+        return {};
+    cv::Mat out = hard.clone();
+    Stage::MergeReducedBand(trimap, matted, out);
+    return out;
 }
 
 const ISettingsPainter* PictureCoreImpl::MaskMaker(std::size_t index) const
@@ -237,12 +262,34 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
 {
     const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
-    if (!mask || !RemoveBackgroundOf(MaskMaker(index)))
-        return mask;
-    // Over the new background the photo is shown as it will be: nothing is shaded.
-    if (IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
-        return nullptr;
-    return GrayFrame(SelectionAlpha(index));
+    // Background removal's own masks are shown by ShownMarks; over the new background the photo
+    // is shown as it will be: nothing is shaded.
+    return mask && !RemoveBackgroundOf(MaskMaker(index)) ? mask : nullptr;
+}
+
+PictureCoreImpl::ShownCutout PictureCoreImpl::ShownMarks(std::size_t index) const
+{
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
+    if (!mask || !RemoveBackgroundOf(MaskMaker(index)) ||
+        IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return {};
+    return {mask, IsEdgeStage(index)};
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                                   const ShownCutout& shown) const
+{
+    cv::Mat pixels = BgraOf(frame);
+    const cv::Mat plane = PlaneView(*shown.mask);
+    if (plane.size() != pixels.size())
+        Fail("The selection is shown over a frame of its size");
+    if (shown.edge)
+        Stage::ShadeOutside(pixels, plane);
+    else
+        Stage::TintMarks(pixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
+                         SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
+    const boost::intrusive_ptr<Proc::IDataVideo> result = BgraFrame(pixels);
+    return frame->GetPixFmt() == PIX_FMT_BGRA ? result : runner_.ToFormat(result, frame->GetPixFmt());
 }
 
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
@@ -259,7 +306,7 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
         const cv::Mat hard = SelectionAlpha(run_.base);
         if (cv::countNonZero(hard) == 0)
             return std::nullopt;
-        const cv::Mat matted = Matte(run_.base, hard, Stage::TrimapBand(hard, Stage::BandRadius(hard.size())));
+        const cv::Mat matted = EdgeMatte(run_.base, hard);
         SetMask(state, GrayFrame(matted.empty() ? hard : matted));
         return state;
     }
@@ -284,7 +331,7 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
     const cv::Mat trimap = Stage::TrimapOfStroke(alpha, PlaneCopy(*painted, CV_8U));
     if (cv::countNonZero(trimap == 128) == 0)
         return std::nullopt;
-    const cv::Mat matted = Matte(run_.base, alpha, trimap);
+    const cv::Mat matted = Matte(history_.FrameAt(run_.base), alpha, trimap);
     if (matted.empty())
         return std::nullopt;
     SetMask(state, GrayFrame(matted));
@@ -367,9 +414,12 @@ const MaskInfo& PictureCoreImpl::GetMaskInfo(int layer) const
     maskInfo_.state = IsEdgeStage(history_.Position()) ? MaskInfo::STATE_EDGE : MaskInfo::STATE_MARKS;
     if (maker)
         maskInfo_.ex = MaskInfo::MaskInfoEx(maker->Clone(), maker->GetBlender().GetInitializer());
-    const cv::Mat alpha = SelectionAlpha(history_.Position());
-    if (!alpha.empty()) {
-        const cv::Rect box = Stage::Bounds(alpha);
+    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
+    if (mask) {
+        const bool edge = IsEdgeStage(history_.Position());
+        if (selectionBox_.mask != mask || selectionBox_.edge != edge)
+            selectionBox_ = {mask, edge, Stage::Bounds(SelectionAlpha(history_.Position()))};
+        const cv::Rect& box = selectionBox_.box;
         if (!box.empty())
             maskInfo_.crop = CropInfo(std::uint32_t(box.x), std::uint32_t(box.x + box.width), std::uint32_t(box.y),
                                       std::uint32_t(box.y + box.height));

@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
@@ -131,6 +132,23 @@ cv::Mat TrimapBand(const cv::Mat& hard, int radius)
     return trimap;
 }
 
+cv::Mat ReducedSelection(const cv::Mat& hard, const cv::Size& size)
+{
+    cv::Mat reduced;
+    cv::resize(hard, reduced, size, 0, 0, cv::INTER_AREA);
+    cv::threshold(reduced, reduced, 127, 255, cv::THRESH_BINARY);
+    return reduced;
+}
+
+void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out)
+{
+    cv::Mat band;
+    cv::resize(trimap == 128, band, out.size(), 0, 0, cv::INTER_LINEAR);
+    cv::Mat alpha;
+    cv::resize(matted, alpha, out.size(), 0, 0, cv::INTER_LINEAR);
+    alpha.copyTo(out, band);
+}
+
 int BandRadius(const cv::Size& size)
 {
     return std::max(6, std::max(size.width, size.height) / 80);
@@ -221,11 +239,50 @@ void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lass
     }
 }
 
+void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background)
+{
+    const auto bgr = [](const Color& c) {
+        return cv::Vec3i(c.b, c.g, c.r);
+    };
+    const cv::Vec3i fore = bgr(foreground), back = bgr(background);
+    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
+            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgra.cols; ++x, p += 4) {
+                if (m[x] != FOREGROUND && m[x] != BACKGROUND)
+                    continue;
+                const cv::Vec3i& c = m[x] == FOREGROUND ? fore : back;
+                for (int k = 0; k < 3; ++k)
+                    p[k] = std::uint8_t((p[k] + c[k] + 1) / 2);
+            }
+        }
+    });
+}
+
+void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha)
+{
+    // The kept share of each colour by the selection's value, in 1/255 steps.
+    std::array<std::uint16_t, 256> kept{};
+    for (int a = 0; a < 256; ++a)
+        kept[std::size_t(a)] = std::uint16_t(255 - (255 - a) / 2);
+    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* a = alpha.ptr<std::uint8_t>(y);
+            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgra.cols; ++x, p += 4) {
+                const unsigned k = kept[a[x]];
+                for (int c = 0; c < 3; ++c)
+                    p[c] = std::uint8_t((p[c] * k + 127) / 255);
+            }
+        }
+    });
+}
+
 cv::Rect Bounds(const cv::Mat& plane)
 {
-    std::vector<cv::Point> points;
-    cv::findNonZero(plane, points);
-    return points.empty() ? cv::Rect() : cv::boundingRect(points);
+    // The box of a grey image's non-zero pixels, without listing them.
+    return cv::boundingRect(plane);
 }
 
 } // namespace Zantro::PictureCore::Internal::RemoveBackgroundStage

@@ -2,6 +2,8 @@
 
 #include <PictureCore/LassoInfo.h>
 
+#include <Paramstore/Color.h>
+
 #include <opencv2/core/mat.hpp>
 
 #include <vector>
@@ -29,6 +31,11 @@ cv::Mat HardSelection(const cv::Mat& marks);
 // The trimap of matting around the edge of a hard selection: 0 background, 255 foreground,
 // 128 in the band of `radius` pixels on both sides of the edge.
 cv::Mat TrimapBand(const cv::Mat& hard, int radius);
+// A hard selection (0 or 255) reduced to `size`: 255 where at least half of the area selects.
+cv::Mat ReducedSelection(const cv::Mat& hard, const cv::Size& size);
+// `matted`, the alpha matted on the reduced `trimap`, scaled up into `out` (of the full size) in
+// the trimap's unknown band; `out` keeps its pixels elsewhere.
+void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out);
 // The band radius of an image: wide enough for hair, narrow enough to keep the solver small.
 int BandRadius(const cv::Size& size);
 // The trimap of a refine stroke: the pixels it painted (INDEX_SELECT_REFINE_EDGE in `painted`
@@ -38,6 +45,12 @@ cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted);
 // The lasso outlines drawn into `marks`: a plus outline's inside becomes INDEX_SELECT_FOUND,
 // a minus outline's 0, in their order.
 void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lassos);
+// The marks shown over the photo `bgra` (8-bit BGRA, `marks`' size), in place: each pixel of a
+// foreground or background mark halfway to that mark's colour, every other pixel as it is.
+void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background);
+// The photo `bgra` (8-bit BGRA, `alpha`'s size) shaded in place where the soft selection `alpha`
+// leaves it out: each colour times (1 - (255 - alpha) / 510), so that the unselected half dark.
+void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha);
 // The box of the non-zero pixels; empty without any.
 cv::Rect Bounds(const cv::Mat& plane);
 

@@ -1,5 +1,7 @@
 #include "GlobalMatting.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -39,20 +41,33 @@ class Solver
 public:
     Solver(const ByteView& colour, const ByteView& trimap, const std::vector<Point>& background,
            const std::vector<Point>& foreground)
-        : colour_(colour), trimap_(trimap), b_(background), f_(foreground)
+        : colour_(colour), trimap_(trimap), b_(background), f_(foreground), bc_(Colours(background)),
+          fc_(Colours(foreground))
     {}
 
     bool Unknown(int x, int y) const { return *trimap_.At(std::uint32_t(x), std::uint32_t(y)) == UNKNOWN; }
 
+    // The arithmetic of EstimateAlpha on the samples' colours, read once as floats.
     void Evaluate(const Point& p, MattingSample& s, int i, int j) const
     {
-        const std::uint8_t* fc = colour_.At(std::uint32_t(f_[std::size_t(i)].x), std::uint32_t(f_[std::size_t(i)].y));
-        const std::uint8_t* bc = colour_.At(std::uint32_t(b_[std::size_t(j)].x), std::uint32_t(b_[std::size_t(j)].y));
-        const std::uint8_t* c = colour_.At(std::uint32_t(p.x), std::uint32_t(p.y));
-        const float alpha = EstimateAlpha(fc, bc, c);
+        const float* fc = &fc_[3 * std::size_t(i)];
+        const float* bc = &bc_[3 * std::size_t(j)];
+        const std::uint8_t* pixel = colour_.At(std::uint32_t(p.x), std::uint32_t(p.y));
+        const float c[3] = {float(pixel[0]), float(pixel[1]), float(pixel[2])};
+        float numerator = 0, denominator = 0;
+        for (int k = 0; k < 3; ++k) {
+            const float fb = fc[k] - bc[k];
+            numerator += (c[k] - bc[k]) * fb;
+            denominator += fb * fb;
+        }
+        float alpha = numerator / denominator;
+        if (alpha < 0)
+            alpha = 0;
+        else if (alpha > 1)
+            alpha = 1;
         float squared = 0;
         for (int k = 0; k < 3; ++k) {
-            const float d = float(c[k]) - (alpha * float(fc[k]) + (1 - alpha) * float(bc[k]));
+            const float d = c[k] - (alpha * fc[k] + (1 - alpha) * bc[k]);
             squared += d * d;
         }
         const float colourCost = float(std::sqrt(double(squared)));
@@ -66,10 +81,24 @@ public:
         }
     }
 
+private:
+    std::vector<float> Colours(const std::vector<Point>& points) const
+    {
+        std::vector<float> colours;
+        colours.reserve(3 * points.size());
+        for (const Point& p : points) {
+            const std::uint8_t* c = colour_.At(std::uint32_t(p.x), std::uint32_t(p.y));
+            colours.insert(colours.end(), {float(c[0]), float(c[1]), float(c[2])});
+        }
+        return colours;
+    }
+
     const ByteView& colour_;
     const ByteView& trimap_;
     const std::vector<Point>& b_;
     const std::vector<Point>& f_;
+    const std::vector<float> bc_;
+    const std::vector<float> fc_;
 };
 
 } // namespace
@@ -114,77 +143,105 @@ float EstimateAlpha(const std::uint8_t* f, const std::uint8_t* b, const std::uin
     return alpha;
 }
 
-SampleTable MatchSamples(const ByteView& colour, const ByteView& trimap, const std::vector<Point>& background,
-                         const std::vector<Point>& foreground, const ProgressStep& step)
+namespace {
+
+// The distance from every pixel of a w x h region to its nearest point of `list`, row-major.
+std::vector<float> NearestDistances(const std::vector<Point>& list, int w, int h)
+{
+    cv::Mat seeds(h, w, CV_8U, cv::Scalar(255));
+    for (const Point& p : list)
+        seeds.at<std::uint8_t>(p.y, p.x) = 0;
+    cv::Mat distances;
+    // Exact Euclidean distances, not a mask's approximation.
+    cv::distanceTransform(seeds, distances, cv::DIST_L2, cv::DIST_MASK_PRECISE, CV_32F);
+    return std::vector<float>(distances.begin<float>(), distances.end<float>());
+}
+
+// MatchSamples on a flat table, [x + y * width].
+std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& trimap,
+                                     const std::vector<Point>& background, const std::vector<Point>& foreground,
+                                     const ProgressStep& step)
 {
     std::mt19937 engine{std::random_device{}()};
     const int w = int(colour.width), h = int(colour.height);
-    SampleTable table(std::size_t(h), std::vector<MattingSample>(std::size_t(w), MattingSample{}));
+    std::vector<MattingSample> table(std::size_t(w) * std::size_t(h), MattingSample{});
     const Solver solver(colour, trimap, background, foreground);
     const int nf = int(foreground.size()), nb = int(background.size());
 
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            if (!solver.Unknown(x, y))
-                continue;
-            MattingSample& s = table[std::size_t(y)][std::size_t(x)];
-            s.foregroundIndex = Draw(engine, nf - 1);
-            s.backgroundIndex = Draw(engine, nb - 1);
-            s.foregroundDistance = NearestDistance(foreground, {x, y});
-            s.backgroundDistance = NearestDistance(background, {x, y});
-            s.cost = std::numeric_limits<float>::max();
-        }
-
-    std::vector<Point> positions;
-    positions.reserve(std::size_t(w) * std::size_t(h));
+    // Only unknown pixels are solved: they alone are listed, shuffled and searched.
+    std::vector<Point> unknown;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            positions.push_back({x, y});
+            if (solver.Unknown(x, y))
+                unknown.push_back({x, y});
+    const std::vector<float> toForeground = NearestDistances(foreground, w, h);
+    const std::vector<float> toBackground = NearestDistances(background, w, h);
+    for (const Point& p : unknown) {
+        const std::size_t at = std::size_t(p.x) + std::size_t(p.y) * std::size_t(w);
+        MattingSample& s = table[at];
+        s.foregroundIndex = Draw(engine, nf - 1);
+        s.backgroundIndex = Draw(engine, nb - 1);
+        s.foregroundDistance = toForeground[at];
+        s.backgroundDistance = toBackground[at];
+        s.cost = std::numeric_limits<float>::max();
+    }
     if (!step())
         return {};
 
+    // A uniform real in [0, 1) from one draw of the engine.
+    const auto unit = [&engine] {
+        return double(engine()) * 0x1p-32;
+    };
     const int largest = std::max(nf, nb);
+    std::vector<Point> order = unknown;
     for (int iteration = 0; iteration < ITERATIONS; ++iteration) {
-        for (std::size_t i = 1; i < positions.size(); ++i) {
+        for (std::size_t i = 1; i < order.size(); ++i) {
             const std::size_t j = std::size_t(Draw(engine, int(i)));
             if (j != i)
-                std::swap(positions[i], positions[j]);
+                std::swap(order[i], order[j]);
         }
 
-        for (const Point& p : positions) {
-            if (!solver.Unknown(p.x, p.y))
-                continue;
-            MattingSample& s = table[std::size_t(p.y)][std::size_t(p.x)];
-            for (int y2 = p.y - 1; y2 <= p.y + 1; ++y2)
-                for (int x2 = p.x - 1; x2 <= p.x + 1; ++x2) {
-                    if (x2 < 0 || x2 >= w || y2 < 0 || y2 >= h || !solver.Unknown(x2, y2))
+        for (const Point& p : order) {
+            MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
+            for (int y2 = std::max(0, p.y - 1); y2 <= std::min(h - 1, p.y + 1); ++y2)
+                for (int x2 = std::max(0, p.x - 1); x2 <= std::min(w - 1, p.x + 1); ++x2) {
+                    if (!solver.Unknown(x2, y2))
                         continue;
-                    const MattingSample& s2 = table[std::size_t(y2)][std::size_t(x2)];
+                    const MattingSample& s2 = table[std::size_t(x2) + std::size_t(y2) * std::size_t(w)];
                     solver.Evaluate(p, s, s2.foregroundIndex, s2.backgroundIndex);
                 }
         }
 
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                if (!solver.Unknown(x, y))
-                    continue;
-                MattingSample& s = table[std::size_t(y)][std::size_t(x)];
-                float r = float(largest);
-                for (int k = 0; r > 1;) {
-                    const double u1 = unit(engine);
-                    const double u2 = unit(engine);
-                    const int i = s.foregroundIndex + int(double(r) * u1);
-                    const int j = s.backgroundIndex + int(double(r) * u2);
-                    if (i >= 0 && i < nf && j >= 0 && j < nb)
-                        solver.Evaluate({x, y}, s, i, j);
-                    ++k;
-                    r = float(double(largest) * std::pow(0.5, k));
-                }
+        for (const Point& p : unknown) {
+            MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
+            // Halving is exact: r is largest x 0.5^k.
+            for (double r = largest; r > 1; r *= 0.5) {
+                const double u1 = unit();
+                const double u2 = unit();
+                const int i = s.foregroundIndex + int(r * u1);
+                const int j = s.backgroundIndex + int(r * u2);
+                if (i < nf && j < nb)
+                    solver.Evaluate(p, s, i, j);
             }
+        }
         if (!step())
             return {};
     }
+    return table;
+}
+
+} // namespace
+
+SampleTable MatchSamples(const ByteView& colour, const ByteView& trimap, const std::vector<Point>& background,
+                         const std::vector<Point>& foreground, const ProgressStep& step)
+{
+    const std::vector<MattingSample> flat = MatchFlat(colour, trimap, background, foreground, step);
+    if (flat.empty())
+        return {};
+    SampleTable table(colour.height);
+    for (std::uint32_t y = 0; y < colour.height; ++y)
+        table[y].assign(flat.begin() + std::ptrdiff_t(y) * colour.width,
+                        flat.begin() + std::ptrdiff_t(y + 1) * colour.width);
     return table;
 }
 
@@ -213,14 +270,15 @@ bool GlobalMatting(const ByteView& trimap, const ByteView& colour, const Progres
     std::sort(background.begin(), background.end(), byIntensity);
     std::sort(foreground.begin(), foreground.end(), byIntensity);
 
-    const SampleTable table = MatchSamples(colour, trimap, background, foreground, step);
+    const std::vector<MattingSample> table = MatchFlat(colour, trimap, background, foreground, step);
     if (table.empty())
         return false;
     out.resize(std::size_t(trimap.width) * trimap.height);
     for (std::uint32_t y = 0; y < trimap.height; ++y)
         for (std::uint32_t x = 0; x < trimap.width; ++x) {
             const std::uint8_t v = *trimap.At(x, y);
-            out[x + std::size_t(y) * trimap.width] = v == 0 || v == 255 ? v : std::uint8_t(table[y][x].alpha * 255.0f);
+            const std::size_t at = x + std::size_t(y) * trimap.width;
+            out[at] = v == 0 || v == 255 ? v : std::uint8_t(table[at].alpha * 255.0f);
         }
     return true;
 }

@@ -1100,6 +1100,10 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
         <source>I understand</source>
         <translation>Verstanden</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     </message>
     <message>
         <source>download</source>
-        <translation>Herunterladen</translation>
+        <translation>Datei öffnen</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Markieren Sie mit dem Hintergrundpinsel die Hintergrundbereiche, die entfernt we
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ holen</translation>
         <source>Not downloaded yet</source>
         <translation>Noch nicht heruntergeladen</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Dieses Bild als neuen Hintergrund verwenden</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ holen</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Ausführliche Anleitung</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Zurück zum vorherigen Schritt</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Über die automatische Auswahl</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Das gewählte Bild als neuen Hintergrund verwenden</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Ausschnitt verschieben und skalieren</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Magnetisches Lasso</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>I understand</source>
         <translation>I understand</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>Download</translation>
+        <translation>Open file</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Ok</source>
         <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ changes</translation>
         <source>Not downloaded yet</source>
         <translation>Not downloaded yet</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Use this image as the new background</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ changes</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Detailed instructions</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Back to the previous step</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>About the automatic selection</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Use the chosen image as the new background</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Move and resize the cut-out</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Magnetic lasso</translation>
     </message>
 </context>
 <context>

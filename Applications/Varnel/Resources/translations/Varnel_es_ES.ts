@@ -1100,6 +1100,10 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
         <source>I understand</source>
         <translation>Entendido</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     </message>
     <message>
         <source>download</source>
-        <translation>Descargar</translation>
+        <translation>Abrir archivo</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Usa el pincel de fondo para marcar las áreas del fondo que hay que eliminar. To
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ cambios</translation>
         <source>Not downloaded yet</source>
         <translation>Aún no descargada</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Usar esta imagen como nuevo fondo</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ cambios</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Instrucciones detalladas</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Volver al paso anterior</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Acerca de la selección automática</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Usar la imagen elegida como nuevo fondo</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Consejo</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Mover y redimensionar el recorte</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Lazo magnético</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
         <source>I understand</source>
         <translation>J&apos;ai compris</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     </message>
     <message>
         <source>download</source>
-        <translation>Télécharger</translation>
+        <translation>Ouvrir un fichier</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Utilisez le pinceau arrière-plan pour marquer les zones d&apos;arrière-plan à
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ modifications</translation>
         <source>Not downloaded yet</source>
         <translation>Pas encore téléchargée</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Utiliser cette image comme nouvel arrière-plan</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ modifications</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Revenir à l&apos;étape précédente</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>À propos de la sélection automatique</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Utiliser l&apos;image choisie comme nouvel arrière-plan</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Astuce</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Déplacer et redimensionner le détourage</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Lasso magnétique</translation>
     </message>
 </context>
 <context>

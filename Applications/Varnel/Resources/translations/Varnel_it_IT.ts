@@ -1100,6 +1100,10 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
         <source>I understand</source>
         <translation>Ho capito</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     </message>
     <message>
         <source>download</source>
-        <translation>Scarica</translation>
+        <translation>Apri file</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Usa il pennello sfondo per contrassegnare le aree di sfondo da rimuovere. Tutto 
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ modifiche</translation>
         <source>Not downloaded yet</source>
         <translation>Non ancora scaricata</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Usa questa immagine come nuovo sfondo</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ modifiche</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Istruzioni dettagliate</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Torna al passaggio precedente</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Informazioni sulla selezione automatica</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Usa l&apos;immagine scelta come nuovo sfondo</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Suggerimento</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Sposta e ridimensiona il ritaglio</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Lazo magnetico</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>I understand</source>
         <translation>わかりました</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>ダウンロード</translation>
+        <translation>ファイルを開く</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Not downloaded yet</source>
         <translation>未ダウンロード</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>この画像を新しい背景にする</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Detailed instructions</source>
         <translation>詳しい説明</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>前の手順に戻る</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>自動選択について</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>選んだ画像を新しい背景にする</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>切り抜きを移動・拡大縮小</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>マグネット投げ縄</translation>
     </message>
 </context>
 <context>

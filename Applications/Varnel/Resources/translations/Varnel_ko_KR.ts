@@ -1100,6 +1100,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>I understand</source>
         <translation>알겠습니다</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>다운로드</translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Ok</source>
         <translation>확인</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Not downloaded yet</source>
         <translation>아직 다운로드되지 않음</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>이 이미지를 새 배경으로 사용</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Detailed instructions</source>
         <translation>자세한 안내</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>이전 단계로 돌아가기</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>자동 선택 정보</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>선택한 이미지를 새 배경으로 사용</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>팁</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>잘라낸 부분 이동 및 크기 조정</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>자석 올가미</translation>
     </message>
 </context>
 <context>

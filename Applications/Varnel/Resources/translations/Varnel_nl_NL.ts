@@ -1100,6 +1100,10 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
         <source>I understand</source>
         <translation>Begrepen</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     </message>
     <message>
         <source>download</source>
-        <translation>Downloaden</translation>
+        <translation>Bestand openen</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Markeer met het achtergrondpenseel de achtergrondgebieden die moeten worden verw
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ uitvoeren</translation>
         <source>Not downloaded yet</source>
         <translation>Nog niet gedownload</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Deze afbeelding als nieuwe achtergrond gebruiken</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ uitvoeren</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Uitgebreide instructies</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Terug naar de vorige stap</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Over de automatische selectie</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>De gekozen afbeelding als nieuwe achtergrond gebruiken</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Tip</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>De uitsnede verplaatsen en schalen</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Magnetische lasso</translation>
     </message>
 </context>
 <context>

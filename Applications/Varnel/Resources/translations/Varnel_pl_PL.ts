@@ -1100,6 +1100,10 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
         <source>I understand</source>
         <translation>Rozumiem</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     </message>
     <message>
         <source>download</source>
-        <translation>Pobierz</translation>
+        <translation>Otwórz plik</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Zaznacz pędzlem tła obszary tła, które mają zostać usunięte. Wszystko poz
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ zmiany</translation>
         <source>Not downloaded yet</source>
         <translation>Jeszcze nie pobrano</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Użyj tego obrazu jako nowego tła</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ zmiany</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Szczegółowa instrukcja</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Wróć do poprzedniego kroku</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>O automatycznym zaznaczeniu</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Użyj wybranego obrazu jako nowego tła</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Wskazówka</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Przesuń i zmień rozmiar wycinka</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Lasso magnetyczne</translation>
     </message>
 </context>
 <context>

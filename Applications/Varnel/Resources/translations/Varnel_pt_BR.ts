@@ -1100,6 +1100,10 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
         <source>I understand</source>
         <translation>Entendi</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     </message>
     <message>
         <source>download</source>
-        <translation>Baixar</translation>
+        <translation>Abrir arquivo</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use o pincel de fundo para marcar as áreas do fundo que devem ser removidas. Tu
     <message>
         <source>Ok</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ alterações</translation>
         <source>Not downloaded yet</source>
         <translation>Ainda não baixada</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Usar esta imagem como novo fundo</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ alterações</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Instruções detalhadas</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Voltar à etapa anterior</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Sobre a seleção automática</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Usar a imagem escolhida como novo fundo</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Mover e redimensionar o recorte</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Laço magnético</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>I understand</source>
         <translation>Понятно</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>Скачать</translation>
+        <translation>Открыть файл</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Ok</source>
         <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Not downloaded yet</source>
         <translation>Ещё не загружено</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Использовать это изображение как новый фон</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Detailed instructions</source>
         <translation>Подробная инструкция</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Вернуться к предыдущему шагу</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Об автоматическом выделении</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Использовать выбранное изображение как новый фон</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Переместить и изменить размер вырезки</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Магнитное лассо</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
         <source>I understand</source>
         <translation>Anladım</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     </message>
     <message>
         <source>download</source>
-        <translation>İndir</translation>
+        <translation>Dosya aç</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Kaldırılması gereken arka plan alanlarını işaretlemek için Arka Plan Fır
     <message>
         <source>Ok</source>
         <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ yinele</translation>
         <source>Not downloaded yet</source>
         <translation>Henüz indirilmedi</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>Bu görüntüyü yeni arka plan olarak kullan</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ yinele</translation>
     <message>
         <source>Detailed instructions</source>
         <translation>Ayrıntılı talimatlar</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>Önceki adıma dön</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>Otomatik seçim hakkında</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>Seçilen görüntüyü yeni arka plan olarak kullan</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>İpucu</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>Kesiti taşı ve boyutlandır</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>Manyetik kement</translation>
     </message>
 </context>
 <context>

@@ -1100,6 +1100,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
         <source>I understand</source>
         <translation>我知道了</translation>
     </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>ImageLibraryWidget</name>
@@ -1113,7 +1117,7 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     </message>
     <message>
         <source>download</source>
-        <translation>下载</translation>
+        <translation>打开文件</translation>
     </message>
     <message>
         <source>Random background</source>
@@ -1122,6 +1126,10 @@ Use the Background Brush to mark background areas which need to be removed. Anyt
     <message>
         <source>Ok</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -3978,6 +3986,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Not downloaded yet</source>
         <translation>尚未下载</translation>
     </message>
+    <message>
+        <source>Use this image as the new background</source>
+        <translation>将此图像用作新背景</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelBackgroundRemove::EraseBackgroundToolsWidget</name>
@@ -4060,6 +4072,30 @@ please check your internet connection or contact our technical support.</source>
     <message>
         <source>Detailed instructions</source>
         <translation>详细说明</translation>
+    </message>
+    <message>
+        <source>Back to the previous step</source>
+        <translation>返回上一步</translation>
+    </message>
+    <message>
+        <source>About the automatic selection</source>
+        <translation>关于自动选择</translation>
+    </message>
+    <message>
+        <source>Use the chosen image as the new background</source>
+        <translation>将所选图像用作新背景</translation>
+    </message>
+    <message>
+        <source>Tip</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Move and resize the cut-out</source>
+        <translation>移动和缩放抠图</translation>
+    </message>
+    <message>
+        <source>Magnetic lasso</source>
+        <translation>磁性套索</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 
 #include <glog/logging.h>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -33,6 +34,19 @@ namespace {
 
 using namespace PictureCore;
 using Brush = IPictureCoreBrush;
+
+// The longer side of the grey overlay: a larger photo's overlay is made reduced and shown scaled
+// up, a shade that needs no more detail than the screen shows.
+constexpr int OVERLAY_SIDE = 2048;
+// Fractional bits of the contour points scaled onto a reduced overlay.
+constexpr int CONTOUR_SHIFT = 8;
+
+cv::Mat PlaneView(const Proc::IDataVideo& frame)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U,
+                   const_cast<std::uint8_t*>(plane.GetOffsetPtr(0, 0)), std::size_t(plane.GetPitch()));
+}
 
 std::vector<CoreUtil::Contour> SelectionContours(const Proc::IDataVideo& marks, int smoothing)
 {
@@ -147,7 +161,8 @@ void DrawingToolBackground::OnUpdateItems()
     const boost::intrusive_ptr<Proc::IDataVideo> marks = drawer.GetCurrentImage({-1});
     if (!marks)
         return;
-    for (const CoreUtil::Contour& contour : SelectionContours(*marks, smoothContours)) {
+    const std::vector<CoreUtil::Contour> contours = SelectionContours(*marks, smoothContours);
+    for (const CoreUtil::Contour& contour : contours) {
         auto item = std::make_unique<VarnelDrawingTools::PathItem>(GetView(), true);
         for (const Geometry::Point<int>& p : contour)
             item->AddPoint(QPoint(p.x, p.y));
@@ -155,42 +170,54 @@ void DrawingToolBackground::OnUpdateItems()
         GetView().scene()->addItem(item.get());
         contourItems.push_back(std::move(item));
     }
-    UpdateGrayRegion();
+    UpdateGrayRegion(*marks, contours);
 }
 
-void DrawingToolBackground::GrayRegionAlpha(const Proc::IDataVideo& marks, const Proc::IDataVideo& painted, QImage& out)
+void DrawingToolBackground::GrayRegionAlpha(const cv::Mat& marks, const cv::Mat& painted, QImage& out)
 {
-    const Proc::PlaneReadOnly a = marks.GetConstPlane(0);
-    const Proc::PlaneReadOnly b = painted.GetConstPlane(0);
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+    if (marks.type() != CV_8U || painted.type() != CV_8U || marks.size() != painted.size())
         throw std::invalid_argument("The overlay's marks and painted selection differ in size");
-    const int width = int(a.GetWidth());
-    const int height = int(a.GetHeight());
-    out = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < height; ++y) {
-        const std::uint8_t* mark = a.GetOffsetPtr(0, std::size_t(y));
-        const std::uint8_t* cover = b.GetOffsetPtr(0, std::size_t(y));
-        auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const bool shaded = mark[x] != Brush::INDEX_SELECT_BACKGROUND && cover[x] == 0;
-            // Black at half opacity, premultiplied: only the alpha is set.
-            line[x] = shaded ? QRgb(128u << 24) : QRgb(0);
+    out = QImage(marks.cols, marks.rows, QImage::Format_ARGB32_Premultiplied);
+    cv::parallel_for_(cv::Range(0, marks.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* mark = marks.ptr<std::uint8_t>(y);
+            const std::uint8_t* cover = painted.ptr<std::uint8_t>(y);
+            auto* line = reinterpret_cast<QRgb*>(out.scanLine(y));
+            for (int x = 0; x < marks.cols; ++x) {
+                const bool shaded = mark[x] != Brush::INDEX_SELECT_BACKGROUND && cover[x] == 0;
+                // Black at half opacity, premultiplied: only the alpha is set.
+                line[x] = shaded ? QRgb(128u << 24) : QRgb(0);
+            }
         }
-    }
+    });
 }
 
-void DrawingToolBackground::UpdateGrayRegion()
+void DrawingToolBackground::UpdateGrayRegion(const Proc::IDataVideo& marks,
+                                             const std::vector<CoreUtil::Contour>& contours)
 {
-    const IPictureCoreDrawer& drawer = *GetDrawer();
-    const boost::intrusive_ptr<Proc::IDataVideo> marks = drawer.GetCurrentImage({-1});
-    if (!marks)
-        return;
-    // A fresh zeroed frame: contours paint only what they cover.
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = drawer.CreateMask();
-    CoreUtil::PaintContours(SelectionContours(*marks, smoothContours), *painted, true);
+    const cv::Mat full = PlaneView(marks);
+    const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));
+    const cv::Size size(std::max(1, int(std::lround(full.cols * scale))),
+                        std::max(1, int(std::lround(full.rows * scale))));
+    cv::Mat reduced = full;
+    if (size != full.size())
+        cv::resize(full, reduced, size, 0, 0, cv::INTER_NEAREST);
+    // The contours painted as the engine paints them, onto the overlay's grid.
+    std::vector<std::vector<cv::Point>> outlines;
+    outlines.reserve(contours.size());
+    const double toGrid = scale * (1 << CONTOUR_SHIFT);
+    for (const CoreUtil::Contour& contour : contours) {
+        std::vector<cv::Point>& outline = outlines.emplace_back();
+        outline.reserve(contour.size());
+        for (const Geometry::Point<int>& p : contour)
+            outline.emplace_back(int(std::lround(p.x * toGrid)), int(std::lround(p.y * toGrid)));
+    }
+    cv::Mat painted(size, CV_8U, cv::Scalar(0));
+    cv::fillPoly(painted, outlines, cv::Scalar(255), cv::LINE_8, CONTOUR_SHIFT);
     QImage overlay;
-    GrayRegionAlpha(*marks, *painted, overlay);
+    GrayRegionAlpha(reduced, painted, overlay);
     grayRegionItem->setPixmap(QPixmap::fromImage(overlay));
+    grayRegionItem->setScale(double(full.cols) / size.width);
     GetView().scene()->addItem(grayRegionItem.get());
 }
 

@@ -5,6 +5,10 @@
 
 #include <Interfaces/IAppMenuProvider.h>
 
+#include <PictureCore/CoreUtil.h>
+
+#include <opencv2/core/mat.hpp>
+
 #include <memory>
 #include <vector>
 
@@ -40,7 +44,7 @@ public:
     static bool HasBothMarks(const PictureCore::IPictureCoreDrawer& drawer);
     // The overlay's alpha: 0 where `marks` holds the background or `painted` is set, else 128.
     // Both are 8-bit planes of one size; `out` gets their size.
-    static void GrayRegionAlpha(const Proc::IDataVideo& marks, const Proc::IDataVideo& painted, QImage& out);
+    static void GrayRegionAlpha(const cv::Mat& marks, const cv::Mat& painted, QImage& out);
 
 signals:
     void selectedAreaClickedInside(MenuActionType type);
@@ -56,7 +60,7 @@ protected:
                           bool connectContourEvents);
 
 private:
-    void UpdateGrayRegion();
+    void UpdateGrayRegion(const Proc::IDataVideo& marks, const std::vector<PictureCore::CoreUtil::Contour>& contours);
 
     class GrayRegionItem;
     std::vector<std::unique_ptr<VarnelDrawingTools::PathItem>> contourItems;

@@ -3,6 +3,10 @@
 #include <VarnelBackgroundRemove/Constants.h>
 
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/Utils/LongOperation.h>
+
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
 
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IToolsId.h>
@@ -28,6 +32,8 @@ DrawingToolBackgroundRefine::DrawingToolBackgroundRefine(QGraphicsView& view,
 {
     Util::ObjectsConnector::RegisterReceiver(REMOVE_BACKGROUND_READY_FOR_SETUP, this,
                                              &DrawingToolBackgroundRefine::OnReadyForSetup, true);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                            &DrawingToolBackgroundRefine::getWorkspaceController, false);
 }
 
 DrawingToolBackgroundRefine::~DrawingToolBackgroundRefine() = default;
@@ -39,6 +45,10 @@ void DrawingToolBackgroundRefine::updateCursor()
 
 void DrawingToolBackgroundRefine::OnReadyForSetup()
 {
+    // The set-up runs beside the window, whose events go on meanwhile: one more ready signal
+    // waits for the run that is under way.
+    if (settingUp)
+        return;
     IPictureCoreDrawer& drawer = *GetDrawer();
     if (drawer.GetCurrentImage({-1})) {
         const MaskInfo& mask = drawer.GetMaskInfo(-1);
@@ -47,10 +57,28 @@ void DrawingToolBackgroundRefine::OnReadyForSetup()
             return;
     }
     const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
+    settingUp = true;
+    const std::shared_ptr<void> done(nullptr, [this](void*) { settingUp = false; });
     // A whole-image run of an edge painter sets the edge stage up from the marked selection.
     drawer.SetPainter(drawer.GetPainter());
     drawer.BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
-    drawer.EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 1);
+    const auto setUp = [&drawer] {
+        drawer.EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 1);
+    };
+    // Matting the edge of a camera photo takes a while: it runs beside the window, with the
+    // progress display and its Cancel, which leaves the marked selection as it was.
+    std::weak_ptr<IWorkspaceController> weak;
+    emit getWorkspaceController(weak);
+    const std::shared_ptr<IWorkspaceController> controller = weak.lock();
+    if (!controller) {
+        setUp();
+        return;
+    }
+    try {
+        RunLongPaint(*controller, drawer, setUp);
+    } catch (const LongOperationCancelled&) {
+        // The user stopped it: the marked selection stays.
+    }
 }
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -2,6 +2,12 @@
 
 #include "DrawingToolBackground.h"
 
+#include <memory>
+
+namespace Zantro::Varnel {
+class IWorkspaceController;
+}
+
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
 // The edge tool of the second step (mask brushes and the refine brush). It shows no outline;
@@ -19,8 +25,14 @@ public:
 
     void updateCursor() override;
 
+signals:
+    void getWorkspaceController(std::weak_ptr<IWorkspaceController>& controller);
+
 public slots:
     void OnReadyForSetup();
+
+private:
+    bool settingUp = false;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

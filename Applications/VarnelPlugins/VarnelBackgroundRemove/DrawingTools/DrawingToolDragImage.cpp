@@ -1,12 +1,18 @@
 #include "DrawingToolDragImage.h"
 
 #include "PixmapGroupItem.h"
+#include "TransparencyGrid.h"
 
 #include <PictureCore/ForegroundInfo.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IToolsId.h>
 
+#include <QGraphicsScene>
+#include <QGraphicsView>
+
 namespace Zantro::Varnel::VarnelBackgroundRemove {
+
+using PictureCore::IPictureCoreDrawer;
 
 boost::intrusive_ptr<IDrawingTool>
 DrawingToolDragImage::Create(QGraphicsView& view, const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
@@ -19,8 +25,13 @@ DrawingToolDragImage::DrawingToolDragImage(QGraphicsView& view,
     : DrawingToolBaseShape(view, drawer, PictureCore::IToolsId::BACKGROUND_REMOVE)
 {
     SetBehaviourFlags(KeepSelectionOnEmpty | KeepSelectionOnOtherTool);
+    const Conf::FrameInfo info = drawer->GetImageFrameInfo(IPictureCoreDrawer::POSITION_CURRENT);
+    grid = std::make_unique<TransparencyGrid>(QRectF(0, 0, info.width, info.height));
+    if (QGraphicsScene* scene = view.scene())
+        scene->addItem(grid.get());
 }
 
+// Deleting the grid takes it off its scene.
 DrawingToolDragImage::~DrawingToolDragImage() = default;
 
 ISceneItem* DrawingToolDragImage::CreateItem(const PictureCore::ShapeInfo& info)

@@ -2,10 +2,14 @@
 
 #include <VarnelDrawingTools/DrawingTools/DrawingToolBaseShape.h>
 
+#include <memory>
+
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
+class TransparencyGrid;
+
 // The tool of the third step: shows the cut-out over its new background as an item the user
-// moves and resizes.
+// moves and resizes, with a checkerboard where the background is transparent.
 class DrawingToolDragImage : public VarnelDrawingTools::DrawingToolBaseShape
 {
     Q_OBJECT
@@ -18,6 +22,9 @@ public:
 
 protected:
     ISceneItem* CreateItem(const PictureCore::ShapeInfo& info) override;
+
+private:
+    std::unique_ptr<TransparencyGrid> grid;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -304,6 +304,16 @@ void EraseBackgroundToolsWidget::UpdateInstrumentsNames()
 {
     ui->brushWidget->setAccessibleName(ui->eraseBrushButton->isChecked() ? tr("Erase Size:") : tr("Brush Size:"));
     d->guideAction->setText(tr("Show background remove guide"));
+    // The buttons that show an icon and no text are named by their tool tips.
+    ui->backButton->setToolTip(tr("Back to the previous step"));
+    ui->autoSegmentationHelpButton->setToolTip(tr("About the automatic selection"));
+    ui->toolButtonImage->setToolTip(tr("Use the chosen image as the new background"));
+    for (QToolButton* anchor : {ui->helpInvisibleAncor1, ui->helpInvisibleAncor2, ui->helpInvisibleAncor3,
+                                ui->helpInvisibleAncor4, ui->helpInvisibleAncor5})
+        anchor->setToolTip(tr("Tip"));
+    // The hidden activators of two modes, named for the screen reader's list all the same.
+    d->dragImageActivator->setToolTip(tr("Move and resize the cut-out"));
+    d->magneticLassoActivator->setToolTip(tr("Magnetic lasso"));
 }
 
 void EraseBackgroundToolsWidget::UpdateCaption()

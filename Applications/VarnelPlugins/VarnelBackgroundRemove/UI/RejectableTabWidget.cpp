@@ -45,11 +45,13 @@ void RejectableTabWidget::FitToTab(int index)
     QWidget* page = widget(index);
     if (!page)
         return;
-    page->adjustSize();
     tabBar()->adjustSize();
-    // The height of the shown page; the width follows the panel.
+    // The height the shown page needs; its width follows the panel, so the page is measured,
+    // never resized to its own hint (which would leave it narrower than the panel).
     setMinimumWidth(std::max(tabBar()->width(), page->minimumSizeHint().width()));
-    setFixedHeight(page->height() + tabBar()->height());
+    const int height = page->hasHeightForWidth() && page->width() > 0 ? page->heightForWidth(page->width())
+                                                                      : page->sizeHint().height();
+    setFixedHeight(height + tabBar()->height());
 }
 
 void RejectableTabWidget::showEvent(QShowEvent* event)

@@ -2,6 +2,8 @@
 // marks, a right press tells whether it hit the selection.
 #include <VarnelBackgroundRemove/Constants.h>
 #include <VarnelBackgroundRemove/DrawingTools/DrawingToolBackgroundBrush.h>
+#include <VarnelBackgroundRemove/DrawingTools/DrawingToolDragImage.h>
+#include <VarnelBackgroundRemove/DrawingTools/TransparencyGrid.h>
 
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
@@ -9,19 +11,18 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 
-#include <ConfIface/FrameInfo.h>
 #include <PictureCore/CoreUtil.h>
 #include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 #include <ProcIface/IDataVideo.h>
-#include <ProcIface/IFactoryDataVideo.h>
-#include <ServiceHub/ServiceHub.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QPainter>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <gtest/gtest.h>
@@ -32,20 +33,6 @@ namespace {
 using namespace PictureCore;
 using Brush = IPictureCoreBrush;
 using VarnelDrawingTools::Test::MatOf;
-
-// An 8-bit frame holding `plane`.
-boost::intrusive_ptr<Proc::IDataVideo> FrameOf(const cv::Mat& plane)
-{
-    Conf::FrameInfo info;
-    info.width = std::uint32_t(plane.cols);
-    info.height = std::uint32_t(plane.rows);
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, info);
-    const Proc::PlaneWritable target = frame->GetPlane(0);
-    for (int y = 0; y < plane.rows; ++y)
-        std::copy(plane.ptr<std::uint8_t>(y), plane.ptr<std::uint8_t>(y) + plane.cols,
-                  target.GetOffsetPtr(0, std::size_t(y)));
-    return frame;
-}
 
 // The panel's side of the contour events.
 class PanelSignals : public QObject
@@ -222,12 +209,87 @@ TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
     EXPECT_EQ(painter->GetSmoothBoundary(), 6);
 }
 
+// A camera-sized photo's overlay is made reduced and shown scaled over the whole photo, shading
+// the same places.
+TEST_F(MarkingToolTest, ALargePhotosOverlayIsReducedAndCoversThePhoto)
+{
+    constexpr double kScale = 5;
+    cv::Mat large;
+    cv::resize(cv::imread(VarnelDrawingTools::Test::PhotoPath()), large, cv::Size(), kScale, kScale, cv::INTER_LINEAR);
+    const std::string path = dir.filePath("large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(path, large));
+    tool.reset();
+    IPictureCore::Initializer init;
+    init.path = ioPath(path);
+    init.sessionId = "large";
+    init.sessionFolder = ioPath(dir.filePath("large").toStdString() + "/");
+    core = IPictureCore::Create(init);
+    scene.setSceneRect(0, 0, large.cols, large.rows);
+    SettingsBrush brush;
+    brush.SetSize(int(24 * kScale));
+    core->SetBrushSettings(brush);
+    tool = DrawingToolBackgroundBrush::Create(view, core);
+    const auto scaled = [&](std::vector<QPointF> points) {
+        for (QPointF& p : points)
+            p *= kScale;
+        return points;
+    };
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), scaled({{160, 120}, {200, 140}, {240, 150}}));
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), scaled({{20, 20}, {20, 120}, {430, 20}}));
+    emit panel.updateContours();
+
+    QGraphicsPixmapItem* overlay = nullptr;
+    for (QGraphicsPixmapItem* item : ItemsOf<QGraphicsPixmapItem>())
+        if (item->zValue() == UIDefaultValue::ZValue::GreyAreaOverlay)
+            overlay = item;
+    ASSERT_TRUE(overlay);
+    const QImage shade = overlay->pixmap().toImage();
+    EXPECT_LE(std::max(shade.width(), shade.height()), 2048);
+    const QRectF covered = overlay->sceneBoundingRect();
+    EXPECT_NEAR(covered.width(), large.cols, 1);
+    EXPECT_NEAR(covered.height(), large.rows, 1);
+    EXPECT_EQ(covered.topLeft(), QPointF(0, 0));
+    const auto at = [&](double x, double y) {
+        return qAlpha(shade.pixel(overlay->mapFromScene(QPointF(x, y) * kScale).toPoint()));
+    };
+    EXPECT_EQ(at(20, 60), 0) << "on the stroke over the wall";
+    EXPECT_EQ(at(200, 140), 0) << "in the selection";
+    EXPECT_EQ(at(440, 290), 128) << "unmarked and unselected";
+}
+
+// In the third step transparent pixels show a checkerboard of screen-sized squares, under the
+// photo and over the whole of it, at any zoom; it goes with the tool.
+using DragToolTest = VarnelDrawingTools::Test::EngineTest;
+
+TEST_F(DragToolTest, TransparencyShowsAsACheckerboard)
+{
+    auto tool = DrawingToolDragImage::Create(view, core);
+    std::vector<TransparencyGrid*> grids = ItemsOf<TransparencyGrid>();
+    ASSERT_EQ(grids.size(), 1u);
+    EXPECT_EQ(grids.front()->sceneBoundingRect(), QRectF(0, 0, size.width(), size.height()));
+    EXPECT_LT(grids.front()->zValue(), UIDefaultValue::ZValue::Default);
+    for (const double zoom : {0.25, 2.0}) {
+        QImage shown(64, 64, QImage::Format_RGB32);
+        shown.fill(Qt::black);
+        QPainter painter(&shown);
+        painter.scale(zoom, zoom);
+        grids.front()->paint(&painter, nullptr, nullptr);
+        painter.end();
+        const int s = TransparencyGrid::SQUARE;
+        EXPECT_EQ(shown.pixel(1, 1), shown.pixel(s + 1, s + 1)) << zoom;
+        EXPECT_NE(shown.pixel(1, 1), shown.pixel(s + 1, 1)) << zoom;
+        EXPECT_EQ(shown.pixel(s + 1, 1), shown.pixel(1, s + 1)) << zoom;
+        EXPECT_NE(shown.pixel(1, 1), qRgb(0, 0, 0)) << "the whole view's share of the photo is covered";
+    }
+    tool.reset();
+    EXPECT_TRUE(ItemsOf<TransparencyGrid>().empty());
+}
+
 // A 6 x 6 marking frame around a painted square: background marks stay clear even inside it.
 TEST(GrayRegionTest, TheOverlayShadesWhatIsNeitherBackgroundNorSelected)
 {
-    const auto frame = [](const std::vector<std::uint8_t>& bytes) {
-        cv::Mat plane(6, 6, CV_8U, const_cast<std::uint8_t*>(bytes.data()));
-        return FrameOf(plane);
+    const auto plane = [](const std::vector<std::uint8_t>& bytes) {
+        return cv::Mat(6, 6, CV_8U, const_cast<std::uint8_t*>(bytes.data()));
     };
     const std::uint8_t B = Brush::INDEX_SELECT_BACKGROUND;
     const std::uint8_t F = Brush::INDEX_SELECT_FOREGROUND;
@@ -242,7 +304,7 @@ TEST(GrayRegionTest, TheOverlayShadesWhatIsNeitherBackgroundNorSelected)
         for (int x = 1; x <= 3; ++x)
             painted[std::size_t(y * 6 + x)] = 255;
     QImage overlay;
-    DrawingToolBackground::GrayRegionAlpha(*frame(marks), *frame(painted), overlay);
+    DrawingToolBackground::GrayRegionAlpha(plane(marks), plane(painted), overlay);
     ASSERT_EQ(overlay.size(), QSize(6, 6));
     for (int y = 0; y < 6; ++y)
         for (int x = 0; x < 6; ++x) {
@@ -254,7 +316,7 @@ TEST(GrayRegionTest, TheOverlayShadesWhatIsNeitherBackgroundNorSelected)
     // Planes of other sizes are refused rather than read past their end.
     const std::vector<std::uint8_t> small(4, 0);
     cv::Mat tiny(2, 2, CV_8U, const_cast<std::uint8_t*>(small.data()));
-    EXPECT_THROW(DrawingToolBackground::GrayRegionAlpha(*frame(marks), *FrameOf(tiny), overlay), std::invalid_argument);
+    EXPECT_THROW(DrawingToolBackground::GrayRegionAlpha(plane(marks), tiny, overlay), std::invalid_argument);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 // and none once it is gone, its slider values outlive it, a shift of -2 included, its swatches
 // show their colours, and every connection it makes is made.
 #include <VarnelBackgroundRemove/UI/EraseBackgroundToolsWidget.h>
+#include <VarnelBackgroundRemove/UI/ImageLibrary/ImageLibraryWidget.h>
+#include <VarnelBackgroundRemove/UI/ImageLibrary/SelectImageButton.h>
 
 #include <VarnelUtil/DrawingTools/PaintDrawingTools.h>
 #include <VarnelUtil/DrawingTools/tests/Fakes.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
+#include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/Utils/tests/TestServices.h>
 
 #include <Interfaces/IToolTip.h>
@@ -15,6 +18,7 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QSignalBlocker>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,35 @@ void RecordConnectWarnings(QtMsgType type, const QMessageLogContext&, const QStr
 {
     if (type != QtDebugMsg && message.contains(QLatin1String("connect")))
         connectWarnings.push_back(message);
+}
+
+// A button that shows no text, only an icon or nothing, is named by its translated tool tip,
+// which the screen reader reads: never empty or a lone glyph.
+TEST_F(PanelLifetimeTest, EveryButtonWithoutTextIsNamedByItsToolTip)
+{
+    std::unique_ptr<EraseBackgroundToolsWidget> panel = MakePanel();
+    QList<QAbstractButton*> buttons = panel->findChildren<QAbstractButton*>();
+    // The background library and its cells live in the image button's popup.
+    auto* select = panel->findChild<SelectImageButton*>("toolButtonImageSelect");
+    ASSERT_TRUE(select && select->GetImageLibrary());
+    buttons += select->GetImageLibrary()->findChildren<QAbstractButton*>();
+    int named = 0;
+    // The framework's tips and Qt's tab scrolling name their own buttons.
+    const auto foreign = [](const QWidget* button) {
+        for (const QWidget* w = button->parentWidget(); w; w = w->parentWidget())
+            if (qobject_cast<const InfoTipWidget*>(w) || qobject_cast<const QTabBar*>(w))
+                return true;
+        return false;
+    };
+    for (QAbstractButton* button : buttons) {
+        if (button->text().trimmed().size() > 1 || foreign(button))
+            continue;
+        const QString tip = button->toolTip();
+        EXPECT_GT(tip.trimmed().size(), 1)
+            << button->metaObject()->className() << " " << button->objectName().toStdString();
+        named += tip.trimmed().size() > 1;
+    }
+    EXPECT_GE(named, 9) << "the anchors, back, hint, image and colour buttons at least";
 }
 
 TEST_F(PanelLifetimeTest, EveryConnectionOfThePanelIsMade)

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QFile>
 #include <QMouseEvent>
+#include <QSlider>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,32 @@ TEST(RejectableTabWidgetTest, ARefusedClickShowsTheClickedTabForOneTurnThenTheFo
     reports.seen.clear();
     tabs.setCurrentIndex(1);
     EXPECT_EQ(reports.seen, std::vector<std::string>{"changed 1"});
+}
+
+// Shown again in a wide panel (as step 1 after Apply), the pages keep the panel's width.
+TEST(RejectableTabWidgetTest, APageShownAgainKeepsThePanelsWidth)
+{
+    QWidget panel;
+    auto* layout = new QVBoxLayout(&panel);
+    auto* tabs = new RejectableTabWidget;
+    layout->addWidget(tabs);
+    auto* page = new QWidget;
+    auto* rows = new QVBoxLayout(page);
+    auto* slider = new QSlider(Qt::Horizontal);
+    rows->addWidget(slider);
+    tabs->addTab(page, "Brush");
+    tabs->addTab(new QWidget, "Lasso");
+    panel.resize(700, 400);
+    panel.show();
+    QApplication::processEvents();
+    const int wide = page->width();
+    ASSERT_GT(wide, 600);
+    tabs->hide();
+    tabs->show();
+    QApplication::processEvents();
+    EXPECT_EQ(page->width(), wide);
+    EXPECT_GT(slider->width(), 580);
+    EXPECT_GE(tabs->height(), tabs->tabBar()->height() + page->sizeHint().height());
 }
 
 std::vector<ImageEntry> Parse(const QByteArray& json, bool* ok = nullptr)

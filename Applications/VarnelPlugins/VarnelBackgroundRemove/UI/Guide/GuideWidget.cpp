@@ -129,6 +129,7 @@ struct GuideWidget::Ui
         guide->setWindowTitle(tr("Form"));
         labelTitle->setText(tr("How to erase and change photo background"));
         understandButton->setText(tr("I understand"));
+        closeButton->setToolTip(tr("Close"));
         for (GuideInfoTipWidget* card : guide->findChildren<GuideInfoTipWidget*>())
             card->RetranslateUi();
     }

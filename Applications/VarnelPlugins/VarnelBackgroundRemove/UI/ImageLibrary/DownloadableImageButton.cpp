@@ -163,6 +163,7 @@ void DownloadableImageButton::UpdatePicture(bool redraw)
         thumbnail = ready ? Thumbnail(GetFilePath()) : QImage();
     shownReady = ready;
     imageButton->setIcon(CellPicture(thumbnail, palette(), tr("Not downloaded yet"), devicePixelRatioF()));
+    imageButton->setToolTip(tr("Use this image as the new background"));
 }
 
 void DownloadableImageButton::changeEvent(QEvent* event)

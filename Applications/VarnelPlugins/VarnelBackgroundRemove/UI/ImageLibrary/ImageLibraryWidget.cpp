@@ -108,6 +108,7 @@ struct ImageLibraryWidget::Ui
         widget->setWindowTitle(tr("Dialog"));
         label->setText(tr("Select"));
         closeButton->setText(QStringLiteral("x"));
+        closeButton->setToolTip(tr("Close"));
         downloadButton->setText(tr("download"));
         randomImageButton->setToolTip(tr("Random background"));
         randomImageButton->setText(QString());

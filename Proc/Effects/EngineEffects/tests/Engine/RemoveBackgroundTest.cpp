@@ -54,6 +54,24 @@ double IoU(const cv::Mat& a, const cv::Mat& b)
     return both / cv::countNonZero(a | b);
 }
 
+cv::Mat Difference(const cv::Mat& a, const cv::Mat& b)
+{
+    cv::Mat d;
+    cv::absdiff(a, b, d);
+    return d;
+}
+
+// The largest channel of each pixel.
+cv::Mat Gray(const cv::Mat& colours)
+{
+    std::vector<cv::Mat> channels;
+    cv::split(colours, channels);
+    cv::Mat most = channels[0];
+    for (std::size_t c = 1; c < 3 && c < channels.size(); ++c)
+        most = cv::max(most, channels[c]);
+    return most;
+}
+
 double Sad(const cv::Mat& a, const cv::Mat& b)
 {
     return cv::norm(a, b, cv::NORM_L1) / 255.0;
@@ -239,32 +257,55 @@ TEST_F(RemoveBackgroundTest, ALargePhotoIsCutOnItsOwnPixelsAfterAnEditIsUndone)
     EXPECT_EQ(cv::countNonZero(Marks() != expected), 0);
 }
 
-TEST_F(RemoveBackgroundTest, TheCanvasShadesWhatTheMarksLeaveOutAndShowsTheSelectionAsItIs)
+// The canvas shows the photo at its brightness with the marks halfway to their brushes' colours
+// (which the brush cursor also shows); the edge stage shades what the soft selection leaves out.
+TEST_F(RemoveBackgroundTest, TheCanvasShowsTheMarksInTheirColoursOverThePhotoAtItsBrightness)
 {
     MarkThreeStrokes();
     FrameRequest masked;
     masked.flags = FrameRequest::FLAG_WITH_MASK;
+    const boost::intrusive_ptr<Proc::IDataVideo> plain = core->GetCurrentImage();
     const cv::Mat shown = MatOf(core->GetCurrentImage(masked));
-    const cv::Mat photo = MatOf(core->GetCurrentImage());
-    const cv::Mat selected = Selected();
-    ASSERT_GT(cv::countNonZero(selected), 100);
-    ASSERT_GT(cv::countNonZero(~selected), 100);
+    const cv::Mat photo = MatOf(plain);
+    const cv::Mat marks = Marks();
     ASSERT_EQ(shown.size(), photo.size());
-    ASSERT_EQ(shown.channels(), photo.channels());
-    const int channels = photo.channels();
-    int selectedKept = 0, restKept = 0;
+    ASSERT_EQ(shown.type(), photo.type());
+    ASSERT_GE(photo.channels(), 3);
+    // The byte order of the photo's colours.
+    const bool blueFirst = plain->GetPixFmt() == PIX_FMT_BGR24 || plain->GetPixFmt() == PIX_FMT_BGRA;
+    ASSERT_TRUE(blueFirst || plain->GetPixFmt() == PIX_FMT_RGB24 || plain->GetPixFmt() == PIX_FMT_RGBA);
+    const Color fore = SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR;
+    const Color back = SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR;
+    EXPECT_EQ(Make<SettingsPainterSelBrushForegroundRemoveBackground>()->GetColor(), fore);
+    EXPECT_EQ(Make<SettingsPainterSelBrushBackgroundRemoveBackground>()->GetColor(), back);
+    int wrong = 0, foreground = 0, background = 0;
     for (int y = 0; y < photo.rows; ++y)
         for (int x = 0; x < photo.cols; ++x) {
-            const std::uint8_t* a = shown.ptr(y) + x * channels;
-            const std::uint8_t* b = photo.ptr(y) + x * channels;
-            const bool kept = a[0] == b[0] && a[1] == b[1] && a[2] == b[2];
-            (selected.at<std::uint8_t>(y, x) ? selectedKept : restKept) += kept ? 1 : 0;
+            const std::uint8_t mark = marks.at<std::uint8_t>(y, x);
+            const std::uint8_t* p = photo.ptr<std::uint8_t>(y) + x * photo.channels();
+            const std::uint8_t* q = shown.ptr<std::uint8_t>(y) + x * photo.channels();
+            const bool marked = mark == Brush::INDEX_SELECT_FOREGROUND || mark == Brush::INDEX_SELECT_BACKGROUND;
+            const Color& c = mark == Brush::INDEX_SELECT_FOREGROUND ? fore : back;
+            if (marked)
+                ++(mark == Brush::INDEX_SELECT_FOREGROUND ? foreground : background);
+            const int colour[3] = {blueFirst ? c.b : c.r, c.g, blueFirst ? c.r : c.b};
+            for (int k = 0; k < photo.channels(); ++k) {
+                const int expected = marked && k < 3 ? (p[k] + colour[k] + 1) / 2 : p[k];
+                wrong += q[k] != expected;
+            }
         }
-    EXPECT_EQ(selectedKept, cv::countNonZero(selected)) << "the selection at full brightness";
-    EXPECT_LT(restKept, cv::countNonZero(~selected) / 20) << "the rest shaded";
+    EXPECT_GT(foreground, 1000);
+    EXPECT_GT(background, 1000);
+    EXPECT_EQ(wrong, 0) << "found and unmarked pixels at their brightness, marks in their colours";
+
+    // The edge stage shades what its soft selection leaves out and keeps the rest.
+    SetUpEdges();
+    const cv::Mat edged = MatOf(core->GetCurrentImage(masked));
+    const cv::Mat alpha = Marks();
+    EXPECT_EQ(cv::countNonZero(Gray(Difference(edged, photo)) & (alpha == 255)), 0);
+    EXPECT_GT(cv::countNonZero(Gray(Difference(edged, photo)) & (alpha == 0)), cv::countNonZero(alpha == 0) * 9 / 10);
 
     // Over a new background nothing is shaded: white shows white.
-    SetUpEdges();
     ReplaceBackground(Color(255, 255, 255, 255));
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage(masked)), MatOf(core->GetCurrentImage())), 0);
     EXPECT_EQ(MatOf(core->GetCurrentImage(masked)).at<cv::Vec4b>(0, 0), cv::Vec4b(255, 255, 255, 255));
@@ -321,6 +362,52 @@ TEST_F(RemoveBackgroundTest, TheEdgeStageMattesTheRimCloserThanTheHardSelection)
     Stroke(Make<SettingsPainterSelBrushRefineRemoveBackground>(), rim);
     EXPECT_EQ(core->GetHistoryCount(), edgeCount + 1);
     EXPECT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
+}
+
+// Past the matting size the band is built and matted reduced: the rim still comes closer to the
+// known mask than the hard selection, and away from the band the selection stays exactly as it was.
+TEST_F(RemoveBackgroundTest, ALargePhotosRimIsMattedWhileTheRestKeepsTheHardSelection)
+{
+    constexpr int kScale = 4;
+    cv::Mat large;
+    cv::resize(cv::imread(path), large, cv::Size(600 * kScale, 400 * kScale), 0, 0, cv::INTER_CUBIC);
+    const std::string largePath = dir.filePath("large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(largePath, large));
+    core->UnregisterCoreEventHandler(&events);
+    core->UnregisterDrawerEventHandler(&events);
+    core = IPictureCore::Create(MakeInitializer(dir, largePath));
+    core->RegisterCoreEventHandler(&events);
+    core->RegisterDrawerEventHandler(&events);
+    SettingsBrush brush;
+    brush.SetSize(12 * kScale);
+    core->SetBrushSettings(brush);
+    for (const auto& [scale, foreground] : {std::pair(0.9, true), std::pair(1.1, false), std::pair(0.95, true)}) {
+        Points points = Loop(scale);
+        for (cv::Point& p : points)
+            p *= kScale;
+        Stroke(foreground ? Make<SettingsPainterSelBrushForegroundRemoveBackground>()
+                          : Make<SettingsPainterSelBrushBackgroundRemoveBackground>(),
+               points);
+    }
+    const cv::Mat hard = Selected().clone();
+    SetUpEdges();
+    ASSERT_EQ(core->GetMaskInfo(-1).state, MaskInfo::STATE_EDGE);
+    const cv::Mat alpha = Marks();
+    ASSERT_EQ(alpha.size(), hard.size());
+    cv::Mat known;
+    cv::resize(truth, known, hard.size(), 0, 0, cv::INTER_LINEAR);
+    EXPECT_LT(Sad(alpha, known), 0.8 * Sad(hard, known));
+
+    // The band reaches BandRadius (1/80 of the longer side) from the edge; beyond it, with a
+    // pixel of the reduction's rounding, nothing changed.
+    const int reach = 2400 / 80 + kScale;
+    cv::Mat inside, outside;
+    const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1));
+    cv::erode(hard, inside, disc);
+    cv::dilate(hard, outside, disc);
+    const cv::Mat away = inside | ~outside;
+    EXPECT_EQ(cv::countNonZero((alpha != hard) & away), 0);
+    EXPECT_GT(cv::countNonZero((alpha != hard) & ~away), 1000) << "the rim was matted";
 }
 
 TEST_F(RemoveBackgroundTest, TheCutOutOverTransparencySavesItsAlpha)

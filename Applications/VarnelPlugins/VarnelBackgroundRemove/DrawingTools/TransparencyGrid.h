@@ -1,0 +1,27 @@
+#pragma once
+
+#include <VarnelDrawingTools/SceneItems/Unrenderable.h>
+
+#include <QGraphicsItem>
+
+namespace Zantro::Varnel::VarnelBackgroundRemove {
+
+// A checkerboard under the photo, where its transparent pixels show through, in squares of a
+// fixed size on the screen at every zoom. Left out of rendered output.
+class TransparencyGrid : public QGraphicsItem, private VarnelDrawingTools::Unrenderable
+{
+public:
+    // The side of a square in screen pixels.
+    static constexpr int SQUARE = 8;
+
+    explicit TransparencyGrid(const QRectF& area);
+    ~TransparencyGrid() override;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QRectF area;
+};
+
+} // namespace Zantro::Varnel::VarnelBackgroundRemove

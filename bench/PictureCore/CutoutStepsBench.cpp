@@ -1,0 +1,289 @@
+// The steps of background removal through the engine on the astronaut photo scaled to 24 MP, each
+// as the window runs it, with the frame the canvas then shows: the selection recomputed after the
+// last stroke, "Adjust edges" (matting in a band around the selection's edge), "Remove background"
+// over a transparent background and Apply.
+// "Adjust edges" runs beside the same work done with OpenCV and the matting solver called
+// directly, on the same frame and selection, in the same iteration: the selection from the marks
+// (cv::LUT), reduced to the matting size (cv::resize, cv::threshold), its band (cv::erode,
+// cv::dilate), the photo reduced (cv::resize), the solver over the band's regions, and the band
+// scaled back (cv::resize, copyTo). "vs_opencv" is the ratio of the two times, "differs" the share
+// of the band's pixels whose alpha differs by more than 32 (the solver is randomised).
+
+#include <PictureCore/BackgroundSettings.h>
+#include <PictureCore/IPictureCore.h>
+#include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IToolsId.h>
+#include <PictureCore/MaskInfo.h>
+#include <PictureCore/SettingsCore.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+
+#include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <ModuleLoader/ModuleLoader.h>
+#include <ProcIface/IDataVideo.h>
+#include <ProcIface/IFactoryDataVideo.h>
+#include <ServiceHub/ServiceHub.h>
+
+#include "EngineBenchStart.h"
+
+#include <BenchApplication.h>
+
+#include <GlobalMatting.h>
+#include <TrimapPartition.h>
+
+#include <benchmark/benchmark.h>
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Zantro;
+using namespace Zantro::PictureCore;
+
+namespace {
+
+constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
+using Points = std::vector<cv::Point>;
+using Brush = IPictureCoreBrush;
+
+// Strokes drawn on the 512 x 512 photo, scaled to the large one.
+Points Scaled(const Points& points)
+{
+    Points out;
+    for (const cv::Point& p : points)
+        out.emplace_back(int(std::lround(p.x * kWidth / 512.0)), int(std::lround(p.y * kHeight / 512.0)));
+    return out;
+}
+
+// Over the face, the suit and the arm.
+const Points FOREGROUND = {{230, 120}, {260, 200}, {240, 300}, {200, 400}, {300, 420}, {380, 480}};
+// Over the flag, the wall and the space behind.
+const Points BACKGROUND = {{20, 20}, {120, 30}, {150, 100}, {60, 200}, {30, 350}, {480, 20}, {500, 150}};
+// A last touch on the shoulder.
+const Points LAST = {{330, 330}, {400, 380}};
+
+struct Environment
+{
+    Environment()
+    {
+        Bench::StartEngine({"EngineEffects", "FilterPack"});
+        cv::Mat large;
+        cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(kWidth, kHeight), 0, 0,
+                   cv::INTER_CUBIC);
+        cv::cvtColor(large, pixels, cv::COLOR_BGR2BGRA);
+        frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+            PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(kWidth), std::uint32_t(kHeight)));
+        const Proc::PlaneWritable plane = frame->GetPlane(0);
+        for (int y = 0; y < kHeight; ++y)
+            std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), pixels.ptr(y), std::size_t(kWidth) * 4);
+    }
+
+    cv::Mat pixels;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+};
+
+Environment& Env()
+{
+    static Environment environment;
+    return environment;
+}
+
+template <class Painter>
+boost::intrusive_ptr<ISettingsPainter> Make()
+{
+    auto painter = Painter::Create();
+    painter->SetToolId(IToolsId::BACKGROUND_REMOVE);
+    return painter;
+}
+
+void Stroke(IPictureCore& core, const boost::intrusive_ptr<ISettingsPainter>& painter, const Points& points)
+{
+    core.SetPainter(painter);
+    core.BeginPaint(points.front().x, points.front().y);
+    for (const cv::Point& point : points)
+        core.Paint(point.x, point.y);
+    core.EndPaint(points.back().x, points.back().y, 0);
+}
+
+constexpr int kBrush = 120;
+
+boost::intrusive_ptr<IPictureCore> Marked()
+{
+    IPictureCore::Initializer init;
+    init.frame = Env().frame;
+    auto core = IPictureCore::Create(init);
+    SettingsBrush brush;
+    brush.SetSize(kBrush);
+    core->SetBrushSettings(brush);
+    Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Scaled(FOREGROUND));
+    Stroke(*core, Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Scaled(BACKGROUND));
+    return core;
+}
+
+void SetUpEdges(IPictureCore& core)
+{
+    core.SetPainter(Make<SettingsPainterSelBrushRefineRemoveBackground>());
+    core.BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    core.EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 1);
+}
+
+void ReplaceBackground(IPictureCore& core)
+{
+    const MaskInfo& info = core.GetMaskInfo(-1);
+    Proc::SettingsEffectRemoveBackground effect;
+    effect.SetPositionX((info.crop.left + info.crop.right) * 0.5 / kWidth);
+    effect.SetPositionY((info.crop.top + info.crop.bottom) * 0.5 / kHeight);
+    SettingsCore settings;
+    settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
+    settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
+    boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+    background->SetColor(Color(255, 255, 255, 0));
+    settings.SetBackgroundSettings(background);
+    core.ApplyEngineSettings(settings, {});
+}
+
+// The frame the canvas shows, as the window asks for it after each step.
+void Shown(IPictureCore& core)
+{
+    benchmark::DoNotOptimize(core.GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK}).get());
+}
+
+void BM_SelectionAfterLastStroke(benchmark::State& state)
+{
+    const auto core = Marked();
+    for (auto _ : state) {
+        state.SetIterationTime(Bench::Seconds([&] {
+            Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Scaled(LAST));
+            Shown(*core);
+        }));
+        core->Undo();
+    }
+}
+BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+cv::Mat PlaneOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int type)
+{
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), type, const_cast<std::uint8_t*>(plane.GetData()),
+                   std::size_t(plane.GetPitch()))
+        .clone();
+}
+
+Proc::ByteView ViewOf(const cv::Mat& m)
+{
+    return {m.data, std::ptrdiff_t(m.step), std::uint32_t(m.cols), std::uint32_t(m.rows), std::uint32_t(m.elemSize())};
+}
+
+// The edge of the marked selection matted as the engine does it, with OpenCV and the solver.
+cv::Mat PeerAdjustEdges(const cv::Mat& marks, const cv::Mat& bgra)
+{
+    cv::Mat table(1, 256, CV_8U, cv::Scalar(0));
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOREGROUND) = 255;
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOUND) = 255;
+    cv::Mat hard;
+    cv::LUT(marks, table, hard);
+    const double scale = 1920.0 / std::max(hard.cols, hard.rows);
+    const cv::Size small(int(std::lround(hard.cols * scale)), int(std::lround(hard.rows * scale)));
+    cv::Mat reduced;
+    cv::resize(hard, reduced, small, 0, 0, cv::INTER_AREA);
+    cv::threshold(reduced, reduced, 127, 255, cv::THRESH_BINARY);
+    const int radius = std::max(6, std::max(small.width, small.height) / 80);
+    const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1));
+    cv::Mat inner, outer;
+    cv::erode(reduced, inner, disc, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::dilate(reduced, outer, disc, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+    cv::Mat trimap(small, CV_8U, cv::Scalar(0));
+    trimap.setTo(128, outer);
+    trimap.setTo(255, inner);
+    cv::Mat image;
+    cv::resize(bgra, image, small, 0, 0, cv::INTER_AREA);
+    cv::Mat matted = reduced.clone();
+    const Proc::ByteView t = ViewOf(trimap), colour = ViewOf(image);
+    for (const CropInfo& r : Proc::Cutout::PartitionRegions(t)) {
+        const std::uint32_t w = r.right - r.left, h = r.bottom - r.top;
+        std::vector<std::uint8_t> alpha;
+        if (!Proc::Cutout::GlobalMatting(
+                t.Region(r.left, r.top, w, h), colour.Region(r.left, r.top, w, h), [] { return true; }, alpha))
+            return hard;
+        for (std::uint32_t y = 0; y < h; ++y)
+            for (std::uint32_t x = 0; x < w; ++x)
+                if (trimap.at<std::uint8_t>(int(r.top + y), int(r.left + x)) == 128)
+                    matted.at<std::uint8_t>(int(r.top + y), int(r.left + x)) = alpha[x + std::size_t(y) * w];
+    }
+    cv::Mat band, up;
+    cv::resize(trimap == 128, band, hard.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(matted, up, hard.size(), 0, 0, cv::INTER_LINEAR);
+    up.copyTo(hard, band);
+    return hard;
+}
+
+void BM_AdjustEdges(benchmark::State& state)
+{
+    const auto core = Marked();
+    const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+    double ours = 0, theirs = 0, differs = 0;
+    for (auto _ : state) {
+        const double t = Bench::Seconds([&] {
+            SetUpEdges(*core);
+            Shown(*core);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        const cv::Mat engine = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+        core->Undo();
+        cv::Mat peer;
+        theirs += Bench::Seconds([&] { peer = PeerAdjustEdges(marks, Env().pixels); });
+        const cv::Mat band = ((engine != 0) & (engine != 255)) | ((peer != 0) & (peer != 255));
+        cv::Mat apart;
+        cv::absdiff(engine, peer, apart);
+        differs = double(cv::countNonZero((apart > 32) & band)) / std::max(1, cv::countNonZero(band));
+    }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["differs"] = differs;
+    SetUpEdges(*core);
+    const auto shown = core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK});
+    const auto plain = core->GetCurrentImage({0, 0});
+    const auto mask = core->GetCurrentImage({-1, 0});
+    std::size_t differ = 0, zero = 0;
+    for (int y = 0; y < kHeight; y += 4)
+        for (int x = 0; x < kWidth; x += 4) {
+            differ += std::memcmp(shown->GetConstPlane(0).GetOffsetPtr(std::size_t(x) * 4, std::size_t(y)),
+                                  plain->GetConstPlane(0).GetOffsetPtr(std::size_t(x) * 4, std::size_t(y)), 3) != 0;
+            zero += *mask->GetConstPlane(0).GetOffsetPtr(std::size_t(x), std::size_t(y)) == 0;
+        }
+    state.counters["shaded"] = double(differ);
+    state.counters["unselected"] = double(zero);
+    state.counters["state"] = core->GetMaskInfo(-1).state;
+}
+BENCHMARK(BM_AdjustEdges)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_RemoveBackground(benchmark::State& state)
+{
+    const auto core = Marked();
+    SetUpEdges(*core);
+    for (auto _ : state) {
+        state.SetIterationTime(Bench::Seconds([&] {
+            ReplaceBackground(*core);
+            Shown(*core);
+        }));
+        core->Undo();
+    }
+}
+BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+void BM_Apply(benchmark::State& state)
+{
+    const auto core = Marked();
+    SetUpEdges(*core);
+    ReplaceBackground(*core);
+    for (auto _ : state) {
+        state.SetIterationTime(Bench::Seconds([&] {
+            core->CommitBackground();
+            Shown(*core);
+        }));
+        core->Undo();
+    }
+}
+BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+} // namespace
