@@ -427,15 +427,9 @@ TEST_F(MainWindowTest, ATerminationSignalQuitsWithoutAskingAndKeepsTheSession)
         PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
     ASSERT_TRUE(WaitUntil([this] { return Workspace().HasUnsavedChanges(); }));
     auto* watcher = new TerminationSignals(&application);
-    bool timedOut = false;
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    QTimer::singleShot(5000, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    QCoreApplication::exec();
+    EXPECT_TRUE(Zantro::Testing::EventLoopEndsByItself());
     delete watcher;
-    EXPECT_FALSE(timedOut);
     EXPECT_TRUE(alerts.empty()) << alerts.front().toStdString();
     const int saves = controller->sessionSaves;
     window.reset();
