@@ -188,6 +188,8 @@ TEST_F(SocialStoreTest, TheProcessHasOneProtocolUntilItIsDeleted)
         ASSERT_NE(second, nullptr);
         EXPECT_TRUE(second->isLoggedIn());
         EXPECT_EQ(second->serviceName(), "facebook");
+        // The store outlives the process: the next process of this test starts logged out again.
+        second->logout();
         delete second;
     });
 }
