@@ -68,6 +68,14 @@ protected:
 #endif
     }
 
+    // The store outlives the process, and a test in a process of its own writes it too: no login
+    // a test stored meets the next one.
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            Store().setValue("facebook/token", QString());
+    }
+
     static QByteArray SettingsText()
     {
         QFile file(SocialEnvironment::application->settings->FileName());
@@ -188,8 +196,6 @@ TEST_F(SocialStoreTest, TheProcessHasOneProtocolUntilItIsDeleted)
         ASSERT_NE(second, nullptr);
         EXPECT_TRUE(second->isLoggedIn());
         EXPECT_EQ(second->serviceName(), "facebook");
-        // The store outlives the process: the next process of this test starts logged out again.
-        second->logout();
         delete second;
     });
 }
