@@ -443,23 +443,33 @@ TEST(MediatorOpenFiles, AFileThatCannotBeReadLeavesTheOpenPhotoAndReportsTheErro
     EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "workPage");
 }
 
+// The stored file is restored; one that is gone leaves the window on its start page.
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)
 {
     Application& application = TheApplication();
     QTemporaryDir folder;
     const QString photo = WritePhoto(folder, "last.png");
-    application.GetPrefsHub()->SetString(
-        PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""), photo.toStdString());
-    // No session of a photo an earlier test of the process opened.
-    application.GetPrefsHub()->SetString(
-        PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
-    MainWindow window;
-    ConnectorProbe probe;
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
+    const QString gone = folder.filePath("gone.png");
+    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+    for (const QString& stored : {photo, gone}) {
+        SCOPED_TRACE(stored.toStdString());
+        application.GetPrefsHub()->SetString(
+            PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""),
+            stored.toStdString());
+        // No session of a photo an earlier test of the process opened.
+        application.GetPrefsHub()->SetString(
+            PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
+        MainWindow window;
+        ConnectorProbe probe;
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
 
-    emit window.restoreLastSession();
-    EXPECT_EQ(probe.opened.join('|').toStdString(), photo.toStdString());
+        emit window.restoreLastSession();
+        EXPECT_EQ(probe.opened.join('|').toStdString(), stored == photo ? photo.toStdString() : "");
+        EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName() == "workPage",
+                  stored == photo);
+    }
+    Util::AlertBox::SetResponder({});
 }
 
 TEST(MediatorStatistics, SavesAreCountedOnlyForAValidSibling)
