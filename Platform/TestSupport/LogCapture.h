@@ -45,4 +45,17 @@ private:
     std::vector<Line> lines_;
 };
 
+// Lets glog log from `level` up while it lives, whatever level an earlier test of the process set.
+class MinLogLevelScope
+{
+public:
+    explicit MinLogLevelScope(int level) : previous_(FLAGS_minloglevel) { FLAGS_minloglevel = level; }
+    ~MinLogLevelScope() { FLAGS_minloglevel = previous_; }
+    MinLogLevelScope(const MinLogLevelScope&) = delete;
+    MinLogLevelScope& operator=(const MinLogLevelScope&) = delete;
+
+private:
+    int previous_;
+};
+
 } // namespace Zantro::Testing

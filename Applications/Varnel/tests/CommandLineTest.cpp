@@ -1,5 +1,7 @@
 #include <Engine/Application/CommandLine.h>
 
+#include <TestSupport/LogCapture.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -71,6 +73,24 @@ TEST(CommandLine, HelpListsOnlyVisibleOptions)
     EXPECT_NE(help.find("--input-file"), std::string::npos);
     for (const char* hidden : {"test-help", "test-customization-config", "started-from"})
         EXPECT_EQ(help.find(hidden), std::string::npos) << hidden;
+}
+
+// What failed is said at warning level, and the program starts as without arguments: no help,
+// no sibling, no file.
+TEST(CommandLine, AParseThatFailsSaysWhyAndStartsPlain)
+{
+    const Zantro::Testing::MinLogLevelScope warnings(google::GLOG_WARNING);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--started-from=x", "--test", "a.jpg"},
+                                                 std::vector<std::string>{"--help", "a.jpg", "--started-from"}}) {
+        Zantro::Testing::LogCapture log;
+        const CommandLine parsed = Parse(args);
+        EXPECT_TRUE(parsed.helpText.empty());
+        EXPECT_TRUE(parsed.startedFrom.empty());
+        EXPECT_TRUE(parsed.fileToOpen.isEmpty());
+        const auto warnings = log.Lines(google::GLOG_WARNING);
+        ASSERT_EQ(warnings.size(), 1u) << args.back();
+        EXPECT_FALSE(warnings[0].empty());
+    }
 }
 
 } // namespace

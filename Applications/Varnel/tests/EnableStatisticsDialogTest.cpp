@@ -25,13 +25,15 @@ enum class Answer
     LetterThenReturn,
 };
 
-// Answers the dialog once it is open; tells whether one was.
+// Answers the dialog once it is open; tells whether one was. Its timer dies with it, so an answer
+// never reaches a later case's dialog.
 class Responder
 {
 public:
     explicit Responder(Answer answer)
     {
-        QTimer::singleShot(0, [this, answer] {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this, answer] {
             auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
@@ -57,8 +59,12 @@ public:
                 break;
             }
         });
+        timer_.start(0);
     }
     bool shown = false;
+
+private:
+    QTimer timer_;
 };
 
 QString DaysAgo(int days)

@@ -8,6 +8,9 @@
 #include <PhotoIPC/PhotoProtocol.h>
 #include <PhotoIPC/PhotoProtocolEventsHandler.h>
 
+#include <Interfaces/IWorkspaceController.h>
+#include <TestSupport/LogCapture.h>
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -122,6 +125,24 @@ TEST_F(IpcLinkTest, ProgramEventsBecomeMessagesOnlyWhileConnected)
     EXPECT_FALSE(changes.at(0).at(1).toBool());
     EXPECT_FALSE(Connected());
     QMetaObject::invokeMethod(link.get(), "OnFileSaved", Q_ARG(QString, "/c.jpg"));
+}
+
+// Neither a connect id the hub cannot map nor a controller gone by the time its reset arrives
+// reaches the sibling or the program; the first is said at warning level.
+TEST_F(IpcLinkTest, AnUnknownConnectIdOrAControllerAlreadyGoneChangesNothing)
+{
+    QSignalSpy changes(link.get(), &IpcLink::ipcConnectionChanged);
+    const Zantro::Testing::MinLogLevelScope warnings(google::GLOG_WARNING);
+    Zantro::Testing::LogCapture log;
+    link->OnConnectionChanged("no-such-application", true);
+    EXPECT_TRUE(changes.isEmpty());
+    EXPECT_EQ(log.Lines(google::GLOG_WARNING).size(), 1u);
+
+    QMetaObject::invokeMethod(link.get(), "OnWorkspaceControllerReset",
+                              Q_ARG(std::weak_ptr<IWorkspaceController>, std::weak_ptr<IWorkspaceController>()));
+    QMetaObject::invokeMethod(link.get(), "OnFileSaved", Q_ARG(QString, "/after.jpg"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sibling->received.isEmpty(); }, 5000));
+    EXPECT_EQ(sibling->received, QStringList{"saved /after.jpg"}) << "nothing came before the save";
 }
 
 } // namespace Zantro::Varnel

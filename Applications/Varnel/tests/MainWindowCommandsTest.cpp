@@ -51,10 +51,10 @@ protected:
     }
 
     // Answers the next file dialog: the path it proposed is kept, then chosen is picked or, when
-    // empty, the dialog is cancelled.
+    // empty, the dialog is cancelled. An answer never outlives the window it was meant for.
     void AnswerFileDialog(const QString& chosen)
     {
-        QTimer::singleShot(0, [this, chosen] {
+        QTimer::singleShot(0, window.get(), [this, chosen] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             ASSERT_NE(dialog, nullptr);
             proposed = dialog->selectedFiles().value(0);

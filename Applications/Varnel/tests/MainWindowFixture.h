@@ -37,6 +37,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 
 namespace Zantro::Varnel::Testing {
 
@@ -73,6 +74,8 @@ public:
     boost::intrusive_ptr<PictureUtil::ISerializer> GetSerializeEngine() override { return real_->GetSerializeEngine(); }
     void RegisterCoreEventHandler(PictureCore::ICoreEventHandler* handler) override
     {
+        if (bindingFailure)
+            throw std::logic_error(*bindingFailure);
         ++coreHandlers[handler];
         real_->RegisterCoreEventHandler(handler);
     }
@@ -100,6 +103,8 @@ public:
     }
     void SaveSession() override
     {
+        if (sessionFailure)
+            sessionFailure();
         ++sessionSaves;
         real_->SaveSession();
     }
@@ -147,6 +152,9 @@ public:
     std::map<PictureCore::ICoreEventHandler*, int> coreHandlers;
     std::optional<QString> fileName;
     FakeTracker* tracker = nullptr;
+    // Set, the window's binding or the session save fails so.
+    std::optional<std::string> bindingFailure;
+    std::function<void()> sessionFailure;
     int sessionSaves = 0;
     std::vector<std::string> loadedSelections;
     mutable std::vector<std::string> savedSelections;

@@ -26,10 +26,14 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTextBrowser>
 #include <QTimer>
+
+#include <CoreIface/Exception.h>
+#include <TestSupport/LogCapture.h>
 
 #include <boost/exception_ptr.hpp>
 
@@ -159,6 +163,49 @@ TEST_F(MainWindowTest, TitleNamesTheOpenImage)
     for (const char* name :
          {"actionSave_as", "actionPrint", "actionFile_information", "actionSave_project", "actionSave_project_as"})
         EXPECT_TRUE(Find(name)->isEnabled()) << name;
+}
+
+// A controller the window cannot bind to leaves the document actions off, as without one.
+TEST_F(MainWindowTest, AControllerThatCannotBeBoundLeavesTheDocumentActionsOff)
+{
+    Open();
+    auto refused = std::make_shared<WatchedController>(
+        WorkspaceController::Create(provider, ioPath(WriteImage("refused.png").toStdString()), ""));
+    refused->bindingFailure = "no engine events";
+    window->SetWorkspaceController(refused);
+    for (const char* name : {"actionSave_as", "actionPrint", "actionFile_information"})
+        EXPECT_FALSE(Find(name)->isEnabled()) << name;
+    EXPECT_EQ(refused->RegisteredCoreHandlers(), 0);
+}
+
+// The window goes whatever its session save throws; the failure is logged as its kind allows.
+TEST_F(MainWindowTest, AFailedSessionSaveIsLoggedAndTheWindowStillGoes)
+{
+    const struct
+    {
+        const char* kind;
+        std::function<void()> fail;
+        std::string logged;
+    } cases[] = {
+        {"framework", [] { BOOST_THROW_EXCEPTION(Exception() << TagDescription("The session folder is gone")); },
+         "The session folder is gone"},
+        {"standard", [] { throw std::runtime_error("No space left"); }, "No space left"},
+        {"other", [] { throw 7; }, "Unknown error"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        if (!window)
+            window = std::make_unique<MainWindow>();
+        Open();
+        controller->sessionFailure = c.fail;
+        const QPointer<QObject> workspace = dynamic_cast<QObject*>(window->GetWorkspaceWindow());
+        const Zantro::Testing::MinLogLevelScope level(google::GLOG_ERROR);
+        Zantro::Testing::LogCapture log;
+        window.reset();
+        const std::vector<std::string> errors = log.Errors();
+        EXPECT_NE(std::find(errors.begin(), errors.end(), c.logged), errors.end());
+        EXPECT_TRUE(workspace.isNull()) << "the destructor went on to its end";
+    }
 }
 
 TEST_F(MainWindowTest, SaveIsEnabledOnlyForAWritableOrNewFile)
@@ -427,15 +474,9 @@ TEST_F(MainWindowTest, ATerminationSignalQuitsWithoutAskingAndKeepsTheSession)
         PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false)), {});
     ASSERT_TRUE(WaitUntil([this] { return Workspace().HasUnsavedChanges(); }));
     auto* watcher = new TerminationSignals(&application);
-    bool timedOut = false;
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    QTimer::singleShot(5000, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    QCoreApplication::exec();
+    EXPECT_TRUE(Zantro::Testing::EventLoopEndsByItself());
     delete watcher;
-    EXPECT_FALSE(timedOut);
     EXPECT_TRUE(alerts.empty()) << alerts.front().toStdString();
     const int saves = controller->sessionSaves;
     window.reset();

@@ -186,36 +186,40 @@ TEST(MediatorUpdates, MinorUpdateIsANewerMinorOrPatchOfTheSameMajor)
 
 TEST(MediatorUpdates, EachTriggerChecksWithItsKindAndOnlyTheUsersCheckAnswersHim)
 {
-    Application& application = TheApplication();
-    MainWindow window;
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
-    Tracking::UsageJournal::Clear();
-    QStringList told;
-    Util::AlertBox::SetResponder([&told](Util::AlertBox& box) {
-        told << box.text();
-        return QMessageBox::Ok;
+    // The application's own start, which the first window shown in a process runs, asks for an
+    // automatic check five seconds later: only this test's checks are counted here.
+    InAProcessOfItsOwn([] {
+        Application& application = TheApplication();
+        MainWindow window;
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
+        Tracking::UsageJournal::Clear();
+        QStringList told;
+        Util::AlertBox::SetResponder([&told](Util::AlertBox& box) {
+            told << box.text();
+            return QMessageBox::Ok;
+        });
+
+        emit window.checkForUpdateRequested();
+        EXPECT_EQ(told, QStringList{"Updates cannot be checked: no update server is configured."});
+        application.GetProductSettingsManager()->SetBool("autoUpdate", false);
+        emit application.AutoUpdateCheckRequested();
+        EXPECT_EQ(UpdateChecks(), std::vector<Tracking::UsageRecord>{CheckOfKind(UserCheck)});
+
+        application.GetProductSettingsManager()->SetBool("autoUpdate", true);
+        emit application.AutoUpdateCheckRequested();
+        ASSERT_EQ(UpdateChecks().size(), 2u);
+        EXPECT_EQ(UpdateChecks().back(), CheckOfKind(AutomaticCheck));
+
+        // The start-up check waits for the start-up handlers to return.
+        emit application.ApplicationStarted();
+        EXPECT_EQ(UpdateChecks().size(), 2u);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(UpdateChecks().size(), 3u);
+        EXPECT_EQ(UpdateChecks().back(), CheckOfKind(StartUpCheck));
+        EXPECT_EQ(told.size(), 1) << "the automatic checks say nothing";
+        Util::AlertBox::SetResponder({});
     });
-
-    emit window.checkForUpdateRequested();
-    EXPECT_EQ(told, QStringList{"Updates cannot be checked: no update server is configured."});
-    application.GetProductSettingsManager()->SetBool("autoUpdate", false);
-    emit application.AutoUpdateCheckRequested();
-    EXPECT_EQ(UpdateChecks(), std::vector<Tracking::UsageRecord>{CheckOfKind(UserCheck)});
-
-    application.GetProductSettingsManager()->SetBool("autoUpdate", true);
-    emit application.AutoUpdateCheckRequested();
-    EXPECT_EQ(UpdateChecks().size(), 2u);
-    EXPECT_EQ(UpdateChecks().back(), CheckOfKind(AutomaticCheck));
-
-    // The start-up check waits for the start-up handlers to return.
-    emit application.ApplicationStarted();
-    EXPECT_EQ(UpdateChecks().size(), 2u);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(UpdateChecks().size(), 3u);
-    EXPECT_EQ(UpdateChecks().back(), CheckOfKind(StartUpCheck));
-    EXPECT_EQ(told.size(), 1) << "the automatic checks say nothing";
-    Util::AlertBox::SetResponder({});
 }
 
 TEST(MediatorUpdates, AnEditionSoldThroughAStoreNeverChecks)
@@ -226,12 +230,14 @@ TEST(MediatorUpdates, AnEditionSoldThroughAStoreNeverChecks)
     ASSERT_TRUE(edition.open(QIODevice::WriteOnly));
     edition.write("[General]\nGetProductId=solvari\nGetStoreType=1\n");
     edition.close();
+    const auto shipped = application.GetCustomizationManager();
     application.SetCustomizationManager(
         std::make_shared<App::CustomizationManager>(ioPath(edition.fileName().toStdString())), false);
     Tracking::UsageJournal::Clear();
 
     for (UpdateCheckKind kind : {UserCheck, AutomaticCheck, StartUpCheck})
         RunUpdateCheck(nullptr, kind, nullptr);
+    application.SetCustomizationManager(shipped, false);
     EXPECT_TRUE(UpdateChecks().empty());
 }
 
@@ -437,20 +443,33 @@ TEST(MediatorOpenFiles, AFileThatCannotBeReadIsReportedAndEndsWithNoPhoto)
     EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(), "emptyPage");
 }
 
+// The stored file is restored; one that is gone leaves the window on its start page.
 TEST(MediatorSession, TheWindowsRequestRestoresTheStoredFile)
 {
     Application& application = TheApplication();
     QTemporaryDir folder;
     const QString photo = WritePhoto(folder, "last.png");
-    application.GetPrefsHub()->SetString(
-        PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""), photo.toStdString());
-    MainWindow window;
-    ConnectorProbe probe;
-    const auto mediator = MakeMediator({});
-    mediator->Initialize(&window, nullptr);
+    const QString gone = folder.filePath("gone.png");
+    Util::AlertBox::SetResponder([](Util::AlertBox&) { return QMessageBox::Ok; });
+    for (const QString& stored : {photo, gone}) {
+        SCOPED_TRACE(stored.toStdString());
+        application.GetPrefsHub()->SetString(
+            PictureUtil::Settings::Name(PictureCore::Settings::OPEN, PictureCore::Settings::FILE, ""),
+            stored.toStdString());
+        // No session of a photo an earlier test of the process opened.
+        application.GetPrefsHub()->SetString(
+            PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""), "");
+        MainWindow window;
+        ConnectorProbe probe;
+        const auto mediator = MakeMediator({});
+        mediator->Initialize(&window, nullptr);
 
-    emit window.restoreLastSession();
-    EXPECT_EQ(probe.opened, QStringList{photo});
+        emit window.restoreLastSession();
+        EXPECT_EQ(probe.opened.join('|').toStdString(), stored == photo ? photo.toStdString() : "");
+        EXPECT_EQ(window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName() == "workPage",
+                  stored == photo);
+    }
+    Util::AlertBox::SetResponder({});
 }
 
 TEST(MediatorStatistics, SavesAreCountedOnlyForAValidSibling)

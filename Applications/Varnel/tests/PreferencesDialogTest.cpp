@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -95,14 +97,26 @@ TEST_F(PreferencesDialogTest, ChangedBoxesAreWrittenAndAnnouncedOnlyAfterOk)
     EXPECT_TRUE(IsWriteExtendedLogActive());
 }
 
-TEST_F(PreferencesDialogTest, ARelativeTempFolderIsRefusedOnTheFilesPage)
+// A relative folder, and one that cannot be made because a file stands in its way.
+TEST_F(PreferencesDialogTest, AnUnusableTempFolderIsRefusedOnTheFilesPageWithATip)
 {
-    auto dialog = Open();
-    dialog->findChild<QLineEdit*>("tempDirLineEdit")->setText("relative/folder");
-    PressOk(*dialog);
-    EXPECT_NE(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
-    EXPECT_TRUE(temp->isEmpty());
+    QTemporaryDir root;
+    QFile blocker(root.filePath("a-file"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const QString& folder : {QString("relative/folder"), root.filePath("a-file/temp")}) {
+        SCOPED_TRACE(folder.toStdString());
+        auto dialog = Open();
+        dialog->show();
+        dialog->findChild<QLineEdit*>("tempDirLineEdit")->setText(folder);
+        PressOk(*dialog);
+        EXPECT_NE(dialog->result(), QDialog::Accepted);
+        EXPECT_TRUE(dialog->isVisible()) << "the dialog stays open";
+        EXPECT_EQ(dialog->findChild<QTabWidget*>("tabWidget")->currentWidget()->objectName(), "filesTab");
+        EXPECT_EQ(QToolTip::text(), "Invalid temp directory path");
+        EXPECT_TRUE(temp->isEmpty());
+        QToolTip::hideText();
+    }
 }
 
 TEST_F(PreferencesDialogTest, ANewTempFolderIsCreatedStoredAndAnnounced)

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -15,23 +17,13 @@
 namespace Zantro::Varnel {
 namespace {
 
-// Runs the event loop with a safety net, telling whether something else ended it.
-bool LoopEndsByItself()
-{
-    bool timedOut = false;
-    QTimer::singleShot(5000, [&timedOut] {
-        timedOut = true;
-        QCoreApplication::quit();
-    });
-    QCoreApplication::exec();
-    return !timedOut;
-}
+using Testing::EventLoopEndsByItself;
 
 TEST(Quit, RequestBeforeTheLoopStillEndsIt)
 {
     Application& application = TheApplication();
     EXPECT_TRUE(application.TryToQuit());
-    EXPECT_TRUE(LoopEndsByItself());
+    EXPECT_TRUE(EventLoopEndsByItself());
 }
 
 TEST(Quit, ClosesTheMainWindow)
@@ -40,7 +32,7 @@ TEST(Quit, ClosesTheMainWindow)
     MainWindow window;
     window.show();
     QTimer::singleShot(0, &application, [&application] { application.TryToQuit(); });
-    EXPECT_TRUE(LoopEndsByItself());
+    EXPECT_TRUE(EventLoopEndsByItself());
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -50,7 +42,7 @@ TEST(Quit, TerminationSignalsAskTheApplication)
         Application& application = TheApplication();
         auto* watcher = new TerminationSignals(&application);
         QTimer::singleShot(0, [number] { std::raise(number); });
-        EXPECT_TRUE(LoopEndsByItself()) << number;
+        EXPECT_TRUE(EventLoopEndsByItself()) << number;
         delete watcher;
     }
 }

@@ -13,7 +13,6 @@
 #include <ConfIface/FormatLists.h>
 
 #include <CoreIface/MemoryException.h>
-#include <CoreIface/Statistics.h>
 
 #include <boost/exception/diagnostic_information.hpp>
 
@@ -121,28 +120,21 @@ std::string SiblingTempPath(const std::string& target)
     return (path.parent_path() / std::filesystem::u8path(name)).u8string();
 }
 
-} // namespace
-
-struct AvWriter::Impl
+// One container through libavformat, from the constructor's muxer choice to Close.
+class AvWriterWork final : public WriterBase::Work
 {
-    std::optional<SafeIOContext> customIO;
-    std::optional<SafeFormatContextOutput> context;
-    boost::intrusive_ptr<const Conf::IFormatFile> formatFile;
-    boost::intrusive_ptr<Core::IDataOutput> output;
-    std::vector<boost::intrusive_ptr<const Conf::IFormatCodec>> codecs;
-    AVDictionary* options = nullptr;
-    std::int64_t statisticValue = 0;
-    std::uint64_t packetsWritten = 0;
-    std::string outputPath;
-    std::string tempPath;
-    std::deque<StreamQueue> queues;
-    bool headerWritten = false;
-    bool pathOpened = false;
-    // The first failure after the header; Close throws it.
-    std::exception_ptr firstError;
+public:
+    AvWriterWork(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                 const boost::intrusive_ptr<Core::IDataOutput>& output);
+    ~AvWriterWork() override { av_dict_free(&options); }
 
-    ~Impl() { av_dict_free(&options); }
+    unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
+    void WriteHeader(int pass) override;
+    void Write(unsigned index, const boost::intrusive_ptr<IData>& data) override;
+    void Close() override;
+    std::string GetOutputFormatName() const override;
 
+private:
     AVFormatContext* ctx() const { return context->get(); }
 
     void RecordError(std::exception_ptr error)
@@ -154,41 +146,54 @@ struct AvWriter::Impl
     void WriteInternal(unsigned index, AVPacketPtr packet);
     void Flush();
     void Finish();
+
+    std::optional<SafeIOContext> customIO;
+    std::optional<SafeFormatContextOutput> context;
+    // One codec description and one time-stamp queue per stream.
+    std::vector<boost::intrusive_ptr<const Conf::IFormatCodec>> codecs;
+    std::deque<StreamQueue> queues;
+    AVDictionary* options = nullptr;
+    std::string outputPath;
+    std::string tempPath;
+    bool headerWritten = false;
+    bool pathOpened = false;
+    // The first failure after the header; Close throws it.
+    std::exception_ptr firstError;
 };
+
+} // namespace
 
 boost::intrusive_ptr<IMuxer> AvWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                                               const boost::intrusive_ptr<Core::IDataOutput>& output)
 {
-    return new AvWriter(formatFile, output);
+    return new AvWriter("Zantro::Proc::AvWriter", std::make_unique<AvWriterWork>(formatFile, output));
 }
 
-AvWriter::AvWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-                   const boost::intrusive_ptr<Core::IDataOutput>& output)
-    : d(std::make_unique<Impl>())
+AvWriterWork::AvWriterWork(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
+                           const boost::intrusive_ptr<Core::IDataOutput>& output)
+    : Work(formatFile, output)
 {
     if (!formatFile)
         THROW_MUXER("pFormatFile is NULL.");
     if (!output)
         THROW_MUXER("pOutput is NULL.");
-    d->formatFile = formatFile;
-    d->output = output;
-    d->outputPath = output->GetPath().utf8string();
+    outputPath = output->GetPath().utf8string();
     const bool custom = output->GetPath().empty();
 
     const MuxerChoice choice = ChooseMuxer(*formatFile, custom);
     for (const auto& [key, value] : choice.options)
-        PutMetadata(&d->options, key, value);
+        PutMetadata(&options, key, value);
 
     if (custom) {
-        d->customIO.emplace(output.get(), nullptr, &FFWriteCallback, &FFSeekWCallback);
+        customIO.emplace(output.get(), nullptr, &FFWriteCallback, &FFSeekWCallback);
         // Our output cannot seek back; muxers that need it then refuse in the header.
-        d->customIO->get()->seekable = 0;
-        d->context.emplace(choice.container, d->customIO->get());
+        customIO->get()->seekable = 0;
+        context.emplace(choice.container, customIO->get());
     } else {
-        d->context.emplace(choice.container, d->outputPath);
+        context.emplace(choice.container, outputPath);
     }
 
-    AVDictionary** metadata = &d->ctx()->metadata;
+    AVDictionary** metadata = &ctx()->metadata;
     for (const char* key : FIXED_TAGS) {
         if (formatFile->ChildExists(key))
             PutMetadata(metadata, key, formatFile->GetString(key));
@@ -201,24 +206,13 @@ AvWriter::AvWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFi
     CopyTags(metadata, formatFile->GetMetadata());
 }
 
-AvWriter::~AvWriter()
+unsigned AvWriterWork::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
 {
-    if (d->context) {
-        try {
-            Close();
-        } catch (...) {
-            LOG(ERROR) << "Closing the container failed: " << boost::current_exception_diagnostic_information();
-        }
-    }
-}
-
-unsigned AvWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
-{
-    if (!d->context)
+    if (!context)
         THROW_MUXER("Muxer is not opened");
     if (!codec)
         THROW_MUXER("Can't create new stream: no codec description.");
-    AVFormatContext* ctx = d->ctx();
+    AVFormatContext* ctx = this->ctx();
     AVStream* stream = avformat_new_stream(ctx, nullptr);
     if (!stream)
         THROW_MUXER("Can't create new stream: unknown error.");
@@ -249,7 +243,7 @@ unsigned AvWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec
     stream->start_time = 0;
     CopyTags(&stream->metadata, codec->GetStreamMetadata());
 
-    if (!lossless && Conf::FormatHasGlobalHeader(d->formatFile->GetFormatName()) &&
+    if (!lossless && Conf::FormatHasGlobalHeader(formatFile->GetFormatName()) &&
         Conf::CodecHasGlobalHeader(codec->GetCodecID()) && !codec->GetPrivateData())
         LOG(WARNING) << "Encoder have to provide private data, but there is no any, file may be corrupted";
 
@@ -290,32 +284,32 @@ unsigned AvWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec
     if (stream->codecpar->codec_id == AV_CODEC_ID_GIF)
         stream->time_base = AVRational{1, 100};
 
-    d->codecs.push_back(codec);
+    codecs.push_back(codec);
     return static_cast<unsigned>(stream->index);
 }
 
-void AvWriter::WriteHeader(int pass)
+void AvWriterWork::WriteHeader(int pass)
 {
     if (pass != 1)
         return;
-    if (!d->context || d->headerWritten)
-        THROW_MUXER(d->context ? "The header is already written" : "Muxer is not opened");
-    AVFormatContext* ctx = d->ctx();
-    if (!d->customIO && !(ctx->oformat->flags & AVFMT_NOFILE)) {
-        d->tempPath = SiblingTempPath(d->outputPath);
-        const int opened = avio_open(&ctx->pb, d->tempPath.c_str(), AVIO_FLAG_WRITE);
+    if (!context || headerWritten)
+        THROW_MUXER(context ? "The header is already written" : "Muxer is not opened");
+    AVFormatContext* ctx = this->ctx();
+    if (!customIO && !(ctx->oformat->flags & AVFMT_NOFILE)) {
+        tempPath = SiblingTempPath(outputPath);
+        const int opened = avio_open(&ctx->pb, tempPath.c_str(), AVIO_FLAG_WRITE);
         if (opened < 0)
             BOOST_THROW_EXCEPTION(MuxerException()
                                   << TagDescription("Can't create output file (" + GetErrorDescriptionFFMPEG(opened) +
                                                     ")")
-                                  << TagFilename(d->outputPath) << TranscodingErrorCode(TRANSCODING_ERROR_WRITE_FAILED)
+                                  << TagFilename(outputPath) << TranscodingErrorCode(TRANSCODING_ERROR_WRITE_FAILED)
                                   << TagCallStack(GetCallStack()));
-        d->pathOpened = true;
+        pathOpened = true;
         // Muxers that reopen their output by name (MP4's "+faststart") must find the file written.
         av_freep(&ctx->url);
-        ctx->url = av_strdup(d->tempPath.c_str());
+        ctx->url = av_strdup(tempPath.c_str());
     }
-    const int written = avformat_write_header(ctx, &d->options);
+    const int written = avformat_write_header(ctx, &options);
     if (written == AVERROR(ENOSPC))
         BOOST_THROW_EXCEPTION(MuxerException()
                               << TagDescription("No space left on device")
@@ -323,19 +317,19 @@ void AvWriter::WriteHeader(int pass)
     if (written < 0)
         BOOST_THROW_EXCEPTION(MuxerException()
                               << TagDescription("Can't write header (" + GetErrorDescriptionFFMPEG(written) + ")")
-                              << TagFilename(d->outputPath) << TagCallStack(GetCallStack()));
-    d->queues.clear();
+                              << TagFilename(outputPath) << TagCallStack(GetCallStack()));
+    queues.clear();
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
-        d->queues.emplace_back(i);
-    d->headerWritten = true;
+        queues.emplace_back(i);
+    headerWritten = true;
 }
 
-void AvWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
+void AvWriterWork::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
 {
-    if (!d->context)
+    if (!context)
         THROW_MUXER("Muxer is not opened");
-    AVFormatContext* ctx = d->ctx();
-    if (index >= ctx->nb_streams || index >= d->queues.size())
+    AVFormatContext* ctx = this->ctx();
+    if (index >= ctx->nb_streams || index >= queues.size())
         THROW_MUXER("Invalid stream index");
     const auto* packet = dynamic_cast<const IDataPacket*>(data.get());
     if (!packet)
@@ -353,13 +347,13 @@ void AvWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
     copy->dts = global_to_stream(packet->GetDecodeTime(), timeBase);
     copy->duration = global_to_stream(packet->GetDuration(), timeBase);
 
-    StreamQueue& queue = d->queues[index];
+    StreamQueue& queue = queues[index];
     queue.Push(std::move(copy));
     if (AVPacketPtr ready = queue.Pop())
-        d->WriteInternal(index, std::move(ready));
+        WriteInternal(index, std::move(ready));
 }
 
-void AvWriter::Impl::WriteInternal(unsigned index, AVPacketPtr packet)
+void AvWriterWork::WriteInternal(unsigned index, AVPacketPtr packet)
 {
     AVCodecParameters* parameters = ctx()->streams[index]->codecpar;
     if (parameters->frame_size == 0) {
@@ -373,7 +367,7 @@ void AvWriter::Impl::WriteInternal(unsigned index, AVPacketPtr packet)
                << "]";
     const int result = av_interleaved_write_frame(ctx(), packet.get());
     if (result >= 0) {
-        ++packetsWritten;
+        ++written;
         return;
     }
     if (result == AVERROR(ENOSPC)) {
@@ -399,7 +393,7 @@ void AvWriter::Impl::WriteInternal(unsigned index, AVPacketPtr packet)
     }
 }
 
-void AvWriter::Impl::Flush()
+void AvWriterWork::Flush()
 {
     for (unsigned index = 0; index < queues.size(); ++index) {
         queues[index].ReleaseWaiting();
@@ -408,7 +402,7 @@ void AvWriter::Impl::Flush()
     }
 }
 
-void AvWriter::Impl::Finish()
+void AvWriterWork::Finish()
 {
     AVFormatContext* context = ctx();
     const unsigned streams = context->nb_streams;
@@ -471,44 +465,24 @@ void AvWriter::Impl::Finish()
     }
     output.reset();
     formatFile.reset();
-    if (headerWritten && streams > 0 && packetsWritten == 0)
+    if (headerWritten && streams > 0 && written == 0)
         LOG(ERROR) << "There are no packets have been written into output container";
 }
 
-void AvWriter::Close()
+void AvWriterWork::Close()
 {
-    if (!d->context)
+    if (!context)
         return;
-    d->Finish();
-    if (d->firstError)
-        std::rethrow_exception(std::exchange(d->firstError, nullptr));
+    Finish();
+    if (firstError)
+        std::rethrow_exception(std::exchange(firstError, nullptr));
 }
 
-boost::intrusive_ptr<Core::IDataOutput> AvWriter::GetDataOutput() const
+std::string AvWriterWork::GetOutputFormatName() const
 {
-    return d->output;
-}
-
-Core::Property AvWriter::GetStatistic() const
-{
-    Core::Property statistic =
-        Core::MakeStatistics("Zantro::Proc::AvWriter::GetStatistic", d->statisticValue, d->packetsWritten);
-    statistic.SetChild("Destination", d->outputPath);
-    Core::Property root;
-    root.AddChild(std::move(statistic));
-    return root;
-}
-
-boost::intrusive_ptr<const Conf::IFormatFile> AvWriter::GetFormatFile() const
-{
-    return d->formatFile;
-}
-
-std::string AvWriter::GetOutputFormatName() const
-{
-    if (!d->context)
+    if (!context)
         throw std::logic_error("Muxer is not opened");
-    return d->ctx()->oformat->name;
+    return ctx()->oformat->name;
 }
 
 } // namespace Zantro::Proc

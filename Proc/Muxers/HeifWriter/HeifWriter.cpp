@@ -8,10 +8,7 @@
 #include <ProcIface/IDataPacket.h>
 #include <ProcIface/MuxerException.h>
 
-#include <CoreIface/Statistics.h>
-
 #include <boost/algorithm/string/case_conv.hpp>
-#include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 #include <libheif/heif.h>
 
@@ -148,26 +145,35 @@ heif_error AppendToBytes(heif_context*, const void* data, size_t size, void* tar
     return {heif_error_Ok, heif_suberror_Unspecified, "Success"};
 }
 
-} // namespace
-
-struct HeifWriter::Impl
+// The HEIF file in the making: one image per stream, built in memory and stored on Close.
+class HeifWriterWork final : public WriterBase::Work
 {
-    boost::intrusive_ptr<const Conf::IFormatFile> formatFile;
-    boost::intrusive_ptr<Core::IDataOutput> dataOutput;
+public:
+    using Work::Work;
+
+    // "heif" or "heic", as the output's extension says.
+    std::string GetOutputFormatName() const override;
+    unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
+    void WriteHeader(int pass) override;
+    void Write(unsigned index, const boost::intrusive_ptr<IData>& data) override;
+    void Close() override;
+
+private:
+    void Configure(unsigned index, Stream& stream);
+    Bytes Serialise();
+    void Store(const Bytes& file) const;
+
     std::map<unsigned, Stream> streams;
     unsigned nextIndex = 1;
-    std::uint64_t storedImages = 0;
     bool headerWritten = false;
     bool closed = false;
     // The index of the primary image, chosen by the header step.
     unsigned primary = 0;
-
-    void Configure(unsigned index, Stream& stream);
-    Bytes Serialise();
-    void Store(const Bytes& file) const;
 };
 
-void HeifWriter::Impl::Configure(unsigned index, Stream& stream)
+} // namespace
+
+void HeifWriterWork::Configure(unsigned index, Stream& stream)
 {
     stream.configuration = stream.codec->GetPrivateData();
     if (!stream.configuration || stream.configuration->GetSize() == 0)
@@ -185,7 +191,7 @@ void HeifWriter::Impl::Configure(unsigned index, Stream& stream)
     stream.exif = ExifOf(*stream.codec);
 }
 
-Bytes HeifWriter::Impl::Serialise()
+Bytes HeifWriterWork::Serialise()
 {
     auto context = Own<ContextFree>(heif_context_alloc());
     if (!context)
@@ -239,10 +245,10 @@ Bytes HeifWriter::Impl::Serialise()
     return file;
 }
 
-void HeifWriter::Impl::Store(const Bytes& file) const
+void HeifWriterWork::Store(const Bytes& file) const
 {
     // Beside the target and renamed over it: a failed write leaves an existing file as it was.
-    QSaveFile target(QString::fromStdString(dataOutput->GetPath().utf8string()));
+    QSaveFile target(QString::fromStdString(output->GetPath().utf8string()));
     // Unbuffered: Qt reports no error of the flush that commit does, so a full disk would be
     // renamed over the target as a short file.
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
@@ -250,67 +256,50 @@ void HeifWriter::Impl::Store(const Bytes& file) const
     if (target.write(reinterpret_cast<const char*>(file.data()), qint64(file.size())) != qint64(file.size()) ||
         !target.commit())
         THROW_MUXER("Cannot write output file: " + target.errorString().toStdString());
-    VLOG(10) << "Wrote " << file.size() << " bytes to " << dataOutput->GetPath().utf8string();
+    VLOG(10) << "Wrote " << file.size() << " bytes to " << output->GetPath().utf8string();
 }
 
 boost::intrusive_ptr<IMuxer> HeifWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                                                 const boost::intrusive_ptr<Core::IDataOutput>& dataOutput)
 {
-    return new HeifWriter(formatFile, dataOutput);
-}
-
-HeifWriter::HeifWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-                       const boost::intrusive_ptr<Core::IDataOutput>& dataOutput)
-    : d(std::make_unique<Impl>())
-{
-    d->formatFile = formatFile;
-    d->dataOutput = dataOutput;
     if (!formatFile)
         THROW_MUXER("formatFile is NULL.");
     if (!dataOutput)
         THROW_MUXER("dataOutput is NULL.");
+    return new HeifWriter("Zantro::Proc::HeifWriter", std::make_unique<HeifWriterWork>(formatFile, dataOutput));
 }
 
-HeifWriter::~HeifWriter()
-{
-    try {
-        Close();
-    } catch (...) {
-        LOG(ERROR) << "Closing the HEIF file failed: " << boost::current_exception_diagnostic_information();
-    }
-}
-
-unsigned HeifWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
+unsigned HeifWriterWork::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
 {
     auto video = boost::dynamic_pointer_cast<const Conf::IFormatCodecVideo>(codec);
     if (!video)
         THROW_MUXER("Attempted to add non-video stream.");
-    const unsigned index = d->nextIndex++;
-    d->streams[index].codec = video;
+    const unsigned index = nextIndex++;
+    streams[index].codec = video;
     return index;
 }
 
-void HeifWriter::WriteHeader(int pass)
+void HeifWriterWork::WriteHeader(int pass)
 {
     if (pass != 1)
         return;
-    if (d->streams.empty())
+    if (streams.empty())
         THROW_MUXER("No streams");
     unsigned main = 0;
-    for (auto& [index, stream] : d->streams) {
-        d->Configure(index, stream);
+    for (auto& [index, stream] : streams) {
+        Configure(index, stream);
         if (stream.codec->ExistsMainStream() && stream.codec->GetMainStream())
             main = index;
     }
     // Of several main streams the last is primary; without one, the first added.
-    d->primary = main != 0 ? main : d->streams.begin()->first;
-    d->headerWritten = true;
+    primary = main != 0 ? main : streams.begin()->first;
+    headerWritten = true;
 }
 
-void HeifWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
+void HeifWriterWork::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
 {
-    auto found = d->streams.find(index);
-    if (found == d->streams.end())
+    auto found = streams.find(index);
+    if (found == streams.end())
         THROW_MUXER("Invalid stream index");
     auto* packet = dynamic_cast<IDataPacket*>(data.get());
     if (!packet)
@@ -326,44 +315,25 @@ void HeifWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
         THROW_MUXER("The packet for image #" + std::to_string(index) + " has no payload");
     stream.picture.assign(payload->GetConstData(), payload->GetConstData() + payload->GetSize());
     stream.stored = true;
-    ++d->storedImages;
+    ++written;
 }
 
-void HeifWriter::Close()
+void HeifWriterWork::Close()
 {
-    if (d->closed)
+    if (closed)
         return;
     // One attempt: a failed close is not repeated by the destructor.
-    d->closed = true;
-    if (d->dataOutput->GetStatus() != 0)
+    closed = true;
+    if (output->GetStatus() != 0)
         return;
-    if (!d->headerWritten)
+    if (!headerWritten)
         WriteHeader(1);
-    d->Store(d->Serialise());
+    Store(Serialise());
 }
 
-boost::intrusive_ptr<Core::IDataOutput> HeifWriter::GetDataOutput() const
+std::string HeifWriterWork::GetOutputFormatName() const
 {
-    return d->dataOutput;
-}
-
-Core::Property HeifWriter::GetStatistic() const
-{
-    Core::Property statistic = Core::MakeStatistics("Zantro::Proc::HeifWriter::GetStatistic", 0, d->storedImages);
-    statistic.SetChild("Destination", d->dataOutput->GetPath().utf8string());
-    Core::Property root;
-    root.AddChild(std::move(statistic));
-    return root;
-}
-
-boost::intrusive_ptr<const Conf::IFormatFile> HeifWriter::GetFormatFile() const
-{
-    return d->formatFile;
-}
-
-std::string HeifWriter::GetOutputFormatName() const
-{
-    const std::string extension = d->dataOutput->GetPath().extension();
+    const std::string extension = output->GetPath().extension();
     const std::string name = boost::algorithm::to_lower_copy(extension.empty() ? extension : extension.substr(1));
     return name == boost::algorithm::to_lower_copy(Conf::IFormatFile::FORMAT_HEIF) ? Conf::IFormatFile::FORMAT_HEIF
                                                                                    : Conf::IFormatFile::FORMAT_HEIC;

@@ -8,8 +8,6 @@
 
 #include <ZantroIO/PropertySerializer.h>
 
-#include <CoreIface/Statistics.h>
-
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -41,10 +39,17 @@ std::uint64_t RectSize(const AVSubtitleRect* rect)
 
 } // namespace
 
-struct NetWriter::Impl
+// The record stream, written into the output as the calls arrive.
+struct NetWriter::Impl final : WriterBase::Work
 {
-    boost::intrusive_ptr<const Conf::IFormatFile> formatFile;
-    boost::intrusive_ptr<Core::IDataOutput> output;
+    using Work::Work;
+
+    unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
+    void WriteHeader(int pass) override;
+    void Write(unsigned index, const boost::intrusive_ptr<IData>& data) override;
+    void Close() override;
+    std::string GetOutputFormatName() const override;
+
     std::vector<boost::intrusive_ptr<const Conf::IFormatCodec>> codecs;
 
     // The record stream's integers are little-endian, the host's own order here.
@@ -72,49 +77,33 @@ struct NetWriter::Impl
     void WritePacket(unsigned index, const IDataPacket& packet);
 };
 
-NetWriter::NetWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-                     const boost::intrusive_ptr<Core::IDataOutput>& output)
-    : d(std::make_unique<Impl>())
-{
-    d->formatFile = formatFile;
-    d->output = output;
-}
-
-NetWriter::~NetWriter()
-{
-    try {
-        Close();
-    } catch (...) {
-    }
-}
-
 boost::intrusive_ptr<IMuxer> NetWriter::Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                                                const boost::intrusive_ptr<Core::IDataOutput>& output)
 {
-    return new NetWriter(formatFile, output);
+    return new NetWriter("Zantro::Proc::NetWriter", std::make_unique<Impl>(formatFile, output));
 }
 
-unsigned NetWriter::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
+unsigned NetWriter::Impl::AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec)
 {
-    if (d->codecs.size() >= MAX_STREAMS)
+    if (codecs.size() >= MAX_STREAMS)
         THROW_MUXER("Too many streams: the record stream holds at most 255");
-    d->codecs.push_back(codec);
-    return static_cast<unsigned>(d->codecs.size() - 1);
+    codecs.push_back(codec);
+    return static_cast<unsigned>(codecs.size() - 1);
 }
 
-void NetWriter::WriteHeader(int)
+void NetWriter::Impl::WriteHeader(int)
 {
-    d->Put<std::uint8_t>(1);
-    d->Put<std::uint8_t>(static_cast<std::uint8_t>(d->codecs.size()));
-    for (const auto& codec : d->codecs) {
+    Put<std::uint8_t>(1);
+    Put<std::uint8_t>(static_cast<std::uint8_t>(codecs.size()));
+    for (const auto& codec : codecs) {
         std::string text;
         Core::PropertySerializer::Serialize(codec->GetProperty(), Core::DataOutputString::Create(text), true);
-        d->Put<std::uint64_t>(text.size());
-        d->PutBytes(text.data(), text.size());
+        Put<std::uint64_t>(text.size());
+        PutBytes(text.data(), text.size());
     }
 }
 
-void NetWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
+void NetWriter::Impl::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
 {
     if (!data)
         return;
@@ -125,16 +114,16 @@ void NetWriter::Write(unsigned index, const boost::intrusive_ptr<IData>& data)
     if (!video && !audio && !subtitle && !packet)
         return;
     // Checked before any byte goes out, so the stream never holds half a record.
-    if (index >= d->codecs.size())
+    if (index >= codecs.size())
         THROW_MUXER("Invalid stream index");
     if (video)
-        d->WriteVideo(index, *video);
+        WriteVideo(index, *video);
     else if (audio)
-        d->WriteAudio(index, *audio);
+        WriteAudio(index, *audio);
     else if (subtitle)
-        d->WriteSubtitle(index, *subtitle);
+        WriteSubtitle(index, *subtitle);
     else
-        d->WritePacket(index, *packet);
+        WritePacket(index, *packet);
 }
 
 void NetWriter::Impl::WriteVideo(unsigned index, const IDataVideo& video)
@@ -239,37 +228,18 @@ void NetWriter::Impl::WritePacket(unsigned index, const IDataPacket& packet)
         PutBytes(payload->GetConstData(), bytes);
 }
 
-void NetWriter::Close()
+void NetWriter::Impl::Close()
 {
-    if (!d->output)
+    if (!output)
         return;
-    const auto output = std::move(d->output);
+    const auto released = std::move(output);
     std::uint8_t end = RECORD_END;
-    output->Write(&end, 1);
+    released->Write(&end, 1);
 }
 
-boost::intrusive_ptr<Core::IDataOutput> NetWriter::GetDataOutput() const
+std::string NetWriter::Impl::GetOutputFormatName() const
 {
-    return d->output;
-}
-
-Core::Property NetWriter::GetStatistic() const
-{
-    Core::Property statistic = Core::MakeStatistics("Zantro::Proc::NetWriter::GetStatistic", 0, 0);
-    statistic.SetChild("Destination", d->output ? d->output->GetPath().utf8string() : std::string());
-    Core::Property root;
-    root.AddChild(std::move(statistic));
-    return root;
-}
-
-boost::intrusive_ptr<const Conf::IFormatFile> NetWriter::GetFormatFile() const
-{
-    return d->formatFile;
-}
-
-std::string NetWriter::GetOutputFormatName() const
-{
-    return d->formatFile ? d->formatFile->GetFormatName() : std::string();
+    return formatFile ? formatFile->GetFormatName() : std::string();
 }
 
 } // namespace Zantro::Proc

@@ -1,17 +1,15 @@
 #pragma once
 
-#include <ProcIface/IMuxer.h>
+#include <WriterBase/WriterBase.h>
 
-#include <CoreIface/RefCounted.h>
-
-#include <memory>
+#include <cstdint>
 
 namespace Zantro::Proc {
 
 // Writes no container: the stream descriptions, then every frame or packet as a tagged record,
 // into the data output as the calls arrive, for a reader on the other side of the network API.
 // Integers are little-endian; a record is checked whole before its first byte is written.
-class ZANTRO_DECL_EXPORT NetWriter final : public RefCounted<IMuxer>
+class ZANTRO_DECL_EXPORT NetWriter final : public WriterBase
 {
 public:
     // Record types, also the media codes of packet records.
@@ -36,23 +34,9 @@ public:
     static boost::intrusive_ptr<IMuxer> Create(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
                                                const boost::intrusive_ptr<Core::IDataOutput>& output);
 
-    unsigned AddStream(const boost::intrusive_ptr<const Conf::IFormatCodec>& codec) override;
-    void WriteHeader(int pass) override;
-    void Write(unsigned stream, const boost::intrusive_ptr<IData>& data) override;
-    void Close() override;
-    boost::intrusive_ptr<Core::IDataOutput> GetDataOutput() const override;
-    Core::Property GetStatistic() const override;
-    boost::intrusive_ptr<const Conf::IFormatFile> GetFormatFile() const override;
-    std::string GetOutputFormatName() const override;
-
 private:
-    NetWriter(const boost::intrusive_ptr<const Conf::IFormatFile>& formatFile,
-              const boost::intrusive_ptr<Core::IDataOutput>& output);
-    // Closes a writer still holding its output; errors are ignored.
-    ~NetWriter() override;
-
+    using WriterBase::WriterBase;
     struct Impl;
-    std::unique_ptr<Impl> d;
 };
 
 } // namespace Zantro::Proc

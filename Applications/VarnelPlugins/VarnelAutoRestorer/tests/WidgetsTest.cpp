@@ -39,6 +39,8 @@
 #include <QTranslator>
 #include <QVBoxLayout>
 
+#include <TestSupport/OwnProcess.h>
+#include <TestSupport/ScopedEnvironment.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <gtest/gtest.h>
@@ -61,7 +63,6 @@ class SettingsTest : public ::testing::Test
 protected:
     SettingsTest()
     {
-        qputenv("XDG_DATA_HOME", data.path().toUtf8());
         ApplicationServices services;
         services.userSettings = std::make_shared<App::PrefsHub>(data.filePath("settings.ini"), QSettings::IniFormat);
         ApplicationServices::Set(services);
@@ -80,6 +81,8 @@ protected:
     }
 
     QTemporaryDir data;
+    // The models of the test's own: what one test put there is gone for the next.
+    Zantro::Testing::ScopedEnvironmentVariable dataHome{"XDG_DATA_HOME", data.path().toUtf8()};
 };
 
 struct RegistryPeek : IPaintToolsRegistrator
@@ -356,6 +359,13 @@ TEST_F(PanelTest, ALanguageChangeTranslatesTheFormTheAdviceAndAShowingFailureAga
 class DownloadPageTest : public SettingsTest
 {
 protected:
+    // The monitor is the process's: a failure's five-minute retry never fires in a later test.
+    ~DownloadPageTest() override
+    {
+        if (QTimer* retry = RetryTimer())
+            retry->stop();
+    }
+
     static void MakeMonitorReady()
     {
         QMetaObject::invokeMethod(&DownloadableResourceMonitor::Instance(), "OnStartDownloadingMedia");
@@ -395,19 +405,23 @@ TEST_F(DownloadPageTest, StatusesChooseThePageAndAFailureBecomesTheTooltip)
     EXPECT_EQ(starts.count(), 0) << "no click, no start";
 }
 
+// Once the retry has run, the process's monitor allows downloads for good, and every page made
+// later starts by itself: this test and the next have a process of their own.
 TEST_F(DownloadPageTest, AFailureArmsTheRetryAndTheRetryStartsAgain)
 {
-    page.HandleStatus(Status(3));
-    QTimer* retry = RetryTimer();
-    ASSERT_NE(retry, nullptr);
-    EXPECT_TRUE(retry->isActive());
-    EXPECT_EQ(retry->interval(), DownloadableResourceMonitor::RETRY_INTERVAL_MS);
-    EXPECT_EQ(retry->interval(), 5 * 60 * 1000);
-    // The five minutes, cut short.
-    QMetaObject::invokeMethod(retry, "timeout");
-    EXPECT_EQ(starts.count(), 1);
-    EXPECT_EQ(page.CurrentPage(), 1);
-    EXPECT_FALSE(retry->isActive());
+    Zantro::Testing::InAProcessOfItsOwn([this] {
+        page.HandleStatus(Status(3));
+        QTimer* retry = RetryTimer();
+        ASSERT_NE(retry, nullptr);
+        EXPECT_TRUE(retry->isActive());
+        EXPECT_EQ(retry->interval(), DownloadableResourceMonitor::RETRY_INTERVAL_MS);
+        EXPECT_EQ(retry->interval(), 5 * 60 * 1000);
+        // The five minutes, cut short.
+        QMetaObject::invokeMethod(retry, "timeout");
+        EXPECT_EQ(starts.count(), 1);
+        EXPECT_EQ(page.CurrentPage(), 1);
+        EXPECT_FALSE(retry->isActive());
+    });
 }
 
 TEST_F(DownloadPageTest, AClickStartsAtOnceAndOnlyItsFailurePopsUpOnce)
@@ -430,14 +444,16 @@ TEST_F(DownloadPageTest, AClickStartsAtOnceAndOnlyItsFailurePopsUpOnce)
 
 TEST_F(DownloadPageTest, APageMadeWhileDownloadsAreAllowedStartsByItselfOnce)
 {
-    MakeMonitorReady();
-    EXPECT_EQ(starts.count(), 1) << "the monitor's signal reaches a page that exists";
-    DownloadableStackedWidget later;
-    QSignalSpy laterStarts(&later, &DownloadableStackedWidget::startDownload);
-    EXPECT_EQ(later.CurrentPage(), 0);
-    Settle();
-    EXPECT_EQ(laterStarts.count(), 1);
-    EXPECT_EQ(later.CurrentPage(), 1);
+    Zantro::Testing::InAProcessOfItsOwn([this] {
+        MakeMonitorReady();
+        EXPECT_EQ(starts.count(), 1) << "the monitor's signal reaches a page that exists";
+        DownloadableStackedWidget later;
+        QSignalSpy laterStarts(&later, &DownloadableStackedWidget::startDownload);
+        EXPECT_EQ(later.CurrentPage(), 0);
+        Settle();
+        EXPECT_EQ(laterStarts.count(), 1);
+        EXPECT_EQ(later.CurrentPage(), 1);
+    });
 }
 
 class AdviceBoxTest : public SettingsTest

@@ -16,6 +16,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <TestSupport/ScopedEnvironment.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -188,6 +190,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    // The saved presets state of the test's own: what one test saved never loads in another.
+    Zantro::Testing::ScopedEnvironmentVariable dataHome{"XDG_DATA_HOME", (dir.path() + "/data").toUtf8()};
     int opened = 0;
     boost::intrusive_ptr<PictureCore::IPictureCore> core;
     std::shared_ptr<EngineWorkspace> workspace;

@@ -37,6 +37,8 @@ protected:
         ApplicationServices::Set(services);
         QObject::connect(&helper(), &StatusMessageHelper::getToolId, [this](int& id) { id = toolId; });
     }
+    // The services are the process's: a later test must not ask this fixture's locale.
+    void TearDown() override { ApplicationServices::Set({}); }
 
     static void WriteMessages(const char* json)
     {

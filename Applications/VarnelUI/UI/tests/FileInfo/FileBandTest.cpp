@@ -19,6 +19,7 @@
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/ScopedEnvironment.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <QApplication>
@@ -115,6 +116,8 @@ protected:
             PictureUtil::Settings::Name(PictureCore::Settings::SESSION, PictureCore::Settings::ID, ""));
     }
 
+    // A trash of the test's own: what one test trashed, or put in the trash's way, never meets another.
+    Zantro::Testing::ScopedEnvironmentVariable dataHome{"XDG_DATA_HOME", (Folder() + "/data").toUtf8()};
     QStringList photos;
     std::vector<QString> questions;
     // The buttons each box showed, by their texts.

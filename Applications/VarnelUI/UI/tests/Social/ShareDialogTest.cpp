@@ -123,6 +123,9 @@ public:
     void SetUp() override
     {
         QDir(DefaultPicturesDirectory()).removeRecursively();
+        // A dialog stores its "save to directory" choice in the process's product settings: each
+        // test starts from the default, a copy in the pictures folder.
+        ShareEnvironment::product->Remove("Sharing/saveLocal");
         protocol = SocialIntegration::facebookProtocol();
         ASSERT_TRUE(protocol);
         FacebookProtocol::Endpoints endpoints;

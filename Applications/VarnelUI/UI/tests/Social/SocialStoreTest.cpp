@@ -68,6 +68,14 @@ protected:
 #endif
     }
 
+    // The store outlives the process, and a test in a process of its own writes it too: no login
+    // a test stored meets the next one.
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            Store().setValue("facebook/token", QString());
+    }
+
     static QByteArray SettingsText()
     {
         QFile file(SocialEnvironment::application->settings->FileName());
