@@ -6,6 +6,7 @@
 
 #include <VarnelUtil/DrawingTools/BrushSettings.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -328,10 +329,21 @@ void EraseObjectToolsWidget::OnStartErasingClicked()
         PictureCore::StatisticSettings statistics(IStatisticsEventHandler::NAME_OBJECT_RM, {});
         statistics.AddSetting(IStatisticsEventHandler::KEY_OBJECT_RM_VARIATION, variation.str());
         settings.SetStatisticSettings(statistics);
-        const auto drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        const auto drawer = controller->GetVarnelDrawer();
         // One removal per click: the button comes back with the engine's next frame.
         d->ui.startButton->setEnabled(false);
-        drawer->ApplyEffectsSettings(settings, {});
+        try {
+            // On a camera photo the fill takes seconds: the window keeps painting meanwhile and
+            // the progress window can cancel it.
+            RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(settings, {}); });
+        } catch (const LongOperationCancelled&) {
+            // The photo and its marking are as they were: the marking can be erased again.
+            Refresh();
+        } catch (...) {
+            Refresh();
+            throw;
+        }
     });
 }
 
