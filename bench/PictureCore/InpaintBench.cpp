@@ -4,7 +4,10 @@
 // source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
 // structural similarity of the filled hole with the photo that was there, and its grain (see
 // Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
-// beside cv::floodFill plus cv::dilate.
+// beside cv::floodFill plus cv::dilate, and Start Erasing after a brush stroke over the
+// astronaut's chest at 512 px and 24 MP beside the OpenCV inpainting calls on the same crop of the
+// same photo: the stroke is 24 screen pixels wide at the zoom that fits the photo into a
+// 1200 x 800 canvas (120 image pixels on 24 MP), about 120 screen pixels long.
 
 #include "EngineBenchStart.h"
 
@@ -237,5 +240,78 @@ void BM_Wand24MP(benchmark::State& state)
     state.counters["selected_px"] = selected;
 }
 BENCHMARK(BM_Wand24MP)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The crop the fill works in: the hole's box widened by one and a half times its width (the
+// source distance of 15) and a few pixels.
+cv::Rect CropOf(const cv::Mat& hole)
+{
+    const cv::Rect box = cv::boundingRect(hole);
+    cv::Mat padded, distance;
+    cv::copyMakeBorder(hole(box), padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::distanceTransform(padded != 0, distance, cv::DIST_L2, 3);
+    double radius = 0;
+    cv::minMaxLoc(distance, nullptr, &radius);
+    const int room = std::max(28, int(std::ceil(2.0 * radius * 1.5))) + 8;
+    return cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
+           cv::Rect(0, 0, hole.cols, hole.rows);
+}
+
+void BM_EraseStroke(benchmark::State& state)
+{
+    Bench::StartEngine();
+    const cv::Size size(int(state.range(0)), int(state.range(1)));
+    const cv::Mat original = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    cv::Mat photo;
+    cv::resize(original, photo, size, 0, 0, size.width > original.cols ? cv::INTER_CUBIC : cv::INTER_AREA);
+    const double zoom = std::min(1.0, std::min(1200.0 / size.width, 800.0 / size.height));
+    const double sx = size.width / 512.0, sy = size.height / 512.0;
+    const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
+    SettingsBrush brush;
+    brush.SetSize(unsigned(std::lround(24.0 / zoom)));
+    brush.SetSmooth(0);
+    brush.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    core->SetBrushSettings(brush);
+    core->SetPainter(SettingsPainterSelBrush::Create());
+    // Across the mission patch, left to right, as a hand draws it: a point every few pixels.
+    const cv::Point2d from(150 * sx, 370 * sy), to(210 * sx, 395 * sy);
+    core->BeginPaint(int(from.x), int(from.y));
+    for (int i = 1; i <= 40; ++i) {
+        const cv::Point2d p = from + (to - from) * (i / 40.0);
+        core->Paint(int(p.x), int(p.y));
+    }
+    core->EndPaint(int(to.x), int(to.y), 0);
+    const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
+    const cv::Rect crop = CropOf(hole);
+
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15.0);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+    double ours = 0, shiftMap = 0, telea = 0;
+    for (auto _ : state) {
+        const double t = Seconds([&] { core->ApplyEffectsSettings(removal, {}); });
+        state.SetIterationTime(t);
+        ours += t;
+        core->Undo();
+        const cv::Mat part = photo(crop).clone(), partHole = hole(crop).clone();
+        const cv::Mat known = partHole == 0;
+        cv::Mat out;
+        shiftMap += Seconds([&] { cv::xphoto::inpaint(part, known, out, cv::xphoto::INPAINT_SHIFTMAP); });
+        telea += Seconds([&] { cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA); });
+    }
+    const double n = double(state.iterations());
+    state.counters["vs_shiftmap"] = ours / shiftMap;
+    state.counters["vs_telea"] = ours / telea;
+    state.counters["shiftmap_s"] = shiftMap / n;
+    state.counters["telea_s"] = telea / n;
+    state.counters["hole_px"] = cv::countNonZero(hole);
+    state.counters["crop_px"] = crop.area();
+}
+BENCHMARK(BM_EraseStroke)
+    ->Args({512, 512})
+    ->Args({6000, 4000})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace
