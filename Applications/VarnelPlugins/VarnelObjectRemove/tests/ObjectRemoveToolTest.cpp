@@ -369,6 +369,8 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
     }
 }
 
+// The default colour difference on the astronaut: a click takes the thing it lands on, whole,
+// and stops at its edges. Each object is given by a box it fills and a larger box it stays in.
 TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
@@ -377,11 +379,13 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
     {
         const char* what;
         QPointF at;
-        double largest;
+        cv::Rect filled; // mostly selected
+        cv::Rect within; // nothing selected outside
     } clicks[] = {
-        {"the cheek", {240, 150}, 0.08},
-        {"the orange suit", {325, 490}, 0.30},
-        {"the grey wall", {100, 40}, 0.25},
+        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}},
+        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}},
     };
     for (const auto& row : clicks) {
         SCOPED_TRACE(row.what);
@@ -390,11 +394,12 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
         Click(row.at);
         Settle();
         ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
-        const cv::Mat mask = Mask();
-        EXPECT_NE(mask.at<std::uint8_t>(int(row.at.y()), int(row.at.x())), 0) << "the clicked pixel";
-        const double share = double(cv::countNonZero(mask)) / double(mask.total());
-        EXPECT_GT(share, 0.0005);
-        EXPECT_LT(share, row.largest) << "not the photo around it";
+        const cv::Mat mask = Mask() != 0;
+        const double inside = double(cv::countNonZero(mask(row.filled))) / double(row.filled.area());
+        cv::Mat outside = mask.clone();
+        outside(row.within).setTo(0);
+        EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
+        EXPECT_LE(cv::countNonZero(outside), row.filled.area() / 50) << "nothing past its edges";
         Button("clearSelectionButton")->click();
         Settle();
     }
