@@ -8,6 +8,7 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
@@ -403,6 +404,26 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
         Button("clearSelectionButton")->click();
         Settle();
     }
+}
+
+// A button of the panel showing a picture or nothing is read out by its tip: each has one, and
+// the lasso selector's names the lasso it shows. (The parts of the widget kit's own widgets, a
+// drop-down arrow or a tip's close button, are the kit's.)
+TEST_F(ObjectRemoveToolTest, EveryPictureButtonHasATip)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    int pictures = 0;
+    for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!IconButtonNames::IsIconButton(*button))
+            continue;
+        ++pictures;
+        EXPECT_GT(button->toolTip().trimmed().size(), 1) << button->objectName().toStdString();
+    }
+    EXPECT_GE(pictures, 3) << "the tip's button, its anchor and the lasso selector at least";
+    auto* lassos = Child<LassoSelectionWidget>("lassoButton");
+    EXPECT_EQ(lassos->toolTip(), "Lasso");
+    lassos->MenuButtons().at(1)->click();
+    EXPECT_EQ(lassos->toolTip(), "Polygonal Lasso");
 }
 
 TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)
