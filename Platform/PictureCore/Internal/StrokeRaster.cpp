@@ -350,21 +350,14 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
     };
     cv::Mat selected = fitted(region);
     if (grown.data != region.data) {
-        // What the morphology adds is kept where the photo looks like what was clicked: it takes
-        // in the thing's fringe, and stops at its edge as the region does.
-        cv::Mat lab;
-        cv::cvtColor(colour(full), lab, cv::COLOR_BGR2Lab);
-        const cv::Mat added = fitted(grown) & ~selected;
-        for (int y = 0; y < added.rows; ++y) {
-            const std::uint8_t* in = added.ptr<std::uint8_t>(y);
-            const auto* colours = lab.ptr<cv::Vec3b>(y);
-            auto* out = selected.ptr<std::uint8_t>(y);
-            for (int x = 0; x < added.cols; ++x)
-                if (in[x] && cv::norm(LabOf(colours[x]) - clicked) <= distance)
-                    out[x] = 255;
-        }
-        if (operation != 2)
-            selected &= fitted(grown);
+        // What the morphology adds reaches past the photo's edge only by the blend of colours an
+        // edge has (two pixels of the working copy): enough to take the thing's fringe in, so that
+        // a removal leaves no halo, and no blocks of the working copy beyond it.
+        const cv::Mat fringe = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * scale + 1, 4 * scale + 1));
+        cv::Mat near;
+        cv::dilate(selected, near, fringe);
+        const cv::Mat other = fitted(grown);
+        selected = operation == 2 ? (selected | (other & near)) : other;
     }
     coverage(full).setTo(cv::Scalar(255), selected);
     area = cv::boundingRect(selected) + full.tl();

@@ -21,9 +21,10 @@ namespace {
 // spot, a large one of a camera photo); larger or long ones (a wire, a mast) are filled by
 // shift-map inpainting, which carries the structure they cross on through them.
 constexpr int kHealSide = 1000;
-// How much of the ellipse in its box a selection covers at least to count as a spot (a disc covers
-// it whole, a diagonal stroke about a third of it).
-constexpr double kSpotFullness = 0.7;
+// How much of the ellipse in its box a selection covers at least, and at most how much more, to
+// count as a spot: a disc covers it whole, a diagonal stroke about a third of it, a rectangle (a
+// name tag) a quarter more.
+constexpr double kSpotFullness = 0.85;
 
 // A copy of the frame without its selection, its rows copied on every core: on a large photo
 // a click waits for this copy longer than for the fill itself.
@@ -81,9 +82,11 @@ protected:
         const int longer = std::max(box.width, box.height), shorter = std::min(box.width, box.height);
         // A spot is round and whole, as a click of a brush marks it; a stroke or an object's outline
         // is filled from all around it.
-        const double ellipse = CV_PI / 4.0 * box.width * box.height;
-        const bool spot =
-            longer <= kHealSide && longer <= 2 * shorter && cv::countNonZero(selected(box)) >= kSpotFullness * ellipse;
+        // The ellipse through the box's outer pixels' centres: a digital disc of any size covers it.
+        const double ellipse = std::max(1.0, CV_PI / 4.0 * (box.width - 1) * (box.height - 1));
+        const double covered = cv::countNonZero(selected(box));
+        const bool spot = longer <= kHealSide && longer <= 2 * shorter && covered >= kSpotFullness * ellipse &&
+                          covered <= ellipse / kSpotFullness;
         const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
         // An object is filled from its surroundings, within a reach that follows its width.
         const int reach = ObjectFillReach(selected(box), s.GetLookupSize());

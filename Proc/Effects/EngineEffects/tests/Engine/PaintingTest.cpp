@@ -258,14 +258,16 @@ TEST_F(PaintingTest, TheWandTakesTheClickedThingUpToItsEdges)
         UseBrush(30, 0);
         Stroke(wand, {c.click});
         const cv::Mat mask = Mask() != 0;
-        // Wrong pixels lie on the edge, 2 pixels either side at most, and are few.
+        // The outline lies on the edge: none of the thing left out but along it, and nothing
+        // taken in farther than its 2-pixel fringe.
         cv::Mat inner, outer;
         const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
         cv::erode(c.truth, inner, square, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
         cv::dilate(c.truth, outer, square);
-        const cv::Mat wrong = mask ^ c.truth;
-        EXPECT_EQ(cv::countNonZero(wrong & (inner | ~outer)), 0) << "nothing away from the edge";
-        EXPECT_LE(cv::countNonZero(wrong), cv::countNonZero(outer & ~inner) / 3) << "the outline on the edge";
+        const cv::Mat missed = c.truth & ~mask;
+        EXPECT_EQ(cv::countNonZero(missed & inner), 0) << "the thing whole";
+        EXPECT_LE(cv::countNonZero(missed), cv::countNonZero(outer & ~inner) / 8) << "up to its edge";
+        EXPECT_EQ(cv::countNonZero(mask & ~outer), 0) << "nothing past its fringe";
     }
 
     // A lower sensitivity selects more.
