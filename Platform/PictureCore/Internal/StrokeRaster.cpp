@@ -220,7 +220,7 @@ namespace {
 
 // The wand reads a working copy of at most this larger side: the regions a click means are
 // found there alone, and their edges are fitted to the photo at its full size.
-constexpr int kWandSide = 1024;
+constexpr int kWandSide = 768;
 // Graph segmentation of the working copy (smoothing, scale of the regions, smallest region):
 // regions that follow the photo's edges and take in the grain and print of a surface.
 constexpr double kSegmentSigma = 0.8, kSegmentScale = 500.0;
