@@ -340,24 +340,27 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
     const cv::Rect full = cv::Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale) &
                           cv::Rect(0, 0, colour.cols, colour.rows);
     const cv::Rect fullSize(0, 0, full.width, full.height);
-    const auto fitted = [&](const cv::Mat& mask) {
-        cv::Mat outline, fit;
-        cv::resize(mask(box), outline, cv::Size(box.width * scale, box.height * scale), 0, 0, cv::INTER_LINEAR);
-        outline(fullSize).convertTo(outline, CV_32F, 1.0 / 255.0);
-        constexpr double kEdgeContrast = 0.02 * 255.0;
-        cv::ximgproc::guidedFilter(colour(full), outline, fit, radius, kEdgeContrast * kEdgeContrast);
-        return cv::Mat(fit > 0.5);
-    };
-    cv::Mat selected = fitted(region);
-    if (grown.data != region.data) {
+    // Both outlines, before and after the morphology, fitted at once: the photo's statistics are
+    // worked out once for the two.
+    const bool morphed = grown.data != region.data;
+    cv::Mat outlines;
+    cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
+    cv::resize(outlines, outlines, cv::Size(box.width * scale, box.height * scale), 0, 0, cv::INTER_LINEAR);
+    outlines(fullSize).convertTo(outlines, CV_32F, 1.0 / 255.0);
+    constexpr double kEdgeContrast = 0.02 * 255.0;
+    cv::Mat fits;
+    cv::ximgproc::guidedFilter(colour(full), outlines, fits, radius, kEdgeContrast * kEdgeContrast);
+    std::vector<cv::Mat> fit;
+    cv::split(fits, fit);
+    cv::Mat selected = fit[0] > 0.5;
+    if (morphed) {
         // What the morphology adds reaches past the photo's edge only by the blend of colours an
         // edge has (two pixels of the working copy): enough to take the thing's fringe in, so that
         // a removal leaves no halo, and no blocks of the working copy beyond it.
-        const cv::Mat fringe = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * scale + 1, 4 * scale + 1));
-        cv::Mat near;
-        cv::dilate(selected, near, fringe);
-        const cv::Mat other = fitted(grown);
-        selected = operation == 2 ? (selected | (other & near)) : other;
+        cv::Mat away;
+        cv::distanceTransform(~selected, away, cv::DIST_L2, 3);
+        const cv::Mat other = fit[1] > 0.5;
+        selected = operation == 2 ? (selected | (other & (away <= float(2 * scale)))) : other;
     }
     coverage(full).setTo(cv::Scalar(255), selected);
     area = cv::boundingRect(selected) + full.tl();
