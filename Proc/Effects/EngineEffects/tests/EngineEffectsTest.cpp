@@ -3,6 +3,7 @@
 // frame left as it was.
 
 #include "EffectsFixture.h"
+#include "StepCounter.h"
 
 #include <CoreIface/IProgressController.h>
 #include <EffectParams/ImplPhotoNames.h>
@@ -43,13 +44,13 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
+using Zantro::Proc::Testing::StepCounter;
 
 namespace {
 
@@ -468,28 +469,6 @@ cv::Mat WaveletReference(const cv::Mat& grey, int depth, double strength)
     cv::Mat(sum + smooth).convertTo(out, CV_8U);
     return out;
 }
-
-// Counts the steps reported and asks to stop once `stopAfter` were (never when 0).
-class StepCounter : public Core::IProgressController
-{
-public:
-    explicit StepCounter(long long stopAfter = 0) : stopAfter_(stopAfter) {}
-    unsigned int AddRef() const override { return ++refs_; }
-    unsigned int GetRefCount() const override { return refs_; }
-    unsigned int Release() const override { return --refs_; }
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { maximum_ = maximum; }
-    void SetProgress(long long progress) override { steps_ = progress; }
-    void IncProgress(long long delta) override { steps_ += delta; }
-    bool CheckForStop() const override { return stopAfter_ > 0 && steps_ >= stopAfter_; }
-
-    long long maximum_ = -1;
-    long long steps_ = 0;
-
-private:
-    mutable std::atomic<unsigned int> refs_{1};
-    const long long stopAfter_;
-};
 
 TEST_F(EngineEffects, WaveletDenoiseIsTheLibrarysDilatedSplineShrinkageUpToTheEdges)
 {

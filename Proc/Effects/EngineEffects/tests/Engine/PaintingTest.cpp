@@ -1,3 +1,4 @@
+#include "../StepCounter.h"
 #include "TestSupport.h"
 
 #include <PictureCore/EffectSettingsImpl.h>
@@ -10,7 +11,6 @@
 #include <PictureCore/SettingsPainterOneInputEffect.h>
 
 #include <ConfIface/PixFmtDescription.h>
-#include <CoreIface/IProgressController.h>
 #include <EffectParams/SettingsEffectEmpty.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectMorphology.h>
@@ -21,7 +21,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
 
 using namespace Zantro;
@@ -642,27 +641,6 @@ TEST_F(PaintingTest, InpaintingFillsOnlyTheSelectionEndsItAndUndoesExactly)
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), removed), 0);
 }
 
-// Counts the steps an effect reports and asks it to stop after `stopAfter` of them.
-class StoppingProgress : public Core::IProgressController
-{
-public:
-    explicit StoppingProgress(long long stopAfter) : stopAfter_(stopAfter) {}
-    unsigned int AddRef() const override { return ++refs_; }
-    unsigned int GetRefCount() const override { return refs_; }
-    unsigned int Release() const override { return --refs_; }
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { maximum_ = maximum; }
-    void SetProgress(long long progress) override { done_ = progress; }
-    void IncProgress(long long delta) override { done_ += delta; }
-    bool CheckForStop() const override { return done_ >= stopAfter_; }
-
-    std::atomic<long long> maximum_{0}, done_{0};
-
-private:
-    const long long stopAfter_;
-    mutable std::atomic<unsigned int> refs_{1};
-};
-
 // The object fill reports its steps to the progress window; a stop between two leaves the photo
 // and its marking as they were, with no step in the history, and a later fill goes through.
 TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
@@ -675,20 +653,20 @@ TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
     inpaint.SetLookupSize(15.0);
     EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
 
-    StoppingProgress stop(2);
+    Proc::Testing::StepCounter stop(2);
     core->SetProgressController(&stop);
     EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
     EXPECT_GT(stop.maximum_, 2) << "a bar of several steps";
-    EXPECT_EQ(stop.done_, 2);
+    EXPECT_EQ(stop.steps_, 2);
     EXPECT_EQ(core->GetHistoryPosition(), position);
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
     EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
 
-    StoppingProgress never(1000);
+    Proc::Testing::StepCounter never;
     core->SetProgressController(&never);
     core->ApplyEffectsSettings(removal, {});
     core->SetProgressController(nullptr);
-    EXPECT_EQ(never.done_, never.maximum_) << "every step reported";
+    EXPECT_EQ(never.steps_, never.maximum_) << "every step reported";
     EXPECT_EQ(core->GetHistoryPosition(), position + 1);
     EXPECT_GT(Differing(MatOf(core->GetCurrentImage()), photo), 0);
 }
