@@ -512,15 +512,15 @@ TEST_F(EngineEffects, WaveletDenoiseReportsALevelOfAPlaneAStepAndAStopLeavesTheF
     effect->SetProgressController(&all);
     auto frame = Bgr(picture);
     effect->Process(frame);
-    EXPECT_EQ(all.maximum_, 12) << "four levels of three planes";
-    EXPECT_EQ(all.steps_, 12);
+    EXPECT_EQ(all.Maximum(), 12) << "four levels of three planes";
+    EXPECT_EQ(all.Steps(), 12);
 
     StepCounter stopping(5);
     effect->SetProgressController(&stopping);
     auto untouched = Bgr(picture);
     auto given = untouched;
     EXPECT_THROW(effect->Process(given), std::exception);
-    EXPECT_EQ(stopping.steps_, 5) << "it stops at the next level";
+    EXPECT_EQ(stopping.Steps(), 5) << "it stops at the next level";
     EXPECT_EQ(MaxDiff(Plane(*untouched, 0), picture), 0);
     effect->SetProgressController(nullptr);
 }

@@ -6,7 +6,8 @@
 
 namespace Zantro::Proc::Testing {
 
-// Counts the steps an effect reports and asks it to stop once `stopAfter` were (never when 0).
+// Counts the steps an effect reports, from any thread, and asks it to stop once `stopAfter` were
+// (never when 0).
 class StepCounter : public Core::IProgressController
 {
 public:
@@ -20,12 +21,15 @@ public:
     void IncProgress(long long delta) override { steps_ += delta; }
     bool CheckForStop() const override { return stopAfter_ > 0 && steps_ >= stopAfter_; }
 
-    long long maximum_ = -1;
-    long long steps_ = 0;
+    // The maximum last set, -1 before any.
+    long long Maximum() const { return maximum_; }
+    long long Steps() const { return steps_; }
 
 private:
     mutable std::atomic<unsigned int> refs_{1};
     const long long stopAfter_;
+    std::atomic<long long> maximum_{-1};
+    std::atomic<long long> steps_{0};
 };
 
 } // namespace Zantro::Proc::Testing

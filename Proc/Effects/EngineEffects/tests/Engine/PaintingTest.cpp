@@ -656,8 +656,8 @@ TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
     Proc::Testing::StepCounter stop(2);
     core->SetProgressController(&stop);
     EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
-    EXPECT_GT(stop.maximum_, 2) << "a bar of several steps";
-    EXPECT_EQ(stop.steps_, 2);
+    EXPECT_GT(stop.Maximum(), 2) << "a bar of several steps";
+    EXPECT_EQ(stop.Steps(), 2);
     EXPECT_EQ(core->GetHistoryPosition(), position);
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
     EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
@@ -666,7 +666,7 @@ TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
     core->SetProgressController(&never);
     core->ApplyEffectsSettings(removal, {});
     core->SetProgressController(nullptr);
-    EXPECT_EQ(never.steps_, never.maximum_) << "every step reported";
+    EXPECT_EQ(never.Steps(), never.Maximum()) << "every step reported";
     EXPECT_EQ(core->GetHistoryPosition(), position + 1);
     EXPECT_GT(Differing(MatOf(core->GetCurrentImage()), photo), 0);
 }
