@@ -23,8 +23,9 @@ void SettingsPainterSelWand::SetSensitivity(int sensitivity)
 
 int SettingsPainterSelWand::GetColorDistance() const
 {
-    constexpr int widest = 40;
-    constexpr int narrowest = 4;
+    // Lab units: the widest takes in the shading of a surface, the narrowest only its own tone.
+    constexpr int widest = 28;
+    constexpr int narrowest = 3;
     const int span = SENSITIVITY_MAX - SENSITIVITY_MIN;
     return widest - ((widest - narrowest) * (sensitivity_ - SENSITIVITY_MIN) + span / 2) / span;
 }

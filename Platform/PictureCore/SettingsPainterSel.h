@@ -75,8 +75,9 @@ protected:
     SettingsPainterSelPolygon(const SettingsPainterSelPolygon&) = default;
 };
 
-// Selects the 4-connected region around the clicked pixel whose colour differs from the
-// clicked one by at most GetColorDistance() in each channel, then applies the morphology.
+// Selects the area of the picture the click is on: its regions of like colour joined to the
+// clicked one within GetColorDistance() of its colour, then applies the morphology, with the
+// outline on the picture's own edges.
 class PICTURECORE_EXPORT SettingsPainterSelWand : public SettingsPainterEffectsPackageWithBrush
 {
     PICTURECORE_DECLARE_PAINTER(SettingsPainterSelWand)
@@ -90,9 +91,9 @@ public:
     int GetSensitivity() const { return sensitivity_; }
     // Clamped to SENSITIVITY_MIN..SENSITIVITY_MAX; a higher value selects fewer colours.
     void SetSensitivity(int sensitivity);
-    // The largest difference per channel from the clicked colour a selected pixel may have:
-    // 40 at the lowest sensitivity, falling linearly to 4 at the highest (wider ranges run
-    // over the edges of what was clicked into most of a photo).
+    // The largest difference (in Lab units) from the clicked colour a selected region may have:
+    // 28 at the lowest sensitivity, falling linearly to 3 at the highest (wider ranges run over
+    // the edges of what was clicked into most of a photo).
     int GetColorDistance() const;
     // The morphology applied to the region, as the values of a SettingsEffectMorphology.
     struct Morphology

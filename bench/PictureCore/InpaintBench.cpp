@@ -4,7 +4,10 @@
 // source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
 // structural similarity of the filled hole with the photo that was there, and its grain (see
 // Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
-// beside cv::floodFill plus cv::dilate.
+// beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke over the
+// astronaut's chest at 512 px and 24 MP beside the OpenCV inpainting calls on the same crop of the
+// same photo: the stroke is 24 screen pixels wide at the zoom that fits the photo into a
+// 1200 x 800 canvas (120 image pixels on 24 MP), about 120 screen pixels long.
 
 #include "EngineBenchStart.h"
 
@@ -26,6 +29,8 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
+#include <opencv2/ximgproc/edge_filter.hpp>
+#include <opencv2/ximgproc/segmentation.hpp>
 #include <opencv2/xphoto/inpainting.hpp>
 
 #include <algorithm>
@@ -193,26 +198,28 @@ BENCHMARK(BM_ObjectRemoval)
     ->UseManualTime()
     ->Iterations(1);
 
-// The object-removal wand (sensitivity 29, the panel's default colour difference of 90, grown
-// twice by 5 x 5) on the coffee photo at 24 MP beside cv::floodFill plus cv::dilate.
+// The object-removal wand at the panel's default colour difference of 90 (sensitivity 20, grown
+// twice by 5 x 5), clicking the astronaut's suit at 24 MP, beside the OpenCV calls it rests on:
+// the graph segmentation of the same 768-pixel working copy and the guided filter that fits the
+// selected box's outline to the full-size photo.
 void BM_Wand24MP(benchmark::State& state)
 {
     Bench::StartEngine();
     cv::Mat photo;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/coffee.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
     const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
     SettingsBrush brush;
     brush.SetSize(30);
     brush.SetSmooth(0);
     core->SetBrushSettings(brush);
     auto wand = SettingsPainterSelWand::Create();
-    wand->SetSensitivity(29);
+    wand->SetSensitivity(20);
     wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
                                                                Proc::SettingsEffectMorphology::Kernel(0), 2));
-    const int distance = wand->GetColorDistance();
-    const cv::Point seed(4500, 3000);
+    const cv::Point seed(60 * 6000 / 512, 330 * 4000 / 512);
     double ours = 0, bare = 0;
     int selected = 0;
+    cv::Rect box;
     for (auto _ : state) {
         const double t = Seconds([&] {
             core->SetPainter(wand);
@@ -221,21 +228,96 @@ void BM_Wand24MP(benchmark::State& state)
         });
         state.SetIterationTime(t);
         ours += t;
-        selected = cv::countNonZero(MatOf(core->GetSelectionMask(-1), CV_8U));
+        const cv::Mat mask = MatOf(core->GetSelectionMask(-1), CV_8U);
+        selected = cv::countNonZero(mask);
+        box = cv::boundingRect(mask);
         core->Undo();
         bare += Seconds([&] {
-            cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U), image = photo.clone(), grown;
-            cv::floodFill(image, fill, seed, cv::Scalar(), nullptr, cv::Scalar::all(distance),
-                          cv::Scalar::all(distance),
-                          4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-            cv::dilate(fill(cv::Rect(1, 1, photo.cols, photo.rows)), grown,
-                       cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)), cv::Point(-1, -1), 2);
+            cv::Mat work, labels, outline, fitted;
+            cv::resize(photo, work, cv::Size(750, 500), 0, 0, cv::INTER_AREA);
+            cv::ximgproc::segmentation::createGraphSegmentation(0.8, 500.0f, 20)->processImage(work, labels);
+            cv::Mat(box.size(), CV_32F, cv::Scalar(1.0f)).copyTo(outline);
+            cv::ximgproc::guidedFilter(photo(box), outline, fitted, 16, 26.0);
+            benchmark::DoNotOptimize(fitted.data);
         });
     }
-    state.counters["vs_floodfill"] = ours / bare;
-    state.counters["floodfill_s"] = bare / double(state.iterations());
+    state.counters["vs_opencv"] = ours / bare;
+    state.counters["opencv_s"] = bare / double(state.iterations());
     state.counters["selected_px"] = selected;
 }
 BENCHMARK(BM_Wand24MP)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The crop the fill works in: the hole's box widened by one and a half times its width (the
+// source distance of 15) and a few pixels.
+cv::Rect CropOf(const cv::Mat& hole)
+{
+    const cv::Rect box = cv::boundingRect(hole);
+    cv::Mat padded, distance;
+    cv::copyMakeBorder(hole(box), padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::distanceTransform(padded != 0, distance, cv::DIST_L2, 3);
+    double radius = 0;
+    cv::minMaxLoc(distance, nullptr, &radius);
+    const int room = std::max(28, int(std::ceil(2.0 * radius * 1.5))) + 8;
+    return cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
+           cv::Rect(0, 0, hole.cols, hole.rows);
+}
+
+void BM_EraseStroke(benchmark::State& state)
+{
+    Bench::StartEngine();
+    const cv::Size size(int(state.range(0)), int(state.range(1)));
+    const cv::Mat original = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    cv::Mat photo;
+    cv::resize(original, photo, size, 0, 0, size.width > original.cols ? cv::INTER_CUBIC : cv::INTER_AREA);
+    const double zoom = std::min(1.0, std::min(1200.0 / size.width, 800.0 / size.height));
+    const double sx = size.width / 512.0, sy = size.height / 512.0;
+    const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
+    SettingsBrush brush;
+    brush.SetSize(unsigned(std::lround(24.0 / zoom)));
+    brush.SetSmooth(0);
+    brush.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    core->SetBrushSettings(brush);
+    core->SetPainter(SettingsPainterSelBrush::Create());
+    // Across the mission patch, left to right, as a hand draws it: a point every few pixels.
+    const cv::Point2d from(150 * sx, 370 * sy), to(210 * sx, 395 * sy);
+    core->BeginPaint(int(from.x), int(from.y));
+    for (int i = 1; i <= 40; ++i) {
+        const cv::Point2d p = from + (to - from) * (i / 40.0);
+        core->Paint(int(p.x), int(p.y));
+    }
+    core->EndPaint(int(to.x), int(to.y), 0);
+    const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
+    const cv::Rect crop = CropOf(hole);
+
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15.0);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+    double ours = 0, shiftMap = 0, telea = 0;
+    for (auto _ : state) {
+        const double t = Seconds([&] { core->ApplyEffectsSettings(removal, {}); });
+        state.SetIterationTime(t);
+        ours += t;
+        core->Undo();
+        const cv::Mat part = photo(crop).clone(), partHole = hole(crop).clone();
+        const cv::Mat known = partHole == 0;
+        cv::Mat out;
+        shiftMap += Seconds([&] { cv::xphoto::inpaint(part, known, out, cv::xphoto::INPAINT_SHIFTMAP); });
+        telea += Seconds([&] { cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA); });
+    }
+    const double n = double(state.iterations());
+    state.counters["vs_shiftmap"] = ours / shiftMap;
+    state.counters["vs_telea"] = ours / telea;
+    state.counters["shiftmap_s"] = shiftMap / n;
+    state.counters["telea_s"] = telea / n;
+    state.counters["hole_px"] = cv::countNonZero(hole);
+    state.counters["crop_px"] = crop.area();
+}
+BENCHMARK(BM_EraseStroke)
+    ->Args({512, 512})
+    ->Args({6000, 4000})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 } // namespace

@@ -1,6 +1,6 @@
 // The engine's painters on a 24-megapixel photo, each beside the same work done directly with
-// OpenCV: one soft-brush step, a magic-wand fill (its ratio reported) and a mask blend. Compare
-// each other pair's times.
+// OpenCV: one soft-brush step and a mask blend. Compare each pair's times. (The magic wand stands
+// beside the OpenCV calls it rests on in InpaintBench.cpp.)
 
 #include "EngineBenchStart.h"
 
@@ -31,9 +31,8 @@ namespace {
 constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 constexpr int kBrush = 100;
 constexpr int kSmooth = 50;
-constexpr int kSensitivity = 60;
 
-// A smooth picture with broad areas of similar colour, where the wand has a region to fill.
+// A smooth picture with broad areas of similar colour.
 cv::Mat Landscape()
 {
     cv::Mat pixels(kHeight, kWidth, CV_8UC4);
@@ -114,43 +113,6 @@ void BM_OpenCvSoftBrushStamp(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenCvSoftBrushStamp)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The engine's wand click beside cv::floodFill of the same seed and range, alternating in one
-// run; the counter is their ratio.
-void BM_EngineWand(benchmark::State& state)
-{
-    auto core = Env().Engine();
-    // A hard edge: floodFill feathers nothing either.
-    SettingsBrush hard;
-    hard.SetSmooth(0);
-    core->SetBrushSettings(hard);
-    auto wand = SettingsPainterOneInputEffectWand::Create();
-    wand->SetSensitivity(kSensitivity);
-    core->SetPainter(wand);
-    const cv::Scalar range = cv::Scalar::all(wand->GetColorDistance());
-    cv::Mat colour;
-    cv::cvtColor(Env().pixels, colour, cv::COLOR_BGRA2BGR);
-    // The engine converts the photo once per state: the first click does it, outside the timing.
-    core->BeginPaint(3000, 2000);
-    core->CancelPaint(0);
-    double ours = 0, peer = 0;
-    for (auto _ : state) {
-        const double t = Bench::Seconds([&] {
-            core->BeginPaint(3000, 2000);
-            core->CancelPaint(0);
-        });
-        state.SetIterationTime(t);
-        ours += t;
-        peer += Bench::Seconds([&] {
-            cv::Mat fill = cv::Mat::zeros(kHeight + 2, kWidth + 2, CV_8U);
-            cv::floodFill(colour, fill, {3000, 2000}, cv::Scalar(), nullptr, range, range,
-                          4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-            benchmark::DoNotOptimize(fill.data);
-        });
-    }
-    state.counters["vs_floodfill"] = ours / peer;
-}
-BENCHMARK(BM_EngineWand)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 // The blend alone: the background chain's result is given, as on a strength drag.
 void BM_MaskBlend(benchmark::State& state)

@@ -1,11 +1,14 @@
 #include "StrokeRaster.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc/edge_filter.hpp>
+#include <opencv2/ximgproc/segmentation.hpp>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace Zantro::PictureCore::Internal::StrokeRaster {
 
@@ -213,31 +216,155 @@ cv::Mat ColourOf(const cv::Mat& pixels)
     return colour;
 }
 
+namespace {
+
+// The wand reads a working copy of at most this larger side: the regions a click means are
+// found there alone, and their edges are fitted to the photo at its full size.
+constexpr int kWandSide = 768;
+// Graph segmentation of the working copy (smoothing, scale of the regions, smallest region):
+// regions that follow the photo's edges and take in the grain and print of a surface.
+constexpr double kSegmentSigma = 0.8, kSegmentScale = 500.0;
+constexpr int kSegmentSmallest = 20;
+// A neighbouring region joins when its colour lies within the tolerance of the clicked one and
+// within this share of it of the region it borders: a soft shading passes, an edge does not.
+constexpr double kStepShare = 0.3;
+
+// Lab colour (L 0..100) of an 8-bit Lab pixel.
+cv::Vec3d LabOf(const cv::Vec3b& v)
+{
+    return {v[0] * 100.0 / 255.0, double(v[1]) - 128.0, double(v[2]) - 128.0};
+}
+
+// The segments of `work` joined to the one at `seed`, as 255 in a mask of work's size, and the
+// clicked segment's mean Lab colour.
+cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Vec3d& clickedColour)
+{
+    cv::Mat labels;
+    cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
+        ->processImage(work, labels);
+    double most = 0;
+    cv::minMaxLoc(labels, nullptr, &most);
+    const std::size_t count = std::size_t(most) + 1;
+    cv::Mat lab;
+    cv::cvtColor(work, lab, cv::COLOR_BGR2Lab);
+    std::vector<cv::Vec3d> mean(count);
+    std::vector<int> size(count, 0);
+    std::vector<std::uint64_t> pairs;
+    for (int y = 0; y < work.rows; ++y) {
+        const int* row = labels.ptr<int>(y);
+        const int* below = y + 1 < work.rows ? labels.ptr<int>(y + 1) : nullptr;
+        const auto* colours = lab.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < work.cols; ++x) {
+            const int l = row[x];
+            mean[std::size_t(l)] += LabOf(colours[x]);
+            ++size[std::size_t(l)];
+            for (const int other : {x + 1 < work.cols ? row[x + 1] : l, below ? below[x] : l})
+                if (other != l)
+                    pairs.push_back(std::uint64_t(std::min(l, other)) << 32 | std::uint64_t(std::max(l, other)));
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        mean[i] /= double(std::max(size[i], 1));
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    std::vector<std::vector<int>> neighbours(count);
+    for (const std::uint64_t pair : pairs) {
+        const int a = int(pair >> 32), b = int(pair & 0xffffffffu);
+        neighbours[std::size_t(a)].push_back(b);
+        neighbours[std::size_t(b)].push_back(a);
+    }
+    const int clicked = labels.at<int>(seed);
+    clickedColour = mean[std::size_t(clicked)];
+    std::vector<char> joined(count, 0);
+    std::vector<int> open{clicked};
+    joined[std::size_t(clicked)] = 1;
+    while (!open.empty()) {
+        const int from = open.back();
+        open.pop_back();
+        for (const int to : neighbours[std::size_t(from)]) {
+            if (joined[std::size_t(to)])
+                continue;
+            if (cv::norm(mean[std::size_t(to)] - mean[std::size_t(clicked)]) > tolerance ||
+                cv::norm(mean[std::size_t(to)] - mean[std::size_t(from)]) > kStepShare * tolerance)
+                continue;
+            joined[std::size_t(to)] = 1;
+            open.push_back(to);
+        }
+    }
+    cv::Mat region(work.size(), CV_8U);
+    for (int y = 0; y < work.rows; ++y) {
+        const int* row = labels.ptr<int>(y);
+        auto* out = region.ptr<std::uint8_t>(y);
+        for (int x = 0; x < work.cols; ++x)
+            out[x] = joined[std::size_t(row[x])] ? 255 : 0;
+    }
+    return region;
+}
+
+} // namespace
+
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                    const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area)
 {
-    cv::Mat fill = cv::Mat::zeros(colour.rows + 2, colour.cols + 2, CV_8U);
-    cv::Mat region = fill(cv::Rect(1, 1, colour.cols, colour.rows));
+    cv::Mat coverage = cv::Mat::zeros(colour.size(), CV_8U);
     area = cv::Rect();
     if (!cv::Rect(0, 0, colour.cols, colour.rows).contains(seed))
-        return region;
-    const cv::Scalar range = cv::Scalar::all(std::max(0, distance));
-    // The image is only read: the fill goes to the mask alone.
-    cv::floodFill(colour, fill, seed, cv::Scalar(), &area, range, range,
-                  4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        return coverage;
+    const int scale = std::max(1, (std::max(colour.cols, colour.rows) + kWandSide - 1) / kWandSide);
+    cv::Mat work = colour;
+    if (scale > 1)
+        cv::resize(colour, work, cv::Size((colour.cols + scale - 1) / scale, (colour.rows + scale - 1) / scale), 0, 0,
+                   cv::INTER_AREA);
+    const cv::Point at(std::min(seed.x / scale, work.cols - 1), std::min(seed.y / scale, work.rows - 1));
+    cv::Vec3d clicked;
+    const cv::Mat region = JoinedSegments(work, at, std::max(0, distance), clicked);
+    cv::Mat grown;
     const int operation = morphology.operation;
-    if (operation >= 1 && operation <= 4 && morphology.iterations > 0) {
+    if (operation < 1 || operation > 4 || morphology.iterations <= 0) {
+        grown = region;
+    } else {
         const int k = std::max(0, morphology.kernelSize);
         const int shape = std::clamp(morphology.kernel, 0, 2);
         const cv::Mat kernel = cv::getStructuringElement(shape, cv::Size(2 * k + 1, 2 * k + 1));
-        // Only the region's surroundings can change, by at most the kernel's reach per pass.
-        const int reach = (k + 1) * morphology.iterations;
-        area = cv::Rect(area.x - reach, area.y - reach, area.width + 2 * reach, area.height + 2 * reach) &
-               cv::Rect(0, 0, colour.cols, colour.rows);
-        cv::Mat part = region(area);
-        cv::morphologyEx(part.clone(), part, operation - 1, kernel, cv::Point(-1, -1), morphology.iterations);
+        cv::morphologyEx(region, grown, operation - 1, kernel, cv::Point(-1, -1), morphology.iterations);
     }
-    return region;
+    const cv::Rect found = cv::boundingRect(region | grown);
+    if (found.empty())
+        return coverage;
+    // The region's edges laid onto the photo's own: the working copy's coarse outline, smoothed
+    // under the guidance of the full-size picture, is cut where the photo's edges are.
+    const int radius = 2 * scale;
+    const int reach = radius + 1;
+    const cv::Rect box = cv::Rect(found.x - reach, found.y - reach, found.width + 2 * reach, found.height + 2 * reach) &
+                         cv::Rect(0, 0, work.cols, work.rows);
+    const cv::Rect full = cv::Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale) &
+                          cv::Rect(0, 0, colour.cols, colour.rows);
+    const cv::Rect fullSize(0, 0, full.width, full.height);
+    // Both outlines, before and after the morphology, fitted at once: the photo's statistics are
+    // worked out once for the two.
+    const bool morphed = grown.data != region.data;
+    cv::Mat outlines;
+    cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
+    cv::resize(outlines, outlines, cv::Size(box.width * scale, box.height * scale), 0, 0, cv::INTER_LINEAR);
+    outlines(fullSize).convertTo(outlines, CV_32F, 1.0 / 255.0);
+    constexpr double kEdgeContrast = 0.02 * 255.0;
+    cv::Mat fits;
+    cv::ximgproc::guidedFilter(colour(full), outlines, fits, radius, kEdgeContrast * kEdgeContrast);
+    std::vector<cv::Mat> fit;
+    cv::split(fits, fit);
+    cv::Mat selected = fit[0] > 0.5;
+    if (morphed) {
+        // What the morphology adds reaches past the photo's edge only by the blend of colours an
+        // edge has (two pixels of the working copy): enough to take the thing's fringe in, so that
+        // a removal leaves no halo, and no blocks of the working copy beyond it.
+        cv::Mat away;
+        cv::distanceTransform(~selected, away, cv::DIST_L2, 3);
+        const cv::Mat other = fit[1] > 0.5;
+        selected = operation == 2 ? (selected | (other & (away <= float(2 * scale)))) : other;
+    }
+    coverage(full).setTo(cv::Scalar(255), selected);
+    area = cv::boundingRect(selected) + full.tl();
+    return coverage;
 }
 
 void Feather(cv::Mat& coverage, cv::Rect& area, double sigma)

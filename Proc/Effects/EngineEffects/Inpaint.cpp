@@ -1,16 +1,17 @@
 #include "ColorConvert.h"
 #include "Creators.h"
+#include "ObjectFill.h"
 #include "PatchHeal.h"
 #include "PlaneMat.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/xphoto/inpainting.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -20,6 +21,10 @@ namespace {
 // spot, a large one of a camera photo); larger or long ones (a wire, a mast) are filled by
 // shift-map inpainting, which carries the structure they cross on through them.
 constexpr int kHealSide = 1000;
+// How much of the ellipse in its box a selection covers at least, and at most how much more, to
+// count as a spot: a disc covers it whole, a diagonal stroke about a third of it, a rectangle (a
+// name tag) a quarter more.
+constexpr double kSpotFullness = 0.85;
 
 // A copy of the frame without its selection, its rows copied on every core: on a large photo
 // a click waits for this copy longer than for the fill itself.
@@ -75,10 +80,18 @@ protected:
         }
         FramePtr result = CopyWithoutSelection(*frame, Frames());
         const int longer = std::max(box.width, box.height), shorter = std::min(box.width, box.height);
-        const bool spot = longer <= kHealSide && longer <= 2 * shorter;
+        // A spot is round and whole, as a click of a brush marks it; a stroke or an object's outline
+        // is filled from all around it.
+        // The ellipse through the box's outer pixels' centres: a digital disc of any size covers it.
+        const double ellipse = std::max(1.0, CV_PI / 4.0 * (box.width - 1) * (box.height - 1));
+        const double covered = cv::countNonZero(selected(box));
+        const bool spot = longer <= kHealSide && longer <= 2 * shorter && covered >= kSpotFullness * ellipse &&
+                          covered <= ellipse / kSpotFullness;
         const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
+        // An object is filled from its surroundings, within a reach that follows its width.
+        const int reach = ObjectFillReach(selected(box), s.GetLookupSize());
         // A spot's piece lies within the margin: the area holds it whole.
-        const int room = spot ? HealMargin(longer, margin) : margin;
+        const int room = spot ? HealMargin(longer, margin) : reach + 8;
         cv::Rect area = cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
                         cv::Rect(0, 0, selected.cols, selected.rows);
         // Subsampled chroma: the area starts and ends on chroma samples.
@@ -98,11 +111,7 @@ protected:
         const FramePtr filled = ProcessColoursInBgr(*part, Frames(), [&](cv::Mat& bgr) {
             if (spot && HealFromNearby(bgr, partHole, margin))
                 return;
-            cv::Mat lab, known = partHole == 0, out;
-            cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
-            cv::xphoto::inpaint(lab, known, out, cv::xphoto::INPAINT_SHIFTMAP);
-            cv::cvtColor(out, lab, cv::COLOR_Lab2BGR);
-            lab.copyTo(bgr, partHole);
+            FillObject(bgr, partHole, reach, StepOfProgress(ObjectFillSteps(partHole)));
         });
         // Back into the frame through the selection alone, plane by plane.
         FramePtr target = result->Clone(IDataVideo::CLONE_SHARED);
@@ -117,6 +126,24 @@ protected:
             src.copyTo(dst, mask);
         });
         frame = result;
+    }
+
+private:
+    // One step of `steps` done; a stop request ends the fill, and the frame stays as it was.
+    std::function<void()> StepOfProgress(int steps) const
+    {
+        const auto& progress = GetProgressController();
+        if (progress) {
+            progress->SetMaximum(steps);
+            progress->SetProgress(0);
+        }
+        return [progress] {
+            if (!progress)
+                return;
+            progress->IncProgress(1);
+            if (progress->CheckForStop())
+                Fail("Object removal was cancelled");
+        };
     }
 };
 

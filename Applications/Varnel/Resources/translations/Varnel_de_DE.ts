@@ -4973,6 +4973,10 @@ holen</translation>
         <source>Detailed instructions</source>
         <translation>Ausführliche Anleitung</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>So entfernen Sie Objekte</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

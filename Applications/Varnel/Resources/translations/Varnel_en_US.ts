@@ -4973,6 +4973,10 @@ changes</translation>
         <source>Detailed instructions</source>
         <translation>Detailed instructions</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>How to erase objects</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

@@ -4973,6 +4973,10 @@ cambios</translation>
         <source>Detailed instructions</source>
         <translation>Instrucciones detalladas</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Cómo borrar objetos</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

@@ -4973,6 +4973,10 @@ modifications</translation>
         <source>Detailed instructions</source>
         <translation>Instructions détaillées</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Comment effacer des objets</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

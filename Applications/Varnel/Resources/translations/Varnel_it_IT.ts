@@ -4973,6 +4973,10 @@ modifiche</translation>
         <source>Detailed instructions</source>
         <translation>Istruzioni dettagliate</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Come cancellare gli oggetti</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

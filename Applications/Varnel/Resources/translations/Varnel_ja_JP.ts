@@ -4973,6 +4973,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Detailed instructions</source>
         <translation>詳しい説明</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>オブジェクトを消去する方法</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

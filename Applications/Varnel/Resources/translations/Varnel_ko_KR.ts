@@ -4973,6 +4973,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Detailed instructions</source>
         <translation>자세한 안내</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>개체를 지우는 방법</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

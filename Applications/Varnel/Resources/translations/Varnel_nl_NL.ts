@@ -4973,6 +4973,10 @@ uitvoeren</translation>
         <source>Detailed instructions</source>
         <translation>Uitgebreide instructies</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Zo wis je objecten</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

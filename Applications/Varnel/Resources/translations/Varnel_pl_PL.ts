@@ -4973,6 +4973,10 @@ zmiany</translation>
         <source>Detailed instructions</source>
         <translation>Szczegółowa instrukcja</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Jak usuwać obiekty</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

@@ -4973,6 +4973,10 @@ alterações</translation>
         <source>Detailed instructions</source>
         <translation>Instruções detalhadas</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Como apagar objetos</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

@@ -4973,6 +4973,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Detailed instructions</source>
         <translation>Подробная инструкция</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Как удалять объекты</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

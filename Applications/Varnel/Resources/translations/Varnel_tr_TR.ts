@@ -4973,6 +4973,10 @@ yinele</translation>
         <source>Detailed instructions</source>
         <translation>Ayrıntılı talimatlar</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>Nesneler nasıl silinir</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

@@ -4973,6 +4973,10 @@ please check your internet connection or contact our technical support.</source>
         <source>Detailed instructions</source>
         <translation>詳細說明</translation>
     </message>
+    <message>
+        <source>How to erase objects</source>
+        <translation>如何擦除物件</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelPresets::IntensityWidget</name>

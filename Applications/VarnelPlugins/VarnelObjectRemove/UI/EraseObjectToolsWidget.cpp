@@ -6,6 +6,7 @@
 
 #include <VarnelUtil/DrawingTools/BrushSettings.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -15,6 +16,7 @@
 #include <Interfaces/IRequestManager.h>
 #include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PaintTools.h>
+#include <Interfaces/PropertyConstants.h>
 
 #include <Application/Application.h>
 #include <Application/URLKeys.h>
@@ -129,7 +131,7 @@ EraseObjectToolsWidget::EraseObjectToolsWidget(const std::weak_ptr<IPaintTool>& 
     ui.blurWidget->SetConstraint(0, 100);
     ui.sensitivityWidget->SetConstraint(10, 100);
     LoadSettings();
-    UpdateCloneToolTip();
+    UpdateToolTips();
     d->currentToolButton = ui.brushButton;
 
     connect(ui.brushButton, &QToolButton::clicked, this, [this] { OnBrushButtonClicked(); });
@@ -259,6 +261,7 @@ void EraseObjectToolsWidget::OnLassoToolActivated()
     ApplySliderLayout({0, {}});
     d->previousToolButton = nullptr;
     d->currentToolButton = d->ui.lassoButton->GetCurrentControl().data();
+    UpdateToolTips();
 }
 
 void EraseObjectToolsWidget::ShowStampInfoTip()
@@ -328,10 +331,21 @@ void EraseObjectToolsWidget::OnStartErasingClicked()
         PictureCore::StatisticSettings statistics(IStatisticsEventHandler::NAME_OBJECT_RM, {});
         statistics.AddSetting(IStatisticsEventHandler::KEY_OBJECT_RM_VARIATION, variation.str());
         settings.SetStatisticSettings(statistics);
-        const auto drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+        const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        const auto drawer = controller->GetVarnelDrawer();
         // One removal per click: the button comes back with the engine's next frame.
         d->ui.startButton->setEnabled(false);
-        drawer->ApplyEffectsSettings(settings, {});
+        try {
+            // On a camera photo the fill takes seconds: the window keeps painting meanwhile and
+            // the progress window can cancel it.
+            RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(settings, {}); });
+        } catch (const LongOperationCancelled&) {
+            // The photo and its marking are as they were: the marking can be erased again.
+            Refresh();
+        } catch (...) {
+            Refresh();
+            throw;
+        }
     });
 }
 
@@ -459,15 +473,23 @@ void EraseObjectToolsWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         d->ui.retranslateUi(this);
         UpdateSliderCaptions();
-        UpdateCloneToolTip();
+        UpdateToolTips();
     }
 }
 
-void EraseObjectToolsWidget::UpdateCloneToolTip()
+void EraseObjectToolsWidget::UpdateToolTips()
 {
     d->ui.cloneButton->setToolTip(
         QCoreApplication::translate("EraseObjectToolsWidget", "Clone stamp: %1+click sets the source to copy from")
             .arg(CloneSourceModifier::Current().name));
+    // The picture buttons are named by their tips for assistive technology: the info tip's button
+    // with its anchor, and the lasso selector by the lasso it shows.
+    const QString hint = tr("How to erase objects");
+    d->ui.baseHintToolButton->setToolTip(hint);
+    d->ui.baseHintInvisibleButton->setToolTip(hint);
+    if (const QAbstractButton* lasso = d->ui.lassoButton->GetCurrentControl().data())
+        d->ui.lassoButton->setToolTip(QCoreApplication::translate(
+            "Zantro::Varnel::ToolButtonWithMenu", lasso->property(PropertyConstants::TOOLTIP).toString().toUtf8()));
 }
 
 } // namespace Zantro::Varnel::VarnelObjectRemove

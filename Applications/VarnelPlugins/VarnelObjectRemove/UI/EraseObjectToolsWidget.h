@@ -86,7 +86,7 @@ private:
     void ApplySliderLayout(const SliderLayout& layout);
     void UpdateSliderCaptions();
     // The clone button's tool tip names the key that sets the clone source.
-    void UpdateCloneToolTip();
+    void UpdateToolTips();
     void FilePaintModes();
     void Refresh();
     bool HasOwnSelection() const;

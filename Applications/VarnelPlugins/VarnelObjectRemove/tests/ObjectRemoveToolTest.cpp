@@ -8,6 +8,7 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
 #include <VarnelUtil/UI/Widgets/LassoSelectionWidget.h>
@@ -369,6 +370,8 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
     }
 }
 
+// The default colour difference on the astronaut: a click takes the thing it lands on, whole,
+// and stops at its edges. Each object is given by a box it fills and a larger box it stays in.
 TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
@@ -377,11 +380,13 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
     {
         const char* what;
         QPointF at;
-        double largest;
+        cv::Rect filled; // mostly selected
+        cv::Rect within; // nothing selected outside
     } clicks[] = {
-        {"the cheek", {240, 150}, 0.08},
-        {"the orange suit", {325, 490}, 0.30},
-        {"the grey wall", {100, 40}, 0.25},
+        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}},
+        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}},
     };
     for (const auto& row : clicks) {
         SCOPED_TRACE(row.what);
@@ -390,14 +395,35 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
         Click(row.at);
         Settle();
         ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
-        const cv::Mat mask = Mask();
-        EXPECT_NE(mask.at<std::uint8_t>(int(row.at.y()), int(row.at.x())), 0) << "the clicked pixel";
-        const double share = double(cv::countNonZero(mask)) / double(mask.total());
-        EXPECT_GT(share, 0.0005);
-        EXPECT_LT(share, row.largest) << "not the photo around it";
+        const cv::Mat mask = Mask() != 0;
+        const double inside = double(cv::countNonZero(mask(row.filled))) / double(row.filled.area());
+        cv::Mat outside = mask.clone();
+        outside(row.within).setTo(0);
+        EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
+        EXPECT_LE(cv::countNonZero(outside), row.filled.area() / 50) << "nothing past its edges";
         Button("clearSelectionButton")->click();
         Settle();
     }
+}
+
+// A button of the panel showing a picture or nothing is read out by its tip: each has one, and
+// the lasso selector's names the lasso it shows. (The parts of the widget kit's own widgets, a
+// drop-down arrow or a tip's close button, are the kit's.)
+TEST_F(ObjectRemoveToolTest, EveryPictureButtonHasATip)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    int pictures = 0;
+    for (const QAbstractButton* button : panel->findChildren<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (!IconButtonNames::IsIconButton(*button))
+            continue;
+        ++pictures;
+        EXPECT_GT(button->toolTip().trimmed().size(), 1) << button->objectName().toStdString();
+    }
+    EXPECT_GE(pictures, 3) << "the tip's button, its anchor and the lasso selector at least";
+    auto* lassos = Child<LassoSelectionWidget>("lassoButton");
+    EXPECT_EQ(lassos->toolTip(), "Lasso");
+    lassos->MenuButtons().at(1)->click();
+    EXPECT_EQ(lassos->toolTip(), "Polygonal Lasso");
 }
 
 TEST_F(ObjectRemoveToolTest, TheCloneButtonsToolTipNamesTheSourceKey)

@@ -3,6 +3,7 @@
 // request leaves the frame as it was.
 
 #include "EffectsFixture.h"
+#include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
@@ -13,41 +14,15 @@
 #include <opencv2/photo.hpp>
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 
-#include <atomic>
 #include <fstream>
 #include <string>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
+using Zantro::Proc::Testing::StepCounter;
 
 namespace {
-
-// Records the reports and asks to stop once `stopAfter` steps were reported (never when 0).
-class RecordingProgress : public Core::IProgressController
-{
-public:
-    explicit RecordingProgress(long long stopAfter = 0) : stopAfter_(stopAfter) {}
-
-    unsigned int AddRef() const override { return ++refs_; }
-    unsigned int GetRefCount() const override { return refs_; }
-    unsigned int Release() const override { return --refs_; }
-
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { maximum_ = maximum; }
-    void SetProgress(long long progress) override { progress_ = progress; }
-    void IncProgress(long long delta) override { progress_ += delta; }
-    bool CheckForStop() const override { return stopAfter_ > 0 && progress_ >= stopAfter_; }
-
-    long long Maximum() const { return maximum_; }
-    long long Progress() const { return progress_; }
-
-private:
-    mutable std::atomic<unsigned int> refs_{1};
-    const long long stopAfter_;
-    std::atomic<long long> maximum_{-1};
-    std::atomic<long long> progress_{0};
-};
 
 // The peak resident size of this process since the last reset, in bytes.
 long long PeakResidentBytes()
@@ -98,7 +73,7 @@ TEST_F(DenoiseDct, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
     cv::Mat whole;
     cv::xphoto::dctDenoising(noisy, whole, 15.0, 16);
 
-    RecordingProgress progress;
+    StepCounter progress;
     auto effect = Denoiser(15.0);
     effect->SetProgressController(&progress);
     auto frame = FrameOf(PIX_FMT_BGR24, noisy);
@@ -109,7 +84,7 @@ TEST_F(DenoiseDct, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
     EXPECT_EQ(MaxDiff(Plane(*out, 0), whole), 0) << "each tile's core sees the blocks the whole frame has";
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
     EXPECT_GT(progress.Maximum(), 1);
-    EXPECT_EQ(progress.Progress(), progress.Maximum()) << "one step a tile";
+    EXPECT_EQ(progress.Steps(), progress.Maximum()) << "one step a tile";
 }
 
 TEST_F(DenoiseDct, PicturesSmallerThanABlockStayAsTheyWere)
@@ -135,7 +110,7 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
     // Every worker holds a tile's blocks at its peak after the first tiles: stopping after a few
     // dozen of the 950 tiles measures the same peak as the whole run in a fraction of its time.
     // The long form (./solvari soak) runs nearly all of them.
-    RecordingProgress progress(Zantro::Soak::Requested() ? 940 : 36);
+    StepCounter progress(Zantro::Soak::Requested() ? 940 : 36);
     auto effect = Denoiser(15.0);
     effect->SetProgressController(&progress);
 
@@ -171,7 +146,7 @@ TEST_F(DetailsEnhance, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
     cv::Mat whole;
     cv::detailEnhance(noisy, whole, 10.f, 0.15f);
 
-    RecordingProgress progress;
+    StepCounter progress;
     auto effect = Enhancer(100);
     effect->SetProgressController(&progress);
     auto frame = FrameOf(PIX_FMT_BGR24, noisy);
@@ -182,7 +157,7 @@ TEST_F(DetailsEnhance, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
     EXPECT_GE(cv::PSNR(Plane(*out, 0), whole), 60.0);
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
     EXPECT_EQ(progress.Maximum(), 6);
-    EXPECT_EQ(progress.Progress(), progress.Maximum()) << "one step a tile";
+    EXPECT_EQ(progress.Steps(), progress.Maximum()) << "one step a tile";
 }
 
 TEST_F(DetailsEnhance, AStopOnA24MegapixelPhotoEndsWithTheTilesUnderWayAndLeavesItAsItWas)
@@ -191,13 +166,13 @@ TEST_F(DetailsEnhance, AStopOnA24MegapixelPhotoEndsWithTheTilesUnderWayAndLeaves
     auto frame = FrameOf(PIX_FMT_BGR24, photo);
     // Asks to stop at the first finished tile: the other workers end the tile each has begun,
     // a fraction of a second on this photo, and start no other.
-    RecordingProgress progress(1);
+    StepCounter progress(1);
     auto effect = Enhancer(70);
     effect->SetProgressController(&progress);
     auto out = frame;
     EXPECT_ANY_THROW(effect->Process(out));
     EXPECT_EQ(progress.Maximum(), 48);
-    EXPECT_LE(progress.Progress(), std::min(8, cv::getNumThreads())) << "of 48 tiles";
+    EXPECT_LE(progress.Steps(), std::min(8, cv::getNumThreads())) << "of 48 tiles";
     EXPECT_EQ(out, frame) << "a stopped run gives no frame";
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), photo), 0) << "and leaves the photo as it was";
 }

@@ -3,6 +3,7 @@
 // frame left as it was.
 
 #include "EffectsFixture.h"
+#include "StepCounter.h"
 
 #include <CoreIface/IProgressController.h>
 #include <EffectParams/ImplPhotoNames.h>
@@ -43,13 +44,13 @@
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
+using Zantro::Proc::Testing::StepCounter;
 
 namespace {
 
@@ -469,28 +470,6 @@ cv::Mat WaveletReference(const cv::Mat& grey, int depth, double strength)
     return out;
 }
 
-// Counts the steps reported and asks to stop once `stopAfter` were (never when 0).
-class StepCounter : public Core::IProgressController
-{
-public:
-    explicit StepCounter(long long stopAfter = 0) : stopAfter_(stopAfter) {}
-    unsigned int AddRef() const override { return ++refs_; }
-    unsigned int GetRefCount() const override { return refs_; }
-    unsigned int Release() const override { return --refs_; }
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { maximum_ = maximum; }
-    void SetProgress(long long progress) override { steps_ = progress; }
-    void IncProgress(long long delta) override { steps_ += delta; }
-    bool CheckForStop() const override { return stopAfter_ > 0 && steps_ >= stopAfter_; }
-
-    long long maximum_ = -1;
-    long long steps_ = 0;
-
-private:
-    mutable std::atomic<unsigned int> refs_{1};
-    const long long stopAfter_;
-};
-
 TEST_F(EngineEffects, WaveletDenoiseIsTheLibrarysDilatedSplineShrinkageUpToTheEdges)
 {
     struct Case
@@ -533,15 +512,15 @@ TEST_F(EngineEffects, WaveletDenoiseReportsALevelOfAPlaneAStepAndAStopLeavesTheF
     effect->SetProgressController(&all);
     auto frame = Bgr(picture);
     effect->Process(frame);
-    EXPECT_EQ(all.maximum_, 12) << "four levels of three planes";
-    EXPECT_EQ(all.steps_, 12);
+    EXPECT_EQ(all.Maximum(), 12) << "four levels of three planes";
+    EXPECT_EQ(all.Steps(), 12);
 
     StepCounter stopping(5);
     effect->SetProgressController(&stopping);
     auto untouched = Bgr(picture);
     auto given = untouched;
     EXPECT_THROW(effect->Process(given), std::exception);
-    EXPECT_EQ(stopping.steps_, 5) << "it stops at the next level";
+    EXPECT_EQ(stopping.Steps(), 5) << "it stops at the next level";
     EXPECT_EQ(MaxDiff(Plane(*untouched, 0), picture), 0);
     effect->SetProgressController(nullptr);
 }

@@ -1,3 +1,4 @@
+#include "../StepCounter.h"
 #include "TestSupport.h"
 
 #include <PictureCore/EffectSettingsImpl.h>
@@ -16,6 +17,7 @@
 #include <Paramstore/SettingsEffectColorBalance.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -212,44 +214,60 @@ TEST_F(PaintingTest, SelectionStrokesMatchOpenCvDrawings)
     }
 }
 
-TEST_F(PaintingTest, WandSelectsWhatFloodFillSelects)
+// A wall of grain, a shaded surface beside it and a white disc on that: a click takes the thing
+// it lands on, its grain or shading included, and the outline lies on the thing's edge, with the
+// morphology the adjust and object-removal tools give the wand (grown twice by 5 x 5).
+TEST_F(PaintingTest, TheWandTakesTheClickedThingUpToItsEdges)
 {
-    const cv::Mat colour = Colour();
-    for (const int sensitivity : {10, 29, 100}) {
-        SCOPED_TRACE(sensitivity);
+    const cv::Size size(400, 300);
+    cv::Mat scene(size, CV_8UC3), noise(size, CV_16SC3);
+    cv::RNG(7).fill(noise, cv::RNG::NORMAL, 0, 3);
+    const cv::Point centre(300, 150);
+    cv::Mat wall = cv::Mat::zeros(size, CV_8U), surface = wall.clone(), disc = wall.clone();
+    wall(cv::Rect(0, 0, 200, 300)).setTo(255);
+    cv::circle(disc, centre, 50, cv::Scalar(255), cv::FILLED);
+    surface = ~wall & ~disc;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const double shade = 0.75 + 0.25 * (x - 200) / 200.0;
+            const cv::Vec3d colour = wall.at<std::uint8_t>(y, x)   ? cv::Vec3d(120, 120, 120)
+                                     : disc.at<std::uint8_t>(y, x) ? cv::Vec3d(245, 245, 245)
+                                                                   : cv::Vec3d(40, 110, 230) * shade;
+            const cv::Vec3s n = noise.at<cv::Vec3s>(y, x);
+            for (int c = 0; c < 3; ++c)
+                scene.at<cv::Vec3b>(y, x)[c] = cv::saturate_cast<std::uint8_t>(colour[c] + n[c]);
+        }
+    const std::string path = dir.filePath("scene.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(path, scene));
+    core = IPictureCore::Create(MakeInitializer(dir, path));
+    auto wand = SettingsPainterSelWand::Create();
+    wand->SetSensitivity(20);
+    wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
+                                                               Proc::SettingsEffectMorphology::Kernel(0), 2));
+    const struct
+    {
+        const char* what;
+        cv::Point click;
+        const cv::Mat& truth;
+    } clicks[] = {
+        {"the wall", {60, 150}, wall}, {"the shaded surface", {390, 20}, surface}, {"the disc", centre, disc}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
         core->Reset(ResetSettings());
         UseBrush(30, 0);
-        auto wand = SettingsPainterOneInputEffectWand::Create();
-        wand->SetSensitivity(sensitivity);
-        const int distance = wand->GetColorDistance();
-        Stroke(wand, {{300, 200}});
-
-        cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
-        cv::Mat image = colour.clone();
-        cv::floodFill(image, fill, {300, 200}, cv::Scalar(), nullptr, cv::Scalar::all(distance),
-                      cv::Scalar::all(distance), 4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-        const cv::Mat expected = fill(cv::Rect(1, 1, photo.cols, photo.rows));
-        ASSERT_GT(cv::countNonZero(expected), 0);
-        EXPECT_EQ(Differing(Mask(), expected), 0);
+        Stroke(wand, {c.click});
+        const cv::Mat mask = Mask() != 0;
+        // The outline lies on the edge: none of the thing left out but along it, and nothing
+        // taken in farther than its 2-pixel fringe.
+        cv::Mat inner, outer;
+        const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
+        cv::erode(c.truth, inner, square, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+        cv::dilate(c.truth, outer, square);
+        const cv::Mat missed = c.truth & ~mask;
+        EXPECT_EQ(cv::countNonZero(missed & inner), 0) << "the thing whole";
+        EXPECT_LE(cv::countNonZero(missed), cv::countNonZero(outer & ~inner) / 8) << "up to its edge";
+        EXPECT_EQ(cv::countNonZero(mask & ~outer), 0) << "nothing past its fringe";
     }
-    // The morphology the adjust and object-removal tools give the wand: dilated twice by 5 x 5.
-    core->Reset(ResetSettings());
-    auto grown = SettingsPainterSelWand::Create();
-    grown->SetSensitivity(29);
-    grown->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
-                                                                Proc::SettingsEffectMorphology::Kernel(0), 2));
-    const int distance = grown->GetColorDistance();
-    Stroke(grown, {{300, 200}});
-    cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
-    cv::Mat image = colour.clone();
-    cv::floodFill(image, fill, {300, 200}, cv::Scalar(), nullptr, cv::Scalar::all(distance), cv::Scalar::all(distance),
-                  4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-    cv::Mat dilated;
-    // The fill's frame holds floodFill's own border marks: dilate only the image's part.
-    cv::dilate(fill(cv::Rect(1, 1, photo.cols, photo.rows)).clone(), dilated,
-               cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5)), cv::Point(-1, -1), 2);
-    EXPECT_EQ(Differing(Mask(), dilated), 0);
-    EXPECT_EQ(EmptySettings::CLASS_ID, Proc::SettingsEffectEmpty::CLASS_ID);
 
     // A lower sensitivity selects more.
     auto wide = SettingsPainterSelWand::Create();
@@ -257,22 +275,21 @@ TEST_F(PaintingTest, WandSelectsWhatFloodFillSelects)
     auto narrow = SettingsPainterSelWand::Create();
     narrow->SetSensitivity(100);
     EXPECT_GT(wide->GetColorDistance(), narrow->GetColorDistance());
+    EXPECT_EQ(EmptySettings::CLASS_ID, Proc::SettingsEffectEmpty::CLASS_ID);
 }
 
 // The first click's region becomes the mask at once, the next ones merge into it; each click's
 // patch is the box of what it changed and an opacity below full scales the region.
 TEST_F(PaintingTest, WandClicksAddTheirRegionsWithTheBrushOpacity)
 {
-    const cv::Mat colour = Colour();
     auto wand = SettingsPainterOneInputEffectWand::Create();
     wand->SetSensitivity(29);
+    // Each click's region alone.
     const auto flood = [&](cv::Point seed) {
-        cv::Mat fill = cv::Mat::zeros(photo.rows + 2, photo.cols + 2, CV_8U);
-        cv::Mat image = colour.clone();
-        const cv::Scalar range = cv::Scalar::all(wand->GetColorDistance());
-        cv::floodFill(image, fill, seed, cv::Scalar(), nullptr, range, range,
-                      4 | cv::FLOODFILL_FIXED_RANGE | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-        return cv::Mat(fill(cv::Rect(1, 1, photo.cols, photo.rows)).clone());
+        core->Reset(ResetSettings());
+        UseBrush(30, 0);
+        Stroke(wand, {seed});
+        return cv::Mat(Mask() != 0);
     };
     const cv::Mat first = flood({300, 200}), second = flood({40, 350});
     ASSERT_GT(cv::countNonZero(second & ~first), 0) << "the seeds lie in different regions";
@@ -622,6 +639,36 @@ TEST_F(PaintingTest, InpaintingFillsOnlyTheSelectionEndsItAndUndoesExactly)
     // Without a selection there is nothing to fill.
     core->ApplyEffectsSettings(removal(), {});
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), removed), 0);
+}
+
+// The object fill reports its steps to the progress window; a stop between two leaves the photo
+// and its marking as they were, with no step in the history, and a later fill goes through.
+TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
+{
+    UseBrush(30, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    Stroke(SettingsPainterSelBrush::Create(), {{60, 300}, {300, 340}});
+    const cv::Mat mask = Mask();
+    const int position = core->GetHistoryPosition();
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15.0);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+
+    Proc::Testing::StepCounter stop(2);
+    core->SetProgressController(&stop);
+    EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
+    EXPECT_GT(stop.Maximum(), 2) << "a bar of several steps";
+    EXPECT_EQ(stop.Steps(), 2);
+    EXPECT_EQ(core->GetHistoryPosition(), position);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
+    EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
+
+    Proc::Testing::StepCounter never;
+    core->SetProgressController(&never);
+    core->ApplyEffectsSettings(removal, {});
+    core->SetProgressController(nullptr);
+    EXPECT_EQ(never.Steps(), never.Maximum()) << "every step reported";
+    EXPECT_EQ(core->GetHistoryPosition(), position + 1);
+    EXPECT_GT(Differing(MatOf(core->GetCurrentImage()), photo), 0);
 }
 
 TEST_F(PaintingTest, TheBackgroundFrameIndexBlendsFromThatState)

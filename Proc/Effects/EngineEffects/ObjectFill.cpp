@@ -1,0 +1,366 @@
+#include "ObjectFill.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace Zantro::Proc::PlatformEffects {
+
+namespace {
+
+// Patches of 7 x 7: small enough for a thin stroke, large enough to carry a texture's grain.
+constexpr int kHalf = 3, kPatch = 2 * kHalf + 1;
+// The coarsest level holds a hole of about this inscribed radius: a few patches across.
+constexpr int kCoarsestRadius = 4;
+// Search and vote rounds: many where the layout of the fill is decided, few where only detail is.
+constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
+// Rows searched by one worker: propagation stays inside a band, so the result does not depend on
+// the number of threads.
+constexpr int kBand = 32;
+// Colours of overlapping pieces closer than this (squared, 20 units a channel) are averaged.
+constexpr int kAgreement = 3 * 20 * 20;
+
+// One level of the pyramid: the picture with the hole's current guess, the hole, the patch
+// centres that may be copied from and those whose patch overlaps the hole, and for each of the
+// latter the centre of the patch it copies (its nearest neighbour) with its distance.
+struct Level
+{
+    cv::Mat image;  // CV_8UC3
+    cv::Mat hole;   // CV_8U, 255 in the hole
+    cv::Mat source; // CV_8U, 255 where a patch lies whole in the surroundings within reach
+    cv::Mat target; // CV_8U, 255 where a patch overlaps the hole
+    cv::Mat nnf;    // CV_32SC2, the source centre of each target
+    cv::Mat cost;   // CV_32S, its distance
+    std::vector<cv::Point> sources;
+    // What a source one pixel away from its target costs, squared: a source the hole's inscribed
+    // radius away costs as much as a patch off by 25 units a channel, so the fill carries on
+    // from the hole's nearest side rather than fetching a look-alike from afar.
+    double nearness = 0;
+};
+
+constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
+
+cv::Mat Grown(const cv::Mat& mask, int by)
+{
+    cv::Mat grown;
+    cv::dilate(mask, grown, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * by + 1, 2 * by + 1)));
+    return grown;
+}
+
+// The hole pixels' distance to the nearest pixel outside it; its largest value is the radius of
+// the widest disc the hole holds.
+double InscribedRadius(const cv::Mat& hole)
+{
+    cv::Mat padded, distance;
+    // Past the frame's edge counts as outside: a hole along the edge is as wide as it looks.
+    cv::copyMakeBorder(hole, padded, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::distanceTransform(padded != 0, distance, cv::DIST_L2, 3);
+    double largest = 0;
+    cv::minMaxLoc(distance, nullptr, &largest);
+    return largest;
+}
+
+int LevelCount(const cv::Mat& hole)
+{
+    const double radius = InscribedRadius(hole);
+    int levels = 1;
+    while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
+           std::min(hole.cols, hole.rows) >> levels >= 4 * kPatch)
+        ++levels;
+    return levels;
+}
+
+void FindSources(Level& level, int reach)
+{
+    cv::Mat distance;
+    cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
+    const cv::Mat near = distance <= float(reach + kHalf);
+    level.source = ~Grown(level.hole, kHalf) & near;
+    // A source patch lies whole inside the picture.
+    const cv::Rect inner(kHalf, kHalf, std::max(0, level.image.cols - 2 * kHalf),
+                         std::max(0, level.image.rows - 2 * kHalf));
+    cv::Mat inside = cv::Mat::zeros(level.source.size(), CV_8U);
+    inside(inner).setTo(255);
+    level.source &= inside;
+    cv::findNonZero(level.source, level.sources);
+    level.target = Grown(level.hole, kHalf);
+}
+
+bool IsSource(const Level& level, cv::Point s)
+{
+    return s.x >= 0 && s.y >= 0 && s.x < level.source.cols && s.y < level.source.rows &&
+           level.source.at<std::uint8_t>(s) != 0;
+}
+
+// The squared colour distance of the patches at p and s, stopped once it reaches `bound`. Pixels
+// of p's patch past the picture's edge are left out; s's patch lies inside.
+int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
+{
+    int sum = 0;
+    for (int dy = -kHalf; dy <= kHalf; ++dy) {
+        const int py = p.y + dy;
+        if (py < 0 || py >= image.rows)
+            continue;
+        const auto* a = image.ptr<cv::Vec3b>(py);
+        const auto* b = image.ptr<cv::Vec3b>(s.y + dy);
+        for (int dx = -kHalf; dx <= kHalf; ++dx) {
+            const int px = p.x + dx;
+            if (px < 0 || px >= image.cols)
+                continue;
+            const cv::Vec3b& u = a[px];
+            const cv::Vec3b& v = b[s.x + dx];
+            const int d0 = int(u[0]) - int(v[0]), d1 = int(u[1]) - int(v[1]), d2 = int(u[2]) - int(v[2]);
+            sum += d0 * d0 + d1 * d1 + d2 * d2;
+        }
+        if (sum >= bound)
+            return sum;
+    }
+    return sum;
+}
+
+// One round of the nearest-neighbour search (PatchMatch): each target tries the sources its
+// neighbours found, shifted by one, and random ones ever closer around its best.
+void Search(Level& level, int round)
+{
+    const bool forward = round % 2 == 0;
+    const int step = forward ? 1 : -1;
+    const int rows = level.image.rows, cols = level.image.cols;
+    const int widest = std::max(rows, cols);
+    const int bands = (rows + kBand - 1) / kBand;
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int band = range.start; band < range.end; ++band) {
+            cv::RNG rng(0x2545F491u * unsigned(band + 1) + unsigned(round));
+            const int y0 = band * kBand, y1 = std::min(rows, y0 + kBand);
+            for (int i = 0; i < y1 - y0; ++i) {
+                const int y = forward ? y0 + i : y1 - 1 - i;
+                const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+                auto* nnf = level.nnf.ptr<cv::Point>(y);
+                int* cost = level.cost.ptr<int>(y);
+                for (int j = 0; j < cols; ++j) {
+                    const int x = forward ? j : cols - 1 - j;
+                    if (!target[x])
+                        continue;
+                    const cv::Point p(x, y);
+                    const auto far = [&](cv::Point s) {
+                        const cv::Point d = s - p;
+                        return int(level.nearness * double(d.x * d.x + d.y * d.y));
+                    };
+                    cv::Point best = nnf[x];
+                    int bestCost = Distance(level.image, p, best, INT_MAX) + far(best);
+                    const auto consider = [&](cv::Point s) {
+                        if (!IsSource(level, s))
+                            return;
+                        const int away = far(s);
+                        if (away >= bestCost)
+                            return;
+                        const int c = Distance(level.image, p, s, bestCost - away) + away;
+                        if (c < bestCost) {
+                            bestCost = c;
+                            best = s;
+                        }
+                    };
+                    const int nx = x - step, ny = y - step;
+                    if (nx >= 0 && nx < cols && target[nx])
+                        consider(nnf[nx] + cv::Point(step, 0));
+                    if (ny >= y0 && ny < y1 && level.target.at<std::uint8_t>(ny, x))
+                        consider(level.nnf.at<cv::Point>(ny, x) + cv::Point(0, step));
+                    for (int w = widest; w >= 1; w /= 2)
+                        consider(best + cv::Point(rng.uniform(-w, w + 1), rng.uniform(-w, w + 1)));
+                    nnf[x] = best;
+                    cost[x] = bestCost;
+                }
+            }
+        }
+    });
+}
+
+// Each hole pixel becomes the weighted mean of what the patches over it copy there, a patch
+// weighing the more the closer it matched: overlapping patches agree, so no step shows.
+void Vote(Level& level)
+{
+    std::vector<int> costs;
+    for (int y = 0; y < level.cost.rows; ++y) {
+        const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+        const int* cost = level.cost.ptr<int>(y);
+        for (int x = 0; x < level.cost.cols; ++x)
+            if (target[x])
+                costs.push_back(cost[x]);
+    }
+    if (costs.empty())
+        return;
+    const auto quarter = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
+    std::nth_element(costs.begin(), quarter, costs.end());
+    const double spread = 2.0 * std::max(1.0, double(*quarter));
+    cv::Mat weight(level.cost.size(), CV_32F, cv::Scalar(0));
+    for (int y = 0; y < level.cost.rows; ++y) {
+        const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+        const int* cost = level.cost.ptr<int>(y);
+        auto* w = weight.ptr<float>(y);
+        for (int x = 0; x < level.cost.cols; ++x)
+            if (target[x])
+                w[x] = float(std::exp(-double(cost[x]) / spread)) + 1e-6f;
+    }
+    // A hole pixel reads only sources, which lie outside the hole: filling in place is safe.
+    cv::parallel_for_(cv::Range(0, level.image.rows), [&](const cv::Range& range) {
+        struct Candidate
+        {
+            cv::Vec3b value;
+            float weight;
+        };
+        std::vector<Candidate> candidates;
+        candidates.reserve(kPatch * kPatch);
+        for (int y = range.start; y < range.end; ++y) {
+            const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
+            auto* out = level.image.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < level.image.cols; ++x) {
+                if (!hole[x])
+                    continue;
+                candidates.clear();
+                const Candidate* best = nullptr;
+                for (int dy = -kHalf; dy <= kHalf; ++dy) {
+                    const int py = y - dy;
+                    if (py < 0 || py >= level.image.rows)
+                        continue;
+                    for (int dx = -kHalf; dx <= kHalf; ++dx) {
+                        const int px = x - dx;
+                        if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+                            continue;
+                        const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
+                        candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                    }
+                }
+                for (const Candidate& c : candidates)
+                    if (!best || c.weight > best->weight)
+                        best = &c;
+                if (!best)
+                    continue;
+                // Only what agrees with the best match is averaged: two pieces that disagree (an
+                // edge) give the colour of one, not a blend found on neither side.
+                cv::Vec3f sum(0, 0, 0);
+                float total = 0;
+                for (const Candidate& c : candidates) {
+                    const int d0 = int(c.value[0]) - int(best->value[0]), d1 = int(c.value[1]) - int(best->value[1]),
+                              d2 = int(c.value[2]) - int(best->value[2]);
+                    if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
+                        continue;
+                    sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
+                    total += c.weight;
+                }
+                out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
+                                   cv::saturate_cast<std::uint8_t>(sum[1] / total),
+                                   cv::saturate_cast<std::uint8_t>(sum[2] / total));
+            }
+        }
+    });
+}
+
+void RandomStart(Level& level)
+{
+    cv::RNG rng(0x5eed);
+    level.nnf.create(level.image.size(), CV_32SC2);
+    level.cost.create(level.image.size(), CV_32S);
+    for (int y = 0; y < level.image.rows; ++y)
+        for (int x = 0; x < level.image.cols; ++x)
+            level.nnf.at<cv::Point>(y, x) = level.sources[std::size_t(rng.uniform(0, int(level.sources.size())))];
+}
+
+// The coarser level's neighbours, doubled, as the finer level's start.
+void StartFrom(Level& fine, const Level& coarse)
+{
+    cv::RNG rng(0xC0A25E);
+    fine.nnf.create(fine.image.size(), CV_32SC2);
+    fine.cost.create(fine.image.size(), CV_32S);
+    for (int y = 0; y < fine.image.rows; ++y) {
+        for (int x = 0; x < fine.image.cols; ++x) {
+            if (!fine.target.at<std::uint8_t>(y, x))
+                continue;
+            const cv::Point up(std::min(x / 2, coarse.image.cols - 1), std::min(y / 2, coarse.image.rows - 1));
+            cv::Point s(-1, -1);
+            if (coarse.target.at<std::uint8_t>(up))
+                s = coarse.nnf.at<cv::Point>(up) * 2 + cv::Point(x - 2 * up.x, y - 2 * up.y);
+            if (!IsSource(fine, s))
+                s = fine.sources[std::size_t(rng.uniform(0, int(fine.sources.size())))];
+            fine.nnf.at<cv::Point>(y, x) = s;
+        }
+    }
+}
+
+} // namespace
+
+int ObjectFillReach(const cv::Mat& hole, double lookup)
+{
+    const double width = 2.0 * InscribedRadius(hole);
+    return std::max(4 * kPatch, int(std::ceil(width * std::max(0.0, lookup) / 10.0)));
+}
+
+int ObjectFillSteps(const cv::Mat& hole)
+{
+    const int levels = LevelCount(hole);
+    return kCoarsestRounds + std::max(0, levels - 2) * kRounds + (levels > 1 ? kFinestRounds : 0);
+}
+
+void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step)
+{
+    CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
+    if (cv::countNonZero(hole) == 0)
+        return;
+    const int count = LevelCount(hole);
+    std::vector<Level> levels(static_cast<std::size_t>(count));
+    levels[0].image = bgr.clone();
+    levels[0].hole = hole != 0;
+    for (std::size_t l = 1; l < levels.size(); ++l) {
+        const Level& finer = levels[l - 1];
+        const cv::Size size((finer.image.cols + 1) / 2, (finer.image.rows + 1) / 2);
+        cv::resize(finer.image, levels[l].image, size, 0, 0, cv::INTER_AREA);
+        // A coarse pixel with any of the hole under it is hole: the object's colours stay out.
+        cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
+        levels[l].hole = levels[l].hole != 0;
+    }
+    const double radius = InscribedRadius(hole);
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        FindSources(levels[l], std::max(kPatch, reach >> l));
+        const double r = std::max(2.0, radius / double(1 << l));
+        levels[l].nearness = kFarCost / (r * r);
+    }
+    Level& coarsest = levels.back();
+    if (coarsest.sources.empty()) {
+        // Nothing whole around the hole to copy: a smooth fill from its border.
+        cv::Mat filled;
+        cv::inpaint(bgr, hole != 0, filled, 3, cv::INPAINT_TELEA);
+        filled.copyTo(bgr, hole != 0);
+        step();
+        return;
+    }
+    cv::Mat start;
+    cv::inpaint(coarsest.image, coarsest.hole, start, 3, cv::INPAINT_TELEA);
+    coarsest.image = start;
+    RandomStart(coarsest);
+    for (int round = 0; round < kCoarsestRounds; ++round) {
+        Search(coarsest, round);
+        Vote(coarsest);
+        step();
+    }
+    for (int l = count - 2; l >= 0; --l) {
+        Level& fine = levels[std::size_t(l)];
+        if (fine.sources.empty())
+            break;
+        StartFrom(fine, levels[std::size_t(l) + 1]);
+        // The start's distances are not known yet: the first vote weighs every patch alike.
+        fine.cost.setTo(0);
+        Vote(fine);
+        const int rounds = l == 0 ? kFinestRounds : kRounds;
+        for (int round = 0; round < rounds; ++round) {
+            Search(fine, round);
+            Vote(fine);
+            step();
+        }
+    }
+    levels[0].image.copyTo(bgr, levels[0].hole);
+}
+
+} // namespace Zantro::Proc::PlatformEffects

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <opencv2/core/mat.hpp>
+
+#include <functional>
+
+namespace Zantro::Proc::PlatformEffects {
+
+// How far past the hole (non-zero in `hole`) an object's fill takes its pieces from: `lookup`
+// tenths of the hole's width (twice its widest inscribed radius), and at least a few patches.
+int ObjectFillReach(const cv::Mat& hole, double lookup);
+
+// The number of times FillObject calls its `step` for a hole.
+int ObjectFillSteps(const cv::Mat& hole);
+
+// Fills the hole of `bgr` (8-bit, 3 channels; the hole is non-zero in `hole`, of bgr's size)
+// from the picture within `reach` pixels around it, coarse to fine: each patch of the hole takes
+// the most alike patch of the surroundings, and the patches are laid so that they agree where
+// they overlap, so the fill carries the surroundings' colours and texture on without a step at
+// its border or between its pieces. Only the hole changes. `step` is called after each stage
+// and may throw to stop the fill, which then leaves bgr partly filled.
+void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step);
+
+} // namespace Zantro::Proc::PlatformEffects
