@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QThread>
 
+#include <cstring>
+
 using namespace Zantro;
 using namespace Zantro::PictureCore;
 using namespace Zantro::PictureCore::Test;
@@ -281,6 +283,44 @@ TEST_F(HistorySpillTest, SpilledPhotoStatesAreCompressedAndComeBackExact)
     }
 }
 
+// A local edit is set aside as what it changed from the opened photo: its file takes a few bytes
+// a row beyond the changed pixels, a small part of what the photo takes on its own, and the state
+// comes back exact. Outside the selection every state is the photo.
+TEST_F(HistorySpillTest, ALocalEditIsSetAsideAsWhatItChanged)
+{
+    const std::string photo = Photo();
+    auto core = Open(photo, "local", 1);
+    const std::uint64_t frameBytes = core->GetMemorySize();
+    core = nullptr;
+    const std::uint64_t maskBytes = 451 * 300;
+    const std::uint64_t budget = 3 * frameBytes;
+    core = Open(photo, "local", budget);
+    QImage selection(451, 300, QImage::Format_Grayscale8);
+    selection.fill(0);
+    for (int y = 100; y < 140; ++y)
+        std::memset(selection.scanLine(y) + 200, 255, 40);
+    ASSERT_TRUE(selection.save(dir.filePath("selection.png")));
+    core->GetIO().LoadSelection(ioPath(dir.filePath("selection.png").toStdString()));
+    std::vector<std::vector<std::uint8_t>> states{Pixels(core->GetCurrentImage())};
+    for (int step = 1; step <= EDITS; ++step) {
+        EffectsSettings settings;
+        settings.Effects().push_back(
+            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(step % 2 ? 12 : -7, 0, 0, 0)));
+        core->ApplyEffectsSettings(settings, {});
+        states.push_back(Pixels(core->GetCurrentImage()));
+        ASSERT_NE(states[states.size() - 1], states[states.size() - 2]) << "edit " << step << " changed nothing";
+        EXPECT_TRUE(WithinBudgetSoon(*core, budget + maskBytes)) << "after edit " << step;
+    }
+    const QStringList spilled = Spilled("local");
+    ASSERT_GE(spilled.size(), EDITS - 2);
+    for (const QString& path : spilled)
+        EXPECT_LT(std::uint64_t(QFileInfo(path).size()), frameBytes / 30) << path.toStdString();
+    for (int position = EDITS; position > 0; --position) {
+        core->Undo();
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position - 1)]) << "undo to " << position - 1;
+    }
+}
+
 // A damaged state file fails the undo that needs it, and the history stays where it was.
 TEST_F(HistorySpillTest, ADamagedSpilledStateFailsItsUndoAndKeepsThePosition)
 {
@@ -305,6 +345,15 @@ TEST_F(HistorySpillTest, ADamagedSpilledStateFailsItsUndoAndKeepsThePosition)
          [](QFile& file) {
              file.open(QIODevice::WriteOnly | QIODevice::Truncate);
              file.write(QByteArray(64, 'x'));
+             file.close();
+         }},
+        {"written against a state that is gone",
+         [](QFile& file) {
+             // The header's last field names the state the rows were written against.
+             const quint64 gone = 999999;
+             file.open(QIODevice::ReadWrite);
+             file.seek(24);
+             file.write(reinterpret_cast<const char*>(&gone), sizeof(gone));
              file.close();
          }},
     };
