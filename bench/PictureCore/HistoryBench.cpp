@@ -3,16 +3,15 @@
 // - an edit past the budget, the spill of the state it pushes out of memory included, of three
 //   kinds: a vertical mirror (every pixel moves; mirrors alternate, so every other state is the
 //   opened photo again), a brightness step of 3 levels (every pixel changes a little; 40 steps
-//   up, then 40 down, so that no state but every 80th is the photo again) and the same steps in
-//   an 800 x 600 selection (a local edit). The
+//   up, then 40 down, so that no state but every 80th is the photo again) and a stroke of a
+//   100 px brush that brightens a crop around its 600 px path (a local edit). The
 //   mirror's peer is cv::flip into a new frame, the frame pushed out compressed with
 //   ZSTD_compress and written; the others are measured against the aim alone;
 // - an undo to a state set aside whose file is out of the page cache, beside reading such a
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
 //   above, cv::imwrite: the time per edit, the process's peak resident memory (VmHWM, reset
-//   before each run) and the bytes the states set aside take on disk; mirrors and brightness
-//   steps;
+//   before each run) and the bytes the states set aside take on disk; each kind of edit;
 // - the opening of a project of 200 one-colour 4000 x 4000 states: its peak resident memory
 //   beside the budget (no peer: what matters is that the states beyond the budget stay unread).
 // Printed at the end: the ratios, and the aims (50 ms an edit, 150 ms an undo, 2 GB resident,
@@ -22,6 +21,8 @@
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
+
+#include <PictureCore/SettingsPainterEffectBrush.h>
 
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -45,7 +46,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <deque>
 #include <fstream>
 #include <string>
@@ -116,29 +116,35 @@ enum EditKind
 };
 const char* const EDIT_NAMES[] = {"mirror", "brightness", "local"};
 
-// A local edit works in an 800 x 600 selection.
-void Prepare(IPictureCore& core, int kind)
-{
-    if (kind != LOCAL)
-        return;
-    QImage mask(kWidth, kHeight, QImage::Format_Grayscale8);
-    mask.fill(0);
-    for (int y = 1700; y < 2300; ++y)
-        std::memset(mask.scanLine(y) + 2600, 255, 800);
-    const QString path = Env().folder.filePath("selection.png");
-    mask.save(path);
-    core.GetIO().LoadSelection(ioPath(path.toStdString()));
-}
-
-// The `step`-th edit of `kind`.
+// The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
+// around its path, 600 px long, each at another place.
 void Edit(IPictureCore& core, int kind, int step)
 {
-    if (kind == MIRROR)
+    if (kind == MIRROR) {
         core.ApplyEffect(Flip(), {});
-    else
-        core.ApplyEffect(
-            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(step / 40 % 2 ? -3 : 3, 0, 0, 0)),
-            {});
+        return;
+    }
+    const auto brightness = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(kind == LOCAL   ? 40
+                                                                                                   : step / 40 % 2 ? -3
+                                                                                                                   : 3,
+                                                                                                   0, 0, 0));
+    if (kind == BRIGHTNESS) {
+        core.ApplyEffect(brightness, {});
+        return;
+    }
+    static const auto brush = SettingsPainterEffectBrush::Create();
+    SettingsBrush size;
+    size.SetSize(100);
+    core.SetBrushSettings(size);
+    core.SetPainter(brush);
+    const int x = 300 + (step * 701) % (kWidth - 1200), y = 300 + (step * 379) % (kHeight - 600);
+    core.BeginPaint(x, y);
+    for (int dx = 25; dx < 600; dx += 25)
+        core.Paint(x + dx, y + dx / 4);
+    EffectsSettings settings;
+    settings.Effects().push_back(brightness);
+    core.UpdateSettings(settings, false);
+    core.EndPaint(x + 600, y + 150, 0);
 }
 
 void Settle(const IPictureCore& core, std::uint64_t budget)
@@ -240,17 +246,20 @@ void BM_EditPastTheBudget(benchmark::State& state)
     const std::string session = std::string("past-") + EDIT_NAMES[kind];
     auto core = Env().Open(session, kBudget);
     int step = 0;
-    Prepare(*core, kind);
     for (; step < 10; ++step)
         Edit(*core, kind, step);
-    // The selection's grey mask, shared by every state, is not the history's frames.
-    const std::uint64_t settled = kBudget + (kind == LOCAL ? std::uint64_t(kWidth) * kHeight : 0);
+    const std::uint64_t settled = kBudget;
     Settle(*core, settled);
     for (auto _ : state) {
         Edit(*core, kind, step++);
         // The edit is done once the state it pushed out of memory is in its file.
         Settle(*core, settled);
     }
+    const std::vector<std::string> spilled = SpillFiles(Env().Folder(session));
+    std::uint64_t bytes = 0;
+    for (const std::string& path : spilled)
+        bytes += std::uint64_t(QFileInfo(QString::fromStdString(path)).size());
+    state.counters["MiB_a_state_set_aside"] = spilled.empty() ? 0.0 : double(bytes) / 1048576.0 / spilled.size();
     core = nullptr;
     QDir(QString::fromStdString(Env().Folder(session))).removeRecursively();
 }
@@ -472,7 +481,7 @@ int main(int argc, char** argv)
     }
     print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
     print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
-    for (int kind : {MIRROR, BRIGHTNESS}) {
+    for (int kind : {MIRROR, BRIGHTNESS, LOCAL}) {
         const WholeRun& run = ours[kind];
         if (run.msPerEdit > 0 && peer.msPerEdit > 0)
             std::printf("Open + edits + save (%s): %.1f ms an edit (%.2f of the peer's %.1f with mirrors), resident "

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
 
 #include <CoreIface/MemoryException.h>
 
@@ -285,31 +286,33 @@ TEST_F(HistorySpillTest, SpilledPhotoStatesAreCompressedAndComeBackExact)
 
 // A local edit is set aside as what it changed from the opened photo: its file takes a few bytes
 // a row beyond the changed pixels, a small part of what the photo takes on its own, and the state
-// comes back exact. Outside the selection every state is the photo.
+// comes back exact. The edits are strokes of a brush that brightens a crop around them.
 TEST_F(HistorySpillTest, ALocalEditIsSetAsideAsWhatItChanged)
 {
     const std::string photo = Photo();
     auto core = Open(photo, "local", 1);
     const std::uint64_t frameBytes = core->GetMemorySize();
     core = nullptr;
-    const std::uint64_t maskBytes = 451 * 300;
     const std::uint64_t budget = 3 * frameBytes;
     core = Open(photo, "local", budget);
-    QImage selection(451, 300, QImage::Format_Grayscale8);
-    selection.fill(0);
-    for (int y = 100; y < 140; ++y)
-        std::memset(selection.scanLine(y) + 200, 255, 40);
-    ASSERT_TRUE(selection.save(dir.filePath("selection.png")));
-    core->GetIO().LoadSelection(ioPath(dir.filePath("selection.png").toStdString()));
+    SettingsBrush brush;
+    brush.SetSize(20);
+    core->SetBrushSettings(brush);
+    const auto painter = SettingsPainterEffectBrush::Create();
     std::vector<std::vector<std::uint8_t>> states{Pixels(core->GetCurrentImage())};
     for (int step = 1; step <= EDITS; ++step) {
+        core->SetPainter(painter);
+        const int x = 40 + 45 * step, y = 60 + 20 * step;
+        core->BeginPaint(x, y);
+        core->Paint(x + 10, y + 5);
         EffectsSettings settings;
         settings.Effects().push_back(
-            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(step % 2 ? 12 : -7, 0, 0, 0)));
-        core->ApplyEffectsSettings(settings, {});
+            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(40, 0, 0, 0)));
+        core->UpdateSettings(settings, false);
+        core->EndPaint(x + 20, y + 10, 0);
         states.push_back(Pixels(core->GetCurrentImage()));
-        ASSERT_NE(states[states.size() - 1], states[states.size() - 2]) << "edit " << step << " changed nothing";
-        EXPECT_TRUE(WithinBudgetSoon(*core, budget + maskBytes)) << "after edit " << step;
+        ASSERT_NE(states[states.size() - 1], states[states.size() - 2]) << "stroke " << step << " changed nothing";
+        EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "after stroke " << step;
     }
     const QStringList spilled = Spilled("local");
     ASSERT_GE(spilled.size(), EDITS - 2);
