@@ -451,6 +451,7 @@ BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_OpenEditsSave)
     ->Args({500, MIRROR})
     ->Args({500, BRIGHTNESS})
+    ->Args({500, LOCAL})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
