@@ -1,12 +1,17 @@
 // The history past its memory budget on a 24-megapixel photo (scikit-image's astronaut scaled to
 // 6000 x 4000), each beside a peer doing the same work with OpenCV and zstd on the same frame:
-// - an edit past the budget, the spill of the state it pushes out of memory included, beside
-//   cv::flip into a new frame, the frame pushed out compressed with ZSTD_compress and written;
+// - an edit past the budget, the spill of the state it pushes out of memory included, of three
+//   kinds: a vertical mirror (every pixel moves; mirrors alternate, so every other state is the
+//   opened photo again), a brightness step of 3 levels (every pixel changes a little; 40 steps
+//   up, then 40 down, so that no state but every 80th is the photo again) and a stroke of a
+//   100 px brush that brightens a crop around its 600 px path (a local edit). The
+//   mirror's peer is cv::flip into a new frame, the frame pushed out compressed with
+//   ZSTD_compress and written; the others are measured against the aim alone;
 // - an undo to a state set aside whose file is out of the page cache, beside reading such a
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
 //   above, cv::imwrite: the time per edit, the process's peak resident memory (VmHWM, reset
-//   before each run) and the bytes the states set aside take on disk;
+//   before each run) and the bytes the states set aside take on disk; each kind of edit;
 // - the opening of a project of 200 one-colour 4000 x 4000 states: its peak resident memory
 //   beside the budget (no peer: what matters is that the states beyond the budget stay unread).
 // Printed at the end: the ratios, and the aims (50 ms an edit, 150 ms an undo, 2 GB resident,
@@ -16,6 +21,8 @@
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreIO.h>
+
+#include <PictureCore/SettingsPainterEffectBrush.h>
 
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -99,6 +106,45 @@ const boost::intrusive_ptr<IEffectSettings>& Flip()
 {
     static const auto flip = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, false));
     return flip;
+}
+
+enum EditKind
+{
+    MIRROR,
+    BRIGHTNESS,
+    LOCAL
+};
+const char* const EDIT_NAMES[] = {"mirror", "brightness", "local"};
+
+// The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
+// around its path, 600 px long, each at another place.
+void Edit(IPictureCore& core, int kind, int step)
+{
+    if (kind == MIRROR) {
+        core.ApplyEffect(Flip(), {});
+        return;
+    }
+    const auto brightness = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(kind == LOCAL   ? 40
+                                                                                                   : step / 40 % 2 ? -3
+                                                                                                                   : 3,
+                                                                                                   0, 0, 0));
+    if (kind == BRIGHTNESS) {
+        core.ApplyEffect(brightness, {});
+        return;
+    }
+    static const auto brush = SettingsPainterEffectBrush::Create();
+    SettingsBrush size;
+    size.SetSize(100);
+    core.SetBrushSettings(size);
+    core.SetPainter(brush);
+    const int x = 300 + (step * 701) % (kWidth - 1200), y = 300 + (step * 379) % (kHeight - 600);
+    core.BeginPaint(x, y);
+    for (int dx = 25; dx < 600; dx += 25)
+        core.Paint(x + dx, y + dx / 4);
+    EffectsSettings settings;
+    settings.Effects().push_back(brightness);
+    core.UpdateSettings(settings, false);
+    core.EndPaint(x + 600, y + 150, 0);
 }
 
 void Settle(const IPictureCore& core, std::uint64_t budget)
@@ -195,15 +241,27 @@ cv::Mat Photo()
 
 void BM_EditPastTheBudget(benchmark::State& state)
 {
-    auto core = Env().Open("past", kBudget);
-    for (int i = 0; i < 10; ++i)
-        core->ApplyEffect(Flip(), {});
-    Settle(*core, kBudget);
+    const int kind = int(state.range(0));
+    state.SetLabel(EDIT_NAMES[kind]);
+    const std::string session = std::string("past-") + EDIT_NAMES[kind];
+    auto core = Env().Open(session, kBudget);
+    int step = 0;
+    for (; step < 10; ++step)
+        Edit(*core, kind, step);
+    const std::uint64_t settled = kBudget;
+    Settle(*core, settled);
     for (auto _ : state) {
-        core->ApplyEffect(Flip(), {});
+        Edit(*core, kind, step++);
         // The edit is done once the state it pushed out of memory is in its file.
-        Settle(*core, kBudget);
+        Settle(*core, settled);
     }
+    const std::vector<std::string> spilled = SpillFiles(Env().Folder(session));
+    std::uint64_t bytes = 0;
+    for (const std::string& path : spilled)
+        bytes += std::uint64_t(QFileInfo(QString::fromStdString(path)).size());
+    state.counters["MiB_a_state_set_aside"] = spilled.empty() ? 0.0 : double(bytes) / 1048576.0 / spilled.size();
+    core = nullptr;
+    QDir(QString::fromStdString(Env().Folder(session))).removeRecursively();
 }
 
 void BM_PeerEditPastTheBudget(benchmark::State& state)
@@ -223,12 +281,15 @@ void BM_PeerEditPastTheBudget(benchmark::State& state)
 }
 
 // Two undos from the newest state to one set aside long before, its file out of the page cache;
-// redone between measures.
+// redone between measures. After seven edits the state they reach is a mirror of the photo
+// (written on its own) or the photo 15 levels brighter (written against it).
 void BM_UndoSetAside(benchmark::State& state)
 {
+    const int kind = int(state.range(0));
+    state.SetLabel(EDIT_NAMES[kind]);
     auto core = Env().Open("undo-aside", kSmallBudget);
-    for (int i = 0; i < 6; ++i)
-        core->ApplyEffect(Flip(), {});
+    for (int step = 0; step < 7; ++step)
+        Edit(*core, kind, step);
     for (auto _ : state) {
         Settle(*core, kSmallBudget);
         for (const std::string& path : SpillFiles(Env().Folder("undo-aside")))
@@ -242,6 +303,8 @@ void BM_UndoSetAside(benchmark::State& state)
         core->Redo();
         core->Redo();
     }
+    core = nullptr;
+    QDir(QString::fromStdString(Env().Folder("undo-aside"))).removeRecursively();
 }
 
 void BM_PeerUndoSetAside(benchmark::State& state)
@@ -274,13 +337,15 @@ struct WholeRun
     double msPerEdit = 0;
     std::uint64_t residentPeak = 0, historyPeak = 0, diskBytes = 0;
 };
-WholeRun ours, peer;
+WholeRun ours[3], peer;
 
 // Open, `edits` edits back to back and a save, with the budget the engine picks.
 void BM_OpenEditsSave(benchmark::State& state)
 {
-    const int edits = int(state.range(0));
+    const int edits = int(state.range(0)), kind = int(state.range(1));
+    state.SetLabel(EDIT_NAMES[kind]);
     const std::string session = "whole";
+    WholeRun& run = ours[kind];
     for (auto _ : state) {
         ResetPeakResident();
         QElapsedTimer timer;
@@ -288,7 +353,7 @@ void BM_OpenEditsSave(benchmark::State& state)
         auto core = Env().Open(session, 0);
         std::uint64_t historyPeak = 0;
         for (int i = 0; i < edits; ++i) {
-            core->ApplyEffect(Flip(), {});
+            Edit(*core, kind, i);
             historyPeak = std::max(historyPeak, core->GetMemorySize());
         }
         SettingsSave settings = core->GetIO().GetSaveSettings(true);
@@ -297,14 +362,14 @@ void BM_OpenEditsSave(benchmark::State& state)
         if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
             state.SkipWithError("the save failed");
         Settle(*core, kBudget);
-        ours = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), historyPeak,
-                FolderBytes(Env().Folder(session))};
+        run = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), historyPeak,
+               FolderBytes(Env().Folder(session))};
         core = nullptr;
         QDir(QString::fromStdString(Env().Folder(session))).removeRecursively();
     }
-    state.counters["resident_peak_MiB"] = double(ours.residentPeak) / 1048576.0;
-    state.counters["history_peak_MiB"] = double(ours.historyPeak) / 1048576.0;
-    state.counters["disk_MiB"] = double(ours.diskBytes) / 1048576.0;
+    state.counters["resident_peak_MiB"] = double(run.residentPeak) / 1048576.0;
+    state.counters["history_peak_MiB"] = double(run.historyPeak) / 1048576.0;
+    state.counters["disk_MiB"] = double(run.diskBytes) / 1048576.0;
 }
 
 void BM_PeerOpenEditsSave(benchmark::State& state)
@@ -379,11 +444,17 @@ void BM_OpenOneColourProject(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditPastTheBudget)->Arg(MIRROR)->Arg(BRIGHTNESS)->Arg(LOCAL)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UndoSetAside)->Arg(MIRROR)->Arg(BRIGHTNESS)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_OpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenEditsSave)
+    ->Args({500, MIRROR})
+    ->Args({500, BRIGHTNESS})
+    ->Args({500, LOCAL})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_PeerOpenEditsSave)->Arg(500)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenOneColourProject)->Arg(200)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -396,22 +467,32 @@ int main(int argc, char** argv)
         const auto found = reporter.seconds.find(name);
         return found == reporter.seconds.end() ? -1.0 : found->second * 1000.0;
     };
-    const auto print = [&](const char* what, const std::string& name, double aim) {
-        const double mine = ms("BM_" + name), theirs = ms("BM_Peer" + name);
+    const auto print = [&](const char* what, const std::string& name, double aim, const std::string& args = "") {
+        const double mine = ms("BM_" + name + args), theirs = ms("BM_Peer" + name);
         if (mine > 0 && theirs > 0)
             std::printf("%s: %.1f ms, %.2f of the peer's %.1f ms (aim: at most %.0f ms)\n", what, mine, mine / theirs,
                         theirs, aim);
     };
-    print("Edit past the budget, its spill included", "EditPastTheBudget", 50);
-    print("Undo to a state set aside, out of the page cache", "UndoSetAside", 150);
-    if (ours.msPerEdit > 0 && peer.msPerEdit > 0)
-        std::printf("Open + edits + save: %.1f ms an edit (%.2f of the peer's %.1f), resident peak %.0f MiB (peer "
-                    "%.0f MiB), history peak %.0f MiB, states on disk %.0f MiB (peer %.0f MiB); aims 2 GB resident, "
-                    "5 GB on disk for 500 edits\n",
-                    ours.msPerEdit, ours.msPerEdit / peer.msPerEdit, peer.msPerEdit,
-                    double(ours.residentPeak) / 1048576.0, double(peer.residentPeak) / 1048576.0,
-                    double(ours.historyPeak) / 1048576.0, double(ours.diskBytes) / 1048576.0,
-                    double(peer.diskBytes) / 1048576.0);
+    print("Edit past the budget (mirror), its spill included", "EditPastTheBudget", 50, "/0");
+    for (int kind : {BRIGHTNESS, LOCAL}) {
+        const double mine = ms("BM_EditPastTheBudget/" + std::to_string(kind));
+        if (mine > 0)
+            std::printf("Edit past the budget (%s), its spill included: %.1f ms (aim: at most 50 ms)\n",
+                        EDIT_NAMES[kind], mine);
+    }
+    print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
+    print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
+    for (int kind : {MIRROR, BRIGHTNESS, LOCAL}) {
+        const WholeRun& run = ours[kind];
+        if (run.msPerEdit > 0 && peer.msPerEdit > 0)
+            std::printf("Open + edits + save (%s): %.1f ms an edit (%.2f of the peer's %.1f with mirrors), resident "
+                        "peak %.0f MiB (peer %.0f MiB), history peak %.0f MiB, states on disk %.0f MiB (peer %.0f "
+                        "MiB); aims 2 GB resident, 5 GB on disk for 500 edits\n",
+                        EDIT_NAMES[kind], run.msPerEdit, run.msPerEdit / peer.msPerEdit, peer.msPerEdit,
+                        double(run.residentPeak) / 1048576.0, double(peer.residentPeak) / 1048576.0,
+                        double(run.historyPeak) / 1048576.0, double(run.diskBytes) / 1048576.0,
+                        double(peer.diskBytes) / 1048576.0);
+    }
     benchmark::Shutdown();
     return 0;
 }

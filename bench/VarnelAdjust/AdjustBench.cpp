@@ -237,8 +237,10 @@ void BM_BrightnessTypedToHistory(benchmark::State& state)
         slider->SetValue(value);
         emit slider->valueChanging(value);
         emit slider->valueChangeFinished();
+        // The window waits as its event loop does, asleep until news comes: a loop that polls
+        // would take the core from the render it waits for.
         while (drawer->GetHistoryPosition() == before)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
 }
 BENCHMARK(BM_BrightnessTypedToHistory)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -91,9 +91,15 @@ void History::Restore(std::vector<SessionState> states, std::size_t position, bo
 boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedFrame(std::size_t index) const
 {
     SessionState& state = states_[index];
-    if (!state.frame)
-        state.frame = SessionStore::ReadState(folder_, frames_, state.id,
-                                              static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()));
+    if (state.frame)
+        return state.frame;
+    // A state set aside against the original, which stays in memory once read; the original's
+    // own file never names a base.
+    const StateSpill::BaseSource original = [this, index](std::uint64_t id) {
+        return index != 0 && states_.front().id == id ? LoadedFrame(0) : nullptr;
+    };
+    state.frame = SessionStore::ReadState(
+        folder_, frames_, state.id, static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()), original);
     return state.frame;
 }
 
@@ -176,6 +182,8 @@ void History::SpillPastBudget()
     std::lock_guard<std::mutex> session(sessionMutex_);
     for (;;) {
         SessionState victim;
+        // Most edits leave most of the opened image as it was: the file holds what they changed.
+        StateSpill::Base original;
         bool written = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
@@ -184,11 +192,12 @@ void History::SpillPastBudget()
                 return;
             victim.id = states_[index].id;
             victim.frame = states_[index].frame;
+            original = {states_.front().id, states_.front().frame};
             written = onDisk_.count(victim.id) != 0;
         }
         try {
             if (!written)
-                SessionStore::WriteState(folder_, frames_, victim);
+                SessionStore::WriteState(folder_, frames_, victim, original);
         } catch (...) {
             // Nothing is lost: the pixels stay in memory, over the budget.
             LOG(WARNING) << "The history keeps state " << victim.id

@@ -653,14 +653,27 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
 
     QJsonArray states;
     std::set<QString> files;
+    // A state the history set aside in its fast form is written as a PNG now; its base is a state
+    // in memory or one set aside on its own.
+    const auto spilled = [&](std::uint64_t id, const StateSpill::BaseSource& base) {
+        const QString spill = folder.filePath(SpillFileName(id));
+        return QFileInfo::exists(spill) ? StateSpill::Read(spill, frames, PIX_FMT_NONE, base) : nullptr;
+    };
+    const StateSpill::BaseSource base = [&](std::uint64_t id) -> boost::intrusive_ptr<Proc::IDataVideo> {
+        for (const SessionState& state : data.states) {
+            if (state.id == id)
+                return state.frame
+                           ? state.frame
+                           : ReadState(folderPath, frames, id,
+                                       static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()), {});
+        }
+        return nullptr;
+    };
     for (const SessionState& state : data.states) {
         const QString name = StateFileName(state.id);
         files.insert(name);
         if (!QFileInfo::exists(folder.filePath(name))) {
-            // A state the history set aside in its fast form is written as a PNG now.
-            const QString spill = folder.filePath(SpillFileName(state.id));
-            const boost::intrusive_ptr<Proc::IDataVideo> frame =
-                state.frame || !QFileInfo::exists(spill) ? state.frame : StateSpill::Read(spill, frames, PIX_FMT_NONE);
+            const boost::intrusive_ptr<Proc::IDataVideo> frame = state.frame ? state.frame : spilled(state.id, base);
             if (!frame)
                 ThrowSession("The pixels of history state " + std::to_string(state.id) + " are lost");
             WriteStateFile(folder.filePath(name), frame, frames);
@@ -909,7 +922,8 @@ bool SessionStore::ReadProject(const ioPath& project, const ioPath& folderPath, 
     return false;
 }
 
-void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames, const SessionState& state)
+void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames, const SessionState& state,
+                              const StateSpill::Base& base)
 {
     QDir folder(ToQString(folderPath));
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
@@ -917,7 +931,7 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
     const QString path = folder.filePath(StateFileName(state.id));
     const QString spill = folder.filePath(SpillFileName(state.id));
     if (StateSpill::CanWrite(*state.frame)) {
-        StateSpill::Write(spill, *state.frame);
+        StateSpill::Write(spill, *state.frame, base);
         return;
     }
     // ReadState would take a spill file left of the same name for it.
@@ -926,12 +940,13 @@ void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& fram
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,
-                                                               std::uint64_t id, PixFmt format)
+                                                               std::uint64_t id, PixFmt format,
+                                                               const StateSpill::BaseSource& base)
 {
     const QDir folder(ToQString(folderPath));
     const QString spill = folder.filePath(SpillFileName(id));
     if (QFileInfo::exists(spill))
-        return StateSpill::Read(spill, frames, format);
+        return StateSpill::Read(spill, frames, format, base);
     return ReadStateFile(folder, StateFileName(id), frames, format);
 }
 

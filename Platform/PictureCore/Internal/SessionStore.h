@@ -3,6 +3,7 @@
 #include "EffectRunner.h"
 #include "ExivImageMetadata.h"
 #include "ImageLoader.h"
+#include "StateSpill.h"
 
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/InputCodec.h>
@@ -107,12 +108,15 @@ public:
 
     // One state's pixels on their own, for a history that keeps only some states in memory:
     // WriteState writes the state's file, in the compressed fast form of StateSpill
-    // ("spill-<id>.raw") where the format has one, replacing what the folder held under its name;
-    // ReadState reads it back in `format`, the fast form first.
+    // ("spill-<id>.raw", against `base` where that is the smaller) where the format has one,
+    // replacing what the folder held under its name; ReadState reads it back in `format`, the
+    // fast form first, its base's pixels from `base`.
     // Both throw IOExceptionVarnel on failure. Write turns spilled states into their PNGs.
-    static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state);
+    static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state,
+                           const StateSpill::Base& base);
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,
-                                                            std::uint64_t id, PixFmt format);
+                                                            std::uint64_t id, PixFmt format,
+                                                            const StateSpill::BaseSource& base);
 };
 
 } // namespace Zantro::PictureCore::Internal

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <PictureCore/IPictureCoreIO.h>
+#include <PictureCore/SettingsPainterEffectBrush.h>
 
 #include <CoreIface/MemoryException.h>
 
@@ -10,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+
+#include <cstring>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -281,6 +284,46 @@ TEST_F(HistorySpillTest, SpilledPhotoStatesAreCompressedAndComeBackExact)
     }
 }
 
+// A local edit is set aside as what it changed from the opened photo: its file takes a few bytes
+// a row beyond the changed pixels, a small part of what the photo takes on its own, and the state
+// comes back exact. The edits are strokes of a brush that brightens a crop around them.
+TEST_F(HistorySpillTest, ALocalEditIsSetAsideAsWhatItChanged)
+{
+    const std::string photo = Photo();
+    auto core = Open(photo, "local", 1);
+    const std::uint64_t frameBytes = core->GetMemorySize();
+    core = nullptr;
+    const std::uint64_t budget = 3 * frameBytes;
+    core = Open(photo, "local", budget);
+    SettingsBrush brush;
+    brush.SetSize(20);
+    core->SetBrushSettings(brush);
+    const auto painter = SettingsPainterEffectBrush::Create();
+    std::vector<std::vector<std::uint8_t>> states{Pixels(core->GetCurrentImage())};
+    for (int step = 1; step <= EDITS; ++step) {
+        core->SetPainter(painter);
+        const int x = 40 + 45 * step, y = 60 + 20 * step;
+        core->BeginPaint(x, y);
+        core->Paint(x + 10, y + 5);
+        EffectsSettings settings;
+        settings.Effects().push_back(
+            IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(40, 0, 0, 0)));
+        core->UpdateSettings(settings, false);
+        core->EndPaint(x + 20, y + 10, 0);
+        states.push_back(Pixels(core->GetCurrentImage()));
+        ASSERT_NE(states[states.size() - 1], states[states.size() - 2]) << "stroke " << step << " changed nothing";
+        EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "after stroke " << step;
+    }
+    const QStringList spilled = Spilled("local");
+    ASSERT_GE(spilled.size(), EDITS - 2);
+    for (const QString& path : spilled)
+        EXPECT_LT(std::uint64_t(QFileInfo(path).size()), frameBytes / 30) << path.toStdString();
+    for (int position = EDITS; position > 0; --position) {
+        core->Undo();
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position - 1)]) << "undo to " << position - 1;
+    }
+}
+
 // A damaged state file fails the undo that needs it, and the history stays where it was.
 TEST_F(HistorySpillTest, ADamagedSpilledStateFailsItsUndoAndKeepsThePosition)
 {
@@ -305,6 +348,15 @@ TEST_F(HistorySpillTest, ADamagedSpilledStateFailsItsUndoAndKeepsThePosition)
          [](QFile& file) {
              file.open(QIODevice::WriteOnly | QIODevice::Truncate);
              file.write(QByteArray(64, 'x'));
+             file.close();
+         }},
+        {"written against a state that is gone",
+         [](QFile& file) {
+             // The header's last field names the state the rows were written against.
+             const quint64 gone = 999999;
+             file.open(QIODevice::ReadWrite);
+             file.seek(24);
+             file.write(reinterpret_cast<const char*>(&gone), sizeof(gone));
              file.close();
          }},
     };

@@ -25,7 +25,10 @@ namespace Zantro::Varnel::VarnelAdjust {
 namespace {
 
 constexpr int MAX_POS = PictureCore::IPictureCoreDrawerPainter::MAX_POS;
-constexpr int BACKGROUND_NICE = 10;
+// A little below the window's thread: on a core another program keeps busy the looks of new
+// values still show within 0.1 s, and the full render still has a fair share (at 10 it waited
+// behind such a program three times as long).
+constexpr int BACKGROUND_NICE = 3;
 
 struct Job
 {

@@ -74,6 +74,9 @@ struct InstallJob
     // Whether the target may go without a checksum (the catalogue, which is its own list).
     bool checksumOptional = false;
     std::atomic<bool> success{false};
+    // Where the resource now lies: the target, or the downloaded file where the target's folder
+    // could not take it. Read after the worker has finished.
+    QString installed;
 };
 
 void Install(InstallJob& job)
@@ -100,6 +103,9 @@ void Install(InstallJob& job)
         return;
     }
     // Copied beside the target first, then renamed over it: the old file stays until the new one is whole.
+    // Where the resources folder cannot take it, the verified download is used where it lies.
+    job.installed = unpacked;
+    job.success = true;
     if (!QDir().mkpath(QFileInfo(job.target).absolutePath()))
         return;
     const QString part = job.target + ".part";
@@ -114,7 +120,7 @@ void Install(InstallJob& job)
         QFile::remove(part);
         return;
     }
-    job.success = true;
+    job.installed = job.target;
 }
 
 } // namespace
@@ -301,7 +307,12 @@ void DownloadableResource::OnDownloadComplete(int code, const QString& downloade
     const QString folder = QFileInfo(downloadedPath).absolutePath();
     d->worker = QThread::create([job] { Install(*job); });
     QObject::connect(
-        d->worker, &QThread::finished, d->context.get(), [this, job, folder] { OnUnpacked(job->success, folder); },
+        d->worker, &QThread::finished, d->context.get(),
+        [this, job, folder] {
+            if (job->success)
+                d->filePath = job->installed;
+            OnUnpacked(job->success, folder);
+        },
         Qt::QueuedConnection);
     SetStatusImpl({Downloading, 100});
     d->worker->start();
@@ -312,8 +323,11 @@ void DownloadableResource::OnUnpacked(bool success, const QString& folder)
     d->worker->wait();
     d->worker->deleteLater();
     d->worker = nullptr;
-    // Only a folder the manager made for this download goes, never anything else.
-    if (d->manager && QFileInfo(folder).absolutePath() == QFileInfo(d->manager->GetTemporaryRoot()).absoluteFilePath())
+    // Only a folder the manager made for this download goes, never anything else, and never the
+    // one the resource is used from.
+    if (d->manager &&
+        QFileInfo(folder).absolutePath() == QFileInfo(d->manager->GetTemporaryRoot()).absoluteFilePath() &&
+        !d->filePath.startsWith(QDir(folder).absolutePath() + "/"))
         QDir(folder).removeRecursively();
     SetStatusImpl({success ? Downloaded : Failed, 100});
     d->unpacking = false;

@@ -148,6 +148,27 @@ TEST_F(DownloadableResourceTest, BadDownloadsFailAndKeepTheWorkingFile)
     }
 }
 
+// Where the resources folder cannot be made (a file stands in its place), the verified download
+// is used where it was unpacked, and stays there.
+TEST_F(DownloadableResourceTest, ADownloadTheResourcesFolderCannotTakeIsUsedWhereItLies)
+{
+    const QByteArray model = "weights";
+    server_.Serve("/models/model.onnx.zip", {200, Zip(model)});
+    List("model.onnx", model);
+    QDir(models_).removeRecursively();
+    Write(models_, "not a folder");
+    DownloadableResource resource;
+    resource.Init("model", "onnx.zip", "models");
+    const DownloadInfo info = Run(resource, true);
+    EXPECT_EQ(info.state, Downloaded);
+    EXPECT_EQ(info.progress, 100);
+    const QString path = resource.GetFilePath();
+    EXPECT_FALSE(path.startsWith(models_ + "/")) << path.toStdString();
+    EXPECT_EQ(Read(path), model);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(QFileInfo::exists(path)) << "the folder it lies in is kept";
+}
+
 TEST_F(DownloadableResourceTest, ValidLocalFileIsUsedWithoutTheNetwork)
 {
     const QByteArray model = "model";
