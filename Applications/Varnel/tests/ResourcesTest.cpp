@@ -104,6 +104,17 @@ private:
     bool registered_ = false;
 };
 
+// The registered theme's values of the sheets' @variables.
+QJsonObject ThemeVariables()
+{
+    return QJsonDocument::fromJson(Read(":/Varnel/fonts.json"))
+        .object()
+        .value("all_platforms")
+        .toObject()
+        .value("all_languages")
+        .toObject();
+}
+
 QStringList Themes()
 {
     return QDir(ResourcesFolder() + "/themes").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -140,12 +151,7 @@ TEST(Resources, EachThemeIsTitledInEveryLanguageAndItsSheetsPicturesAndVariables
         for (const QString& picture : pictures)
             EXPECT_TRUE(Draws(picture)) << picture.toStdString();
 
-        const QJsonObject values = QJsonDocument::fromJson(Read(":/Varnel/fonts.json"))
-                                       .object()
-                                       .value("all_platforms")
-                                       .toObject()
-                                       .value("all_languages")
-                                       .toObject();
+        const QJsonObject values = ThemeVariables();
         for (auto match = variable.globalMatch(sheet); match.hasNext();) {
             const QString used = match.next().captured(1);
             EXPECT_TRUE(values.contains(used)) << "@" << used.toStdString();
@@ -224,12 +230,7 @@ public:
 QString ThemedSheet()
 {
     QString sheet = QString::fromUtf8(Read(":/Varnel/style.qss"));
-    const QJsonObject values = QJsonDocument::fromJson(Read(":/Varnel/fonts.json"))
-                                   .object()
-                                   .value("all_platforms")
-                                   .toObject()
-                                   .value("all_languages")
-                                   .toObject();
+    const QJsonObject values = ThemeVariables();
     QStringList names = values.keys();
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
     for (const QString& name : names)
