@@ -1,5 +1,9 @@
 #include "TestApplication.h"
 
+#include <VarnelUtil/UI/Widgets/InfoTipWidgetBase.h>
+
+#include <Interfaces/IToolTipProvider.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,9 +17,11 @@
 #include <QResource>
 #include <QSet>
 #include <QTranslator>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 // The pictures and tables the program names by path are resources of its static library.
@@ -98,6 +104,17 @@ private:
     bool registered_ = false;
 };
 
+// The registered theme's values of the sheets' @variables.
+QJsonObject ThemeVariables()
+{
+    return QJsonDocument::fromJson(Read(":/Varnel/fonts.json"))
+        .object()
+        .value("all_platforms")
+        .toObject()
+        .value("all_languages")
+        .toObject();
+}
+
 QStringList Themes()
 {
     return QDir(ResourcesFolder() + "/themes").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -134,12 +151,7 @@ TEST(Resources, EachThemeIsTitledInEveryLanguageAndItsSheetsPicturesAndVariables
         for (const QString& picture : pictures)
             EXPECT_TRUE(Draws(picture)) << picture.toStdString();
 
-        const QJsonObject values = QJsonDocument::fromJson(Read(":/Varnel/fonts.json"))
-                                       .object()
-                                       .value("all_platforms")
-                                       .toObject()
-                                       .value("all_languages")
-                                       .toObject();
+        const QJsonObject values = ThemeVariables();
         for (auto match = variable.globalMatch(sheet); match.hasNext();) {
             const QString used = match.next().captured(1);
             EXPECT_TRUE(values.contains(used)) << "@" << used.toStdString();
@@ -201,6 +213,58 @@ TEST(Resources, EveryHotkeyAndGroupIsNamedInWordsInEveryLanguage)
             if (locale == "en_US") {
                 EXPECT_FALSE(shown.contains(id)) << name.toStdString() << " shows as " << shown.toStdString();
             }
+        }
+    }
+}
+
+namespace {
+
+class TipText : public Zantro::Varnel::IToolTipProvider
+{
+public:
+    QString GetToolTipText() override { return QStringLiteral("Click the button."); }
+    std::string GetToolTipName() override { return "TipText"; }
+};
+
+// The program's sheet with the theme's values in place of its @variables, longest names first.
+QString ThemedSheet()
+{
+    QString sheet = QString::fromUtf8(Read(":/Varnel/style.qss"));
+    const QJsonObject values = ThemeVariables();
+    QStringList names = values.keys();
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (const QString& name : names)
+        sheet.replace("@" + name, values.value(name).toString());
+    return sheet;
+}
+
+} // namespace
+
+// A tip is a see-through window: only the sheet's box behind its words makes it readable, and
+// without it the window shows black where no compositor runs. Tips named by their panels get it too.
+TEST(Resources, EveryInfoTipIsDrawnOnTheThemesBoxWhateverItsObjectName)
+{
+    Zantro::Varnel::TheApplication();
+    for (const QString& name : Themes()) {
+        Theme theme(ResourcesFolder() + "/themes/" + name);
+        ASSERT_TRUE(theme.Registered());
+        const QString sheet = ThemedSheet();
+        for (const QString& objectName : {QString(), QStringLiteral("nextStepInfoTipWidget")}) {
+            SCOPED_TRACE((name + " " + objectName).toStdString());
+            QWidget anchor;
+            TipText provider;
+            Zantro::Varnel::InfoTipWidgetBase tip(&provider, &anchor);
+            if (!objectName.isEmpty())
+                tip.QWidget::setObjectName(objectName);
+            tip.setStyleSheet(sheet);
+            tip.ensurePolished();
+            tip.adjustSize();
+            const QWidget* content = tip.findChild<QWidget*>("content");
+            ASSERT_NE(content, nullptr);
+            const QImage image = tip.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            // Inside the border, beside the words' right padding.
+            const QPoint inside = content->geometry().topRight() + QPoint(-3, content->height() / 2);
+            EXPECT_EQ(qAlpha(image.pixel(inside)), 255);
         }
     }
 }

@@ -3271,6 +3271,10 @@ bitte prüfen Sie Ihre Internetverbindung oder wenden Sie sich an unseren techni
         <source>leveling</source>
         <translation>Ausrichtung</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>automatische Auswahl</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

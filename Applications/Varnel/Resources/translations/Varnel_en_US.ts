@@ -3271,6 +3271,10 @@ please check your internet connection or contact our technical support.</transla
         <source>leveling</source>
         <translation>leveling</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>automatic selection</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

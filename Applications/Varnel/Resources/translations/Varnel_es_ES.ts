@@ -3271,6 +3271,10 @@ comprueba tu conexión a Internet o contacta con nuestro soporte técnico.</tran
         <source>leveling</source>
         <translation>nivelación</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>selección automática</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

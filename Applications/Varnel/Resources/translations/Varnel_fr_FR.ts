@@ -3271,6 +3271,10 @@ veuillez vérifier votre connexion Internet ou contacter notre support technique
         <source>leveling</source>
         <translation>mise à niveau</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>sélection automatique</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

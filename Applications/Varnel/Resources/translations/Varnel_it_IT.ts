@@ -3271,6 +3271,10 @@ controlla la connessione Internet o contatta il nostro supporto tecnico.</transl
         <source>leveling</source>
         <translation>livellamento</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>selezione automatica</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ please check your internet connection or contact our technical support.</source>
         <source>leveling</source>
         <translation>水平補正</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>自動選択</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ please check your internet connection or contact our technical support.</source>
         <source>leveling</source>
         <translation>수평 맞추기</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>자동 선택</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ controleer je internetverbinding of neem contact op met onze technische onderste
         <source>leveling</source>
         <translation>uitlijning</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>automatische selectie</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ sprawdź połączenie z internetem lub skontaktuj się z pomocą techniczną.</t
         <source>leveling</source>
         <translation>poziomowanie</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>automatyczne zaznaczanie</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

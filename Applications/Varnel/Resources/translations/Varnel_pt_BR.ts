@@ -3271,6 +3271,10 @@ verifique sua conexão com a internet ou entre em contato com nosso suporte téc
         <source>leveling</source>
         <translation>nivelamento</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>seleção automática</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ please check your internet connection or contact our technical support.</source>
         <source>leveling</source>
         <translation>выравнивание</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>автоматическое выделение</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ lütfen internet bağlantınızı kontrol edin veya teknik destek ekibimizle ile
         <source>leveling</source>
         <translation>düzleştirme</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>otomatik seçim</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

@@ -3271,6 +3271,10 @@ please check your internet connection or contact our technical support.</source>
         <source>leveling</source>
         <translation>水平校正</translation>
     </message>
+    <message>
+        <source>automatic selection</source>
+        <translation>自动选择</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::KeySequenceEdit</name>

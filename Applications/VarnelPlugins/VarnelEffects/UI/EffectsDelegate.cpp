@@ -144,7 +144,10 @@ void EffectsDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, c
         return;
     switch (tile->GetAction()) {
     case EffectPresetWidget::Activate:
-        model->setData(index, {}, Model::AppliedRole);
+        // A preview cancelled or refused leaves the preset as it was, and so its tile: unpressed,
+        // with its thumbnail.
+        if (!model->setData(index, {}, Model::AppliedRole))
+            setEditorData(editor, index);
         break;
     case EffectPresetWidget::Apply:
         model->setData(index, {}, Model::ApplyRole);

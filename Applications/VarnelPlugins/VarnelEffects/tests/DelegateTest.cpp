@@ -37,9 +37,11 @@ public:
             role == Model::NameRole)
             return QStandardItemModel::setData(index, value, role);
         commands.push_back({index.row(), role});
-        return true;
+        return !refuse;
     }
     std::vector<std::pair<int, int>> commands;
+    // The model turns commands down, as it does a preview whose Cancel was pressed.
+    bool refuse = false;
 };
 
 std::set<int> EditorRows(const QListView& view)
@@ -110,6 +112,35 @@ TEST(EffectsList, OnlyTheRowsInViewHaveTiles)
     ASSERT_NE(other, nullptr);
     emit delegate.commitData(other);
     EXPECT_EQ(presets.commands.size(), sent);
+}
+
+TEST(EffectsList, ATileWhosePreviewWasCancelledShowsItsPresetAsBefore)
+{
+    Presets presets(2);
+    presets.refuse = true;
+    QListView view;
+    EffectsDelegate delegate(&view);
+    view.setItemDelegate(&delegate);
+    view.setModel(&presets);
+    view.resize(240, 480);
+    view.show();
+    QApplication::processEvents();
+    view.viewport()->repaint();
+    auto* tile = view.indexWidget(presets.index(0, 0));
+    ASSERT_NE(tile, nullptr);
+    auto* button = tile->findChild<QAbstractButton*>("activateButton");
+    auto* applyRow = tile->findChild<QWidget*>("applyContainer");
+    ASSERT_NE(applyRow, nullptr);
+
+    button->click();
+    EXPECT_EQ(presets.commands, (std::vector<std::pair<int, int>>{{0, Model::AppliedRole}}));
+    EXPECT_FALSE(button->isChecked()) << "a pressed tile paints its plate over the thumbnail";
+    EXPECT_FALSE(applyRow->isVisible());
+
+    // Accepted, the tile stays pressed until the model says otherwise.
+    presets.refuse = false;
+    button->click();
+    EXPECT_TRUE(button->isChecked());
 }
 
 TEST(EffectsList, AViewShowingNoRowOpensNoTile)

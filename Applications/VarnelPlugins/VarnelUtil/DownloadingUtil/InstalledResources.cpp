@@ -36,6 +36,7 @@ const std::map<QString, const char*>& PackWords()
         {"DeepAligner", QT_TRANSLATE_NOOP("Zantro::Varnel::InstalledResources", "leveling")},
         {"DeepRestorerEntire", QT_TRANSLATE_NOOP("Zantro::Varnel::InstalledResources", "photo restoration")},
         {"DeepChromatron", QT_TRANSLATE_NOOP("Zantro::Varnel::InstalledResources", "colorization")},
+        {"RiriDuzavavid512", QT_TRANSLATE_NOOP("Zantro::Varnel::InstalledResources", "automatic selection")},
     };
     return words;
 }

@@ -394,6 +394,10 @@ TEST(MissingPacksMessage, SaysInWordsWhatIsMissingAndWhereItGoes)
          {ModelPack("DeepEnhancerJedi"), ModelPack("DeepEnhancerSyth"), ModelPack("DeepHazeDetector256")},
          "This feature needs the models for HDR lighting, haze detection, which are not installed. To install them, "
          "copy their packs into the folder the program is in."},
+        {"the background removal's own pack",
+         {{"RiriDuzavavid512", "dat.zip", "libraries"}},
+         "This feature needs the model for automatic selection, which is not installed. To install it, copy its "
+         "pack into the folder the program is in."},
     };
     const QString folder = QDir::toNativeSeparators(QString::fromStdString(PictureUtil::GetProgramFolder()));
     for (const auto& c : cases) {

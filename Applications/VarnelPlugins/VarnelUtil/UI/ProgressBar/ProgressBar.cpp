@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Zantro::Varnel {
@@ -394,9 +395,10 @@ void ProgressBar::MoveOverlays(int value)
     const int barWidth = d->progressBar->width();
     const double end = barWidth * value / 100.0;
     d->chunkOverlay->move(static_cast<int>(std::floor(end - d->chunkOverlay->width())), 0);
-    d->movingText->move(static_cast<int>(std::floor(value * barWidth / 100.0 - d->movingText->width() -
-                                                    d->chunkOverlay->width() * 0.5)),
-                        0);
+    // Until the chunk end passes the text's width the text waits at the bar's start: further left
+    // the bar would clip it to its "%".
+    const double textX = std::floor(value * barWidth / 100.0 - d->movingText->width() - d->chunkOverlay->width() * 0.5);
+    d->movingText->move(std::max(0, static_cast<int>(textX)), 0);
     d->movingText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     d->movingText->setText(QString::number(value) + QStringLiteral("%"));
 }

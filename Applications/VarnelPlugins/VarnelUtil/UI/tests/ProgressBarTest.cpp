@@ -170,6 +170,29 @@ TEST_F(ProgressBarTest, PercentageTravelsWithTheChunkEnd)
     EXPECT_EQ(text->text(), "50%");
 }
 
+// Early on the chunk end is left of the text's width: the text waits at the bar's start instead
+// of sliding out of it, where only the "%" would show.
+TEST_F(ProgressBarTest, PercentageStaysWholeInsideTheBarAtEitherEnd)
+{
+    auto* chunk = Child<QWidget>(*progress, "chunkOverlay");
+    auto* text = Child<QLabel>(*progress, "movingText");
+    progress->setFixedWidth(300);
+    progress->resize(300, progress->height());
+    chunk->resize(20, chunk->height());
+    text->resize(40, text->height());
+
+    const struct
+    {
+        int value;
+        int x;
+    } cases[] = {{3, 0}, {16, 0}, {17, 1}, {100, 250}};
+    for (const auto& c : cases) {
+        bar.SetValue(c.value);
+        EXPECT_EQ(text->x(), c.x) << c.value;
+        EXPECT_EQ(text->text(), QString::number(c.value) + "%");
+    }
+}
+
 TEST_F(ProgressBarTest, StatusTextGrowsTheDialogButNotItsWidth)
 {
     QLabel* label = Child<QLabel>(bar, "labelProcess");
