@@ -2,6 +2,7 @@
 
 #include <Application/LookAndFeelManager.h>
 #include <VarnelUtil/UI/IconButtonNames.h>
+#include <ZQtUtil/StyledPalette.h>
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -240,7 +241,15 @@ bool PanelLook::ApplyTheme(const std::string& theme)
     if (manager->GetCurrentTheme() != theme)
         return false;
     qApp->setStyleSheet(QString::fromStdString(manager->GetUnitedStylesheet()));
+    // The palette roles the sheet gives, as the program installs them at its start.
+    Util::StyledPalette palette;
+    palette.ensurePolished();
     return true;
+}
+
+double PanelLook::Contrast(const QColor& a, const QColor& b)
+{
+    return Zantro::Testing::Contrast(a, b);
 }
 
 QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)

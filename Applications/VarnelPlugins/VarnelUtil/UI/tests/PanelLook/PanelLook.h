@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class QColor;
 class QTranslator;
 class QWidget;
 
@@ -20,8 +21,12 @@ public:
     // The installed themes, by folder name ("Dark", "Light").
     static std::vector<std::string> Themes();
 
-    // Puts the program's style sheet of `theme` on the application; false when it is not installed.
+    // Puts the program's style sheet of `theme` and the palette it gives on the application;
+    // false when it is not installed.
     static bool ApplyTheme(const std::string& theme);
+
+    // The contrast ratio of two colours, 1 to 21.
+    static double Contrast(const QColor& a, const QColor& b);
 
     // Every fault of the shown panel under `theme`, one line each naming the widget: a button
     // with neither text nor picture, an icon button without an accessible name a reader could say
