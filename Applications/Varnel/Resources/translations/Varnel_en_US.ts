@@ -483,7 +483,7 @@
     </message>
     <message>
         <source>Circuit Color</source>
-        <translation>Circuit Color</translation>
+        <translation>Outline Color</translation>
     </message>
     <message>
         <source>Shadow</source>

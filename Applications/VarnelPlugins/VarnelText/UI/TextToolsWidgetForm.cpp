@@ -109,7 +109,8 @@ void TextToolsWidgetForm::Build(QWidget* panel)
 
     auto* addText = new QFormLayout();
     addText->setObjectName(QStringLiteral("addTextLayout"));
-    addText->setSizeConstraint(QLayout::SetFixedSize);
+    // A field too wide beside its label, as long words make the alignment buttons, goes below it.
+    addText->setRowWrapPolicy(QFormLayout::WrapLongRows);
     addText->setHorizontalSpacing(32);
     addText->setVerticalSpacing(10);
     addText->setContentsMargins(12, 0, 12, 2);
@@ -156,8 +157,7 @@ void TextToolsWidgetForm::Build(QWidget* panel)
 
     auto* background = new QFormLayout();
     background->setObjectName(QStringLiteral("backgroundColorsLayout"));
-    // Sized like the text colours above, so that each colour keeps the width of its caption.
-    background->setSizeConstraint(QLayout::SetFixedSize);
+    background->setRowWrapPolicy(QFormLayout::WrapLongRows);
     background->setHorizontalSpacing(32);
     background->setVerticalSpacing(10);
     background->setContentsMargins(12, 0, 12, 2);

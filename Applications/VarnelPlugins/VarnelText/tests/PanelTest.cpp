@@ -48,6 +48,8 @@
 
 #include <TestSupport/OwnProcess.h>
 
+#include <PanelLook.h>
+
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel::VarnelText::Test {
@@ -484,6 +486,29 @@ TEST_F(PanelTest, ColoursAndTheSizeComeBackInTheNextPanel)
     EXPECT_EQ(again.GetTextInfo().rendering.textColor, 0x80123456u);
     EXPECT_EQ(again.GetTextInfo().rendering.fontSize, 77);
     EXPECT_EQ(again.GetBalloonInfo().rendering.fillColor, 0xFF00FF00u);
+}
+
+// The panel's column is this wide in the editor window at its smallest; every language's words,
+// under every theme, stay inside it and whole.
+TEST_F(PanelTest, ThePanelFitsItsColumnInEveryLanguage)
+{
+    using Zantro::Testing::PanelLook;
+    const std::vector<std::string> locales = PanelLook::Locales();
+    ASSERT_NE(std::find(locales.begin(), locales.end(), "ru_RU"), locales.end());
+    TextToolsWidget panel(paintTool);
+    panel.resize(438, 713);
+    panel.show();
+    for (const std::string& locale : locales) {
+        const auto language = PanelLook::SpeakLanguage(locale);
+        ASSERT_TRUE(language) << locale;
+        QApplication::processEvents();
+        for (const std::string& theme : PanelLook::Themes()) {
+            ASSERT_TRUE(PanelLook::ApplyTheme(theme)) << theme;
+            const QStringList overflows = PanelLook::Overflows(panel);
+            EXPECT_TRUE(overflows.isEmpty()) << locale << ", " << theme << ":\n" << overflows.join('\n').toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST(TextPluginTest, TheModuleRegistersOneCreatorAndEachRunACachedTextModeAndANewPlugin)

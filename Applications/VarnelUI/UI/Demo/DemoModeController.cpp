@@ -107,10 +107,8 @@ void DemoModeController::OnFinishAction(bool continueDemoMode, bool goForward)
     if (d->ended || d->index >= d->items.size())
         return;
     ClickButton(d->items[d->index].finishClick);
-    if (!continueDemoMode) {
-        emit deactivateDemoMode(d->index + 1 != d->items.size());
-        return;
-    }
+    if (!continueDemoMode)
+        return AnnounceEnd(d->index + 1 != d->items.size());
     if (goForward && d->index + 1 < d->items.size())
         ++d->index;
     else if (!goForward && d->index > 0)
@@ -180,6 +178,17 @@ void DemoModeController::EndTour()
         this, [this] { emit deactivateDemoMode(true); }, Qt::QueuedConnection);
 }
 
+void DemoModeController::AnnounceEnd(bool skipped)
+{
+    // The window shows its closing dialog while this controller still lives: the shade and the
+    // tip leave the screen first.
+    if (d->tip)
+        d->tip->hide();
+    if (d->dimmer)
+        d->dimmer->hide();
+    emit deactivateDemoMode(skipped);
+}
+
 void DemoModeController::ClickButton(const QString& name) const
 {
     if (name.isEmpty() || !d->window)
@@ -211,10 +220,8 @@ void DemoModeController::OnFinishButtonClicked()
         [this, step] {
             if (d->ended || d->index != step)
                 return;
-            if (d->index + 1 == d->items.size()) {
-                emit deactivateDemoMode(false);
-                return;
-            }
+            if (d->index + 1 == d->items.size())
+                return AnnounceEnd(false);
             ++d->index;
             ShowStep();
         },

@@ -46,6 +46,7 @@ private:
     void ShowStep();
     void ApplyAutoEnhanceOnce();
     void EndTour();
+    void AnnounceEnd(bool skipped);
     void ClickButton(const QString& name) const;
 
     struct Impl;

@@ -268,14 +268,32 @@ TEST_F(DemoModeControllerTest, TheUserPressingTheHighlightedButtonOrItsHotkeyEnd
     }
 }
 
-TEST_F(DemoModeControllerTest, SkippingEndsTheTourEarly)
+// The window runs its closing dialog from the announcement, before the controller is gone: by
+// then the shade and the tip are out of sight, whether the tour was skipped or finished.
+TEST_F(DemoModeControllerTest, SkippingOrFinishingTheTourHidesItBeforeItsEndIsAnnounced)
 {
-    TourWindow window;
-    auto demo = Start(window);
-    QSignalSpy ended(demo.get(), &DemoModeController::deactivateDemoMode);
-    demo->OnFinishAction(false, true);
-    ASSERT_EQ(ended.count(), 1);
-    EXPECT_TRUE(ended.at(0).at(0).toBool());
+    struct Case
+    {
+        const char* how;
+        int steps; // forward moves before the tour is left
+        bool skipped;
+    };
+    for (const Case& c : {Case{"skipped", 0, true}, Case{"finished", 7, false}}) {
+        TourWindow window;
+        window.show();
+        auto demo = Start(window);
+        auto* tip = window.findChild<DemoWidget*>();
+        auto* dimmer = window.findChild<WindowDimmerFrame*>();
+        for (int i = 0; i < c.steps; ++i)
+            demo->OnFinishAction(true, true);
+        ASSERT_TRUE(tip->isVisible() && dimmer->isVisible()) << c.how;
+        std::vector<bool> seen;
+        QObject::connect(demo.get(), &DemoModeController::deactivateDemoMode, [&](bool skipped) {
+            seen = {skipped, tip->isVisible(), dimmer->isVisible()};
+        });
+        demo->OnFinishAction(false, true);
+        EXPECT_EQ(seen, (std::vector<bool>{c.skipped, false, false})) << c.how;
+    }
 }
 
 TEST_F(DemoModeControllerTest, AStepThatCannotBeShownEndsTheTourAndLightsTheWindow)

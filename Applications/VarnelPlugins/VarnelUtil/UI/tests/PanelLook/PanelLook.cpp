@@ -2,8 +2,10 @@
 
 #include <Application/LookAndFeelManager.h>
 #include <VarnelUtil/UI/IconButtonNames.h>
+#include <ZQtUtil/StyledPalette.h>
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +22,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +30,8 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Zantro::Testing {
 
@@ -179,6 +184,42 @@ void CheckText(const QWidget& widget, const QString& text, QPalette::ColorRole r
                                      .arg(Contrast(foreground, background), 0, 'f', 1);
 }
 
+// The room a widget has across: the panel, narrowed by each scroll area it stands in that does not
+// scroll sideways; nothing when one of them does, since the user can scroll there.
+std::optional<QRect> Room(const QWidget& widget, const QWidget& panel)
+{
+    QRect room = panel.rect();
+    for (const QWidget* up = &widget; up != &panel; up = up->parentWidget()) {
+        const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
+        if (!area || area->viewport() != up || up == &widget)
+            continue;
+        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+            return std::nullopt;
+        room &= QRect(up->mapTo(&panel, QPoint(0, 0)), up->size());
+    }
+    return room;
+}
+
+// The one-line text a widget shows and the width it has for it; no text when it wraps or is
+// drawn beside a picture.
+std::optional<std::pair<QString, int>> ShownText(const QWidget& widget)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        if (label->wordWrap() || label->text().contains('<') || label->text().contains('\n'))
+            return std::nullopt;
+        return std::make_pair(label->text(), label->contentsRect().width());
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+    if (!button || (!qobject_cast<const QPushButton*>(button) && !qobject_cast<const QToolButton*>(button)))
+        return std::nullopt;
+    const auto* tool = qobject_cast<const QToolButton*>(button);
+    if (!button->icon().isNull() && !(tool && tool->toolButtonStyle() == Qt::ToolButtonTextOnly))
+        return std::nullopt;
+    QString text = button->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return std::make_pair(text, button->contentsRect().width());
+}
+
 } // namespace
 
 std::vector<std::string> PanelLook::Themes()
@@ -190,7 +231,7 @@ std::vector<std::string> PanelLook::Themes()
     return themes;
 }
 
-QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)
+bool PanelLook::ApplyTheme(const std::string& theme)
 {
     static std::unique_ptr<App::LookAndFeelManager> manager;
     if (!manager)
@@ -198,8 +239,23 @@ QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)
                                                             std::list<std::string>{});
     manager->SetTheme(theme);
     if (manager->GetCurrentTheme() != theme)
-        return {QStringLiteral("the theme \"%1\" is not installed").arg(QString::fromStdString(theme))};
+        return false;
     qApp->setStyleSheet(QString::fromStdString(manager->GetUnitedStylesheet()));
+    // The palette roles the sheet gives, as the program installs them at its start.
+    Util::StyledPalette palette;
+    palette.ensurePolished();
+    return true;
+}
+
+double PanelLook::Contrast(const QColor& a, const QColor& b)
+{
+    return Zantro::Testing::Contrast(a, b);
+}
+
+QStringList PanelLook::Faults(QWidget& panel, const std::string& theme)
+{
+    if (!ApplyTheme(theme))
+        return {QStringLiteral("the theme \"%1\" is not installed").arg(QString::fromStdString(theme))};
 
     // A panel of a window is looked at where it is; a lone one is shown for the look.
     const bool shownHere = !panel.isVisible();
@@ -276,6 +332,63 @@ QStringList PanelLook::FaultsInEveryTheme(QWidget& panel)
             faults << QString::fromStdString(theme) + QStringLiteral(": ") + fault;
     qApp->setStyleSheet(QString());
     return faults;
+}
+
+QStringList PanelLook::Overflows(QWidget& panel)
+{
+    const bool shownHere = !panel.isVisible();
+    if (shownHere)
+        panel.show();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    QStringList faults;
+    for (QWidget* widget : panel.findChildren<QWidget*>()) {
+        if (!Shown(*widget, panel))
+            continue;
+        const std::optional<QRect> room = Room(*widget, panel);
+        if (!room)
+            continue;
+        const QRect rect(widget->mapTo(&panel, QPoint(0, 0)), widget->size());
+        if (rect.left() < room->left() || rect.right() > room->right())
+            faults << Name(*widget) + QStringLiteral(": spans %1..%2 in a room of %3..%4")
+                                          .arg(rect.left())
+                                          .arg(rect.right())
+                                          .arg(room->left())
+                                          .arg(room->right());
+        if (const auto text = ShownText(*widget); text && !text->first.trimmed().isEmpty()) {
+            const int needed = widget->fontMetrics().horizontalAdvance(text->first);
+            if (needed > text->second)
+                faults << Name(*widget) + QStringLiteral(": \"%1\" needs %2 px and has %3")
+                                              .arg(text->first)
+                                              .arg(needed)
+                                              .arg(text->second);
+        }
+    }
+    if (shownHere)
+        panel.hide();
+    return faults;
+}
+
+std::vector<std::string> PanelLook::Locales()
+{
+    std::vector<std::string> locales;
+    for (const QString& name :
+         QDir(QStringLiteral(SOLVARI_RUNTIME_DIR "/resources/locales")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        locales.push_back(name.toStdString());
+    return locales;
+}
+
+std::shared_ptr<QTranslator> PanelLook::SpeakLanguage(const std::string& locale)
+{
+    const QString folder = QStringLiteral(SOLVARI_RUNTIME_DIR "/resources/locales/") + QString::fromStdString(locale);
+    auto translator = std::shared_ptr<QTranslator>(new QTranslator(), [](QTranslator* gone) {
+        QCoreApplication::removeTranslator(gone);
+        delete gone;
+    });
+    if (!translator->load(QStringLiteral("Varnel_") + QString::fromStdString(locale), folder))
+        return nullptr;
+    QCoreApplication::installTranslator(translator.get());
+    return translator;
 }
 
 } // namespace Zantro::Testing

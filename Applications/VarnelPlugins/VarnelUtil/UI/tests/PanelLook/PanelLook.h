@@ -2,9 +2,12 @@
 
 #include <QStringList>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+class QColor;
+class QTranslator;
 class QWidget;
 
 namespace Zantro::Testing {
@@ -17,6 +20,13 @@ class PanelLook
 public:
     // The installed themes, by folder name ("Dark", "Light").
     static std::vector<std::string> Themes();
+
+    // Puts the program's style sheet of `theme` and the palette it gives on the application;
+    // false when it is not installed.
+    static bool ApplyTheme(const std::string& theme);
+
+    // The contrast ratio of two colours, 1 to 21.
+    static double Contrast(const QColor& a, const QColor& b);
 
     // Every fault of the shown panel under `theme`, one line each naming the widget: a button
     // with neither text nor picture, an icon button without an accessible name a reader could say
@@ -31,6 +41,18 @@ public:
     // Faults in every installed theme, each line prefixed by the theme's name; the style sheet
     // is removed again afterwards.
     static QStringList FaultsInEveryTheme(QWidget& panel);
+
+    // Every widget of the shown panel that a user cannot see whole across: one that reaches past
+    // the panel's sides or past the scroll area it stands in, a button or one-line label whose
+    // text is wider than itself.
+    static QStringList Overflows(QWidget& panel);
+
+    // The locales the build has catalogues for ("de_DE", "ru_RU").
+    static std::vector<std::string> Locales();
+
+    // The build's catalogues of `locale` ("ru_RU"), installed until the result is destroyed;
+    // null when the locale has none.
+    static std::shared_ptr<QTranslator> SpeakLanguage(const std::string& locale);
 };
 
 } // namespace Zantro::Testing

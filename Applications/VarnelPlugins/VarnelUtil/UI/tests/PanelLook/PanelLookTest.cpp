@@ -4,15 +4,20 @@
 #include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
 
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 
 using Zantro::Testing::PanelLook;
 
@@ -42,6 +47,25 @@ Widget* Add(QWidget& panel, const char* name)
     widget->setObjectName(name);
     panel.layout()->addWidget(widget);
     return widget;
+}
+
+// The colour painted most in the picture, and the one that stands out from it most: the ground
+// and the ink of a text.
+std::pair<QColor, QColor> GroundAndInk(const QImage& picture)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            ++counts[picture.pixel(x, y) | 0xff000000u];
+    const QColor ground =
+        QColor::fromRgb(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                            return a.second < b.second;
+                        })->first);
+    QColor ink = ground;
+    for (const auto& [colour, count] : counts)
+        if (PanelLook::Contrast(QColor::fromRgb(colour), ground) > PanelLook::Contrast(ink, ground))
+            ink = QColor::fromRgb(colour);
+    return {ground, ink};
 }
 
 } // namespace
@@ -105,4 +129,33 @@ TEST(PanelLook, NamesWhatLooksUnfinishedInEveryTheme)
         EXPECT_TRUE(faults[0].startsWith("Dark: ") && faults[0].contains(c.fault)) << faults[0].toStdString();
         EXPECT_TRUE(faults[1].startsWith("Light: ") && faults[1].contains(c.fault)) << faults[1].toStdString();
     }
+}
+
+// What Qt paints from the palette rather than from a rule of the sheet: a link in a dialog's text,
+// the column headers of a list in a dialog.
+TEST(PanelLook, LinksAndColumnHeadersReadInEveryTheme)
+{
+    for (const std::string& theme : PanelLook::Themes()) {
+        ASSERT_TRUE(PanelLook::ApplyTheme(theme)) << theme;
+        QDialog dialog;
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* link = new QLabel(QStringLiteral("Remove all <a href=\"#\">metadata</a>"), &dialog);
+        auto* list = new QTreeWidget(&dialog);
+        list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Date Modified")});
+        layout->addWidget(link);
+        layout->addWidget(list);
+        dialog.resize(300, 200);
+        dialog.show();
+        QApplication::processEvents();
+
+        const QColor ground = GroundAndInk(dialog.grab().toImage()).first;
+        const QColor linkColour = link->palette().color(QPalette::Active, QPalette::Link);
+        EXPECT_GE(PanelLook::Contrast(linkColour, ground), 4.5)
+            << theme << ": a link in " << linkColour.name().toStdString() << " on " << ground.name().toStdString();
+
+        const auto [section, ink] = GroundAndInk(list->header()->grab().toImage());
+        EXPECT_GE(PanelLook::Contrast(ink, section), 4.5)
+            << theme << ": a column header in " << ink.name().toStdString() << " on " << section.name().toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
