@@ -38,6 +38,8 @@ void MaskBlendRunner::Clear()
     cachedInput_.reset();
     cachedChain_.clear();
     cachedResult_.reset();
+    kept_ = Kept();
+    ++keptGeneration_;
 }
 
 boost::intrusive_ptr<const Proc::IDataVideo>

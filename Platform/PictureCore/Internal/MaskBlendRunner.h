@@ -38,7 +38,7 @@ public:
     boost::intrusive_ptr<const Proc::IDataVideo>
     KnownBackground(const EffectSettingsConstList& chain,
                     const boost::intrusive_ptr<const Proc::IDataVideo>& input) const;
-    // Forgets the kept result (its frame is no longer in the history).
+    // Forgets the kept results (their frames are no longer in the history).
     void Clear();
     // Forgets what RunKept kept; a RunKept under way then keeps nothing.
     void ClearKept();

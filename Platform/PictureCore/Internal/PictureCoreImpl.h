@@ -253,6 +253,8 @@ private:
     RunRender RenderRun(const EffectsSettings& given);
     RunRender RenderEffectBrush(const EffectsSettings& given);
     RunRender RenderBlender(const EffectsSettings& given);
+    // Whether the open run's entry takes the place of `base`, the blender step it is applied to.
+    bool AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const;
     // What a blender or package run renders, read under the lock, so that its effects can run
     // outside it: the entry, its input, the mask the effects run through and the one the result
     // is mixed back by; a pass-through shows the input as it is.

@@ -115,7 +115,6 @@ void PictureCoreImpl::DropRun()
     }
     run_.Close();
     history_.Keep(std::nullopt);
-    blendRunner_.ClearKept();
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -504,6 +503,10 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         run_.mask = paintMask_;
         boost::intrusive_ptr<Proc::IDataVideo> mask = base.mask;
         const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter.get()) != nullptr;
+        // The effects a blender's runs mix in stay kept from run to run (each intensity change of
+        // the retouch is a run of its own); another kind of run lets them go.
+        if (!blender)
+            blendRunner_.ClearKept();
         if (blender || dynamic_cast<const SettingsPainterFace*>(painter.get())) {
             // The strokes of one package continue its look (and a blender its mask) from the
             // state where the package began.
@@ -673,14 +676,16 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 // A whole-image run of a package over its own preview still waiting to be
                 // applied amends that preview: it stays one pending step. The brush painters'
                 // runs (the adjust tool's) are steps of their own.
-                const bool amends = run_.stroke->IsWholeImage() && run_.base > 0 && base.settings.IsWaitApply() &&
-                                    base.settings.GetFrameIndex() + 1 == run_.base &&
-                                    dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
-                                    !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
-                                    SamePackage(base.settings, PackageOf(kind));
+                const bool amendsPending = run_.stroke->IsWholeImage() && run_.base > 0 &&
+                                           base.settings.IsWaitApply() &&
+                                           base.settings.GetFrameIndex() + 1 == run_.base &&
+                                           dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
+                                           !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
+                                           SamePackage(base.settings, PackageOf(kind));
+                const bool amends = amendsPending || (blender && AmendsStrengthStep(base, kind));
                 const std::size_t below = amends ? run_.base - 1 : run_.base;
                 SessionState state = MakeState(render.entry, unsigned(below), render.frame);
-                if (amends)
+                if (amendsPending)
                     state.settings.SetWaitApply(true);
                 if (run_.stroke->IsMaskChanged() && !blender) {
                     SetMask(state, run_.stroke->GetMaskFrame());
@@ -710,6 +715,19 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
     history_.Trim();
     Track(statistics);
+}
+
+bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const
+{
+    // A new strength for a blender's package right after the last one (a retouch's intensity
+    // changes, each a run of its own) takes that step's place: one undo step for the slider, and
+    // the frame it replaces goes back to the pool for the next change.
+    const ISettingsPainter* before = base.settings.GetPaintSettings().get();
+    return run_.stroke->IsWholeImage() && !run_.mask && run_.base > 0 &&
+           base.settings.GetFrameIndex() + 1 == run_.base && before && painter &&
+           dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) && base.stroke &&
+           base.stroke->GetStrokes().empty() && before->GetPaintModeName() == painter->GetPaintModeName() &&
+           SamePackage(base.settings, PackageOf(painter));
 }
 
 void PictureCoreImpl::CancelPaint(int)

@@ -392,6 +392,42 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
     EXPECT_GT(Differing(Current(), photo), 1000);
 }
 
+// The window's intensity changes: each click or drag of the slider is a run of its own.
+TEST_F(RetouchPainterTest, IntensityChangesInARowAreOneUndoStepThatShowsTheLastChange)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    Stroke(cheek);
+    const cv::Mat afterStroke = Current();
+    const int stroke = core->GetHistoryPosition();
+    const auto change = [this, &painter](int amount, const boost::intrusive_ptr<Proc::IDataVideo>& mask = {}) {
+        // The automatic run paints through a mask, under a mode name of its own.
+        painter->SetPaintModeName(mask ? "automatic" : "");
+        core->SetPainter(painter, mask);
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(Skin(25, amount), false);
+        core->EndPaint(MAX, MAX, 0);
+        return core->GetHistoryPosition();
+    };
+    EXPECT_EQ(change(140), stroke + 1) << "the first change after a stroke is a step of its own";
+    EXPECT_EQ(change(200), stroke + 1) << "the next one takes its place";
+    EXPECT_EQ(change(30), stroke + 1);
+    EXPECT_EQ(Differing(Current(), FreshStep(nullptr, {cheek}, Skin(25, 30))), 0);
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), afterStroke), 0) << "one undo goes back to the stroke";
+    core->Redo();
+    EXPECT_EQ(Differing(Current(), FreshStep(nullptr, {cheek}, Skin(25, 30))), 0);
+
+    // A stroke in between, or a run through a mask of its own (the automatic one), makes new steps.
+    Stroke({{350, 80}, {450, 90}});
+    EXPECT_EQ(change(100), stroke + 3);
+    boost::intrusive_ptr<Proc::IDataVideo> mask = core->CreateMask();
+    EXPECT_EQ(change(100, mask), stroke + 4);
+    EXPECT_EQ(change(120), stroke + 5);
+}
+
 TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSourceAlone)
 {
     const auto FacePainter = [](const boost::intrusive_ptr<IEffectSettings>& none) {
