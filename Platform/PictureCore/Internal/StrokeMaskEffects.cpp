@@ -49,6 +49,35 @@ boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
     return mask;
 }
 
+// The discs' mask softened by the brush's softness: full weight only a softness' share of the
+// radius inside the edge, falling smoothly to none at it, so a tone change there leaves no rim.
+boost::intrusive_ptr<Proc::IDataVideo> SoftDiscMask(const boost::intrusive_ptr<Proc::IDataVideo>& discs,
+                                                    const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
+{
+    double feather = 0;
+    for (const auto& stroke : strokes)
+        feather = std::max(feather, std::max(0, (int(stroke.brush.GetSize()) - 1) / 2) *
+                                        std::min(100u, stroke.brush.GetSmooth()) / 100.0);
+    if (!discs || feather < 1.0)
+        return discs;
+    const Proc::PlaneWritable plane = discs->GetPlane(0);
+    const cv::Mat all(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
+                      std::size_t(plane.GetPitch()));
+    // A pixel of room on each side, so the distance reaches 0 outside the discs.
+    const cv::Rect box = cv::boundingRect(all);
+    const cv::Rect room =
+        cv::Rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2) & cv::Rect(0, 0, all.cols, all.rows);
+    cv::Mat inside = all(room), distance;
+    cv::distanceTransform(inside, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    for (int y = 0; y < distance.rows; ++y) {
+        for (int x = 0; x < distance.cols; ++x) {
+            const double t = std::min(1.0, distance.at<float>(y, x) / feather);
+            inside.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(255.0 * t * t * (3.0 - 2.0 * t));
+        }
+    }
+    return discs;
+}
+
 } // namespace
 
 bool NeedsStrokeMask(const EffectSettingsConstList& effects)
@@ -63,9 +92,11 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
                   const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                   const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
 {
-    const boost::intrusive_ptr<const Proc::IDataVideo> mask = DiscMask(runner, strokes, frame->GetFrameInfo());
-    if (!mask)
+    const boost::intrusive_ptr<Proc::IDataVideo> discs = DiscMask(runner, strokes, frame->GetFrameInfo());
+    if (!discs)
         return runner.ToWorkingFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW));
+    // The fill takes the discs whole; the tone change fades towards their edges.
+    boost::intrusive_ptr<const Proc::IDataVideo> soft;
     // The frame is copied only for an effect that writes its input: the others make their own.
     boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
     bool owned = false;
@@ -75,13 +106,15 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
         if (effect->GetClassId() == REDUCE_LOCAL_LUMA) {
             if (!owned)
                 result = runner.ToWorkingFormat(result->Clone(Proc::IDataVideo::CLONE_DEEP));
-            runner.RunTwoInput(effect->GetSettings(), result, mask);
+            if (!soft)
+                soft = SoftDiscMask(discs->Clone(Proc::IDataVideo::CLONE_DEEP), strokes);
+            runner.RunTwoInput(effect->GetSettings(), result, soft);
             result = runner.ToWorkingFormat(result);
             owned = true;
             continue;
         }
         if (effect->GetClassId() == INPAINT)
-            result->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
+            result->SetExtraAlphaPlane(0, discs->GetConstPlane(0));
         result = runner.Run({effect}, result);
         result->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
         owned = true;
