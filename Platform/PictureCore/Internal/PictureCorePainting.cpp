@@ -271,6 +271,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
         return strokes;
     if (!strokes)
         return run_.mask;
+    // A whole-image run (the automatic one) paints inside the mask beside the package's strokes;
+    // strokes painted by hand stay within it (a make-up colour within its part of the face).
+    const bool within = !run_.stroke->IsWholeImage();
     boost::intrusive_ptr<Proc::IDataVideo> both = strokes->Clone(Proc::IDataVideo::CLONE_DEEP);
     const Proc::PlaneReadOnly extra = run_.mask->GetConstPlane(0);
     Proc::PlaneWritable out = both->GetPlane(0);
@@ -278,7 +281,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
         std::uint8_t* o = out.GetOffsetPtr(0, y);
         const std::uint8_t* e = extra.GetOffsetPtr(0, y);
         for (std::uint32_t x = 0; x < std::min(out.GetWidth(), extra.GetWidth()); ++x)
-            o[x] = std::max(o[x], e[x]);
+            o[x] = within ? std::min(o[x], e[x]) : std::max(o[x], e[x]);
     }
     return both;
 }

@@ -531,6 +531,29 @@ TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
     EXPECT_EQ(core->GetPaintSettings(-1)->GetPaintModeName(), "AutomaticRecognition");
 }
 
+TEST_F(RetouchPainterTest, AStrokeThroughAMaskPaintsOnlyWithinIt)
+{
+    // A make-up colour's stroke through the mask of its part of the face: across the mask's edge
+    // at x = 150, the stroke paints on the mask's side only.
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(50));
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = core->CreateMask();
+    {
+        Proc::PlaneWritable plane = mask->GetPlane(0);
+        for (std::uint32_t y = 0; y < plane.GetHeight(); ++y)
+            std::fill(plane.GetOffsetPtr(150, y), plane.GetOffsetPtr(plane.GetWidth(), y), std::uint8_t(255));
+    }
+    core->SetPainter(painter, mask);
+    Stroke({{100, 100}, {200, 100}});
+    const cv::Rect outsideMask(100, 90, 45, 20), inside(155, 90, 45, 20);
+    EXPECT_EQ(Differing(Current()(inside), Direct({Brightness(50)})(inside)), 0);
+    EXPECT_EQ(Differing(Current()(outsideMask), photo(outsideMask)), 0) << "the stroke stops at the mask";
+    cv::Mat rest = Current(), original = photo.clone();
+    rest(cv::Rect(70, 70, 160, 60)).setTo(0);
+    original(cv::Rect(70, 70, 160, 60)).setTo(0);
+    EXPECT_EQ(Differing(rest, original), 0) << "the mask alone paints nothing";
+}
+
 TEST_F(RetouchPainterTest, TheFacePainterKeepsEachFacesRetouchInOnePackage)
 {
     auto painter = SettingsPainterFace::Create();
