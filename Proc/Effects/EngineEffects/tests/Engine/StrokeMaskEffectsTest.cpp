@@ -4,8 +4,10 @@
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 
+#include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
+#include <ProcIface/IEffectFactory.h>
 #include <ServiceHub/ServiceHub.h>
 
 #include <QImage>
@@ -64,6 +66,42 @@ TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsTheBrushDiscFromItsSurroundi
     outside(square).setTo(0);
     before(square).setTo(0);
     EXPECT_EQ(Differing(outside, before), 0) << "nothing outside the brush's square changes";
+}
+
+// The click fills a piece of the frame around its disc: the same as the effect over the whole frame,
+// in the middle, at an edge and in a corner.
+TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsAsTheEffectDoesOnTheWholeFrame)
+{
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15);
+    inpaint.SetPatchSize(11);
+    const auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
+        Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(inpaint));
+    for (const cv::Point at : {cv::Point(300, 200), cv::Point(5, 150), cv::Point(595, 395)}) {
+        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO, "click" + std::to_string(at.x)));
+        SettingsBrush brush;
+        brush.SetSize(30);
+        brush.SetSmooth(0);
+        brush.SetIndex(IPictureCoreBrush::INDEX_OPAQUE);
+        core->SetBrushSettings(brush);
+        core->SetPainter(SettingsPainterEffectBrush::Create());
+        core->BeginPaint(at.x, at.y);
+        core->UpdateSettings(EffectsSettings(IEffectSettings::CreateEffectSettings(inpaint)), true);
+        core->EndPaint(at.x, at.y, 0);
+
+        boost::intrusive_ptr<Proc::IDataVideo> whole = core->GetOriginalImage()->Clone(Proc::IDataVideo::CLONE_DEEP);
+        auto mask =
+            Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8, whole->GetFrameInfo());
+        const Proc::PlaneWritable plane = mask->GetPlane(0);
+        cv::Mat disc(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
+                     std::size_t(plane.GetPitch()));
+        disc = 0;
+        cv::circle(disc, at, 14, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+        whole->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
+        effect->Process(whole);
+        EXPECT_EQ(Differing(Current(), MatOf(whole)), 0);
+    }
 }
 
 TEST_F(StrokeMaskEffectsTest, AnEdgeRemovalStrokeSmoothsWhateverItsBrushIndex)
