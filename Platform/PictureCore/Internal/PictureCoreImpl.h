@@ -225,7 +225,7 @@ private:
     // Gives `state` a new selection mask (null: none) with a mask id of its own.
     void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
     // Ends the open painting run, if any, without an entry and without an event.
-    void DropRun();
+    void DropRun(bool keepLayers = false);
     // Runs `effects` on `frame` with the history's frames and the selection `mask`.
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,

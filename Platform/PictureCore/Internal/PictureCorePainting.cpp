@@ -104,7 +104,7 @@ bool RunsInPlace(const EffectsSettings& given)
 
 // --- painting runs
 
-void PictureCoreImpl::DropRun()
+void PictureCoreImpl::DropRun(bool keepLayers)
 {
     if (run_.cutout) {
         // The preview hid the foreground: the next publication shows it as the state has it.
@@ -115,6 +115,8 @@ void PictureCoreImpl::DropRun()
     }
     run_.Close();
     history_.Keep(std::nullopt);
+    if (!keepLayers)
+        blendRunner_.ClearKept();
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -493,7 +495,9 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
-        DropRun();
+        // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays.
+        const auto* retouch = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter_.get());
+        DropRun(retouch && retouch->GetEffectsSettings().GetPackageName() == VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
         run_.base = history_.Position();
         run_.source = run_.base;
         run_.continues = false;
@@ -506,10 +510,6 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         run_.mask = paintMask_;
         boost::intrusive_ptr<Proc::IDataVideo> mask = base.mask;
         const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter.get()) != nullptr;
-        // The effects a blender's runs mix in stay kept from run to run (each intensity change of
-        // the retouch is a run of its own); another kind of run lets them go.
-        if (!blender)
-            blendRunner_.ClearKept();
         if (blender || dynamic_cast<const SettingsPainterFace*>(painter.get())) {
             // The strokes of one package continue its look (and a blender its mask) from the
             // state where the package began.
@@ -722,12 +722,12 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
 
 bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const
 {
-    // A new strength for a blender's package right after the last one (a retouch's intensity
-    // changes, each a run of its own) takes that step's place: one undo step for the slider, and
-    // the frame it replaces goes back to the pool for the next change.
+    // A new strength for a retouch right after the last one (its intensity changes, each a run of
+    // its own) takes that step's place: one undo step for the slider, and the frame it replaces
+    // goes back to the pool for the next change.
     const ISettingsPainter* before = base.settings.GetPaintSettings().get();
-    return run_.stroke->IsWholeImage() && !run_.mask && run_.base > 0 &&
-           base.settings.GetFrameIndex() + 1 == run_.base && before && painter &&
+    return base.settings.GetPackageName() == VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH && run_.stroke->IsWholeImage() &&
+           !run_.mask && run_.base > 0 && base.settings.GetFrameIndex() + 1 == run_.base && before && painter &&
            dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) && base.stroke &&
            base.stroke->GetStrokes().empty() && before->GetPaintModeName() == painter->GetPaintModeName() &&
            SamePackage(base.settings, PackageOf(painter));

@@ -9,6 +9,7 @@
 
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectEmpty.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
@@ -552,6 +553,28 @@ TEST_F(RetouchPainterTest, AStrokeThroughAMaskPaintsOnlyWithinIt)
     rest(cv::Rect(70, 70, 160, 60)).setTo(0);
     original(cv::Rect(70, 70, 160, 60)).setTo(0);
     EXPECT_EQ(Differing(rest, original), 0) << "the mask alone paints nothing";
+}
+
+TEST_F(RetouchPainterTest, UndoAndRedoPassOverAnAppliedMarkWithTheEntryItMarks)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(60));
+    core->SetPainter(painter);
+    Stroke({{100, 100}, {200, 100}});
+    const cv::Mat stroked = Current();
+    // The retouch's Apply: the package's mark, the empty effect alone.
+    EffectsSettings applied(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEmpty()));
+    applied.SetPackageName(RETOUCH);
+    applied.SetPresetName("skin");
+    core->ApplyEffectsSettings(applied, {});
+    ASSERT_EQ(core->GetHistoryPosition(), 2);
+
+    core->Undo();
+    EXPECT_EQ(core->GetHistoryPosition(), 0) << "the first undo after Apply takes the stroke back";
+    EXPECT_EQ(Differing(Current(), photo), 0);
+    core->Redo();
+    EXPECT_EQ(core->GetHistoryPosition(), 2) << "redo brings the stroke back with its mark";
+    EXPECT_EQ(Differing(Current(), stroked), 0);
 }
 
 TEST_F(RetouchPainterTest, TheFacePainterKeepsEachFacesRetouchInOnePackage)
