@@ -9,6 +9,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace Zantro::Proc {} // namespace Zantro::Proc
@@ -32,8 +33,7 @@ struct ShineChange
 
 // How much of the shine above the skin around it goes, and how far its colour returns to the skin's.
 constexpr float kShineTaken = 0.85f;
-// At most this share of a pixel is taken for added white.
-constexpr float kMostWhite = 0.6f;
+constexpr float kColourTaken = 0.8f;
 
 // The value below which `share` of the samples lie.
 float Quantile(std::vector<float> samples, double share)
@@ -80,13 +80,33 @@ ShineChange Shine(const cv::Mat& luma, const cv::Mat& blue, const cv::Mat& red, 
     change.luma = -kShineTaken * rise.mul(weights);
     if (blue.empty() || red.empty())
         return change;
-    // A shine is the skin with white light added: the light taken away, the colour it paled comes
-    // back, each pixel's own hue kept (its colour differences grow by the share of white removed).
-    cv::Mat under = cv::max(smooth - rise, 1.0f), white;
-    cv::divide(-change.luma, 255.0f - under + 1.0f, white);
+    // The shine paled the skin: as its light goes, its colour returns up to the strength of the
+    // skin's colour around it (the middle of the skin-level pixels there), each pixel keeping its
+    // own hue (its colour differences grow together).
+    std::vector<float> strengths;
+    for (int y = 0; y < luma.rows; ++y)
+        for (int x = 0; x < luma.cols; ++x)
+            if (around.at<std::uint8_t>(y, x) && smooth.at<float>(y, x) > skin - 40.0f &&
+                smooth.at<float>(y, x) <= skin)
+                strengths.push_back(std::hypot(blue.at<float>(y, x), red.at<float>(y, x)));
+    if (strengths.size() < 8)
+        return change;
+    const float skinStrength = Quantile(strengths, 0.5);
+    cv::Mat strength;
+    cv::magnitude(blue, red, strength);
+    const cv::Mat pull = cv::min(rise / 12.0f, 1.0f).mul(weights) * kColourTaken;
     cv::Mat gain;
-    cv::divide(1.0f, 1.0f - cv::min(white, kMostWhite), gain);
-    gain -= 1.0f;
+    cv::divide(cv::max(skinStrength - strength, 0.0f).mul(pull), cv::max(strength, 1.0f), gain);
+    // Only darker: every channel keeps at least half of the luma's drop.
+    for (int y = 0; y < gain.rows; ++y) {
+        for (int x = 0; x < gain.cols; ++x) {
+            const float drop = -change.luma.at<float>(y, x), b = blue.at<float>(y, x), r = red.at<float>(y, x);
+            float& g = gain.at<float>(y, x);
+            for (const float share : {r, b, -(0.299f * r + 0.114f * b) / 0.587f})
+                if (share > 0.0f)
+                    g = std::min(g, 0.5f * drop / share);
+        }
+    }
     change.blue = gain.mul(blue);
     change.red = gain.mul(red);
     return change;
