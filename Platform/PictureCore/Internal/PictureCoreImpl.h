@@ -225,7 +225,7 @@ private:
     // Gives `state` a new selection mask (null: none) with a mask id of its own.
     void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
     // Ends the open painting run, if any, without an entry and without an event.
-    void DropRun(bool keepLayers = false);
+    void DropRun();
     // Runs `effects` on `frame` with the history's frames and the selection `mask`.
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
@@ -234,7 +234,7 @@ private:
     // and mask; the run's end forgets it.
     boost::intrusive_ptr<const Proc::IDataVideo>
     RunKeptEffects(const EffectSettingsConstList& effects, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask, std::uint64_t frameId = 0) const;
     // The frame of a history position for the mask blenders; throws for one that does not exist.
     MaskBlendRunner::StateFrame StateFrameReader() const;
     // The state an entry renders on: its reset index while that is at or below `base`, else `base`.
@@ -261,7 +261,9 @@ private:
     struct RunJob
     {
         EffectsSettings entry;
-        boost::intrusive_ptr<Proc::IDataVideo> input;
+        boost::intrusive_ptr<const Proc::IDataVideo> input;
+        // The history state `input` is the frame of (0: none); the kept effects' result is found by it.
+        std::uint64_t inputId = 0;
         boost::intrusive_ptr<Proc::IDataVideo> renderMask;
         boost::intrusive_ptr<Proc::IDataVideo> mixMask;
         bool passThrough = false;

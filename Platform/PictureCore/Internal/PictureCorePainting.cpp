@@ -104,7 +104,7 @@ bool RunsInPlace(const EffectsSettings& given)
 
 // --- painting runs
 
-void PictureCoreImpl::DropRun(bool keepLayers)
+void PictureCoreImpl::DropRun()
 {
     if (run_.cutout) {
         // The preview hid the foreground: the next publication shows it as the state has it.
@@ -115,8 +115,6 @@ void PictureCoreImpl::DropRun(bool keepLayers)
     }
     run_.Close();
     history_.Keep(std::nullopt);
-    if (!keepLayers)
-        blendRunner_.ClearKept();
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -227,7 +225,11 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     }
     NamePackage(job.entry, &blender);
     job.entry.SetResetIndex(run_.resetIndex);
-    job.input = history_.FrameAt(run_.source);
+    // The source as the kept effects ran on it: a source spilled since is not read back for each step.
+    job.inputId = history_[run_.source].id;
+    job.input = blendRunner_.KeptFrame(job.inputId);
+    if (!job.input)
+        job.input = history_.FrameAt(run_.source);
     job.renderMask = history_[run_.base].mask;
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
@@ -256,7 +258,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
     }
     if (job.keepsEffects) {
         const boost::intrusive_ptr<const Proc::IDataVideo> effected =
-            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask);
+            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask, job.inputId);
         render.frame = MixedCopy(*effected, *job.input, render.entry.GetBlendAmount(), job.mixMask.get());
         return render;
     }
@@ -438,9 +440,9 @@ PictureCoreImpl::RunEffects(const EffectSettingsConstList& effects,
 boost::intrusive_ptr<const Proc::IDataVideo>
 PictureCoreImpl::RunKeptEffects(const EffectSettingsConstList& effects,
                                 const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask, std::uint64_t frameId) const
 {
-    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader());
+    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader(), frameId);
 }
 
 MaskBlendRunner::StateFrame PictureCoreImpl::StateFrameReader() const
@@ -495,9 +497,12 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
-        // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays.
+        DropRun();
+        // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays
+        // from run to run; another kind of run lets it go.
         const auto* retouch = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter_.get());
-        DropRun(retouch && retouch->GetEffectsSettings().GetPackageName() == VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
+        if (!retouch || retouch->GetEffectsSettings().GetPackageName() != VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH)
+            blendRunner_.ClearKept();
         run_.base = history_.Position();
         run_.source = run_.base;
         run_.continues = false;
