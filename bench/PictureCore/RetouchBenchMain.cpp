@@ -19,7 +19,9 @@ struct Pair
 const Pair kPairs[] = {
     {"BM_EngineBlemishClick", "BM_TeleaOnFrame", "blemish click / cv::inpaint (Telea) on the frame", 3.0},
     {"BM_EngineBlemishClick", "BM_TeleaOnPatch", "blemish click / cv::inpaint (Telea) on the patch", 3.0},
-    {"BM_EngineSkinIntensityStep", "BM_AddWeighted", "skin intensity step / cv::addWeighted", 1.5},
+    {"BM_EngineSkinIntensityStep", "BM_AddWeighted/4000/3000", "skin intensity step / cv::addWeighted", 1.5},
+    {"BM_EngineSkinIntensityChange", "BM_AddWeighted/6000/4000", "skin intensity change (24 MP) / cv::addWeighted",
+     3.0},
     {"BM_EngineFingerMove", "BM_RemapOfTheMoveRectangle", "finger move / cv::remap of the move's rectangle", 3.0},
 };
 

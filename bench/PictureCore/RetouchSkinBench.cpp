@@ -57,9 +57,35 @@ void BM_EngineSkinIntensityStep(benchmark::State& state)
 }
 BENCHMARK(BM_EngineSkinIntensityStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The window's intensity change on a 24-megapixel photo: each click or drag of the slider is a
+// run of its own (begin, steps, end), here of one step, after a stroke and two changes (the
+// first one after the stroke is a step of its own, the next ones take the place of the last).
+void BM_EngineSkinIntensityChange(benchmark::State& state)
+{
+    auto core = Bench::RetouchCore(6000, 4000, 300, 30);
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(kAmounts[0]));
+    core->SetPainter(painter);
+    core->BeginPaint(2200, 1800);
+    for (int x = 2300; x <= 3800; x += 100)
+        core->Paint(x, 1800 + (x - 2200) / 5);
+    core->EndPaint(3800, 2100, 0);
+    const auto change = [&core](int amount) {
+        core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+        core->UpdateSettings(Skin(amount), false);
+        core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
+    };
+    change(kAmounts[0]);
+    change(kAmounts[1]);
+    std::size_t step = 0;
+    for (auto _ : state)
+        change(kAmounts[++step % 2]);
+}
+BENCHMARK(BM_EngineSkinIntensityChange)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_AddWeighted(benchmark::State& state)
 {
-    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)).clone();
+    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(int(state.range(0)), int(state.range(1)))).clone();
     cv::Mat smoothed;
     cv::blur(photo, smoothed, cv::Size(7, 7));
     cv::Mat out;
@@ -70,6 +96,7 @@ void BM_AddWeighted(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
     }
 }
-BENCHMARK(BM_AddWeighted)->Unit(benchmark::kMillisecond)->UseRealTime();
+// At the step's 12 and the change's 24 megapixels.
+BENCHMARK(BM_AddWeighted)->Args({kWidth, kHeight})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

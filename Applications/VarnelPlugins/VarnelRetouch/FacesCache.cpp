@@ -56,6 +56,7 @@ void FacesCache::Cache::Clear()
 {
     dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings()).Clear();
     valid_ = false;
+    image_ = nullptr;
 }
 
 FacesCache::FacesCache() : registration_(this) {}
@@ -95,20 +96,23 @@ std::string FacesCache::ResolveModelPath(const std::string& resourcePath)
 
 bool FacesCache::DetectFaces()
 {
-    Cache& cache = GetCache();
     const auto controller = GetWorkspaceController(false);
-    if (!controller)
-        return false;
+    return controller && DetectFacesOn(*controller->GetVarnelDrawer());
+}
+
+bool FacesCache::DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer)
+{
+    Cache& cache = GetCache();
     try {
-        const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer = controller->GetVarnelDrawer();
         auto detection = cache.settings_->Clone();
         PictureCore::SettingsCore package;
         package.Effects().push_back(detection);
-        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer->GetCurrentImage()};
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer.GetCurrentImage()};
         std::vector<PictureCore::ShapeInfo> shapes;
-        drawer->ProcessFrame(shapes, inputs, package, 0);
+        drawer.ProcessFrame(shapes, inputs, package, 0);
         cache.settings_ = package.Effects().front()->Clone();
         cache.valid_ = true;
+        cache.image_ = &drawer;
         return true;
     } catch (const std::exception& e) {
         LOG(WARNING) << "Face detection failed: " << e.what();

@@ -7,6 +7,10 @@
 
 #include <PictureCore/IEffectSettings.h>
 
+namespace Zantro::PictureCore {
+class IPictureCoreDrawer;
+}
+
 #include <EffectParams/Face.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 
@@ -29,6 +33,8 @@ public:
     {
     public:
         bool IsValid() const { return valid_; }
+        // Whether the faces were found on the image of `drawer` (by DetectFacesOn).
+        bool IsValidFor(const PictureCore::IPictureCoreDrawer& drawer) const { return valid_ && image_ == &drawer; }
         const Proc::SettingsEffectFaceDetection& GetDetection() const;
         void SetFaces(const std::vector<Proc::Face>& faces);
         void Clear();
@@ -37,6 +43,8 @@ public:
         friend class FacesCache;
         Cache();
         bool valid_ = false;
+        // Only compared, never followed: the image the faces were found on.
+        const PictureCore::IPictureCoreDrawer* image_ = nullptr;
         boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
     };
 
@@ -49,6 +57,8 @@ public:
     // Runs the engine's face detection on the current image; false when the run failed or
     // there is no image any more. Blocks the GUI thread.
     bool DetectFaces();
+    // The same on the current image of `drawer`, into the shared record.
+    static bool DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer);
     // The model file the next detection reads.
     static void SetModelPath(const std::string& path);
     // Whether the face model exists at `path`.

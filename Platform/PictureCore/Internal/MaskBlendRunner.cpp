@@ -38,25 +38,33 @@ void MaskBlendRunner::Clear()
     cachedInput_.reset();
     cachedChain_.clear();
     cachedResult_.reset();
+    kept_ = Kept();
+    ++keptGeneration_;
 }
 
-boost::intrusive_ptr<const Proc::IDataVideo>
-MaskBlendRunner::RunKept(const EffectSettingsConstList& effects,
-                         const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                         const boost::intrusive_ptr<const Proc::IDataVideo>& mask, const StateFrame& stateFrame) const
+boost::intrusive_ptr<const Proc::IDataVideo> MaskBlendRunner::RunKept(
+    const EffectSettingsConstList& effects, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
+    const boost::intrusive_ptr<const Proc::IDataVideo>& mask, const StateFrame& stateFrame, std::uint64_t frameId) const
 {
     std::uint64_t generation = 0;
     {
         std::lock_guard<std::mutex> lock(cacheMutex_);
-        if (kept_.result && kept_.frame == frame && kept_.mask == mask && SameChain(kept_.effects, effects))
+        const bool sameFrame = frameId ? kept_.frameId == frameId : kept_.frame == frame;
+        if (kept_.result && sameFrame && kept_.mask == mask && SameChain(kept_.effects, effects))
             return kept_.result;
         generation = keptGeneration_;
     }
     boost::intrusive_ptr<const Proc::IDataVideo> result = Run(effects, frame, mask, stateFrame);
     std::lock_guard<std::mutex> lock(cacheMutex_);
     if (generation == keptGeneration_)
-        kept_ = Kept{DeepCopy(effects), frame, mask, result};
+        kept_ = Kept{DeepCopy(effects), frame, frameId, mask, result};
     return result;
+}
+
+boost::intrusive_ptr<const Proc::IDataVideo> MaskBlendRunner::KeptFrame(std::uint64_t frameId) const
+{
+    std::lock_guard<std::mutex> lock(cacheMutex_);
+    return frameId && kept_.frameId == frameId ? kept_.frame : nullptr;
 }
 
 void MaskBlendRunner::ClearKept()

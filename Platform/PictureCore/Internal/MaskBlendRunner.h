@@ -29,16 +29,20 @@ public:
     // As Run, keeping the result: a call with equal effects on the same frame and mask gives
     // it again without running them, until ClearKept (a painting run's steps that change only
     // what is done with the result).
+    // `frameId`, when not 0, names the history state `frame` is of: the result is found by it,
+    // also when the state's frame was set aside and read back since.
     boost::intrusive_ptr<const Proc::IDataVideo> RunKept(const EffectSettingsConstList& effects,
                                                          const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                                                          const boost::intrusive_ptr<const Proc::IDataVideo>& mask,
-                                                         const StateFrame& stateFrame) const;
+                                                         const StateFrame& stateFrame, std::uint64_t frameId = 0) const;
+    // The frame the kept result was made from, when it is the state `frameId`'s; else null.
+    boost::intrusive_ptr<const Proc::IDataVideo> KeptFrame(std::uint64_t frameId) const;
     // The background chain's result on `input` from the last run, or null: a preview scales it
     // down instead of running the chain again.
     boost::intrusive_ptr<const Proc::IDataVideo>
     KnownBackground(const EffectSettingsConstList& chain,
                     const boost::intrusive_ptr<const Proc::IDataVideo>& input) const;
-    // Forgets the kept result (its frame is no longer in the history).
+    // Forgets the kept results (their frames are no longer in the history).
     void Clear();
     // Forgets what RunKept kept; a RunKept under way then keeps nothing.
     void ClearKept();
@@ -57,6 +61,7 @@ private:
     {
         EffectSettingsConstList effects;
         boost::intrusive_ptr<const Proc::IDataVideo> frame;
+        std::uint64_t frameId = 0;
         boost::intrusive_ptr<const Proc::IDataVideo> mask;
         boost::intrusive_ptr<const Proc::IDataVideo> result;
     };

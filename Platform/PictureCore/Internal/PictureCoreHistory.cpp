@@ -174,6 +174,21 @@ void PictureCoreImpl::ProcessFrame(std::vector<ShapeInfo>& shapes,
 
 // --- undo
 
+namespace {
+
+// A retouch's applied mark (its Apply): an entry of the empty effect alone, showing the state
+// below it as it is. Undo and redo pass over it with the entry it marks.
+bool IsAppliedMark(const SessionState& state)
+{
+    const EffectSettingsConstList effects = state.settings.EffectsConst();
+    return state.settings.GetPackageName() == IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH &&
+           !state.stroke && !effects.empty() && std::all_of(effects.begin(), effects.end(), [](const auto& effect) {
+               return effect && effect->GetClassId() == EmptySettings::CLASS_ID;
+           });
+}
+
+} // namespace
+
 bool PictureCoreImpl::CanUndo() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -194,7 +209,8 @@ void PictureCoreImpl::Undo()
         DropRun();
         if (history_.Position() == 0)
             return;
-        history_.MoveTo(history_.Position() - 1);
+        const std::size_t below = history_.Position() - 1;
+        history_.MoveTo(below > 0 && IsAppliedMark(history_.Current()) ? below - 1 : below);
         toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_UNDO);
@@ -211,7 +227,8 @@ void PictureCoreImpl::Redo()
         DropRun();
         if (history_.Position() + 1 >= history_.Size())
             return;
-        history_.MoveTo(history_.Position() + 1);
+        const std::size_t next = history_.Position() + 1;
+        history_.MoveTo(next + 1 < history_.Size() && IsAppliedMark(history_[next + 1]) ? next + 1 : next);
         toolChanged = TakeCutoutTool();
     }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_REDO);

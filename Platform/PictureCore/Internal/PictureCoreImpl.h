@@ -234,7 +234,7 @@ private:
     // and mask; the run's end forgets it.
     boost::intrusive_ptr<const Proc::IDataVideo>
     RunKeptEffects(const EffectSettingsConstList& effects, const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const;
+                   const boost::intrusive_ptr<const Proc::IDataVideo>& mask, std::uint64_t frameId = 0) const;
     // The frame of a history position for the mask blenders; throws for one that does not exist.
     MaskBlendRunner::StateFrame StateFrameReader() const;
     // The state an entry renders on: its reset index while that is at or below `base`, else `base`.
@@ -253,13 +253,17 @@ private:
     RunRender RenderRun(const EffectsSettings& given);
     RunRender RenderEffectBrush(const EffectsSettings& given);
     RunRender RenderBlender(const EffectsSettings& given);
+    // Whether the open run's entry takes the place of `base`, the blender step it is applied to.
+    bool AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const;
     // What a blender or package run renders, read under the lock, so that its effects can run
     // outside it: the entry, its input, the mask the effects run through and the one the result
     // is mixed back by; a pass-through shows the input as it is.
     struct RunJob
     {
         EffectsSettings entry;
-        boost::intrusive_ptr<Proc::IDataVideo> input;
+        boost::intrusive_ptr<const Proc::IDataVideo> input;
+        // The history state `input` is the frame of (0: none); the kept effects' result is found by it.
+        std::uint64_t inputId = 0;
         boost::intrusive_ptr<Proc::IDataVideo> renderMask;
         boost::intrusive_ptr<Proc::IDataVideo> mixMask;
         bool passThrough = false;

@@ -115,7 +115,6 @@ void PictureCoreImpl::DropRun()
     }
     run_.Close();
     history_.Keep(std::nullopt);
-    blendRunner_.ClearKept();
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -226,7 +225,11 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     }
     NamePackage(job.entry, &blender);
     job.entry.SetResetIndex(run_.resetIndex);
-    job.input = history_.FrameAt(run_.source);
+    // The source as the kept effects ran on it: a source spilled since is not read back for each step.
+    job.inputId = history_[run_.source].id;
+    job.input = blendRunner_.KeptFrame(job.inputId);
+    if (!job.input)
+        job.input = history_.FrameAt(run_.source);
     job.renderMask = history_[run_.base].mask;
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
@@ -255,7 +258,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
     }
     if (job.keepsEffects) {
         const boost::intrusive_ptr<const Proc::IDataVideo> effected =
-            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask);
+            RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask, job.inputId);
         render.frame = MixedCopy(*effected, *job.input, render.entry.GetBlendAmount(), job.mixMask.get());
         return render;
     }
@@ -272,6 +275,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
         return strokes;
     if (!strokes)
         return run_.mask;
+    // A whole-image run (the automatic one) paints inside the mask beside the package's strokes;
+    // strokes painted by hand stay within it (a make-up colour within its part of the face).
+    const bool within = !run_.stroke->IsWholeImage();
     boost::intrusive_ptr<Proc::IDataVideo> both = strokes->Clone(Proc::IDataVideo::CLONE_DEEP);
     const Proc::PlaneReadOnly extra = run_.mask->GetConstPlane(0);
     Proc::PlaneWritable out = both->GetPlane(0);
@@ -279,7 +285,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BlenderMask() const
         std::uint8_t* o = out.GetOffsetPtr(0, y);
         const std::uint8_t* e = extra.GetOffsetPtr(0, y);
         for (std::uint32_t x = 0; x < std::min(out.GetWidth(), extra.GetWidth()); ++x)
-            o[x] = std::max(o[x], e[x]);
+            o[x] = within ? std::min(o[x], e[x]) : std::max(o[x], e[x]);
     }
     return both;
 }
@@ -434,9 +440,9 @@ PictureCoreImpl::RunEffects(const EffectSettingsConstList& effects,
 boost::intrusive_ptr<const Proc::IDataVideo>
 PictureCoreImpl::RunKeptEffects(const EffectSettingsConstList& effects,
                                 const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
-                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask) const
+                                const boost::intrusive_ptr<const Proc::IDataVideo>& mask, std::uint64_t frameId) const
 {
-    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader());
+    return blendRunner_.RunKept(effects, frame, mask, StateFrameReader(), frameId);
 }
 
 MaskBlendRunner::StateFrame PictureCoreImpl::StateFrameReader() const
@@ -492,6 +498,11 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
         DropRun();
+        // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays
+        // from run to run; another kind of run lets it go.
+        const auto* retouch = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter_.get());
+        if (!retouch || retouch->GetEffectsSettings().GetPackageName() != VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH)
+            blendRunner_.ClearKept();
         run_.base = history_.Position();
         run_.source = run_.base;
         run_.continues = false;
@@ -673,14 +684,16 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                 // A whole-image run of a package over its own preview still waiting to be
                 // applied amends that preview: it stays one pending step. The brush painters'
                 // runs (the adjust tool's) are steps of their own.
-                const bool amends = run_.stroke->IsWholeImage() && run_.base > 0 && base.settings.IsWaitApply() &&
-                                    base.settings.GetFrameIndex() + 1 == run_.base &&
-                                    dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
-                                    !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
-                                    SamePackage(base.settings, PackageOf(kind));
+                const bool amendsPending = run_.stroke->IsWholeImage() && run_.base > 0 &&
+                                           base.settings.IsWaitApply() &&
+                                           base.settings.GetFrameIndex() + 1 == run_.base &&
+                                           dynamic_cast<const SettingsPainterEffectsPackage*>(kind) &&
+                                           !dynamic_cast<const SettingsPainterEffectsPackageWithBrush*>(kind) &&
+                                           SamePackage(base.settings, PackageOf(kind));
+                const bool amends = amendsPending || (blender && AmendsStrengthStep(base, kind));
                 const std::size_t below = amends ? run_.base - 1 : run_.base;
                 SessionState state = MakeState(render.entry, unsigned(below), render.frame);
-                if (amends)
+                if (amendsPending)
                     state.settings.SetWaitApply(true);
                 if (run_.stroke->IsMaskChanged() && !blender) {
                     SetMask(state, run_.stroke->GetMaskFrame());
@@ -710,6 +723,19 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
     history_.Trim();
     Track(statistics);
+}
+
+bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const
+{
+    // A new strength for a retouch right after the last one (its intensity changes, each a run of
+    // its own) takes that step's place: one undo step for the slider, and the frame it replaces
+    // goes back to the pool for the next change.
+    const ISettingsPainter* before = base.settings.GetPaintSettings().get();
+    return base.settings.GetPackageName() == VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH && run_.stroke->IsWholeImage() &&
+           !run_.mask && run_.base > 0 && base.settings.GetFrameIndex() + 1 == run_.base && before && painter &&
+           dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) && base.stroke &&
+           base.stroke->GetStrokes().empty() && before->GetPaintModeName() == painter->GetPaintModeName() &&
+           SamePackage(base.settings, PackageOf(painter));
 }
 
 void PictureCoreImpl::CancelPaint(int)

@@ -1,9 +1,15 @@
 #include "StrokeMaskEffects.h"
 
+#include "FrameMix.h"
+
+#include <PictureCore/Reflection/IMetaClass.h>
+#include <PictureCore/Reflection/IMetaClassContainer.h>
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -17,7 +23,7 @@ const std::string REDUCE_LOCAL_LUMA = "EFFECT_REDUCE_LOCAL_LUMA";
 // Only the discs' box is drawn on and looked at: the frame comes zeroed.
 boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
                                                 const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes,
-                                                const Conf::FrameInfo& info)
+                                                const Conf::FrameInfo& info, cv::Rect& drawn)
 {
     const cv::Rect whole(0, 0, int(info.width), int(info.height));
     cv::Rect box;
@@ -46,7 +52,84 @@ boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
     }
     if (cv::countNonZero(pixels(box)) == 0)
         return {};
+    drawn = box;
     return mask;
+}
+
+// The discs' mask softened by the brush's softness: full weight only a softness' share of the
+// radius inside the edge, falling smoothly to none at it, so a tone change there leaves no rim.
+boost::intrusive_ptr<Proc::IDataVideo> SoftDiscMask(const boost::intrusive_ptr<Proc::IDataVideo>& discs,
+                                                    const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
+{
+    double feather = 0;
+    for (const auto& stroke : strokes)
+        feather = std::max(feather, std::max(0, (int(stroke.brush.GetSize()) - 1) / 2) *
+                                        std::min(100u, stroke.brush.GetSmooth()) / 100.0);
+    if (!discs || feather < 1.0)
+        return discs;
+    const Proc::PlaneWritable plane = discs->GetPlane(0);
+    const cv::Mat all(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
+                      std::size_t(plane.GetPitch()));
+    // A pixel of room on each side, so the distance reaches 0 outside the discs.
+    const cv::Rect box = cv::boundingRect(all);
+    const cv::Rect room =
+        cv::Rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2) & cv::Rect(0, 0, all.cols, all.rows);
+    cv::Mat inside = all(room), distance;
+    cv::distanceTransform(inside, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    for (int y = 0; y < distance.rows; ++y) {
+        for (int x = 0; x < distance.cols; ++x) {
+            const double t = std::min(1.0, distance.at<float>(y, x) / feather);
+            inside.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(255.0 * t * t * (3.0 - 2.0 * t));
+        }
+    }
+    return discs;
+}
+
+// Inpaints the discs of `frame` on a piece of it large enough for all the effect reads (its search
+// reaches the lookup size in tenths of the discs' larger side, at least the patch size, past
+// their box, and a spot's piece lies beside it with its surroundings), and puts the piece back:
+// on a large photo a click then copies and scans the disc's neighbourhood, not the whole frame.
+boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
+                                                  const boost::intrusive_ptr<const IEffectSettings>& effect,
+                                                  boost::intrusive_ptr<Proc::IDataVideo> frame,
+                                                  const Proc::IDataVideo& discs, const cv::Rect& drawn, bool owned)
+{
+    const cv::Rect whole(0, 0, int(frame->GetFrameInfo().width), int(frame->GetFrameInfo().height));
+    const cv::Rect box = drawn & whole;
+    double lookup = 0;
+    int patch = 0;
+    if (const auto meta = GetReflectionContainer()->GetMetaClass(INPAINT)) {
+        lookup = meta->GetDouble(effect->GetSettings(), "LookupSize");
+        patch = int(meta->GetDouble(effect->GetSettings(), "PatchSize"));
+    }
+    const int side = std::max(box.width, box.height);
+    const double reach = std::max<double>(patch, std::ceil(side * std::max(0.0, lookup) / 10.0)) + 2.0 * side + 32;
+    if (box.empty() || !std::isfinite(reach) || reach > double(whole.width + whole.height)) {
+        // The whole frame, as the effect takes it.
+        frame->SetExtraAlphaPlane(0, discs.GetConstPlane(0));
+        boost::intrusive_ptr<Proc::IDataVideo> done = runner.Run({effect}, frame);
+        frame->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
+        done->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
+        return done;
+    }
+    const int margin = int(reach);
+    // Even edges, for formats whose chroma covers two pixels.
+    cv::Rect area(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
+    area &= whole;
+    area = cv::Rect(area.x & ~1, area.y & ~1, area.width, area.height) & whole;
+    const auto part = [&area](const Proc::IDataVideo& of) {
+        boost::intrusive_ptr<Proc::IDataVideo> view = of.Clone(Proc::IDataVideo::CLONE_VIEW);
+        view->SetRegion(std::uint32_t(area.x), std::uint32_t(area.y), std::uint32_t(area.width),
+                        std::uint32_t(area.height));
+        return view;
+    };
+    boost::intrusive_ptr<Proc::IDataVideo> piece = part(*frame)->Clone(Proc::IDataVideo::CLONE_DEEP);
+    piece->SetExtraAlphaPlane(0, part(discs)->GetConstPlane(0));
+    const boost::intrusive_ptr<Proc::IDataVideo> filled = runner.Run({effect}, piece);
+    boost::intrusive_ptr<Proc::IDataVideo> out = owned ? frame : frame->Clone(Proc::IDataVideo::CLONE_DEEP);
+    out->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
+    Paste(*out, *runner.ToFormat(filled, out->GetPixFmt()), area);
+    return out;
 }
 
 } // namespace
@@ -63,9 +146,12 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
                   const boost::intrusive_ptr<const Proc::IDataVideo>& frame,
                   const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
 {
-    const boost::intrusive_ptr<const Proc::IDataVideo> mask = DiscMask(runner, strokes, frame->GetFrameInfo());
-    if (!mask)
+    cv::Rect drawn;
+    const boost::intrusive_ptr<Proc::IDataVideo> discs = DiscMask(runner, strokes, frame->GetFrameInfo(), drawn);
+    if (!discs)
         return runner.ToWorkingFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW));
+    // The fill takes the discs whole; the tone change fades towards their edges.
+    boost::intrusive_ptr<const Proc::IDataVideo> soft;
     // The frame is copied only for an effect that writes its input: the others make their own.
     boost::intrusive_ptr<Proc::IDataVideo> result = frame->Clone(Proc::IDataVideo::CLONE_VIEW);
     bool owned = false;
@@ -75,15 +161,19 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
         if (effect->GetClassId() == REDUCE_LOCAL_LUMA) {
             if (!owned)
                 result = runner.ToWorkingFormat(result->Clone(Proc::IDataVideo::CLONE_DEEP));
-            runner.RunTwoInput(effect->GetSettings(), result, mask);
+            if (!soft)
+                soft = SoftDiscMask(discs->Clone(Proc::IDataVideo::CLONE_DEEP), strokes);
+            runner.RunTwoInput(effect->GetSettings(), result, soft);
             result = runner.ToWorkingFormat(result);
             owned = true;
             continue;
         }
-        if (effect->GetClassId() == INPAINT)
-            result->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
+        if (effect->GetClassId() == INPAINT) {
+            result = FillWithin(runner, effect, result, *discs, drawn, owned);
+            owned = true;
+            continue;
+        }
         result = runner.Run({effect}, result);
-        result->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
         owned = true;
     }
     return result;

@@ -25,6 +25,21 @@ constexpr int kDiffusedStart = 64;
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
+// `hole` grown by `radius` with a kernel of `shape`, worked out around the hole's box only: a
+// spot's area is many times the spot.
+cv::Mat Grown(const cv::Mat& hole, int radius, cv::MorphShapes shape)
+{
+    cv::Mat grown(hole.size(), CV_8U, cv::Scalar(0));
+    const cv::Rect box = cv::boundingRect(hole);
+    if (box.empty())
+        return grown;
+    const cv::Rect around = cv::Rect(box.x - radius, box.y - radius, box.width + 2 * radius, box.height + 2 * radius) &
+                            cv::Rect(0, 0, hole.cols, hole.rows);
+    cv::Mat part = grown(around);
+    cv::dilate(hole(around), part, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
+    return grown;
+}
+
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most)
 {
     std::vector<cv::Point> all;
@@ -112,8 +127,7 @@ private:
 // piece meets its new surroundings without a step and keeps its texture inside.
 void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
 {
-    cv::Mat grown;
-    cv::dilate(hole, grown, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+    const cv::Mat grown = Grown(hole, 1, cv::MORPH_CROSS);
     const cv::Rect box = cv::boundingRect(grown);
     const cv::Mat inside = hole(box), border = grown(box) & ~inside;
     cv::Mat difference(box.size(), CV_32FC3, cv::Scalar::all(0));
@@ -195,8 +209,7 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
 {
     constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
     const int width = std::clamp(side / 4, 4, 16);
-    cv::Mat ring;
-    cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * width + 1, 2 * width + 1)));
+    cv::Mat ring = Grown(hole, width, cv::MORPH_ELLIPSE);
     ring &= ~hole;
     const auto index = [](int b, int g, int r) {
         return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
@@ -249,9 +262,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     const int side = std::max(holeBox.width, holeBox.height);
     // The surroundings the pieces are judged by: a ring of a quarter of the hole's size.
     const int ringWidth = RingWidth(side);
-    cv::Mat around;
-    cv::dilate(hole, around,
-               cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * ringWidth + 1, 2 * ringWidth + 1)));
+    const cv::Mat around = Grown(hole, ringWidth, cv::MORPH_ELLIPSE);
     const cv::Mat ring = around & ~hole;
     const cv::Rect taken = cv::boundingRect(around);
     // A piece with its ring lies inside bgr, a pixel from the edge, and apart from the hole's.

@@ -5148,6 +5148,22 @@ holen</translation>
         <source>Face Shape</source>
         <translation>Gesichtsform</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Zurück zur Retusche-Liste</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>So verwenden Sie diese Retusche</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Eigene Farbe</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Farbe %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ changes</translation>
         <source>Face Shape</source>
         <translation>Face Shape</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Back to the retouch list</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>How to use this retouch</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Custom color</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Color %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ cambios</translation>
         <source>Face Shape</source>
         <translation>Forma de la cara</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Volver a la lista de retoques</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Cómo usar este retoque</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Color personalizado</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Color %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ modifications</translation>
         <source>Face Shape</source>
         <translation>Forme du visage</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Retour à la liste des retouches</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Comment utiliser cette retouche</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Couleur personnalisée</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Couleur %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

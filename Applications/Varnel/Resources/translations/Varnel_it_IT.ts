@@ -5148,6 +5148,22 @@ modifiche</translation>
         <source>Face Shape</source>
         <translation>Forma del viso</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Torna all'elenco dei ritocchi</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Come usare questo ritocco</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Colore personalizzato</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Colore %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

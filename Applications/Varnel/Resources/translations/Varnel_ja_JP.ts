@@ -5148,6 +5148,22 @@ please check your internet connection or contact our technical support.</source>
         <source>Face Shape</source>
         <translation>顔の形</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>レタッチの一覧に戻る</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>このレタッチの使い方</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>カスタムカラー</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>カラー %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ please check your internet connection or contact our technical support.</source>
         <source>Face Shape</source>
         <translation>얼굴형</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>리터치 목록으로 돌아가기</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>이 리터치 사용 방법</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>사용자 지정 색상</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>색상 %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ uitvoeren</translation>
         <source>Face Shape</source>
         <translation>Gezichtsvorm</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Terug naar de retoucheerlijst</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Zo gebruikt u deze retouche</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Aangepaste kleur</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Kleur %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ zmiany</translation>
         <source>Face Shape</source>
         <translation>Kształt twarzy</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Powrót do listy retuszu</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Jak używać tego retuszu</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Kolor własny</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Kolor %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

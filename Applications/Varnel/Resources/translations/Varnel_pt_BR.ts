@@ -5148,6 +5148,22 @@ alterações</translation>
         <source>Face Shape</source>
         <translation>Formato do rosto</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Voltar à lista de retoques</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Como usar este retoque</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Cor personalizada</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Cor %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ please check your internet connection or contact our technical support.</source>
         <source>Face Shape</source>
         <translation>Форма лица</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Назад к списку ретуши</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Как использовать эту ретушь</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Свой цвет</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Цвет %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

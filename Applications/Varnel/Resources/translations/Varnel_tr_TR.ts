@@ -5148,6 +5148,22 @@ yinele</translation>
         <source>Face Shape</source>
         <translation>Yüz Şekli</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>Rötuş listesine dön</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>Bu rötuş nasıl kullanılır</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>Özel renk</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>Renk %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -5148,6 +5148,22 @@ please check your internet connection or contact our technical support.</source>
         <source>Face Shape</source>
         <translation>臉型</translation>
     </message>
+    <message>
+        <source>Back to the retouch list</source>
+        <translation>返回修飾清單</translation>
+    </message>
+    <message>
+        <source>How to use this retouch</source>
+        <translation>如何使用此修飾</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>自訂顏色</translation>
+    </message>
+    <message>
+        <source>Color %1</source>
+        <translation>顏色 %1</translation>
+    </message>
 </context>
 <context>
     <name>Zantro::Varnel::VarnelRotate::RotateToolsWidget</name>

@@ -1,6 +1,8 @@
 #include "DrawingToolColorBrush.h"
 
 #include "../ColorBrushSetting.h"
+#include "../FacesCache.h"
+#include "../MakeUpRegion.h"
 #include "../RetouchConstants.h"
 #include "../UI/IControlPane.h"
 
@@ -16,6 +18,8 @@
 #include <QMouseEvent>
 
 #include <glog/logging.h>
+
+#include <opencv2/core.hpp>
 
 namespace Zantro::Varnel::VarnelRetouch {
 
@@ -61,7 +65,61 @@ bool DrawingToolColorBrush::HandleMousePressEvent(QMouseEvent* event)
     } catch (const std::exception& error) {
         LOG(ERROR) << "The make-up brush could not pick its base colour: " << error.what();
     }
-    return DrawingToolBaseBrush::HandleMousePressEvent(event);
+    // The stroke's run keeps the mask it begins with; later runs (an intensity change) get none.
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
+    boost::intrusive_ptr<PictureCore::ISettingsPainter> painter;
+    try {
+        // The eraser takes the colour back wherever it went.
+        painter = drawer->GetPainter();
+        const boost::intrusive_ptr<Proc::IDataVideo> mask =
+            dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithBrush*>(painter.get()) ? RegionMask()
+                                                                                                   : nullptr;
+        if (mask)
+            drawer->SetPainter(painter, mask);
+        else
+            painter.reset();
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "The make-up brush could not keep to its part of the face: " << error.what();
+        painter.reset();
+    }
+    const bool handled = DrawingToolBaseBrush::HandleMousePressEvent(event);
+    if (painter)
+        drawer->SetPainter(painter, nullptr);
+    return handled;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
+{
+    auto* setting = qobject_cast<ColorBrushSetting*>(colorSetting_.data());
+    if (!setting)
+        return nullptr;
+    FacesCache::Cache& cache = FacesCache::GetCache();
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
+    if (!cache.IsValidFor(*drawer)) {
+        // The faces are found once per image, by the first retouch that needs them.
+        if (cache.GetDetection().GetFaceModelPath().empty())
+            FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+        if (!FacesCache::IsModelPresent(cache.GetDetection().GetFaceModelPath()) || !FacesCache::DetectFacesOn(*drawer))
+            return nullptr;
+    }
+    const std::vector<Proc::Face>& faces = cache.GetDetection().GetFaces();
+    const boost::intrusive_ptr<Proc::IDataVideo> blank = drawer->CreateMask();
+    const Proc::PlaneWritable plane = blank->GetPlane(0);
+    const cv::Size size(int(plane.GetWidth()), int(plane.GetHeight()));
+    std::string key = setting->GetName() + " " + std::to_string(size.width) + "x" + std::to_string(size.height);
+    for (const Proc::Face& face : faces)
+        for (const Proc::Face::Point& p : face.GetAllPoints())
+            key += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+    if (key == region_.key)
+        return region_.mask;
+    const cv::Mat region = MakeUpRegion(setting->GetName(), faces, size);
+    region_.key = key;
+    region_.mask = nullptr;
+    if (!region.empty()) {
+        region.copyTo(cv::Mat(size, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
+        region_.mask = blank;
+    }
+    return region_.mask;
 }
 
 void DrawingToolColorBrush::PickBaseColor(const QPointF& point)

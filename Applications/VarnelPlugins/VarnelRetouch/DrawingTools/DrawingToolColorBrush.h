@@ -4,13 +4,16 @@
 
 #include <QPointer>
 
+#include <string>
+
 namespace Zantro::Varnel::VarnelRetouch {
 
 class ColorBrushSetting;
 class IRetouchSetting;
 
 // The make-up brush and eraser: the stroke of the brush base, after the first press of an edit
-// has picked the base colour of the chroma replacement from the image under it.
+// has picked the base colour of the chroma replacement from the image under it. On a photo with
+// faces each stroke stays within its colour's part of them (MakeUpRegion).
 class DrawingToolColorBrush : public VarnelDrawingTools::DrawingToolBaseBrush
 {
     Q_OBJECT
@@ -27,6 +30,16 @@ public slots:
 
 private:
     void PickBaseColor(const QPointF& point);
+    // The mask of the setting's part of the faces on the image, or null (no faces, no model, a
+    // retouch without a part); made once per retouch and faces.
+    boost::intrusive_ptr<Proc::IDataVideo> RegionMask();
+
+    struct Region
+    {
+        std::string key;
+        boost::intrusive_ptr<Proc::IDataVideo> mask;
+    };
+    Region region_;
 
     // Not owned; guarded, since the list may drop it while the tool lives.
     QPointer<QObject> colorSetting_;

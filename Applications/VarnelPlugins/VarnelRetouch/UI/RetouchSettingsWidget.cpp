@@ -174,6 +174,7 @@ RetouchSettingsWidget::RetouchSettingsWidget(QWidget* parent)
     infoTip_->SetAllowMultipleShow(true);
     ui->infoButton->Setup(infoTip_, true, std::string());
 
+    TranslateToolTips();
     connect(ui->backButton, &QToolButton::clicked, this, &RetouchSettingsWidget::OnHidePanel);
     connect(ui->applyBtn, &QToolButton::clicked, this, &RetouchSettingsWidget::OnApply);
     connect(ui->resetBtn, &QToolButton::clicked, this, &RetouchSettingsWidget::OnReset);
@@ -315,6 +316,7 @@ void RetouchSettingsWidget::RebuildControls()
         presets_->addButton(button, int(i));
         StyleFix::Instance().TrackOpacity(button, 0.5);
     }
+    TranslateToolTips();
     ui->colorPickerWidget->AddColorButtonToGroup(presets_.get(), int(palette.size()));
     connect(presets_.get(), &QButtonGroup::idClicked, this, [this, palette](int id) {
         WithSetting("Choosing the retouch colour", [this, &palette, id](IRetouchSetting& setting) {
@@ -468,6 +470,18 @@ QString RetouchSettingsWidget::GetAnimationPath() const
                : QString();
 }
 
+void RetouchSettingsWidget::TranslateToolTips()
+{
+    // Icon buttons: the tool tip is what they say to the user and their accessible name.
+    ui->backButton->setToolTip(tr("Back to the retouch list"));
+    ui->infoButton->setToolTip(tr("How to use this retouch"));
+    ui->colorPickerWidget->setToolTip(tr("Custom color"));
+    for (QAbstractButton* button : presets_->buttons()) {
+        if (button->objectName().startsWith(QLatin1String("RetouchColor")))
+            button->setToolTip(tr("Color %1").arg(presets_->id(button) + 1));
+    }
+}
+
 std::string RetouchSettingsWidget::GetToolTipName()
 {
     return setting_ ? setting_->GetName() : std::string();
@@ -479,6 +493,7 @@ void RetouchSettingsWidget::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     ui->Retranslate(this);
+    TranslateToolTips();
     UpdateInstrumentsNames();
     if (setting_)
         ui->titleLabel->setText(QCoreApplication::translate("Retouch", setting_->GetName().c_str()));

@@ -61,6 +61,7 @@ private slots:
 
 private:
     void RebuildControls();
+    void TranslateToolTips();
     void UpdateButtons();
     // Runs `action` on the current setting; a failure is reported, never thrown into Qt.
     void WithSetting(const char* what, const std::function<void(IRetouchSetting&)>& action);

@@ -12,6 +12,7 @@
 
 #include <VarnelUtil/DownloadingUtil/DownloadableButton.h>
 #include <VarnelUtil/DownloadingUtil/DownloadableResourceMonitor.h>
+#include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/Widgets/ClickSlider.h>
 
 #include <Interfaces/IRequestManager.h>
@@ -20,6 +21,7 @@
 #include <CoreIface/RefCounted.h>
 #include <PathTools/PathTools.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
@@ -213,6 +215,8 @@ class SettingsPanelTest : public RetouchTabTest
 protected:
     void SetUp() override
     {
+        // As the window does: icon buttons are named by their tool tips.
+        IconButtonNames::Install();
         RetouchTabTest::SetUp();
         ASSERT_NO_FATAL_FAILURE(Open());
         panel = widget->findChild<RetouchSettingsWidget*>(QStringLiteral("retouchSettings"));
@@ -297,6 +301,23 @@ TEST_F(SettingsPanelTest, EachRetouchShowsItsOwnControls)
     EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->text(), "Eye widening");
     panel->SetRetouchSetting(Setting("faceShape"));
     EXPECT_EQ(panel->findChild<QToolButton*>(QStringLiteral("sliderButton"))->text(), "Face Shape");
+}
+
+TEST_F(SettingsPanelTest, EveryIconButtonShownSaysWhatItDoes)
+{
+    for (const char* name :
+         {"skin", "blemish", "glareRemove", "redeyes", "eyecolor", "lipstick", "eyeWidening", "reshape"}) {
+        SCOPED_TRACE(name);
+        panel->SetRetouchSetting(Setting(name));
+        for (QAbstractButton* button : panel->findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(panel) || button->width() == 0 || !IconButtonNames::IsIconButton(*button))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+            ASSERT_TRUE(accessible);
+            EXPECT_GT(accessible->text(QAccessible::Name).trimmed().size(), 1)
+                << button->objectName().toStdString() << " in " << button->parent()->objectName().toStdString();
+        }
+    }
 }
 
 TEST_F(SettingsPanelTest, TheForcedInfoTipsShowAnAnimationOfTheirRetouch)

@@ -6,6 +6,7 @@
 
 #include "../ColorBrushSetting.h"
 #include "../EffectSetting.h"
+#include "../FacesCache.h"
 #include "../UI/IControlPane.h"
 
 #include <Interfaces/IDrawingTool.h>
@@ -222,22 +223,143 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
 {
     auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
     Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
-    const std::vector<QPointF> line = {{200, 300}, {240, 300}, {280, 300}};
+    // Along the astronaut's lower lip.
+    const std::vector<QPointF> line = {{208, 150}, {224, 152}, {240, 150}};
     Stroke(line);
     ASSERT_EQ(Position(), 1);
-    EXPECT_GT(Differing(Image(), original), 500);
+    EXPECT_GT(Differing(Image(), original), 100);
     EXPECT_TRUE(lipstick.HasBaseColor()) << "the first press picked the base colour";
 
     Activate(PaintTools::RETOUCH_LIPSTICK_ERASE);
     lipstick.SetBrushSize(80);
     Activate(PaintTools::RETOUCH_LIPSTICK_ERASE);
-    Stroke({{170, 300}, {240, 300}, {310, 300}});
+    Stroke({{170, 150}, {224, 150}, {280, 150}});
     ASSERT_EQ(Position(), 2);
     cv::Mat diff;
     cv::absdiff(Image(), original, diff);
     double largest = 0;
     cv::minMaxLoc(diff.reshape(1), nullptr, &largest);
     EXPECT_LE(largest, 1.0);
+}
+
+// Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size
+// and on a 24-megapixel copy: the colour stays within that part (the lips, not the teeth or the
+// chin; the irises, not the lids or the brows; the skin, not the eyes or the brows).
+TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
+{
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "24 MP" : "512 px");
+        // 24 megapixels, the face kept in its proportions for the detection.
+        const double sx = large ? 4896.0 / 512 : 1.0, sy = sx;
+        if (large) {
+            const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+            cv::Mat big;
+            cv::resize(astronaut, big, cv::Size(4896, 4896), 0, 0, cv::INTER_CUBIC);
+            const QString path = Folder() + "/astronaut-24mp.png";
+            ASSERT_TRUE(cv::imwrite(path.toStdString(), big, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+        }
+        const auto at = [sx, sy](double x, double y) {
+            return QPointF(x * sx, y * sy);
+        };
+        auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+        RetouchSettingParams eyeParams = LipstickParams();
+        eyeParams.name = RetouchConstants::EYE_COLOR;
+        eyeParams.paintModes = {&PaintTools::RETOUCH_EYECOLOR_BRUSH, &PaintTools::RETOUCH_EYECOLOR_ERASE};
+        eyeParams.colour = Color(49, 123, 81);
+        auto& eyes = Make<ColorBrushSetting>(eyeParams, false);
+        RetouchSettingParams foundationParams = eyeParams;
+        foundationParams.name = RetouchConstants::FOUNDATION;
+        foundationParams.paintModes = {&PaintTools::RETOUCH_FOUNDATION_BRUSH, &PaintTools::RETOUCH_FOUNDATION_ERASE};
+        foundationParams.colour = Color(112, 70, 33);
+        auto& foundation = Make<ColorBrushSetting>(foundationParams, true);
+
+        const struct
+        {
+            ColorBrushSetting& setting;
+            const std::string& mode;
+            int size;
+            std::vector<QPointF> stroke;
+        } strokes[] = {
+            // Across the mouth, teeth and chin below it.
+            {lipstick, PaintTools::RETOUCH_LIPSTICK_BRUSH, 40, {at(200, 146), at(248, 146)}},
+            // Over both eyes with a brush as tall as eye, lid and brow.
+            {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 40, {at(185, 96), at(270, 96)}},
+            // Over the cheeks, eyes and brows.
+            {foundation, PaintTools::RETOUCH_FOUNDATION_BRUSH, 60, {at(195, 118), at(262, 118)}},
+        };
+        for (const auto& row : strokes) {
+            SCOPED_TRACE(row.setting.GetName());
+            const cv::Mat before = Image();
+            Activate(row.mode);
+            // The brush as large on the copy as on the photo.
+            row.setting.SetBrushSize(int(row.size * sx));
+            Activate(row.mode);
+            Stroke(row.stroke);
+            const cv::Mat after = Image();
+            // The brush found the face; the landmarks tell what it may touch.
+            if (!FacesCache::GetCache().IsValidFor(*drawer)) {
+                ADD_FAILURE() << "the brush looked for no face";
+                FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+                ASSERT_TRUE(FacesCache::DetectFacesOn(*drawer));
+            }
+            ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u)
+                << FacesCache::GetCache().GetDetection().GetFaces().size() << " faces";
+            const Proc::Face& face = FacesCache::GetCache().GetDetection().GetFaces().front();
+            const auto polygon = [](const Proc::Face::FaceItemBase& item) {
+                std::vector<cv::Point> points;
+                for (const auto& p : item.GetContour())
+                    points.emplace_back(p.x, p.y);
+                return points;
+            };
+            // What must stay as it was, and what must take the colour, each a little inside.
+            cv::Mat keep(after.size(), CV_8U, cv::Scalar(0)), take(after.size(), CV_8U, cv::Scalar(0));
+            const cv::Rect eyeBox = cv::boundingRect(polygon(face.GetEyes().GetLeft().GetContour()));
+            const int inset = std::max(2, eyeBox.width / 10);
+            const auto shrink = [inset](cv::Mat& mask) {
+                cv::erode(mask, mask,
+                          cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * inset + 1, 2 * inset + 1)));
+            };
+            if (&row.setting == &lipstick) {
+                cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetInner())}, 255);
+                cv::Mat lips(after.size(), CV_8U, cv::Scalar(0));
+                cv::fillPoly(lips, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetOuter())}, 255);
+                const cv::Rect mouth = cv::boundingRect(polygon(face.GetMouth().GetOuter()));
+                // The chin under the brush, below the lower lip.
+                keep(cv::Rect(mouth.x, mouth.br().y + 2 * inset, mouth.width, inset * 2)) = 255;
+                shrink(keep);
+                take = lips & ~keep;
+                shrink(take);
+            } else if (&row.setting == &eyes) {
+                for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+                    const cv::Rect box = cv::boundingRect(polygon(eye->GetContour()));
+                    // The lid and brow above the eye, under the brush.
+                    keep(cv::Rect(box.x, box.y - box.height * 2, box.width, box.height)) = 255;
+                    cv::circle(take, (box.tl() + box.br()) / 2, std::max(1, box.height / 4), 255, cv::FILLED);
+                }
+            } else {
+                for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()})
+                    cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{polygon(eye->GetContour())}, 255);
+                for (const auto* brow : {&face.GetEyebrows().GetLeft(), &face.GetEyebrows().GetRight()})
+                    cv::polylines(keep, std::vector<std::vector<cv::Point>>{polygon(*brow)}, false, 255, 1);
+                shrink(keep);
+                // The cheek under each eye.
+                take(cv::Rect(eyeBox.x, eyeBox.br().y + eyeBox.height * 2, eyeBox.width, eyeBox.height)) = 255;
+            }
+            cv::Mat diff;
+            cv::absdiff(after, before, diff);
+            cv::Mat changed;
+            cv::cvtColor(diff, changed, cv::COLOR_BGRA2GRAY);
+            changed = changed > 3;
+            ASSERT_GT(cv::countNonZero(take), 0);
+            EXPECT_GT(cv::countNonZero(changed & take), cv::countNonZero(take) / 2) << "its part takes the colour";
+            EXPECT_LT(cv::countNonZero(changed & keep), cv::countNonZero(keep) / 50 + 1) << "the rest stays";
+            row.setting.Apply();
+        }
+        if (large)
+            break;
+        settings.clear();
+    }
 }
 
 // Red lipstick on flat lips: the stroke shows the chosen colour, in full at the top intensity and

@@ -92,12 +92,14 @@ TEST_F(TabTest, ARetouchOpensPaintsAppliesAndGoesBackToTheList)
     EXPECT_EQ(Differing(Image(), retouched), 0);
 }
 
-TEST_F(TabTest, UndoingBackToARetouchEntryReopensThatRetouch)
+TEST_F(TabTest, TheFirstUndoAfterApplyTakesTheRetouchBackAndRedoReturnsIt)
 {
     Open();
     list->findChild<QPushButton*>(QStringLiteral("mascara"))->click();
     Settle();
     Stroke({{190, 120}, {230, 120}});
+    const cv::Mat retouched = Image();
+    ASSERT_GT(Differing(retouched, original), 0);
     Button(QStringLiteral("applyBtn"))->click();
     Settle();
     Button(QStringLiteral("backButton"))->click();
@@ -106,9 +108,12 @@ TEST_F(TabTest, UndoingBackToARetouchEntryReopensThatRetouch)
 
     controller->GetUndoEngine()->Undo();
     Settle();
-    EXPECT_TRUE(IsRetouchPackage(RetouchConstants::MASCARA, drawer->GetEffectsSettings(-1)));
-    EXPECT_EQ(pages->currentIndex(), 1) << "the mascara's settings again";
-    EXPECT_EQ(paintTools->GetActiveMode(), PaintTools::RETOUCH_MASCARA_BRUSH) << "the mode that made the entry";
+    EXPECT_EQ(Differing(Image(), original), 0) << "the canvas changes: the mascara is gone";
+    EXPECT_EQ(pages->currentIndex(), 0) << "nothing of the retouch left to reopen";
+    controller->GetUndoEngine()->Redo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), retouched), 0);
+    EXPECT_FALSE(IsRetouchPackage(RetouchConstants::MASCARA, drawer->GetEffectsSettings(-1))) << "applied again";
 }
 
 TEST_F(TabTest, RetouchesChangeThePhotoTheResultSavesAndUndoRestoresThePhotoByteForByte)

@@ -611,23 +611,34 @@ TEST_F(ColorTone, HistogramPicture)
     EXPECT_EQ(frame->GetFrameInfo().height, 62u);
 }
 
-TEST_F(ColorTone, ReduceLocalLumaLowersTheBrightestSamplesUnderTheMask)
+TEST_F(ColorTone, ReduceLocalLumaLowersOnlyWhatRisesAboveTheSkinAroundIt)
 {
-    auto frame = Row(PIX_FMT_GRAY8, {15, 30, 10, 30});
-    auto mask = Row(PIX_FMT_GRAY8, {255, 255, 255, 0});
+    // Skin at 150 with a shine of 200 in the middle and a dark hair line at 40, the brush over
+    // the middle of a 24 x 24 rectangle.
+    constexpr std::uint32_t kSide = 24;
+    auto frame = NewFrame(PIX_FMT_GRAY8, kSide, kSide);
+    auto mask = NewFrame(PIX_FMT_GRAY8, kSide, kSide);
+    for (std::uint32_t y = 0; y < kSide; ++y)
+        for (std::uint32_t x = 0; x < kSide; ++x) {
+            const bool shine = x >= 10 && x < 14 && y >= 10 && y < 14;
+            *frame->GetPlane(0).GetOffsetPtr(x, y) = shine ? 200 : x == 6 ? 40 : 150;
+            *mask->GetPlane(0).GetOffsetPtr(x, y) = x >= 4 && x < 20 && y >= 4 && y < 20 ? 255 : 0;
+        }
     auto input = frame;
-    // Strength 1, rectangle over the first three samples; the blur of a 3 x 1 rectangle with
-    // deviation 1 keeps the order of the samples.
-    Two(SettingsEffectReduceLocalLuma(0, 0, 3, 1))->Process(frame, mask);
-    EXPECT_EQ(Bytes(*input), (std::vector<std::uint8_t>{15, 30, 10, 30}));
-    const auto out = Bytes(*frame);
-    EXPECT_LE(out[0], 10);
-    EXPECT_LE(out[1], 15);
-    EXPECT_EQ(out[3], 30) << "outside the rectangle";
+    Two(SettingsEffectReduceLocalLuma(0, 0, int(kSide), int(kSide)))->Process(frame, mask);
+    const auto at = [&frame](std::uint32_t x, std::uint32_t y) {
+        return int(*frame->GetConstPlane(0).GetOffsetPtr(x, y));
+    };
+    EXPECT_LT(at(11, 11), 185) << "the shine comes down";
+    EXPECT_GE(at(11, 11), 150) << "not below the skin";
+    EXPECT_EQ(at(6, 12), 40) << "the hair stays as dark as it was";
+    EXPECT_EQ(at(17, 17), 150) << "the skin away from the shine stays";
+    EXPECT_EQ(at(1, 1), 150) << "outside the brush";
+    EXPECT_EQ(*input->GetConstPlane(0).GetOffsetPtr(11, 11), 200) << "the input is left alone";
 
     // A rectangle that ends at the left edge leaves the frame as it was.
     frame = input;
-    Two(SettingsEffectReduceLocalLuma(-3, 0, 3, 1))->Process(frame, mask);
+    Two(SettingsEffectReduceLocalLuma(-int(kSide), 0, int(kSide), 1))->Process(frame, mask);
     EXPECT_EQ(frame.get(), input.get());
 }
 

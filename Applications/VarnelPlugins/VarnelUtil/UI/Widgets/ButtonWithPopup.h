@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMetaObject>
 #include <QPointer>
 #include <QWidget>
 
@@ -45,14 +46,7 @@ public:
             return;
         }
         popupWidget->adjustSize();
-        const bool below = static_cast<int>(position) == 0;
-        const QPoint anchor = this->mapToGlobal(below ? this->rect().bottomRight() + QPoint(1, 1)
-                                                      : this->rect().topRight() + QPoint(1, 0));
-        const int right = anchor.x() - popupOffset.x();
-        const int left = right - popupWidget->width();
-        const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
-        // A button near the screen's edge keeps its popup on the screen.
-        popupWidget->move(PopupPlacement::OnScreen({left, top}, PopupPlacement::OuterSize(*popupWidget), anchor));
+        Place();
         popupWidget->show();
     }
 
@@ -80,6 +74,18 @@ protected:
             case QEvent::Hide:
                 this->setChecked(false);
                 break;
+            case QEvent::Resize:
+                // Content laid out after the opening (a dialog made then, a style polished) grows it.
+                // Placed once the window has taken its new size.
+                if (popupWidget->isVisible())
+                    QMetaObject::invokeMethod(
+                        this,
+                        [this] {
+                            if (popupWidget && popupWidget->isVisible())
+                                Place();
+                        },
+                        Qt::QueuedConnection);
+                break;
             default:
                 break;
             }
@@ -88,6 +94,19 @@ protected:
     }
 
 private:
+    // Beside the button, its right edge at the button's, below or above it; a button near the
+    // screen's edge keeps its popup on the screen.
+    void Place()
+    {
+        const bool below = static_cast<int>(position) == 0;
+        const QPoint anchor = this->mapToGlobal(below ? this->rect().bottomRight() + QPoint(1, 1)
+                                                      : this->rect().topRight() + QPoint(1, 0));
+        const int right = anchor.x() - popupOffset.x();
+        const int left = right - popupWidget->width();
+        const int top = below ? anchor.y() - popupOffset.y() : anchor.y() - popupWidget->height() - popupOffset.y();
+        popupWidget->move(PopupPlacement::OnScreen({left, top}, PopupPlacement::OuterSize(*popupWidget), anchor));
+    }
+
     QPointer<QWidget> popupWidget;
     QPoint popupOffset;
     Position position = static_cast<Position>(0);

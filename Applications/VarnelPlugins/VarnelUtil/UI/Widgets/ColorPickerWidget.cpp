@@ -279,6 +279,9 @@ bool ColorPickerWidget::eventFilter(QObject* watched, QEvent* event)
     QWidget* popup = ui->dialogButton->popup();
     if (!popup)
         return false;
+    // Above or below by the height the popup has with its dialog.
+    InitColorDialog();
+    popup->adjustSize();
     const QPoint corner =
         mapToGlobal(QPoint(ui->dialogButton->x(), ui->dialogButton->y() + ui->dialogButton->height()));
     const QScreen* screen = GetCurrentScreen(nullptr);

@@ -9,6 +9,7 @@
 
 #include <ConfIface/ImplNames.h>
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
+#include <EffectParams/SettingsEffectEmpty.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
@@ -392,6 +393,42 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
     EXPECT_GT(Differing(Current(), photo), 1000);
 }
 
+// The window's intensity changes: each click or drag of the slider is a run of its own.
+TEST_F(RetouchPainterTest, IntensityChangesInARowAreOneUndoStepThatShowsTheLastChange)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    Stroke(cheek);
+    const cv::Mat afterStroke = Current();
+    const int stroke = core->GetHistoryPosition();
+    const auto change = [this, &painter](int amount, const boost::intrusive_ptr<Proc::IDataVideo>& mask = {}) {
+        // The automatic run paints through a mask, under a mode name of its own.
+        painter->SetPaintModeName(mask ? "automatic" : "");
+        core->SetPainter(painter, mask);
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(Skin(25, amount), false);
+        core->EndPaint(MAX, MAX, 0);
+        return core->GetHistoryPosition();
+    };
+    EXPECT_EQ(change(140), stroke + 1) << "the first change after a stroke is a step of its own";
+    EXPECT_EQ(change(200), stroke + 1) << "the next one takes its place";
+    EXPECT_EQ(change(30), stroke + 1);
+    EXPECT_EQ(Differing(Current(), FreshStep(nullptr, {cheek}, Skin(25, 30))), 0);
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), afterStroke), 0) << "one undo goes back to the stroke";
+    core->Redo();
+    EXPECT_EQ(Differing(Current(), FreshStep(nullptr, {cheek}, Skin(25, 30))), 0);
+
+    // A stroke in between, or a run through a mask of its own (the automatic one), makes new steps.
+    Stroke({{350, 80}, {450, 90}});
+    EXPECT_EQ(change(100), stroke + 3);
+    boost::intrusive_ptr<Proc::IDataVideo> mask = core->CreateMask();
+    EXPECT_EQ(change(100, mask), stroke + 4);
+    EXPECT_EQ(change(120), stroke + 5);
+}
+
 TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSourceAlone)
 {
     const auto FacePainter = [](const boost::intrusive_ptr<IEffectSettings>& none) {
@@ -493,6 +530,51 @@ TEST_F(RetouchPainterTest, AMaskedRunAppliesThePaintersEffectsInsideTheMask)
     EXPECT_EQ(Differing(outside, original), 0);
     ASSERT_TRUE(core->GetHistoryStroke(-1)) << "the automatic stroke counts as painted";
     EXPECT_EQ(core->GetPaintSettings(-1)->GetPaintModeName(), "AutomaticRecognition");
+}
+
+TEST_F(RetouchPainterTest, AStrokeThroughAMaskPaintsOnlyWithinIt)
+{
+    // A make-up colour's stroke through the mask of its part of the face: across the mask's edge
+    // at x = 150, the stroke paints on the mask's side only.
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(50));
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = core->CreateMask();
+    {
+        Proc::PlaneWritable plane = mask->GetPlane(0);
+        for (std::uint32_t y = 0; y < plane.GetHeight(); ++y)
+            std::fill(plane.GetOffsetPtr(150, y), plane.GetOffsetPtr(plane.GetWidth(), y), std::uint8_t(255));
+    }
+    core->SetPainter(painter, mask);
+    Stroke({{100, 100}, {200, 100}});
+    const cv::Rect outsideMask(100, 90, 45, 20), inside(155, 90, 45, 20);
+    EXPECT_EQ(Differing(Current()(inside), Direct({Brightness(50)})(inside)), 0);
+    EXPECT_EQ(Differing(Current()(outsideMask), photo(outsideMask)), 0) << "the stroke stops at the mask";
+    cv::Mat rest = Current(), original = photo.clone();
+    rest(cv::Rect(70, 70, 160, 60)).setTo(0);
+    original(cv::Rect(70, 70, 160, 60)).setTo(0);
+    EXPECT_EQ(Differing(rest, original), 0) << "the mask alone paints nothing";
+}
+
+TEST_F(RetouchPainterTest, UndoAndRedoPassOverAnAppliedMarkWithTheEntryItMarks)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Package(60));
+    core->SetPainter(painter);
+    Stroke({{100, 100}, {200, 100}});
+    const cv::Mat stroked = Current();
+    // The retouch's Apply: the package's mark, the empty effect alone.
+    EffectsSettings applied(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEmpty()));
+    applied.SetPackageName(RETOUCH);
+    applied.SetPresetName("skin");
+    core->ApplyEffectsSettings(applied, {});
+    ASSERT_EQ(core->GetHistoryPosition(), 2);
+
+    core->Undo();
+    EXPECT_EQ(core->GetHistoryPosition(), 0) << "the first undo after Apply takes the stroke back";
+    EXPECT_EQ(Differing(Current(), photo), 0);
+    core->Redo();
+    EXPECT_EQ(core->GetHistoryPosition(), 2) << "redo brings the stroke back with its mark";
+    EXPECT_EQ(Differing(Current(), stroked), 0);
 }
 
 TEST_F(RetouchPainterTest, TheFacePainterKeepsEachFacesRetouchInOnePackage)

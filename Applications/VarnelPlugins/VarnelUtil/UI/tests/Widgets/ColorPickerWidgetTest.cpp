@@ -7,8 +7,10 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +113,25 @@ TEST_F(ColorPickerWidgetTest, SwatchOpensTheDialogOrTogglesByPolicy)
     checkable.SetCheckedColorButton(false);
     EXPECT_TRUE(checkable.IsColorButtonChecked());
     EXPECT_EQ(toggled.count(), 1);
+}
+
+TEST_F(ColorPickerWidgetTest, TheFirstOpeningAtTheScreensRightEdgeStaysOnTheScreen)
+{
+    // The dialog is made at the first opening: the popup is placed at the size it has with it.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    picker.resize(160, 22);
+    picker.move(area.right() - 170, area.top() + 100);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    ASSERT_TRUE(OpenDialog());
+    const QWidget* popup = picker.findChild<QWidget*>("popup");
+    ASSERT_TRUE(popup && popup->isVisible());
+    QTest::qWait(20);
+    EXPECT_GT(popup->width(), 160);
+    // Within the frame the platform may draw around a window on its first showing (2 px).
+    const QRect within = area.adjusted(-2, -2, 2, 2);
+    EXPECT_TRUE(within.contains(popup->geometry()))
+        << "popup at " << popup->x() << ", " << popup->y() << ", " << popup->width() << " wide";
 }
 
 TEST_F(ColorPickerWidgetTest, PipetteColourKeepsTheChosenOpacity)

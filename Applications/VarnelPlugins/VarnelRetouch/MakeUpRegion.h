@@ -1,0 +1,20 @@
+#pragma once
+
+#include <EffectParams/Face.h>
+
+#include <opencv2/core/mat.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Zantro::Varnel::VarnelRetouch {
+
+// Where on a face each make-up colour belongs, from the face's landmarks: foundation and blusher
+// on the skin (not the eyes, brows or lips), eye colour on the irises, eye shadow on the lids,
+// eyebrow colour on the brows, lipstick on the lips (not the teeth), hair colour off the face.
+// The region of the retouch `retouchName` over every face, 255 inside and feathered at its edge
+// by a little of the face's size, on an 8-bit mask of `size`; empty when the retouch has no
+// region on a face or there is no face.
+cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, cv::Size size);
+
+} // namespace Zantro::Varnel::VarnelRetouch
