@@ -13,6 +13,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageIOHandler>
 #include <QImageReader>
@@ -201,6 +202,9 @@ QImage PictureLoader::LoadImage(const ioPath& path, QSize atLeast)
     if (HeifReader::IsHeif(path))
         return LoadHeif(path, atLeast);
     const QString file = QString::fromStdString(path.utf8string());
+    // An empty file has no format to find; the reader would hand it to the decoder its suffix names.
+    if (QFileInfo(file).size() == 0)
+        Fail(path.utf8string(), "the file is empty");
     QImageReader reader(file);
     if (reader.format() == "png" && !PngComplete(file))
         Fail(path.utf8string(), "the PNG file is cut short (it may still be being written)");

@@ -132,7 +132,7 @@ TEST_F(PictureLoaderTest, RawPreviewAndEmbeddedThumbnailsAreTurnedAsThePhotoIs)
 
 // A PNG still being written is refused before libpng sees it, which would print "libpng error:
 // Read Error" for it; a whole one loads, with data after its end too.
-TEST_F(PictureLoaderTest, APngCutShortIsRefusedWithoutALibpngMessage)
+TEST_F(PictureLoaderTest, APngCutShortOrEmptyIsRefusedWithoutALibpngMessage)
 {
     QImage picture(64, 48, QImage::Format_RGB32);
     picture.fill(QColor(20, 140, 60));
@@ -148,27 +148,29 @@ TEST_F(PictureLoaderTest, APngCutShortIsRefusedWithoutALibpngMessage)
     {
         const char* name;
         QByteArray bytes;
-        bool loads;
+        const char* refusal; // nullptr: it loads
     } cases[] = {
-        {"whole", bytes, true},
-        {"with data after its end", bytes + QByteArray(100, 'x'), true},
-        {"cut in the pixels", bytes.left(bytes.size() / 2), false},
+        {"whole", bytes, nullptr},
+        {"with data after its end", bytes + QByteArray(100, 'x'), nullptr},
+        {"cut in the pixels", bytes.left(bytes.size() / 2), "cut short"},
         // libpng reads all pixels without the end chunk's checksum.
-        {"cut in the end chunk's checksum", bytes.left(bytes.size() - 1), true},
-        {"cut before the end chunk", bytes.left(bytes.size() - 12), false},
-        {"only the header and first chunk", bytes.left(33), false},
+        {"cut in the end chunk's checksum", bytes.left(bytes.size() - 1), nullptr},
+        {"cut before the end chunk", bytes.left(bytes.size() - 12), "cut short"},
+        {"only the header and first chunk", bytes.left(33), "cut short"},
+        // Created, nothing written yet.
+        {"empty", QByteArray(), "empty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ioPath path = WriteBytes(QString("case-%1.png").arg(c.bytes.size()), c.bytes);
-        if (c.loads) {
+        if (!c.refusal) {
             EXPECT_EQ(PictureLoader::LoadImage(path).pixel(10, 10), picture.pixel(10, 10));
         } else {
             try {
                 PictureLoader::LoadImage(path);
                 ADD_FAILURE() << "loaded";
             } catch (const PictureLoaderException& error) {
-                EXPECT_NE(std::string(boost::diagnostic_information(error)).find("cut short"), std::string::npos);
+                EXPECT_NE(std::string(boost::diagnostic_information(error)).find(c.refusal), std::string::npos);
             }
         }
     }
