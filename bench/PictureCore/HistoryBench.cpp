@@ -11,7 +11,9 @@
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
 //   above, cv::imwrite: the time per edit, the process's peak resident memory (VmHWM, reset
-//   before each run) and the bytes the states set aside take on disk; each kind of edit;
+//   before each run) and the bytes the states set aside take on disk; each kind of edit, and
+//   strokes of a 100 px selection brush along the same paths (each adds a mask of the photo's
+//   size to its state, the pixels unchanged);
 // - the opening of a project of 200 one-colour 4000 x 4000 states: its peak resident memory
 //   beside the budget (no peer: what matters is that the states beyond the budget stay unread).
 // Printed at the end: the ratios, and the aims (50 ms an edit, 150 ms an undo, 2 GB resident,
@@ -23,6 +25,7 @@
 #include <PictureCore/IPictureCoreIO.h>
 
 #include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterSel.h>
 
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
@@ -112,9 +115,10 @@ enum EditKind
 {
     MIRROR,
     BRIGHTNESS,
-    LOCAL
+    LOCAL,
+    SELECTION
 };
-const char* const EDIT_NAMES[] = {"mirror", "brightness", "local"};
+const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection"};
 
 // The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
 // around its path, 600 px long, each at another place.
@@ -133,23 +137,32 @@ void Edit(IPictureCore& core, int kind, int step)
         return;
     }
     static const auto brush = SettingsPainterEffectBrush::Create();
+    static const auto selection = SettingsPainterSelBrush::Create();
     SettingsBrush size;
     size.SetSize(100);
     core.SetBrushSettings(size);
-    core.SetPainter(brush);
+    core.SetPainter(kind == SELECTION ? boost::intrusive_ptr<ISettingsPainter>(selection) : brush);
     const int x = 300 + (step * 701) % (kWidth - 1200), y = 300 + (step * 379) % (kHeight - 600);
     core.BeginPaint(x, y);
     for (int dx = 25; dx < 600; dx += 25)
         core.Paint(x + dx, y + dx / 4);
+    if (kind == SELECTION) {
+        core.EndPaint(x + 600, y + 150, 0);
+        return;
+    }
     EffectsSettings settings;
     settings.Effects().push_back(brightness);
     core.UpdateSettings(settings, false);
     core.EndPaint(x + 600, y + 150, 0);
 }
 
+// Waits until the history is within `budget`, for at most ten seconds: one that never gets there
+// is shown by the figures rather than hanging the run.
 void Settle(const IPictureCore& core, std::uint64_t budget)
 {
-    while (core.GetMemorySize() > budget)
+    QElapsedTimer timer;
+    timer.start();
+    while (core.GetMemorySize() > budget && timer.elapsed() < 10000)
         QThread::msleep(1);
 }
 
@@ -337,7 +350,7 @@ struct WholeRun
     double msPerEdit = 0;
     std::uint64_t residentPeak = 0, historyPeak = 0, diskBytes = 0;
 };
-WholeRun ours[3], peer;
+WholeRun ours[4], peer;
 
 // Open, `edits` edits back to back and a save, with the budget the engine picks.
 void BM_OpenEditsSave(benchmark::State& state)
@@ -452,6 +465,7 @@ BENCHMARK(BM_OpenEditsSave)
     ->Args({500, MIRROR})
     ->Args({500, BRIGHTNESS})
     ->Args({500, LOCAL})
+    ->Args({500, SELECTION})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -482,7 +496,7 @@ int main(int argc, char** argv)
     }
     print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
     print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
-    for (int kind : {MIRROR, BRIGHTNESS, LOCAL}) {
+    for (int kind : {MIRROR, BRIGHTNESS, LOCAL, SELECTION}) {
         const WholeRun& run = ours[kind];
         if (run.msPerEdit > 0 && peer.msPerEdit > 0)
             std::printf("Open + edits + save (%s): %.1f ms an edit (%.2f of the peer's %.1f with mirrors), resident "

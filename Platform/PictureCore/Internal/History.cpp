@@ -43,6 +43,7 @@ void History::MoveTo(std::size_t index)
     // One lock for both: the spiller never sets aside the state the position moves to.
     std::lock_guard<std::mutex> lock(mutex_);
     LoadedFrame(index);
+    LoadedMask(index);
     position_ = index;
 }
 
@@ -66,6 +67,7 @@ void History::Push(std::size_t base, SessionState state)
 void History::TruncateAfter(std::size_t index)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    LoadedMask(index);
     states_.erase(states_.begin() + std::ptrdiff_t(index) + 1, states_.end());
     position_ = index;
 }
@@ -76,6 +78,7 @@ void History::Restore(std::vector<SessionState> states, std::size_t position, bo
     states_ = std::move(states);
     position_ = position;
     onDisk_.clear();
+    masksOnDisk_.clear();
     if (fromFolder) {
         for (const SessionState& state : states_)
             onDisk_.insert(state.id);
@@ -103,6 +106,35 @@ boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedFrame(std::size_t index) 
     return state.frame;
 }
 
+const boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedMask(std::size_t index) const
+{
+    SessionState& state = states_[index];
+    if (state.mask || state.maskId == 0)
+        return state.mask;
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = SessionStore::ReadMask(
+        folder_, frames_, state.maskId,
+        state.frame ? state.frame->GetFrameInfo() : state.settings.GetGeneralSettings().GetFrameInfo());
+    // The states that share the mask share it in memory again.
+    for (SessionState& other : states_) {
+        if (other.maskId == state.maskId && !other.mask)
+            other.mask = mask;
+    }
+    return state.mask;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> History::MaskAt(std::size_t index) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return LoadedMask(index);
+}
+
+void History::SetMask(std::size_t index, boost::intrusive_ptr<Proc::IDataVideo> mask, std::uint64_t maskId)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    states_[index].mask = std::move(mask);
+    states_[index].maskId = maskId;
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> History::FrameAt(std::size_t index) const
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -127,31 +159,38 @@ void History::Keep(std::optional<std::size_t> index)
     kept_ = index;
 }
 
-std::uint64_t History::FrameBytes() const
+std::uint64_t History::MemoryBytes() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return FrameBytesLocked();
+    return MemoryBytesLocked();
 }
 
-std::uint64_t History::FrameBytesLocked() const
+std::uint64_t History::MemoryBytesLocked() const
 {
-    // A state that changed no pixels shares its frame with the one before: each counts once.
+    // A state that changed no pixels shares its frame with the one before, and one that changed
+    // no selection its mask: each counts once.
     std::uint64_t bytes = 0;
     std::set<const Proc::IDataVideo*> frames;
     for (const SessionState& state : states_) {
-        if (state.frame && frames.insert(state.frame.get()).second)
-            bytes += EffectRunner::FrameBytes(*state.frame);
+        for (const Proc::IDataVideo* frame : {state.frame.get(), state.mask.get()}) {
+            if (frame && frames.insert(frame).second)
+                bytes += EffectRunner::FrameBytes(*frame);
+        }
     }
     return bytes;
 }
 
+bool History::StaysLocked(std::size_t index) const
+{
+    return index == 0 || index + 1 == states_.size() || index == position_ || kept_ == index;
+}
+
 std::size_t History::NextToEvictLocked() const
 {
-    if (FrameBytesLocked() <= budget_)
+    if (MemoryBytesLocked() <= budget_)
         return states_.size();
-    // The original, the newest state, the current one and a painting run's base stay.
     for (std::size_t i = 1; i + 1 < states_.size(); ++i) {
-        if (states_[i].frame && i != position_ && kept_ != i)
+        if ((states_[i].frame || states_[i].mask) && !StaysLocked(i))
             return i;
     }
     return states_.size();
@@ -172,7 +211,7 @@ void History::Trim()
     // change that comes while it is further behind waits.
     spiller_.WaitUntil([this, slack] {
         std::lock_guard<std::mutex> lock(mutex_);
-        return FrameBytesLocked() <= budget_ + slack || NextToEvictLocked() == states_.size();
+        return MemoryBytesLocked() <= budget_ + slack || NextToEvictLocked() == states_.size();
     });
 }
 
@@ -184,7 +223,7 @@ void History::SpillPastBudget()
         SessionState victim;
         // Most edits leave most of the opened image as it was: the file holds what they changed.
         StateSpill::Base original;
-        bool written = false;
+        bool written = false, maskWritten = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const std::size_t index = NextToEvictLocked();
@@ -192,12 +231,17 @@ void History::SpillPastBudget()
                 return;
             victim.id = states_[index].id;
             victim.frame = states_[index].frame;
+            victim.mask = states_[index].mask;
+            victim.maskId = states_[index].maskId;
             original = {states_.front().id, states_.front().frame};
-            written = onDisk_.count(victim.id) != 0;
+            written = !victim.frame || onDisk_.count(victim.id) != 0;
+            maskWritten = !victim.mask || masksOnDisk_.count(victim.maskId) != 0;
         }
         try {
             if (!written)
                 SessionStore::WriteState(folder_, frames_, victim, original);
+            if (!maskWritten)
+                SessionStore::WriteMask(folder_, *victim.mask, victim.maskId);
         } catch (...) {
             // Nothing is lost: the pixels stay in memory, over the budget.
             LOG(WARNING) << "The history keeps state " << victim.id
@@ -206,10 +250,17 @@ void History::SpillPastBudget()
         }
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            onDisk_.insert(victim.id);
-            for (SessionState& state : states_) {
-                if (state.id == victim.id && state.frame == victim.frame)
+            if (victim.frame)
+                onDisk_.insert(victim.id);
+            if (victim.mask)
+                masksOnDisk_.insert(victim.maskId);
+            for (std::size_t i = 0; i < states_.size(); ++i) {
+                SessionState& state = states_[i];
+                if (victim.frame && state.id == victim.id && state.frame == victim.frame)
                     state.frame.reset();
+                // A mask shared with a state that keeps its own stays with it.
+                if (victim.mask && state.mask == victim.mask && !StaysLocked(i))
+                    state.mask.reset();
             }
         }
         // The victim's copy still holds the pixels: they leave memory here.

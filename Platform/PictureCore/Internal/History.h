@@ -15,15 +15,20 @@
 
 namespace Zantro::PictureCore::Internal {
 
-// The engine's history: its states (each with its whole frame, so that undo and redo restore
-// exact pixels), the position, the open undo transactions and the memory budget. Past the budget
-// the oldest frames wait in the session folder's state files, written on the spiller's thread.
+// The engine's history: its states (each with its whole frame and selection mask, so that undo
+// and redo restore exact pixels and selections), the position, the open undo transactions and the
+// memory budget, which counts frames and masks alike. Past the budget the oldest frames and masks
+// wait in the session folder's files, written on the spiller's thread; a mask shared by states is
+// written once. The original's frame and mask, the current state's, the newest state's and a
+// painting run's base's stay in memory.
 //
 // Locking. The engine calls every member with its own lock held, except Trim. The history's lock
-// guards the list against the spiller and each state's `frame`: the engine reads pixels only
-// through FrameAt, InMemory and Snapshot. The other fields of a state are the engine's, changed
-// only under its lock; the spiller reads a state's id and frame only. Order: the session lock,
-// the engine's lock, the history's lock, the spiller's own (a leaf).
+// guards the list against the spiller and each state's `frame`, `mask` and `maskId`: the engine
+// reads pixels only through FrameAt, InMemory and Snapshot, and masks other than the current
+// state's only through MaskAt; it changes a mask in the list only through SetMask. The other
+// fields of a state are the engine's, changed only under its lock; the spiller reads a state's
+// ids, frame and mask only. Order: the session lock, the engine's lock, the history's lock, the
+// spiller's own (a leaf).
 class History
 {
 public:
@@ -46,7 +51,7 @@ public:
 
     std::size_t Size() const { return states_.size(); }
     std::size_t Position() const { return position_; }
-    // Moves to `index` once its pixels are in memory: a state that cannot be read back leaves
+    // Moves to `index` once its pixels and mask are in memory: a state that cannot be read back leaves
     // the position as it was (and throws).
     void MoveTo(std::size_t index);
     // The index of `position` (IPictureCoreDrawer::POSITION_CURRENT: the current one); throws
@@ -61,7 +66,8 @@ public:
 
     // Makes `state` the newest entry after `base`, dropping what followed `base`.
     void Push(std::size_t base, SessionState state);
-    // Drops the states after `index`, which becomes the current one.
+    // Drops the states after `index`, which becomes the current one; throws, changing nothing,
+    // when its mask cannot be read back.
     void TruncateAfter(std::size_t index);
     // A restored session's (or an opened image's) states; the first sizes the budget. `fromFolder`:
     // they were read from the folder, whose files of them hold their pixels.
@@ -73,15 +79,20 @@ public:
     boost::intrusive_ptr<Proc::IDataVideo> FrameAt(std::size_t index) const;
     // Its pixels when they are in memory; null when they wait in their file.
     boost::intrusive_ptr<Proc::IDataVideo> InMemory(std::size_t index) const;
-    // A copy of every state, for a session write.
+    // The selection mask of the state at `index` (null: none), read back from its file when it
+    // had left memory; throws IOExceptionVarnel when that file is damaged.
+    boost::intrusive_ptr<Proc::IDataVideo> MaskAt(std::size_t index) const;
+    void SetMask(std::size_t index, boost::intrusive_ptr<Proc::IDataVideo> mask, std::uint64_t maskId);
+    // A copy of every state, for a session write; a mask that had left memory is null there, its
+    // id kept.
     std::vector<SessionState> Snapshot() const;
 
     // The state whose pixels stay in memory while a painting run renders on them; none: no run.
     void Keep(std::optional<std::size_t> index);
-    // Bytes the states' frames hold in memory; a frame shared by states counts once.
-    std::uint64_t FrameBytes() const;
+    // Bytes the states' frames and masks hold in memory; one shared by states counts once.
+    std::uint64_t MemoryBytes() const;
     // Brings the history within its budget off the caller's thread: the spiller sets the oldest
-    // frames aside, and the caller waits while the history holds more than its current frame
+    // frames and masks aside, and the caller waits while the history holds more than its current frame
     // beyond the budget, so that memory stays bounded however fast the edits come. Call without
     // the engine's lock.
     void Trim();
@@ -98,10 +109,13 @@ public:
 private:
     // Call with the history's lock held.
     boost::intrusive_ptr<Proc::IDataVideo>& LoadedFrame(std::size_t index) const;
-    std::uint64_t FrameBytesLocked() const;
+    const boost::intrusive_ptr<Proc::IDataVideo>& LoadedMask(std::size_t index) const;
+    std::uint64_t MemoryBytesLocked() const;
+    // Whether the state at `index` keeps its frame and mask in memory.
+    bool StaysLocked(std::size_t index) const;
     std::size_t NextToEvictLocked() const;
-    // The spiller's job: the chosen states' files are written when they are not on disk yet,
-    // then their pixels are dropped.
+    // The spiller's job: the chosen states' files (and their masks') are written when they are
+    // not on disk yet, then their pixels (and masks) are dropped.
     void SpillPastBudget();
 
     const EffectRunner& frames_;
@@ -118,6 +132,8 @@ private:
     // The states whose pixels this history knows to be in their files: those read from the folder
     // and those it wrote. A file of another id may be left by an earlier process with other pixels.
     std::set<std::uint64_t> onDisk_;
+    // The same for masks, by mask id: only those this history wrote.
+    std::set<std::uint64_t> masksOnDisk_;
 
     // Open undo transactions, innermost last: the history as each found it.
     struct Transaction

@@ -99,7 +99,7 @@ void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, cons
             fromFrame = history_.FrameAt(base);
             // A package of a tool's consecutive entries renders on the state the first began on.
             source = history_.FrameAt(SourceOf(settings.GetResetIndex(), base));
-            fromMask = history_[base].mask;
+            fromMask = history_.MaskAt(base);
             fromMaskId = history_[base].maskId;
         }
         // An entry of nothing but the empty effect is the clearing of the selection.
@@ -257,17 +257,15 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
             reset.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_RESET);
             reset.SetResetIndex(unsigned(target));
             SessionState state = MakeState(reset, unsigned(history_.Position()), history_.FrameAt(target));
-            state.mask = settings.IsKeepCurrentMask() ? currentMask : history_[target].mask;
+            state.mask = settings.IsKeepCurrentMask() ? currentMask : history_.MaskAt(target);
             state.maskId = settings.IsKeepCurrentMask() ? currentMaskId : history_[target].maskId;
             // The shapes are the target's too: a reset shows that state whole.
             state.shapes = history_[target].shapes;
             history_.Push(history_.Position(), std::move(state));
         } else {
             history_.TruncateAfter(target);
-            if (settings.IsKeepCurrentMask()) {
-                history_[target].mask = currentMask;
-                history_[target].maskId = currentMaskId;
-            }
+            if (settings.IsKeepCurrentMask())
+                history_.SetMask(target, currentMask, currentMaskId);
         }
         blendRunner_.Clear();
         wandColours_.Clear();
@@ -338,15 +336,12 @@ bool PictureCoreImpl::IsInTransaction() const
 std::uint64_t PictureCoreImpl::GetMemorySize() const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    std::uint64_t bytes = history_.FrameBytes() + run_.FrameBytes();
-    // Masks are shared by the states a stroke did not change: each counts once.
-    std::set<const Proc::IDataVideo*> masks;
+    std::uint64_t bytes = history_.MemoryBytes() + run_.FrameBytes();
+    // Shape pictures are shared by the states that hold them unchanged: each counts once.
+    std::set<const Proc::IDataVideo*> pictures;
     for (const SessionState& state : history_.States()) {
-        if (state.mask && masks.insert(state.mask.get()).second)
-            bytes += EffectRunner::FrameBytes(*state.mask);
-        // Shape pictures too are shared by the states that hold them unchanged.
         for (const StateShape& shape : state.shapes) {
-            if (shape.frame && masks.insert(shape.frame.get()).second)
+            if (shape.frame && pictures.insert(shape.frame.get()).second)
                 bytes += EffectRunner::FrameBytes(*shape.frame);
         }
     }

@@ -190,7 +190,7 @@ void PictureCoreImpl::LoadSelection(const ioPath& path)
     boost::intrusive_ptr<Proc::IDataVideo> selection = ReadSelection(path);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        SetMask(history_.Current(), selection);
+        history_.SetMask(history_.Position(), selection, selection ? history_.NewId() : 0);
     }
     PublishFrame(IDrawerEventHandler::FRAME_REASON_NONE);
 }

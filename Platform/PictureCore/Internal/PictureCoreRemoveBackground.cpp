@@ -252,7 +252,7 @@ bool PictureCoreImpl::IsEdgeStage(std::size_t index) const
 
 cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
     if (!mask)
         return {};
     const cv::Mat plane = PlaneCopy(*mask, CV_8U);
@@ -261,7 +261,7 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
     // Background removal's own masks are shown by ShownMarks; over the new background the photo
     // is shown as it will be: nothing is shaded.
     return mask && !RemoveBackgroundOf(MaskMaker(index)) ? mask : nullptr;
@@ -269,7 +269,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size
 
 PictureCoreImpl::ShownCutout PictureCoreImpl::ShownMarks(std::size_t index) const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_[index].mask;
+    const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
     if (!mask || !RemoveBackgroundOf(MaskMaker(index)) ||
         IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         return {};

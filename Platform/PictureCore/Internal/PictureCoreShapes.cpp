@@ -353,7 +353,7 @@ Conf::FrameInfo PictureCoreImpl::GetShapeFrame() const
 boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetSelectionMask(int position) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return history_[history_.IndexOf(position)].mask;
+    return history_.MaskAt(history_.IndexOf(position));
 }
 
 void PictureCoreImpl::ChangeSelectionSize(int steps)

@@ -90,6 +90,11 @@ QString MaskFileName(std::uint64_t id)
     return QStringLiteral("mask-%1.png").arg(id);
 }
 
+QString MaskSpillFileName(std::uint64_t id)
+{
+    return QStringLiteral("maskspill-%1.raw").arg(id);
+}
+
 [[noreturn]] void ThrowSession(const std::string& text, PictureCoreError code = PICTURE_CORE_ERROR_SESSION)
 {
     throw IOExceptionVarnel() << TagDescription(text) << TagPictureCoreErrorCode(code);
@@ -132,14 +137,14 @@ bool IsRegularFile(const QString& path);
 // compared first: the states' sizes are checked against the memory limits, and a mask decodes
 // only at the size of its state.
 boost::intrusive_ptr<Proc::IDataVideo> ReadGreyFile(const QDir& folder, const QString& file, const EffectRunner& frames,
-                                                    const SessionState& state)
+                                                    const Conf::FrameInfo& size)
 {
     const QString path = folder.filePath(file);
     if (!IsRegularFile(path))
         ThrowSession("The session mask " + file.toStdString() + " is not a file");
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
-    if (reader.size() != QSize(int(state.frame->GetFrameInfo().width), int(state.frame->GetFrameInfo().height)))
+    if (reader.size() != QSize(int(size.width), int(size.height)))
         ThrowSession("The session mask " + file.toStdString() + " does not fit its state");
     QImage image;
     if (!reader.read(&image))
@@ -147,15 +152,18 @@ boost::intrusive_ptr<Proc::IDataVideo> ReadGreyFile(const QDir& folder, const QS
     return frames.ImageToFrame(image.convertToFormat(QImage::Format_Grayscale8), PIX_FMT_GRAY8);
 }
 
-// The state's selection, named by its mask id.
-void ReadMaskFile(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, SessionState& state)
+// The state's selection, named by its mask id; read when `read`, else it stays in its file as
+// the state's pixels do.
+void ReadMaskFile(const QJsonObject& object, const QDir& folder, const EffectRunner& frames, bool read,
+                  SessionState& state)
 {
     if (!object.contains("mask"))
         return;
     state.maskId = object["mask"].toString().toULongLong();
     if (state.maskId == 0)
         ThrowSession("The session names a selection mask without an id");
-    state.mask = ReadGreyFile(folder, MaskFileName(state.maskId), frames, state);
+    if (read)
+        state.mask = ReadGreyFile(folder, MaskFileName(state.maskId), frames, state.frame->GetFrameInfo());
 }
 
 QJsonObject StrokeToJson(const IPictureCoreDrawerPainter::HistoryStroke& stroke)
@@ -201,7 +209,8 @@ StrokeFromJson(const QJsonObject& object, const QDir& folder, const EffectRunner
     }
     boost::intrusive_ptr<Proc::IDataVideo> mask;
     if (object["mask"].toBool())
-        mask = ReadGreyFile(folder, StrokeMaskFileName(state.id), frames, state);
+        mask = ReadGreyFile(folder, StrokeMaskFileName(state.id), frames,
+                            state.settings.GetGeneralSettings().GetFrameInfo());
     return new IPictureCoreDrawerPainter::HistoryStroke(std::move(strokes), std::move(mask));
 }
 
@@ -256,7 +265,7 @@ QJsonObject StateToJson(const SessionState& state)
     object["toolId"] = s.GetToolId();
     object["fileName"] = QString::fromStdString(s.GetGeneralSettings().GetFileName().utf8string());
     object["resolution"] = s.GetPassThroughSettings().GetResolution();
-    if (state.mask)
+    if (state.maskId != 0)
         object["mask"] = QString::number(state.maskId);
     if (const auto& painter = s.GetPaintSettings()) {
         object["paintMode"] = QString::fromStdString(painter->GetPaintModeName());
@@ -314,7 +323,7 @@ SessionState StateFromJson(const QJsonObject& object, const QDir& folder, const 
     const PixFmt format = static_cast<PixFmt>(object["pixfmt"].toInt(PIX_FMT_NONE));
     if (read)
         state.frame = ReadStateFile(folder, file, frames, format);
-    ReadMaskFile(object, folder, frames, state);
+    ReadMaskFile(object, folder, frames, read, state);
 
     SettingsCore& s = state.settings;
     s.SetPackageName(object["package"].toString().toStdString());
@@ -679,9 +688,16 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
             WriteStateFile(folder.filePath(name), frame, frames);
         }
         files.insert(SpillFileName(state.id));
-        if (state.mask) {
+        if (state.maskId != 0) {
             files.insert(MaskFileName(state.maskId));
-            WriteGreyFile(folder, MaskFileName(state.maskId), state.mask, frames);
+            files.insert(MaskSpillFileName(state.maskId));
+            // A mask the history set aside is read back only when its PNG is still to be written.
+            if (!QFileInfo::exists(folder.filePath(MaskFileName(state.maskId))))
+                WriteGreyFile(folder, MaskFileName(state.maskId),
+                              state.mask ? state.mask
+                                         : ReadMask(folderPath, frames, state.maskId,
+                                                    state.settings.GetGeneralSettings().GetFrameInfo()),
+                              frames);
         }
         if (state.stroke && state.stroke->GetMask()) {
             files.insert(StrokeMaskFileName(state.id));
@@ -733,10 +749,10 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place.
-    for (const QString& name :
-         folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"), QStringLiteral("stroke-*.png"),
-                           QStringLiteral("shape-*.png"), QStringLiteral("spill-*.raw")},
-                          QDir::Files)) {
+    for (const QString& name : folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
+                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png"),
+                                                 QStringLiteral("spill-*.raw"), QStringLiteral("maskspill-*.raw")},
+                                                QDir::Files)) {
         if (!files.count(name))
             folder.remove(name);
     }
@@ -948,6 +964,29 @@ boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& fol
     if (QFileInfo::exists(spill))
         return StateSpill::Read(spill, frames, format, base);
     return ReadStateFile(folder, StateFileName(id), frames, format);
+}
+
+void SessionStore::WriteMask(const ioPath& folderPath, const Proc::IDataVideo& mask, std::uint64_t maskId)
+{
+    QDir folder(ToQString(folderPath));
+    if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
+        ThrowSession("Cannot create the session folder " + folderPath.utf8string());
+    if (mask.GetPixFmt() != PIX_FMT_GRAY8 || !StateSpill::CanWrite(mask))
+        ThrowSession("A selection mask is not 8-bit grey");
+    StateSpill::Write(folder.filePath(MaskSpillFileName(maskId)), mask);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadMask(const ioPath& folderPath, const EffectRunner& frames,
+                                                              std::uint64_t maskId, const Conf::FrameInfo& size)
+{
+    const QDir folder(ToQString(folderPath));
+    const QString spill = folder.filePath(MaskSpillFileName(maskId));
+    if (!QFileInfo::exists(spill))
+        return ReadGreyFile(folder, MaskFileName(maskId), frames, size);
+    boost::intrusive_ptr<Proc::IDataVideo> mask = StateSpill::Read(spill, frames, PIX_FMT_GRAY8, {});
+    if (mask->GetFrameInfo().width != size.width || mask->GetFrameInfo().height != size.height)
+        ThrowSession("The selection mask " + spill.toStdString() + " does not fit its state");
+    return mask;
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -38,9 +38,10 @@ struct SessionState
     SettingsCore settings;
     // Null while the pixels are only in the state's file.
     boost::intrusive_ptr<Proc::IDataVideo> frame;
-    // The state's selection (8-bit grey, selected where not 0); null without one.
+    // The state's selection (8-bit grey, selected where not 0); null without one, or while it is
+    // only in its file.
     boost::intrusive_ptr<Proc::IDataVideo> mask;
-    // Names the mask's file; states that share a mask share it.
+    // Names the mask's file; states that share a mask share it. 0: no selection.
     std::uint64_t maskId = 0;
     // What a run painted at image points left; null for other states.
     boost::intrusive_ptr<const IPictureCoreDrawerPainter::HistoryStroke> stroke;
@@ -91,7 +92,7 @@ public:
     // and, before decoding any, OpenExceptionVarnel or Core::MemoryException for states beyond
     // the limits of an opened image (each state's size, the memory of those read). The states
     // the history's budget (`historyBudget`, as History::BudgetFor takes it) does not hold are
-    // left in their files, their frames null, for the history to read back when it needs them.
+    // left in their files, their frames and masks null, for the history to read back when it needs them.
     static bool Read(const ioPath& folder, const EffectRunner& frames, const LoadLimits& limits,
                      std::uint64_t historyBudget, SessionData& data);
     static bool Exists(const ioPath& folder);
@@ -117,6 +118,14 @@ public:
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,
                                                             std::uint64_t id, PixFmt format,
                                                             const StateSpill::BaseSource& base);
+    // A selection mask on its own, as a history sets it aside: in the fast form of StateSpill
+    // ("maskspill-<mask id>.raw"), once for the states that share it; Write turns it into its PNG.
+    // ReadMask reads the fast form, else the session's PNG (that of a state Read left in its
+    // file), of `size`. Both throw IOExceptionVarnel; a mask that is not 8-bit grey is never
+    // written.
+    static void WriteMask(const ioPath& folder, const Proc::IDataVideo& mask, std::uint64_t maskId);
+    static boost::intrusive_ptr<Proc::IDataVideo> ReadMask(const ioPath& folder, const EffectRunner& frames,
+                                                           std::uint64_t maskId, const Conf::FrameInfo& size);
 };
 
 } // namespace Zantro::PictureCore::Internal

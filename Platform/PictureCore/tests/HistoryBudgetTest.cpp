@@ -2,6 +2,7 @@
 
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
+#include <PictureCore/SettingsPainterSel.h>
 
 #include <CoreIface/MemoryException.h>
 
@@ -439,6 +440,139 @@ TEST_F(HistorySpillTest, StateFilesLeftInTheSessionFolderAreNeverTakenForNewStat
         core->Undo();
         EXPECT_EQ(Pixels(core->GetCurrentImage()), states[std::size_t(position)]) << "undo to " << position;
     }
+}
+
+// Selection strokes on a picture whose history holds a few masks: each stroke's mask counts in
+// the budget, the older ones are set aside compressed (a mask shared by states once), and every
+// undo gives back the exact selection and pixels.
+class HistoryMaskTest : public HistorySpillTest
+{
+protected:
+    static constexpr int W = 96, H = 64;
+    static constexpr std::uint64_t FRAME_BYTES = W * H * 4, MASK_BYTES = W * H;
+    // The original's frame, the current one and four masks.
+    static constexpr std::uint64_t BUDGET = 2 * FRAME_BYTES + 4 * MASK_BYTES;
+    static constexpr int STROKES = 16;
+
+    struct Step
+    {
+        std::vector<std::uint8_t> pixels, mask;
+    };
+
+    static std::vector<std::uint8_t> Mask(const IPictureCore& core, int position = -1)
+    {
+        const auto mask = core.GetSelectionMask(position);
+        return mask ? Pixels(boost::const_pointer_cast<Proc::IDataVideo>(mask)) : std::vector<std::uint8_t>();
+    }
+
+    static Step Now(const IPictureCore& core) { return {Pixels(core.GetCurrentImage()), Mask(core)}; }
+
+    // Each selection stroke adds a short line at its own place; every third step is a
+    // brightness edit instead, whose state shares the selection before it.
+    static std::vector<Step> SelectAll(IPictureCore& core)
+    {
+        std::vector<Step> steps{Now(core)};
+        const auto painter = SettingsPainterSelBrush::Create();
+        SettingsBrush brush;
+        brush.SetSize(8);
+        core.SetBrushSettings(brush);
+        for (int step = 1; step <= STROKES; ++step) {
+            if (step % 3 == 0) {
+                Edit(core, 1);
+            } else {
+                const int x = 6 + (step * 13) % (W - 20), y = 6 + (step * 7) % (H - 12);
+                core.SetPainter(painter);
+                core.BeginPaint(x, y);
+                core.Paint(x + 5, y + 2);
+                core.EndPaint(x + 10, y + 4, 0);
+            }
+            steps.push_back(Now(core));
+            EXPECT_NE(steps.back().mask, std::vector<std::uint8_t>()) << "step " << step << " selected nothing";
+            EXPECT_TRUE(WithinBudgetSoon(core, BUDGET)) << "after step " << step << ": " << core.GetMemorySize();
+        }
+        return steps;
+    }
+
+    static void ExpectUndoesExact(IPictureCore& core, const std::vector<Step>& steps)
+    {
+        for (int position = int(steps.size()) - 2; position >= 0; --position) {
+            core.Undo();
+            ASSERT_EQ(core.GetHistoryPosition(), position);
+            EXPECT_EQ(Mask(core), steps[std::size_t(position)].mask) << "undo to " << position;
+            EXPECT_EQ(Pixels(core.GetCurrentImage()), steps[std::size_t(position)].pixels) << "undo to " << position;
+        }
+    }
+
+    std::string Picture() { return WriteImage(dir, "select.png", MakeImage(W, H)); }
+};
+
+TEST_F(HistoryMaskTest, SelectionStrokesStayWithinTheBudgetAndComeBackExact)
+{
+    auto core = Open(Picture(), "select", BUDGET);
+    const auto steps = SelectAll(*core);
+    const QStringList masks = QDir(dir.filePath("select")).entryList({"maskspill-*.raw"}, QDir::Files);
+    // Two in three steps make a mask of their own; the brightness edits share theirs.
+    EXPECT_GT(masks.size(), 4);
+    EXPECT_LE(masks.size(), STROKES * 2 / 3 + 1) << "a shared mask is set aside once";
+    for (const QString& name : masks)
+        EXPECT_LT(std::uint64_t(QFileInfo(QDir(dir.filePath("select")).filePath(name)).size()), MASK_BYTES / 4)
+            << name.toStdString();
+    ExpectUndoesExact(*core, steps);
+    EXPECT_TRUE(WithinBudgetSoon(*core, BUDGET));
+    for (std::size_t position = 1; position < steps.size(); ++position) {
+        core->Redo();
+        EXPECT_EQ(Mask(*core), steps[position].mask) << "redo to " << position;
+    }
+    // A selection at a position set aside is read back without moving there.
+    EXPECT_EQ(Mask(*core, 1), steps[1].mask);
+}
+
+// A damaged mask file fails the undo that needs it, and the history stays where it was.
+TEST_F(HistoryMaskTest, ADamagedSetAsideMaskFailsItsUndoAndKeepsThePosition)
+{
+    const struct
+    {
+        const char* name;
+        qint64 keep;
+    } damages[] = {{"cut short", 40}, {"emptied", 0}};
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const std::string session = std::string("damaged-mask-") + damage.name;
+        auto core = Open(Picture(), session, BUDGET);
+        SelectAll(*core);
+        while (core->GetHistoryPosition() > 2)
+            core->Undo();
+        const QDir folder(dir.filePath(QString::fromStdString(session)));
+        // The mask of position 1, the first stroke's, is the lowest id set aside.
+        QStringList masks = folder.entryList({"maskspill-*.raw"}, QDir::Files);
+        ASSERT_FALSE(masks.isEmpty());
+        std::sort(masks.begin(), masks.end(), [](const QString& a, const QString& b) {
+            return a.mid(10).section('.', 0, 0).toULongLong() < b.mid(10).section('.', 0, 0).toULongLong();
+        });
+        QFile file(folder.filePath(masks.front()));
+        ASSERT_TRUE(file.resize(damage.keep));
+        const Step before = Now(*core);
+        EXPECT_ANY_THROW(core->Undo());
+        EXPECT_EQ(core->GetHistoryPosition(), 2);
+        EXPECT_EQ(Now(*core).mask, before.mask);
+        EXPECT_EQ(Now(*core).pixels, before.pixels);
+    }
+}
+
+// Masks set aside become the session's PNGs, and the restored session gives them back exact.
+TEST_F(HistoryMaskTest, ASessionWithMasksSetAsideIsRestoredExactly)
+{
+    std::vector<Step> steps;
+    {
+        auto core = Open(Picture(), "masks", BUDGET);
+        steps = SelectAll(*core);
+        core->GetIO().SaveSession();
+    }
+    EXPECT_GT(Files("masks", "mask-*.png"), 4);
+    auto restored = Open(Picture(), "masks", BUDGET);
+    ASSERT_EQ(restored->GetHistoryPosition(), STROKES);
+    EXPECT_EQ(Now(*restored).mask, steps.back().mask);
+    ExpectUndoesExact(*restored, steps);
 }
 
 } // namespace
