@@ -23,6 +23,7 @@
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include "BenchFrames.h"
 #include "EngineBenchStart.h"
 
 #include <BenchApplication.h>
@@ -71,11 +72,7 @@ struct Environment
         cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(kWidth, kHeight), 0, 0,
                    cv::INTER_CUBIC);
         cv::cvtColor(large, pixels, cv::COLOR_BGR2BGRA);
-        frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
-            PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(kWidth), std::uint32_t(kHeight)));
-        const Proc::PlaneWritable plane = frame->GetPlane(0);
-        for (int y = 0; y < kHeight; ++y)
-            std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), pixels.ptr(y), std::size_t(kWidth) * 4);
+        frame = Bench::FrameOf(pixels, PIX_FMT_BGRA);
     }
 
     cv::Mat pixels;

@@ -14,6 +14,8 @@
 #include <ProcIface/ITwoInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include "BenchFrames.h"
+
 #include <BenchApplication.h>
 #include <QCoreApplication>
 
@@ -26,6 +28,7 @@
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
+using Zantro::Bench::FrameOf;
 
 namespace {
 
@@ -42,16 +45,6 @@ std::vector<cv::Point> Loop(double scale, double sx, double sy)
                             int(std::lround(sy * (200 + 120 * scale * std::sin(a)))));
     }
     return points;
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> FrameOf(const cv::Mat& m, PixFmt format)
-{
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
-        format, Conf::FrameInfo(std::uint32_t(m.cols), std::uint32_t(m.rows)));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    for (int y = 0; y < m.rows; ++y)
-        std::memcpy(plane.GetOffsetPtr(0, std::size_t(y)), m.ptr(y), std::size_t(m.cols) * m.elemSize());
-    return frame;
 }
 
 struct Environment
