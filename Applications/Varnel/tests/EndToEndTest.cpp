@@ -203,10 +203,14 @@ TEST(EndToEnd, ANormalStartLogsNoWarningOrError)
     ASSERT_TRUE(log.contains("Application init time: ")) << log.toStdString();
     // What the start leaves to the event loop runs too: the application's start, the update
     // check and the downloads of the catalogues.
-    solvari.waitForFinished(START_UP_WORK_MS);
-    Terminate(solvari);
-    ASSERT_TRUE(solvari.waitForFinished(15000));
+    const bool endedByItself = solvari.waitForFinished(START_UP_WORK_MS);
+    if (!endedByItself) {
+        Terminate(solvari);
+        ASSERT_TRUE(solvari.waitForFinished(15000));
+    }
     log += solvari.readAll();
+    EXPECT_FALSE(endedByItself) << "the program ended during its start-up work:\n" << log.toStdString();
+    EXPECT_EQ(solvari.exitStatus(), QProcess::NormalExit) << log.toStdString();
     EXPECT_EQ(solvari.exitCode(), 0) << log.toStdString();
 
     // Only glog's information lines: no warning, error or fatal line, and nothing from Qt. Left
