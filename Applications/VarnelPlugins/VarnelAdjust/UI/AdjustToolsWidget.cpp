@@ -329,6 +329,12 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     d->sliderInfoTip = new InfoTipWidgetOnceShow(this, this);
     d->sliderInfoTip->SetHideDelay(5000);
     d->sliderInfoTip->SetTipOffset(24, 24);
+    // The tip comes with a slider's first new value, while the user goes on typing into the next
+    // box: it never takes the window's activation, which would take the box's focus and with it
+    // its half-typed text as a value of its own. A tool tip's window is the one kind that no
+    // platform activates when it shows.
+    d->sliderInfoTip->setWindowFlags((d->sliderInfoTip->windowFlags() & ~Qt::WindowType_Mask) | Qt::ToolTip);
+    d->sliderInfoTip->setAttribute(Qt::WA_ShowWithoutActivating);
     ui->Build(this);
     d->updatePainterSettings = [this] {
         if (!isVisible())

@@ -99,8 +99,13 @@ TEST_F(TypedValues, ABoxBeingTypedIntoKeepsItsTextWhenAnEarlierValueLands)
     box->setFocus(Qt::MouseFocusReason);
     box->selectAll();
     QTest::keyClicks(box, "2");
-    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }))
+        << drawer->GetHistoryPosition() - before << " steps";
     Settle();
+    // Nothing that came with the first value (its render, the slider's tip) took the focus, and
+    // with it the half-typed text as a step of its own.
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
     QTest::keyClicks(box, "5");
     QTest::keyClick(box, Qt::Key_Return);
     Child("resetButton")->setFocus();
