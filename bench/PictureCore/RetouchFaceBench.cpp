@@ -1,11 +1,12 @@
 // The face retouches on a 12-megapixel portrait (the astronaut scaled to 3000 x 3000 on a
-// 4000 x 3000 frame). A slider step of eye widening and of face shape through the engine's face
+// 4000 x 3000 frame; for the detection also a 24-megapixel one, scaled to 6000 x 6000 and cut to
+// its upper 6000 x 4000). A slider step of eye widening and of face shape through the engine's face
 // painter (an UpdateSettings of the open run: what the step before wrote put back from the
 // source, the face's warp run in the run's own frame) beside one cv::remap of the boxes the warp
 // reaches (within 1.5x wanted), and beside a bare copy of the frame, which a step must not
 // need. And the first face detection as the
 // retouch tool runs it (ProcessFrame of the detection package, model already loaded; under a
-// second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo. The ratios
+// second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes. The ratios
 // are printed after the runs.
 
 #include <PictureCore/IPictureCore.h>
@@ -91,27 +92,43 @@ void StartEngine()
         Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
 }
 
+// The astronaut as a width x height photo: scaled to height x height in the middle of the frame
+// (its sides mirrored), or with `fill` scaled to the frame's width and cut to its upper part.
+Portrait MakePortrait(int width, int height, bool fill)
+{
+    StartEngine();
+    Portrait made;
+    const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    if (astronaut.empty())
+        throw std::runtime_error("The astronaut photo is missing");
+    cv::Mat scaled;
+    const int side = fill ? width : height;
+    cv::resize(astronaut, scaled, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
+    if (fill)
+        made.bgr = scaled(cv::Rect(0, 0, width, height)).clone();
+    else
+        cv::copyMakeBorder(scaled, made.bgr, 0, 0, (width - height) / 2, (width - height) / 2, cv::BORDER_REFLECT);
+    made.frame = FrameOf(made.bgr);
+    IPictureCore::Initializer init;
+    init.frame = made.frame;
+    const auto core = IPictureCore::Create(init);
+    const std::vector<Proc::Face> faces = Detect(*core, made.frame);
+    if (faces.size() != 1)
+        throw std::runtime_error("The portrait should show one face");
+    made.face = faces.front();
+    return made;
+}
+
 const Portrait& ThePortrait()
 {
-    static const Portrait portrait = [] {
-        StartEngine();
-        Portrait made;
-        const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-        if (astronaut.empty())
-            throw std::runtime_error("The astronaut photo is missing");
-        cv::Mat scaled;
-        cv::resize(astronaut, scaled, cv::Size(kHeight, kHeight), 0, 0, cv::INTER_CUBIC);
-        cv::copyMakeBorder(scaled, made.bgr, 0, 0, (kWidth - kHeight) / 2, (kWidth - kHeight) / 2, cv::BORDER_REFLECT);
-        made.frame = FrameOf(made.bgr);
-        IPictureCore::Initializer init;
-        init.frame = made.frame;
-        const auto core = IPictureCore::Create(init);
-        const std::vector<Proc::Face> faces = Detect(*core, made.frame);
-        if (faces.size() != 1)
-            throw std::runtime_error("The portrait should show one face");
-        made.face = faces.front();
-        return made;
-    }();
+    static const Portrait portrait = MakePortrait(kWidth, kHeight, false);
+    return portrait;
+}
+
+// A camera's 24 megapixels, 3:2, with a face 1,000 pixels across.
+const Portrait& TheLargePortrait()
+{
+    static const Portrait portrait = MakePortrait(6000, 4000, true);
     return portrait;
 }
 
@@ -239,9 +256,8 @@ void BM_FrameCopy(benchmark::State& state)
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The detection as the retouch tool asks for it on the GUI thread; the model stays loaded.
-void BM_EngineFirstDetection(benchmark::State& state)
+void EngineFirstDetection(benchmark::State& state, const Portrait& portrait)
 {
-    const Portrait& portrait = ThePortrait();
     IPictureCore::Initializer init;
     init.frame = portrait.frame;
     const auto core = IPictureCore::Create(init);
@@ -251,11 +267,21 @@ void BM_EngineFirstDetection(benchmark::State& state)
             state.SkipWithError("the face was not found");
     }
 }
+
+void BM_EngineFirstDetection(benchmark::State& state)
+{
+    EngineFirstDetection(state, ThePortrait());
+}
 BENCHMARK(BM_EngineFirstDetection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void BM_HaarDetectMultiScale(benchmark::State& state)
+void BM_EngineFirstDetection24MP(benchmark::State& state)
 {
-    const Portrait& portrait = ThePortrait();
+    EngineFirstDetection(state, TheLargePortrait());
+}
+BENCHMARK(BM_EngineFirstDetection24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void HaarDetectMultiScale(benchmark::State& state, const Portrait& portrait)
+{
     cv::CascadeClassifier haar(HAAR_CASCADES_DIR "/haarcascade_frontalface_default.xml");
     if (haar.empty()) {
         state.SkipWithError("the Haar cascade is missing");
@@ -270,7 +296,18 @@ void BM_HaarDetectMultiScale(benchmark::State& state)
             state.SkipWithError("the face was not found");
     }
 }
+
+void BM_HaarDetectMultiScale(benchmark::State& state)
+{
+    HaarDetectMultiScale(state, ThePortrait());
+}
 BENCHMARK(BM_HaarDetectMultiScale)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_HaarDetectMultiScale24MP(benchmark::State& state)
+{
+    HaarDetectMultiScale(state, TheLargePortrait());
+}
+BENCHMARK(BM_HaarDetectMultiScale24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
@@ -290,9 +327,13 @@ int main(int argc, char** argv)
     Ratio("BM_EngineEyeWideningStep", "BM_FrameCopy", "eye widening step / frame copy");
     Ratio("BM_EngineFaceShapeStep", "BM_FrameCopy", "face shape step / frame copy");
     Ratio("BM_EngineFirstDetection", "BM_HaarDetectMultiScale", "first detection / Haar detectMultiScale");
-    const auto detection = reporter.seconds.find("BM_EngineFirstDetection");
-    if (detection != reporter.seconds.end())
-        std::printf("first detection: %.3f s (under 1 s wanted)\n", detection->second);
+    Ratio("BM_EngineFirstDetection24MP", "BM_HaarDetectMultiScale24MP",
+          "first detection / Haar detectMultiScale at 24 MP");
+    for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP"}) {
+        const auto detection = reporter.seconds.find(name);
+        if (detection != reporter.seconds.end())
+            std::printf("%s: %.3f s (under 1 s wanted)\n", name, detection->second);
+    }
     benchmark::Shutdown();
     return 0;
 }
