@@ -1,6 +1,7 @@
 #include "ColorBrushSetting.h"
 
 #include "EffectSetting.h"
+#include "FacesCache.h"
 #include "RetouchConstants.h"
 
 #include <Interfaces/IWorkspaceController.h>
@@ -121,6 +122,9 @@ void ColorBrushSetting::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
 {
     RetouchSetting::SetWorkspaceController(controller);
     baseColour_ = NO_COLOR;
+    // The make-up tool keeps to the faces of the cache: another image drops them, as it does for
+    // every face retouch.
+    FacesCache::GetCache().Clear();
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch
