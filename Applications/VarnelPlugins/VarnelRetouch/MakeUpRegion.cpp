@@ -89,6 +89,18 @@ void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBa
     Fill(mask, lid, 255);
 }
 
+// The part of the picture a face's landmarks speak for: an ellipse over the box of all its points
+// with room for the forehead, the ears and the chin's underside.
+cv::RotatedRect FaceArea(const Proc::Face& face)
+{
+    Points all;
+    for (const Proc::Face::Point& p : face.GetAllPoints())
+        all.emplace_back(p.x, p.y);
+    const cv::Rect box = cv::boundingRect(all);
+    const cv::Point2f centre(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
+    return cv::RotatedRect(centre, cv::Size2f(box.width * 1.6f, box.height * 1.6f), 0);
+}
+
 } // namespace
 
 cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, cv::Size size)
@@ -99,7 +111,13 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                        retouchName == C::EYEBROW || retouchName == C::LIPSTICK || retouchName == C::HAIR;
     if (!known || faces.empty() || size.empty())
         return {};
-    cv::Mat mask(size, CV_8U, cv::Scalar(retouchName == C::HAIR ? 255 : 0));
+    // Free wherever no face was found: a face the detector missed takes the colour as brushed.
+    cv::Mat mask(size, CV_8U, cv::Scalar(255));
+    if (retouchName != C::HAIR) {
+        for (const Proc::Face& face : faces)
+            if (face.GetOutline().GetContour().size() >= 3)
+                cv::ellipse(mask, FaceArea(face), cv::Scalar(0), cv::FILLED, cv::LINE_AA);
+    }
     double feather = 0;
     for (const Proc::Face& face : faces) {
         const Points outline = PointsOf(face.GetOutline());

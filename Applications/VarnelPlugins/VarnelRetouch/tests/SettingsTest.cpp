@@ -362,6 +362,70 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
     }
 }
 
+// The astronaut's face beside a copy stretched to 1.5 times its width, which the detector does not
+// find: lipstick over the found face keeps to its lips, and over the missed one it goes where it
+// is brushed, as on a photo without faces, instead of being held back by the other face's lips.
+TEST_F(RetouchTest, MakeUpPaintsAsBrushedOnAFaceTheDetectorMissed)
+{
+    const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Mat head = astronaut(cv::Rect(110, 0, 300, 300));
+    cv::Mat stretched, pair;
+    cv::resize(head, stretched, cv::Size(450, 300), 0, 0, cv::INTER_CUBIC);
+    cv::hconcat(head, stretched, pair);
+    const QString path = Folder() + "/stretched-pair.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), pair));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    const auto onCopy = [](double x, double y) {
+        return cv::Point2d(300 + 1.5 * x, y);
+    };
+
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    lipstick.SetBrushSize(40);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    // Across the mouth, teeth and chin of the found face, then of the missed one.
+    Stroke({{90, 146}, {138, 146}});
+    ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*drawer)) << "the brush looked for the faces";
+    const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
+    ASSERT_EQ(faces.size(), 1u) << "the stretched face is not found";
+    ASSERT_LT(faces.front().GetFramePoints().second.x, 300);
+    const cv::Mat first = Image();
+    const cv::Point2d from = onCopy(90, 146), to = onCopy(138, 146);
+    Stroke({{from.x, from.y}, {to.x, to.y}});
+    const cv::Mat second = Image();
+
+    const Proc::Face& face = faces.front();
+    std::vector<cv::Point> lips, lipsOnCopy, teeth;
+    for (const auto& p : face.GetMouth().GetOuter().GetContour()) {
+        lips.emplace_back(p.x, p.y);
+        lipsOnCopy.emplace_back(onCopy(p.x, p.y));
+    }
+    for (const auto& p : face.GetMouth().GetInner().GetContour())
+        teeth.emplace_back(p.x, p.y);
+    const auto changed = [](const cv::Mat& after, const cv::Mat& before) {
+        cv::Mat diff, grey;
+        cv::absdiff(after, before, diff);
+        cv::cvtColor(diff, grey, cv::COLOR_BGRA2GRAY);
+        return cv::Mat(grey > 3);
+    };
+    const auto area = [&pair](const std::vector<cv::Point>& polygon, int inset) {
+        cv::Mat mask(pair.size(), CV_8U, cv::Scalar(0));
+        cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{polygon}, 255);
+        cv::erode(mask, mask, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * inset + 1, 2 * inset + 1)));
+        return mask;
+    };
+    // The lips' band without the mouth's inside, where the copy's teeth are.
+    const cv::Mat teethArea = area(teeth, 1), copyLips = area(lipsOnCopy, 1) & ~area(lipsOnCopy, 6);
+    const cv::Mat firstChanged = changed(first, original), secondChanged = changed(second, first);
+    EXPECT_GT(cv::countNonZero(firstChanged & area(lips, 1)), 20) << "the found face's lips take the colour";
+    EXPECT_LE(cv::countNonZero(firstChanged & teethArea), cv::countNonZero(teethArea) / 50) << "its teeth stay";
+    ASSERT_GT(cv::countNonZero(copyLips), 0);
+    EXPECT_GT(cv::countNonZero(secondChanged & copyLips), cv::countNonZero(copyLips) / 3)
+        << "the missed face's lips take the colour where they were brushed";
+    EXPECT_EQ(cv::countNonZero(secondChanged(cv::Rect(0, 0, 300, 300))), 0) << "the found face is left alone";
+}
+
 // Red lipstick on flat lips: the stroke shows the chosen colour, in full at the top intensity and
 // mixed with the lips by the intensity's blend below it; never lighter than the lips were.
 TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
