@@ -22,7 +22,6 @@ namespace Zantro::Varnel::VarnelRetouch {
 
 namespace {
 
-constexpr int DETECTION_DELAY_MS = 100;
 constexpr int FAILURE_TIP_MS = 3000;
 
 } // namespace
@@ -103,8 +102,7 @@ void AutomaticallySetting::UpdateDetectionTip()
     int mode = 1;
     int timeout = 0;
     if (detecting_) {
-        text = QStringLiteral(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
-                                                "Please wait while faces are being detected."));
+        text = QString::fromUtf8(DETECTING_TIP);
         mode = 2;
     } else if (GetCache().GetDetection().GetFacesCount() == 0) {
         text = QStringLiteral(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",

@@ -31,7 +31,6 @@ using PictureCore::SettingsEffectFacePackage;
 namespace {
 
 const std::string STRENGTH = "Strength";
-constexpr int DETECTION_DELAY_MS = 100;
 
 // The tip translates its texts itself, in their context.
 QString Tip(const char* text)
@@ -263,8 +262,7 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
     int timeout = 0;
     switch (state) {
     case Detecting:
-        text = Tip(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
-                                     "Please wait while faces are being detected."));
+        text = Tip(DETECTING_TIP);
         mode = 2;
         break;
     case NoFaces:

@@ -35,6 +35,8 @@ QPointer<DropDownTip>& Tip()
 } // namespace
 
 const QString FacesCache::TIP_CONTEXT = QStringLiteral("Zantro::Varnel::VarnelRetouch::DropDownTip");
+const char* const FacesCache::DETECTING_TIP =
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip", "Please wait while faces are being detected.");
 
 FacesCache::Cache::Cache()
     : settings_(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection()))
@@ -129,13 +131,21 @@ void FacesCache::SetModelPath(const std::string& path)
 
 void FacesCache::ShowTip(const QString& context, const QString& text, int mode, int timeoutMs)
 {
-    QPointer<DropDownTip>& tip = Tip();
-    if (!tip) {
+    if (!Tip()) {
         const auto controller = GetWorkspaceController(false);
         if (!controller || !controller->GetScene() || controller->GetScene()->views().isEmpty())
             return;
-        tip = new DropDownTip(controller->GetScene()->views().front());
+        ShowTipOver(*controller->GetScene()->views().front(), context, text, mode, timeoutMs);
+        return;
     }
+    Tip()->ShowHeaderTip(context, text, mode, timeoutMs);
+}
+
+void FacesCache::ShowTipOver(QGraphicsView& view, const QString& context, const QString& text, int mode, int timeoutMs)
+{
+    QPointer<DropDownTip>& tip = Tip();
+    if (!tip)
+        tip = new DropDownTip(&view);
     tip->ShowHeaderTip(context, text, mode, timeoutMs);
 }
 

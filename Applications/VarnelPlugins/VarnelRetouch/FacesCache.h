@@ -16,6 +16,8 @@ class IPictureCoreDrawer;
 
 #include <QString>
 
+class QGraphicsView;
+
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +51,10 @@ public:
     };
 
     static const QString TIP_CONTEXT;
+    // The waiting message in TIP_CONTEXT, shown before a detection blocks the GUI thread.
+    static const char* const DETECTING_TIP;
+    // How long a detection waits after its waiting message, so that the tip is painted first.
+    static constexpr int DETECTION_DELAY_MS = 100;
 
     FacesCache();
     ~FacesCache() override;
@@ -71,6 +77,8 @@ public:
     static std::string ResolveModelPath(const std::string& resourcePath);
 
     void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
+    // The same over `view`, the canvas view, when the tip is not there yet.
+    static void ShowTipOver(QGraphicsView& view, const QString& context, const QString& text, int mode, int timeoutMs);
     static void HideTip();
     static void DeleteTip();
     // Tools whose edits move or replace the faces (crop, rotation, resize and the like).

@@ -16,12 +16,26 @@
 
 #include <QGraphicsView>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <glog/logging.h>
 
 #include <opencv2/core.hpp>
 
 namespace Zantro::Varnel::VarnelRetouch {
+
+namespace {
+
+// Whether the face model that detection reads is there: the one beside the program unless the
+// face retouches named another.
+bool ModelPresent()
+{
+    if (FacesCache::GetCache().GetDetection().GetFaceModelPath().empty())
+        FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    return FacesCache::IsModelPresent(FacesCache::GetCache().GetDetection().GetFaceModelPath());
+}
+
+} // namespace
 
 DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
                                              const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
@@ -45,6 +59,26 @@ void DrawingToolColorBrush::OnInitDrawingTool(IRetouchSetting* retouch)
     const QString type = button ? button->property(PropertyConstants::TYPE).toString() : QString();
     cursorType_ = type == RetouchConstants::BRUSH_TYPE ? CursorPlus : CursorMinus;
     updateCursor();
+    FindFacesSoon();
+}
+
+void DrawingToolColorBrush::FindFacesSoon()
+{
+    if (detectionPending_ || FacesCache::GetCache().IsValidFor(*GetDrawer()) || !ModelPresent())
+        return;
+    detectionPending_ = true;
+    FacesCache::ShowTipOver(GetView(), FacesCache::TIP_CONTEXT, QString::fromUtf8(FacesCache::DETECTING_TIP), 2, 0);
+    QTimer::singleShot(FacesCache::DETECTION_DELAY_MS, this, [this] {
+        detectionPending_ = false;
+        FindFaces();
+        FacesCache::HideTip();
+    });
+}
+
+bool DrawingToolColorBrush::FindFaces()
+{
+    PictureCore::IPictureCoreDrawer& drawer = *GetDrawer();
+    return FacesCache::GetCache().IsValidFor(drawer) || (ModelPresent() && FacesCache::DetectFacesOn(drawer));
 }
 
 void DrawingToolColorBrush::updateCursor()
@@ -93,16 +127,11 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
     auto* setting = qobject_cast<ColorBrushSetting*>(colorSetting_.data());
     if (!setting)
         return nullptr;
-    FacesCache::Cache& cache = FacesCache::GetCache();
+    // A press before the search that the choice of the colour started.
+    if (!FindFaces())
+        return nullptr;
     const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
-    if (!cache.IsValidFor(*drawer)) {
-        // The faces are found once per image, by the first retouch that needs them.
-        if (cache.GetDetection().GetFaceModelPath().empty())
-            FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-        if (!FacesCache::IsModelPresent(cache.GetDetection().GetFaceModelPath()) || !FacesCache::DetectFacesOn(*drawer))
-            return nullptr;
-    }
-    const std::vector<Proc::Face>& faces = cache.GetDetection().GetFaces();
+    const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
     const boost::intrusive_ptr<Proc::IDataVideo> blank = drawer->CreateMask();
     const Proc::PlaneWritable plane = blank->GetPlane(0);
     const cv::Size size(int(plane.GetWidth()), int(plane.GetHeight()));

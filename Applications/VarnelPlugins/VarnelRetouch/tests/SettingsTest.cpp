@@ -22,6 +22,8 @@
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <Paramstore/SettingsEffectFlip.h>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <opencv2/imgproc.hpp>
 
 namespace Zantro::Varnel::VarnelRetouch::Test {
@@ -359,6 +361,28 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
         if (large)
             break;
         settings.clear();
+    }
+}
+
+// Choosing a make-up colour finds the faces behind the waiting tip, before the first press, which
+// then paints at once instead of holding the window while the face model loads; on a photo without
+// a face the search runs once too, and the tip goes.
+TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
+{
+    const QString blank = Folder() + "/blank.png";
+    ASSERT_TRUE(cv::imwrite(blank.toStdString(), cv::Mat(300, 400, CV_8UC3, cv::Scalar(150, 170, 212))));
+    for (const bool face : {true, false}) {
+        SCOPED_TRACE(face ? "the astronaut" : "no face");
+        if (!face) {
+            ASSERT_NO_FATAL_FAILURE(OpenPhoto(blank));
+        }
+        Make<ColorBrushSetting>(LipstickParams(), true);
+        Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+        EXPECT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*drawer); }));
+        EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), face ? 1u : 0u);
+        Settle();
+        EXPECT_EQ(TipText(), QString());
     }
 }
 
