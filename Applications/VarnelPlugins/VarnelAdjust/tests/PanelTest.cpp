@@ -24,6 +24,11 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <TestSupport/LogCapture.h>
+
+#include <gmock/gmock.h>
+
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
@@ -418,6 +423,33 @@ TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
     ASSERT_EQ(listener.names.size(), 2u);
     EXPECT_EQ(listener.names.back(), "NEUROADJUST_ERROR");
     EXPECT_EQ(drawer->GetHistoryPosition(), 0);
+}
+
+// While the window closes its plug-ins drop the paint tool before the panels go, and the focus
+// still passes from box to box: the panel has no painter left to tell, which is no failure.
+TEST_F(PanelTest, APanelWhosePaintToolIsGoneTakesTheFocusAndGoesWithoutAFailure)
+{
+    const Zantro::Testing::MinLogLevelScope level(google::GLOG_INFO);
+    Zantro::Testing::LogCapture log;
+    FailureListener listener;
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    auto plugins = factory->CreatePluginsCollection({}, {});
+    auto alone = std::unique_ptr<QWidget>(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
+    plugins.clear();
+    alone->show();
+    QApplication::setActiveWindow(alone.get());
+    for (const char* name : {"brightnessWidget", "contrastWidget"}) {
+        auto* box = alone->findChild<AbstractSliderWidget*>(name)->findChild<QAbstractSpinBox*>();
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus()) << name;
+    }
+    alone.reset();
+    Settle();
+    EXPECT_THAT(log.Errors(), ::testing::Each(::testing::Not(::testing::HasSubstr("PaintTool"))));
+    EXPECT_TRUE(listener.names.empty());
 }
 
 TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayCentred)
