@@ -481,6 +481,33 @@ TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayC
     }
 }
 
+// The tool column of the editor window at its smallest is 371 by 600: in English and the
+// languages of the longest words, under every theme, each
+// control of the panel stands inside it, or inside the scroll area that scrolls to it, and whole.
+TEST_F(PanelTest, InTheColumnOfTheSmallestWindowEveryControlIsInsideThePanel)
+{
+    using Zantro::Testing::PanelLook;
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    const auto plugins = factory->CreatePluginsCollection({}, {});
+    std::unique_ptr<QWidget> alone(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
+    dynamic_cast<IWorkspaceUser&>(*alone).SetWorkspaceController(controller);
+    alone->resize(371, 600);
+    alone->show();
+    for (const std::string locale : {"", "de_DE", "ru_RU"}) {
+        const auto language = locale.empty() ? nullptr : PanelLook::SpeakLanguage(locale);
+        ASSERT_TRUE(locale.empty() || language) << locale;
+        Settle();
+        for (const std::string& theme : PanelLook::Themes()) {
+            ASSERT_TRUE(PanelLook::ApplyTheme(theme)) << theme;
+            const QStringList overflows = PanelLook::Overflows(*alone);
+            EXPECT_TRUE(overflows.isEmpty()) << locale << ", " << theme << ":\n" << overflows.join('\n').toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelAdjust::Test
 
