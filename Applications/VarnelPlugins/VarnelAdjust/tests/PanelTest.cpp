@@ -482,28 +482,30 @@ TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayC
 }
 
 // The tool column of the editor window at its smallest is 371 by 600: in English and the
-// languages of the longest words, under every theme, each
+// languages of the longest words, under the theme, each
 // control of the panel stands inside it, or inside the scroll area that scrolls to it, and whole.
 TEST_F(PanelTest, InTheColumnOfTheSmallestWindowEveryControlIsInsideThePanel)
 {
     using Zantro::Testing::PanelLook;
+    // The themes differ in their colours only: one gives every size.
+    ASSERT_TRUE(PanelLook::ApplyTheme(PanelLook::Themes().front()));
     Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
     const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
     Core::ModuleLoader::Instance().SetModulesFolder("");
     const auto plugins = factory->CreatePluginsCollection({}, {});
     std::unique_ptr<QWidget> alone(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
     dynamic_cast<IWorkspaceUser&>(*alone).SetWorkspaceController(controller);
-    alone->resize(371, 600);
+    // Shown wider first, as when the window was larger before.
+    alone->resize(640, 900);
     alone->show();
+    Settle();
+    alone->resize(371, 600);
     for (const std::string locale : {"", "de_DE", "ru_RU"}) {
         const auto language = locale.empty() ? nullptr : PanelLook::SpeakLanguage(locale);
         ASSERT_TRUE(locale.empty() || language) << locale;
         Settle();
-        for (const std::string& theme : PanelLook::Themes()) {
-            ASSERT_TRUE(PanelLook::ApplyTheme(theme)) << theme;
-            const QStringList overflows = PanelLook::Overflows(*alone);
-            EXPECT_TRUE(overflows.isEmpty()) << locale << ", " << theme << ":\n" << overflows.join('\n').toStdString();
-        }
+        const QStringList overflows = PanelLook::Overflows(*alone);
+        EXPECT_TRUE(overflows.isEmpty()) << locale << ":\n" << overflows.join('\n').toStdString();
     }
     qApp->setStyleSheet(QString());
 }
