@@ -348,20 +348,28 @@ QStringList PanelLook::Overflows(QWidget& panel)
         if (!Shown(*widget, panel))
             continue;
         const QRect rect(widget->mapTo(&panel, QPoint(0, 0)), widget->size());
-        const std::optional<QRect> across = Room(*widget, panel, Qt::Horizontal);
-        if (across && (rect.left() < across->left() || rect.right() > across->right()))
-            faults << Name(*widget) + QStringLiteral(": spans %1..%2 in a room of %3..%4")
-                                          .arg(rect.left())
-                                          .arg(rect.right())
-                                          .arg(across->left())
-                                          .arg(across->right());
-        const std::optional<QRect> down = Room(*widget, panel, Qt::Vertical);
-        if (down && (rect.top() < down->top() || rect.bottom() > down->bottom()))
-            faults << Name(*widget) + QStringLiteral(": reaches %1..%2 down in a room of %3..%4")
-                                          .arg(rect.top())
-                                          .arg(rect.bottom())
-                                          .arg(down->top())
-                                          .arg(down->bottom());
+        // Across, then down: the widget's first and last pixel against its room's.
+        std::optional<QRect> across;
+        for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+            const std::optional<QRect> room = Room(*widget, panel, axis);
+            const bool sideways = axis == Qt::Horizontal;
+            if (sideways)
+                across = room;
+            if (!room)
+                continue;
+            const auto span = [sideways](const QRect& r) {
+                return sideways ? std::make_pair(r.left(), r.right()) : std::make_pair(r.top(), r.bottom());
+            };
+            const auto [first, last] = span(rect);
+            const auto [roomFirst, roomLast] = span(*room);
+            if (first < roomFirst || last > roomLast)
+                faults << Name(*widget) + (sideways ? QStringLiteral(": spans %1..%2 in a room of %3..%4")
+                                                    : QStringLiteral(": reaches %1..%2 down in a room of %3..%4"))
+                                              .arg(first)
+                                              .arg(last)
+                                              .arg(roomFirst)
+                                              .arg(roomLast);
+        }
         if (!across)
             continue;
         if (const auto text = ShownText(*widget); text && !text->first.trimmed().isEmpty()) {
