@@ -73,6 +73,17 @@ const char* const FORM_CONTEXT = "AdjustToolsWidget";
 const QString DOWNLOAD_ANIMATION = QStringLiteral(":/VarnelAdjust/Background/download/download.gif");
 const std::string NEUROADJUST_ERROR = "NEUROADJUST_ERROR";
 
+// The plug-in's paint tool, or null once the plug-in dropped it: a window closing drops its
+// plug-ins before their panels, which still take the focus as they go.
+std::shared_ptr<IPaintTool> PaintToolIfAny(const ToolWidget& panel)
+{
+    try {
+        return panel.GetPaintTool();
+    } catch (const std::logic_error&) {
+        return nullptr;
+    }
+}
+
 const std::array<const std::string*, 4>& KnownPackages()
 {
     static const std::array<const std::string*, 4> packages = {
@@ -337,10 +348,11 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
     d->sliderInfoTip->setAttribute(Qt::WA_ShowWithoutActivating);
     ui->Build(this);
     d->updatePainterSettings = [this] {
-        if (!isVisible())
+        const std::shared_ptr<IPaintTool> paintTool = PaintToolIfAny(*this);
+        if (!isVisible() || !paintTool)
             return;
         try {
-            GetPaintTool()->UpdatePainterSettings();
+            paintTool->UpdatePainterSettings();
         } catch (...) {
             emit throwEvent(CurrentFailure("Updating the painter"));
         }
@@ -448,19 +460,19 @@ AdjustToolsWidget::AdjustToolsWidget(const std::weak_ptr<IPaintTool>& paintTool,
 
 AdjustToolsWidget::~AdjustToolsWidget()
 {
+    // The child widgets outlive this part of the panel: a box that loses the focus as it goes
+    // must not call back into it.
+    for (QObject* child : findChildren<QObject*>())
+        disconnect(child, nullptr, this, nullptr);
     d->sliderRuns.reset();
     d->registration.Unbind();
 }
 
 void AdjustToolsWidget::RegisterPaintModes()
 {
-    std::shared_ptr<IPaintTool> paintTool;
-    try {
-        paintTool = GetPaintTool();
-    } catch (const std::exception&) {
-        // The plug-in dropped its paint tool: a panel without area tools.
-        return;
-    }
+    const std::shared_ptr<IPaintTool> paintTool = PaintToolIfAny(*this);
+    if (!paintTool)
+        return; // a panel without area tools
     SelectionToolsWidget& selection = *ui->selectionToolsWidget;
     using Type = SelectionToolsWidget::SelectorType;
     const auto button = [&](Type type) {

@@ -24,6 +24,11 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <TestSupport/LogCapture.h>
+
+#include <gmock/gmock.h>
+
+#include <QAbstractSpinBox>
 #include <QLabel>
 #include <QSlider>
 #include <QStackedWidget>
@@ -420,6 +425,33 @@ TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
     EXPECT_EQ(drawer->GetHistoryPosition(), 0);
 }
 
+// While the window closes its plug-ins drop the paint tool before the panels go, and the focus
+// still passes from box to box: the panel has no painter left to tell, which is no failure.
+TEST_F(PanelTest, APanelWhosePaintToolIsGoneTakesTheFocusAndGoesWithoutAFailure)
+{
+    const Zantro::Testing::MinLogLevelScope level(google::GLOG_INFO);
+    Zantro::Testing::LogCapture log;
+    FailureListener listener;
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    auto plugins = factory->CreatePluginsCollection({}, {});
+    auto alone = std::unique_ptr<QWidget>(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
+    plugins.clear();
+    alone->show();
+    QApplication::setActiveWindow(alone.get());
+    for (const char* name : {"brightnessWidget", "contrastWidget"}) {
+        auto* box = alone->findChild<AbstractSliderWidget*>(name)->findChild<QAbstractSpinBox*>();
+        ASSERT_NE(box, nullptr) << name;
+        box->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(box->hasFocus()) << name;
+    }
+    alone.reset();
+    Settle();
+    EXPECT_THAT(log.Errors(), ::testing::Each(::testing::Not(::testing::HasSubstr("PaintTool"))));
+    EXPECT_TRUE(listener.names.empty());
+}
+
 TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayCentred)
 {
     const struct
@@ -447,6 +479,35 @@ TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayC
         QCoreApplication::removeTranslator(&catalogue);
         Settle();
     }
+}
+
+// The tool column of the editor window at its smallest is 371 by 600: in English and the
+// languages of the longest words, under the theme, each
+// control of the panel stands inside it, or inside the scroll area that scrolls to it, and whole.
+TEST_F(PanelTest, InTheColumnOfTheSmallestWindowEveryControlIsInsideThePanel)
+{
+    using Zantro::Testing::PanelLook;
+    // The themes differ in their colours only: one gives every size.
+    ASSERT_TRUE(PanelLook::ApplyTheme(PanelLook::Themes().front()));
+    Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
+    const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
+    Core::ModuleLoader::Instance().SetModulesFolder("");
+    const auto plugins = factory->CreatePluginsCollection({}, {});
+    std::unique_ptr<QWidget> alone(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
+    dynamic_cast<IWorkspaceUser&>(*alone).SetWorkspaceController(controller);
+    // Shown wider first, as when the window was larger before.
+    alone->resize(640, 900);
+    alone->show();
+    Settle();
+    alone->resize(371, 600);
+    for (const std::string locale : {"", "de_DE", "ru_RU"}) {
+        const auto language = locale.empty() ? nullptr : PanelLook::SpeakLanguage(locale);
+        ASSERT_TRUE(locale.empty() || language) << locale;
+        Settle();
+        const QStringList overflows = PanelLook::Overflows(*alone);
+        EXPECT_TRUE(overflows.isEmpty()) << locale << ":\n" << overflows.join('\n').toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -15,13 +15,16 @@
 #include <QTimer>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace Zantro::Varnel::VarnelBorder {
 
 namespace {
 
 constexpr int SELECTED_EXTRA = 26 + 12;
 constexpr int ROW_GAP = 12;
-constexpr int TITLE_GAP = 16;
+constexpr int TITLE_GAP = 10;
+constexpr int TITLE_MARGIN = 6;
 
 QString StateName(const QStyleOptionViewItem& option, bool pressed, bool hovered)
 {
@@ -89,6 +92,25 @@ QString Title(const QString& style)
             return BorderDelegate::tr(title.title);
     }
     return QString();
+}
+
+// The font at `factor` of its size, whether that is given in points or pixels.
+QFont Scaled(const QFont& font, double factor)
+{
+    QFont scaled = font;
+    if (font.pixelSize() > 0)
+        scaled.setPixelSize(std::max(1, int(font.pixelSize() * factor + 0.5)));
+    else
+        scaled.setPointSizeF(font.pointSizeF() * factor);
+    return scaled;
+}
+
+int WidestWord(const QStringList& words, const QFontMetrics& metrics)
+{
+    int widest = 0;
+    for (const QString& word : words)
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 } // namespace
@@ -175,17 +197,12 @@ void BorderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
     const QIcon icon = index.data(ModelBorder::RoleIcon).value<QIcon>();
     const QPixmap thumbnail = icon.pixmap(option.rect.size(), mode, QIcon::Off);
     painter->drawPixmap(option.rect.topLeft(), thumbnail);
-    // The name beside the thumbnail, clear of the settings button of a selected row.
-    const QSize shown = thumbnail.size() / thumbnail.devicePixelRatio();
-    const QRect text(option.rect.left() + shown.width() + TITLE_GAP, option.rect.top(),
-                     SettingsButtonRect(option.rect).left() - TITLE_GAP - option.rect.left() - shown.width() -
-                         TITLE_GAP,
-                     shown.height());
-    if (text.width() > 0) {
+    const ShownTitle title = TitleShown(option, index);
+    if (title.room.width() > 0) {
         const bool selected = option.state & QStyle::State_Selected;
         painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-                          Title(index.data(ModelBorder::RoleName).toString()));
+        painter->setFont(title.font);
+        painter->drawText(title.room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, title.text);
     }
     if (option.state & QStyle::State_Selected) {
         DrawButton(painter, option, ButtonSettings);
@@ -193,6 +210,35 @@ void BorderDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option
         DrawButton(painter, option, ButtonCancel);
     }
     painter->restore();
+}
+
+QRect BorderDelegate::TitleRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    // Beside the thumbnail to the row's end, centred on it and clear of the band of the settings
+    // button of a selected row above and the same band below.
+    const QPixmap thumbnail = index.data(ModelBorder::RoleIcon).value<QIcon>().pixmap(option.rect.size());
+    const QSize shown = thumbnail.size() / thumbnail.devicePixelRatio();
+    const int left = option.rect.left() + shown.width() + TITLE_GAP;
+    const int band = SettingsButtonRect(option.rect).bottom() + 1 - option.rect.top();
+    return QRect(QPoint(left, option.rect.top() + band),
+                 QPoint(option.rect.right() - TITLE_MARGIN, option.rect.top() + shown.height() - 1 - band));
+}
+
+BorderDelegate::ShownTitle BorderDelegate::TitleShown(const QStyleOptionViewItem& option,
+                                                      const QModelIndex& index) const
+{
+    ShownTitle shown{TitleRect(option, index), option.font, {}};
+    QStringList words = Title(index.data(ModelBorder::RoleName).toString()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    // A smaller font, down to three quarters of the list's, until the longest word fits; a word
+    // that still does not is cut short.
+    for (int step = 1; step <= 5 && WidestWord(words, QFontMetrics(shown.font)) > shown.room.width(); ++step)
+        shown.font = Scaled(option.font, 1.0 - 0.05 * step);
+    const QFontMetrics metrics(shown.font);
+    for (QString& word : words)
+        if (metrics.horizontalAdvance(word) > shown.room.width())
+            word = metrics.elidedText(word, Qt::ElideRight, shown.room.width());
+    shown.text = words.join(QLatin1Char(' '));
+    return shown;
 }
 
 QSize BorderDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const
@@ -291,6 +337,14 @@ bool BorderDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* itemView, c
 {
     if (index.isValid() && event->type() == QEvent::ToolTip && ShowButtonToolTip(option, CursorInViewport()))
         return true;
+    // A name cut short shows whole in the tip.
+    if (index.isValid() && event->type() == QEvent::ToolTip && TitleRect(option, index).contains(event->pos())) {
+        const QString title = Title(index.data(ModelBorder::RoleName).toString());
+        if (TitleShown(option, index).text != title) {
+            QToolTip::showText(event->globalPos(), title, itemView);
+            return true;
+        }
+    }
     return QAbstractItemDelegate::helpEvent(event, itemView, option, index);
 }
 

@@ -33,6 +33,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // The row's name as drawn: its room beside the thumbnail, the font (smaller than the list's
+    // where that lets its longest word fit) and the text, wrapped at its spaces, a word too wide
+    // for the room cut short; the whole name is then the tip over it.
+    struct ShownTitle
+    {
+        QRect room;
+        QFont font;
+        QString text;
+    };
+    ShownTitle TitleShown(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    QRect TitleRect(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+
     static QRect SettingsButtonRect(const QRect& row);
     static QRect ApplyButtonRect(const QRect& row);
     static QRect CancelButtonRect(const QRect& row);

@@ -24,6 +24,8 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QToolTip>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -291,6 +293,53 @@ TEST_F(DelegateTest, EachRowNamesItsBorderBesideTheThumbnail)
         for (int x = row.left() + thumbnail + 16; x < row.left() + thumbnail + 120; ++x)
             inked += shown.pixel(x, y) != shown.pixel(row.right() - 2, y);
     EXPECT_GT(inked, 20) << "the name \"" << BorderDelegate::tr("Simple").toStdString() << "\" is drawn";
+}
+
+// The rows are 335 px wide in the panel of the editor window at its smallest. In the languages of
+// the longest words each name stands whole in its room, wrapped at its spaces; a word that could
+// still not fit is cut short and the whole name is the tip over it.
+TEST_F(DelegateTest, EveryNameFitsItsRoomInEveryLanguageOrShowsWholeInItsTip)
+{
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(335 + view.width() - view.viewport()->width(), 800);
+    QApplication::processEvents();
+    ASSERT_EQ(view.visualRect(model.index(0, 0)).width(), 335);
+    for (const char* locale : {"en_US", "de_DE", "ru_RU"}) {
+        SCOPED_TRACE(locale);
+        QTranslator catalogue;
+        ASSERT_TRUE(catalogue.load(QStringLiteral(LOCALES_DIR "/%1/Varnel_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&catalogue);
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QStyleOptionViewItem option;
+            option.initFrom(&view);
+            option.rect = view.visualRect(index);
+            const BorderDelegate::ShownTitle shown = delegate.TitleShown(option, index);
+            SCOPED_TRACE(shown.text.toStdString());
+            ASSERT_FALSE(shown.text.isEmpty());
+            const QFontMetrics metrics(shown.font);
+            for (const QString& word : shown.text.split(' '))
+                EXPECT_LE(metrics.horizontalAdvance(word), shown.room.width()) << word.toStdString();
+            EXPECT_LE(metrics.boundingRect(shown.room, Qt::TextWordWrap, shown.text).height(), shown.room.height());
+            EXPECT_FALSE(shown.room.intersects(BorderDelegate::SettingsButtonRect(option.rect)));
+            EXPECT_FALSE(shown.text.contains(QChar(0x2026))) << "the words of the catalogues fit whole";
+        }
+        QCoreApplication::removeTranslator(&catalogue);
+    }
+    // A name that cannot fit: cut short, and whole in the tip over it.
+    view.resize(view.width() - 120, 800);
+    QApplication::processEvents();
+    const QModelIndex stamp = model.index(3, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.rect = view.visualRect(stamp);
+    const QString whole = BorderDelegate::tr("Postage stamp");
+    EXPECT_NE(delegate.TitleShown(option, stamp).text, whole);
+    const QPoint over = delegate.TitleRect(option, stamp).center();
+    QCursor::setPos(view.viewport()->mapToGlobal(over));
+    QHelpEvent help(QEvent::ToolTip, over, view.viewport()->mapToGlobal(over));
+    EXPECT_TRUE(Base().helpEvent(&help, &view, option, stamp));
+    EXPECT_EQ(QToolTip::text(), whole);
 }
 
 TEST_F(DelegateTest, ButtonRectanglesHitTestsAndRowHeights)

@@ -27,6 +27,8 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <PanelLook.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsScene>
@@ -597,6 +599,46 @@ TEST_F(CollageToolTest, RoundedCellsMatchAnIndependentComposite)
     // Antialiased edges and resampling: small differences only, and few large ones.
     EXPECT_LT(cv::mean(grey)[0], 3.0);
     EXPECT_LT(cv::countNonZero(grey > 40), 3264 * 40);
+}
+
+// The tool column of the editor window at its smallest is 371 by 600: in English and the
+// languages of the longest words, under the theme, on the list and on the settings page, each
+// control stands inside the panel, or inside the scroll area that scrolls to it, and whole.
+TEST_F(CollageToolTest, InTheColumnOfTheSmallestWindowEveryControlIsInsideThePanel)
+{
+    using Zantro::Testing::PanelLook;
+    // The themes differ in their colours only: one gives every size.
+    ASSERT_TRUE(PanelLook::ApplyTheme(PanelLook::Themes().front()));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(PHOTOS[0]));
+    auto* dock = window->findChild<QWidget*>("instrumentsDockWidget");
+    ASSERT_NE(dock, nullptr);
+    // The column as wide as the editor makes it, whatever the test's fonts ask for, after it was
+    // wider in a larger window.
+    dock->setFixedWidth(640);
+    Settle();
+    window->resize(1280, 660);
+    Settle();
+    dock->setFixedWidth(dock->width() + 371 - panel->width());
+    window->resize(1280, 660 + 600 - panel->height());
+    Settle();
+    ASSERT_EQ(panel->size(), QSize(371, 600));
+    for (const bool settings : {false, true}) {
+        if (settings) {
+            ClickLayout(FOUR_CELLS);
+            OpenSettings();
+            ASSERT_EQ(Child<QStackedWidget>("stackedWidget")->currentIndex(), 1);
+        }
+        for (const std::string locale : {"", "de_DE", "ru_RU"}) {
+            const auto language = locale.empty() ? nullptr : PanelLook::SpeakLanguage(locale);
+            ASSERT_TRUE(locale.empty() || language) << locale;
+            Settle();
+            Settle();
+            const QStringList overflows = PanelLook::Overflows(*panel);
+            EXPECT_TRUE(overflows.isEmpty()) << locale << (settings ? ", settings" : "") << ":\n"
+                                             << overflows.join('\n').toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 // The collage is painted into the image straight from its items; the canvas's render of the

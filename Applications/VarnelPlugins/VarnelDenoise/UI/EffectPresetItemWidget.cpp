@@ -35,6 +35,25 @@ namespace Zantro::Varnel::VarnelDenoise {
 
 using VarnelPresets::PresetRole;
 
+namespace {
+
+// The font, down to nine tenths of its size, at which `text` fits `room`; the font itself when
+// none does.
+QFont FittingFont(const QFont& font, const QString& text, int room)
+{
+    QFont fitted = font;
+    for (int step = 1; step <= 4 && QFontMetrics(fitted).horizontalAdvance(text) > room; ++step) {
+        const double factor = 1.0 - 0.025 * step;
+        if (font.pixelSize() > 0)
+            fitted.setPixelSize(int(font.pixelSize() * factor));
+        else
+            fitted.setPointSizeF(font.pointSizeF() * factor);
+    }
+    return QFontMetrics(fitted).horizontalAdvance(text) > room ? font : fitted;
+}
+
+} // namespace
+
 struct EffectPresetItemWidget::Ui
 {
     QLabel* effectPresetName = nullptr;
@@ -213,12 +232,14 @@ void EffectPresetItemWidget::UpdateInfo()
     ui->removeBtn->setVisible(editable);
     const QString display = editable ? name : tr(name.toUtf8().constData());
     adjustSize();
-    const QString shown =
-        editable ? QFontMetrics(ui->effectPresetName->font())
-                       .elidedText(display, Qt::ElideRight, ui->effectPresetName->width(), Qt::TextSingleLine)
-                 : display;
-    ui->effectPresetName->setText(shown);
-    ui->effectPresetName->setToolTip(shown != display ? display : QString());
+    // The text stands inside the label's padding. A built-in name a little too wide takes a
+    // slightly smaller font; what still does not fit, and a user's long name, is cut short.
+    QLabel& label = *ui->effectPresetName;
+    const int room = label.contentsRect().width();
+    label.setFont(editable ? font() : FittingFont(font(), display, room));
+    const QString shown = QFontMetrics(label.font()).elidedText(display, Qt::ElideRight, room, Qt::TextSingleLine);
+    label.setText(shown);
+    label.setToolTip(shown != display ? display : QString());
     // The tile shows a picture only: a reader names it by its preset's name.
     setAccessibleName(display);
 }

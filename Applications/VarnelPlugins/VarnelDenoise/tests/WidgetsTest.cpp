@@ -19,6 +19,8 @@
 
 #include <CoreIface/IProgressController.h>
 
+#include <PanelLook.h>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -173,6 +175,41 @@ TEST_F(WidgetsTest, RowsShowTheirButtonsByGroupAndTheUserGroupItsNotice)
     EXPECT_FALSE(stub()->isHidden());
     EXPECT_EQ(alerts,
               (std::vector<QString>{"Are you sure to delete this preset?", "Are you sure to delete this preset?"}));
+}
+
+// Under the theme, whose name plate pads the label, each shipped name of the languages of the
+// longest words stands whole inside its label, or is cut short and told whole by the tool tip.
+TEST_F(WidgetsTest, EveryShippedNameFitsItsLabelInEveryLanguage)
+{
+    using Zantro::Testing::PanelLook;
+    EffectPresetTabWidget tabs(nullptr);
+    tabs.SetModel(&model);
+    tabs.resize(300, 600);
+    tabs.show();
+    for (const std::string& theme : PanelLook::Themes()) {
+        ASSERT_TRUE(PanelLook::ApplyTheme(theme)) << theme;
+        for (const std::string locale : {"en_US", "de_DE", "ru_RU"}) {
+            const auto language = PanelLook::SpeakLanguage(locale);
+            ASSERT_TRUE(language) << locale;
+            QApplication::processEvents();
+            QStringList shown;
+            for (EffectPresetItemWidget* row : tabs.Groups().at(0)->items) {
+                const auto* label = row->findChild<QLabel*>("effectPresetName");
+                const QString whole = row->accessibleName();
+                SCOPED_TRACE(theme + ", " + locale + ": " + whole.toStdString());
+                EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->contentsRect().width());
+                EXPECT_EQ(label->toolTip(), label->text() == whole ? QString() : whole);
+                shown << label->text();
+            }
+            // The built-in name that was a pixel too wide stands whole.
+            if (locale == "de_DE") {
+                EXPECT_TRUE(shown.contains("Schwaches Lampenlicht")) << shown.join(", ").toStdString();
+            }
+            const QStringList overflows = PanelLook::Overflows(tabs);
+            EXPECT_TRUE(overflows.filter("effectPresetName").isEmpty()) << overflows.join('\n').toStdString();
+        }
+    }
+    qApp->setStyleSheet(QString());
 }
 
 TEST_F(WidgetsTest, ARunIsBusyUntilItEndsAndTheBusyPopupRefusesToClose)

@@ -108,6 +108,9 @@ struct EffectsToolsWidget::Ui
         effectsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         effectsView->setEditTriggers(QAbstractItemView::CurrentChanged);
         effectsView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        // The rows, and the preset widgets over them, follow the view's width as the window
+        // narrows, rather than keep the width of a larger window.
+        effectsView->setResizeMode(QListView::Adjust);
         layout->addWidget(effectsView);
         outer->addLayout(layout);
         Retranslate();

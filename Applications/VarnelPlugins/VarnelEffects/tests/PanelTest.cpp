@@ -8,6 +8,8 @@
 
 #include <VarnelUtil/Workspace/tests/PanelRegistrationCheck.h>
 
+#include <PanelLook.h>
+
 #include <QApplication>
 #include <QListView>
 #include <QScrollBar>
@@ -144,6 +146,31 @@ TEST_F(Panel, FavouritesSurviveAPanelBuiltAgainAndACrash)
 TEST_F(Panel, HearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)
 {
     Varnel::Test::ExpectListensToOneControllerAtATime(Open());
+}
+
+// The tool column of the editor window at its smallest is 371 by 600: in English and the
+// languages of the longest words, under the theme, with an effect's controls open, once the panel narrowed, each
+// control stands inside the panel, or inside the scroll area that scrolls to it, and whole.
+TEST_F(Panel, InTheColumnOfTheSmallestWindowEveryControlIsInsideThePanel)
+{
+    using Zantro::Testing::PanelLook;
+    // The themes differ in their colours only: one gives every size.
+    ASSERT_TRUE(PanelLook::ApplyTheme(PanelLook::Themes().front()));
+    const std::unique_ptr<EffectsToolsWidget> panel = Open();
+    QListView& list = ListView(*panel);
+    list.setCurrentIndex(list.model()->index(0, 0));
+    // Shown wider first, as when the window was larger before.
+    panel->resize(640, 900);
+    QApplication::processEvents();
+    panel->resize(371, 600);
+    for (const std::string locale : {"", "de_DE", "ru_RU"}) {
+        const auto language = locale.empty() ? nullptr : PanelLook::SpeakLanguage(locale);
+        ASSERT_TRUE(locale.empty() || language) << locale;
+        QApplication::processEvents();
+        const QStringList overflows = PanelLook::Overflows(*panel);
+        EXPECT_TRUE(overflows.isEmpty()) << locale << ":\n" << overflows.join('\n').toStdString();
+    }
+    qApp->setStyleSheet(QString());
 }
 
 } // namespace

@@ -184,16 +184,18 @@ void CheckText(const QWidget& widget, const QString& text, QPalette::ColorRole r
                                      .arg(Contrast(foreground, background), 0, 'f', 1);
 }
 
-// The room a widget has across: the panel, narrowed by each scroll area it stands in that does not
-// scroll sideways; nothing when one of them does, since the user can scroll there.
-std::optional<QRect> Room(const QWidget& widget, const QWidget& panel)
+// The room a widget has along one axis: the panel, narrowed by each scroll area it stands in that
+// does not scroll that way; nothing when one of them does, since the user can scroll there.
+std::optional<QRect> Room(const QWidget& widget, const QWidget& panel, Qt::Orientation axis)
 {
     QRect room = panel.rect();
     for (const QWidget* up = &widget; up != &panel; up = up->parentWidget()) {
         const auto* area = qobject_cast<const QAbstractScrollArea*>(up->parentWidget());
         if (!area || area->viewport() != up || up == &widget)
             continue;
-        if (area->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
+        const Qt::ScrollBarPolicy policy =
+            axis == Qt::Horizontal ? area->horizontalScrollBarPolicy() : area->verticalScrollBarPolicy();
+        if (policy != Qt::ScrollBarAlwaysOff)
             return std::nullopt;
         room &= QRect(up->mapTo(&panel, QPoint(0, 0)), up->size());
     }
@@ -345,16 +347,31 @@ QStringList PanelLook::Overflows(QWidget& panel)
     for (QWidget* widget : panel.findChildren<QWidget*>()) {
         if (!Shown(*widget, panel))
             continue;
-        const std::optional<QRect> room = Room(*widget, panel);
-        if (!room)
-            continue;
         const QRect rect(widget->mapTo(&panel, QPoint(0, 0)), widget->size());
-        if (rect.left() < room->left() || rect.right() > room->right())
-            faults << Name(*widget) + QStringLiteral(": spans %1..%2 in a room of %3..%4")
-                                          .arg(rect.left())
-                                          .arg(rect.right())
-                                          .arg(room->left())
-                                          .arg(room->right());
+        // Across, then down: the widget's first and last pixel against its room's.
+        std::optional<QRect> across;
+        for (const Qt::Orientation axis : {Qt::Horizontal, Qt::Vertical}) {
+            const std::optional<QRect> room = Room(*widget, panel, axis);
+            const bool sideways = axis == Qt::Horizontal;
+            if (sideways)
+                across = room;
+            if (!room)
+                continue;
+            const auto span = [sideways](const QRect& r) {
+                return sideways ? std::make_pair(r.left(), r.right()) : std::make_pair(r.top(), r.bottom());
+            };
+            const auto [first, last] = span(rect);
+            const auto [roomFirst, roomLast] = span(*room);
+            if (first < roomFirst || last > roomLast)
+                faults << Name(*widget) + (sideways ? QStringLiteral(": spans %1..%2 in a room of %3..%4")
+                                                    : QStringLiteral(": reaches %1..%2 down in a room of %3..%4"))
+                                              .arg(first)
+                                              .arg(last)
+                                              .arg(roomFirst)
+                                              .arg(roomLast);
+        }
+        if (!across)
+            continue;
         if (const auto text = ShownText(*widget); text && !text->first.trimmed().isEmpty()) {
             const int needed = widget->fontMetrics().horizontalAdvance(text->first);
             if (needed > text->second)

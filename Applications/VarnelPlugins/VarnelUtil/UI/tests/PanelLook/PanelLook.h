@@ -42,9 +42,9 @@ public:
     // is removed again afterwards.
     static QStringList FaultsInEveryTheme(QWidget& panel);
 
-    // Every widget of the shown panel that a user cannot see whole across: one that reaches past
-    // the panel's sides or past the scroll area it stands in, a button or one-line label whose
-    // text is wider than itself.
+    // Every widget of the shown panel that a user cannot see whole: one that reaches past the
+    // panel's sides, top or bottom or past a scroll area it stands in that does not scroll that
+    // way, a button or one-line label whose text is wider than itself.
     static QStringList Overflows(QWidget& panel);
 
     // The locales the build has catalogues for ("de_DE", "ru_RU").

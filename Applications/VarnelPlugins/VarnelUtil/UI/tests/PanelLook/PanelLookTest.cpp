@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -158,4 +159,28 @@ TEST(PanelLook, LinksAndColumnHeadersReadInEveryTheme)
             << theme << ": a column header in " << ink.name().toStdString() << " on " << section.name().toStdString();
     }
     qApp->setStyleSheet(QString());
+}
+
+// A control below the panel's bottom is out of sight, unless it stands in a scroll area that
+// scrolls down to it.
+TEST(PanelLook, NamesAControlBelowThePanelUnlessItsScrollAreaScrollsThere)
+{
+    for (const bool scrolls : {false, true}) {
+        SCOPED_TRACE(scrolls);
+        QWidget panel;
+        panel.resize(120, 100);
+        auto* area = new QScrollArea(&panel);
+        area->setGeometry(0, 0, 120, 100);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        auto* content = new QWidget;
+        content->resize(100, 300);
+        auto* low = new QPushButton(QStringLiteral("OK"), content);
+        low->setObjectName("low");
+        low->setGeometry(10, 200, 60, 30);
+        area->setWidget(content);
+        const QStringList overflows = PanelLook::Overflows(panel);
+        const bool named = overflows.filter(QStringLiteral("\"low\": reaches")).size() == 1;
+        EXPECT_EQ(named, !scrolls) << overflows.join('\n').toStdString();
+    }
 }
