@@ -1,5 +1,7 @@
 #include "ObjectFill.h"
 
+#include "MaskedPoisson.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -24,6 +26,24 @@ constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
 constexpr int kBand = 32;
 // Colours of overlapping pieces closer than this (squared, 20 units a channel) are averaged.
 constexpr int kAgreement = 3 * 20 * 20;
+// Neighbours whose step the fill made differs from the step their sources show by at most this
+// much in every channel are evened out to the sources' step; a larger one is an edge the fill laid.
+constexpr float kToneStep = 24.0f;
+// Multigrid cycles of the seam correction.
+constexpr int kSeamCycles = 6;
+// Bands searched between two reports of progress: at least this many, in at most so many groups.
+constexpr int kBandGroup = 8, kGroups = 8;
+// The steps of the progress bar.
+constexpr int kSteps = 100;
+// What each stage costs, in about nanoseconds of one core: per pixel of the picture (its pyramid,
+// and the sources of each level, found on one core), per hole pixel of a level (a search, a vote,
+// the start from the coarser level) and per pixel of the hole's box and cycle of the seam
+// correction (its set-up counted as one more cycle).
+constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 950, kVoteCost = 600, kStartCost = 30,
+                 kSeamCost = 85;
+// How many times faster the stages that run on every core go, at most: the searches and votes,
+// and the seam correction, which waits on memory.
+constexpr int kParallelGain = 5, kSeamGain = 2;
 
 // One level of the pyramid: the picture with the hole's current guess, the hole, the patch
 // centres that may be copied from and those whose patch overlaps the hole, and for each of the
@@ -123,16 +143,15 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
     return sum;
 }
 
-// One round of the nearest-neighbour search (PatchMatch): each target tries the sources its
-// neighbours found, shifted by one, and random ones ever closer around its best.
-void Search(Level& level, int round)
+// One round of the nearest-neighbour search (PatchMatch) over some bands of rows: each target tries
+// the sources its neighbours found, shifted by one, and random ones ever closer around its best.
+void SearchBands(Level& level, int round, const cv::Range& bandRange)
 {
     const bool forward = round % 2 == 0;
     const int step = forward ? 1 : -1;
     const int rows = level.image.rows, cols = level.image.cols;
     const int widest = std::max(rows, cols);
-    const int bands = (rows + kBand - 1) / kBand;
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+    cv::parallel_for_(bandRange, [&](const cv::Range& range) {
         for (int band = range.start; band < range.end; ++band) {
             cv::RNG rng(0x2545F491u * unsigned(band + 1) + unsigned(round));
             const int y0 = band * kBand, y1 = std::min(rows, y0 + kBand);
@@ -177,6 +196,19 @@ void Search(Level& level, int round)
             }
         }
     });
+}
+
+// Bands are searched a group at a time, `done` told after each group with the share of the bands
+// it held.
+void Search(Level& level, int round, const std::function<void(double)>& done)
+{
+    const int bands = (level.image.rows + kBand - 1) / kBand;
+    const int group = std::max(kBandGroup, (bands + kGroups - 1) / kGroups);
+    for (int first = 0; first < bands; first += group) {
+        const int last = std::min(bands, first + group);
+        SearchBands(level, round, cv::Range(first, last));
+        done(double(last - first) / double(bands));
+    }
 }
 
 // Each hole pixel becomes the weighted mean of what the patches over it copy there, a patch
@@ -290,6 +322,97 @@ void StartFrom(Level& fine, const Level& coarse)
     }
 }
 
+// Pieces from different places meet with a step in tone where the photo has none (a sky lit from
+// one side), and so may the fill and its surroundings. Across each pair of neighbours the fill
+// should step as the picture steps at the pieces they were copied from: the difference, where it
+// is a tone step and not an edge, is taken out by a smooth offset over the hole (a Poisson solve),
+// which keeps the pieces' texture.
+// `box` holds the hole and the pixels beside it.
+void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+{
+    const cv::Mat hole = level.hole(box);
+    const auto at = [&](cv::Point p) {
+        const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
+        return cv::Vec3f(v[0], v[1], v[2]);
+    };
+    // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step.
+    const auto excess = [&](cv::Point p, cv::Point d) {
+        const cv::Point q = p + d;
+        const cv::Point s = level.nnf.at<cv::Point>(p), t = level.nnf.at<cv::Point>(q);
+        const cv::Vec3f e = (at(q) - at(p)) - 0.5f * ((at(s + d) - at(s)) + (at(t) - at(t - d)));
+        return std::max({std::abs(e[0]), std::abs(e[1]), std::abs(e[2])}) > kToneStep ? cv::Vec3f() : e;
+    };
+    cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
+    cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            for (int x = 0; x < box.width; ++x) {
+                if (!hole.at<std::uint8_t>(y, x))
+                    continue;
+                const cv::Point p = cv::Point(x, y) + box.tl();
+                cv::Vec3f& sum = rhs.at<cv::Vec3f>(y, x);
+                for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                    if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
+                        sum += excess(p, d);
+                    if (p.x - d.x >= 0 && p.y - d.y >= 0)
+                        sum -= excess(p - d, d);
+                }
+            }
+        }
+    });
+    const cv::Mat offset = SolveMaskedPoisson(hole, rhs, kSeamCycles, cycle);
+    cv::Mat image = level.image(box);
+    for (int y = 0; y < box.height; ++y) {
+        const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+        const auto* o = offset.ptr<cv::Vec3f>(y);
+        auto* out = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < box.width; ++x)
+            if (in[x])
+                for (int c = 0; c < 3; ++c)
+                    out[x][c] = cv::saturate_cast<std::uint8_t>(float(out[x][c]) + o[x][c]);
+    }
+}
+
+// What the stages of the fill cost on the cores it runs on, in the units above.
+struct Costs
+{
+    double search, vote, start, seamCycle;
+};
+
+Costs CostsHere()
+{
+    const int threads = std::max(1, cv::getNumThreads());
+    const double gain = std::min(threads, kParallelGain), seamGain = std::min(threads, kSeamGain);
+    // The seam correction's set-up is spread over its cycles.
+    return {kSearchCost / gain, kVoteCost / gain, kStartCost / gain,
+            kSeamCost / seamGain * double(kSeamCycles + 1) / double(kSeamCycles)};
+}
+
+// Steps of the progress bar as the work goes on, each a like share of it: the finest level
+// takes the most.
+class Progress
+{
+public:
+    Progress(double total, const std::function<void()>& step) : total_(std::max(total, 1.0)), step_(step) {}
+
+    void Done(double work)
+    {
+        done_ += work;
+        const int due = std::min(kSteps, int(double(kSteps) * done_ / total_));
+        while (reported_ < due) {
+            ++reported_;
+            step_();
+        }
+    }
+
+    void Finish() { Done(total_); }
+
+private:
+    const double total_;
+    const std::function<void()>& step_;
+    double done_ = 0;
+    int reported_ = 0;
+};
+
 } // namespace
 
 int ObjectFillReach(const cv::Mat& hole, double lookup)
@@ -300,8 +423,7 @@ int ObjectFillReach(const cv::Mat& hole, double lookup)
 
 int ObjectFillSteps(const cv::Mat& hole)
 {
-    const int levels = LevelCount(hole);
-    return kCoarsestRounds + std::max(0, levels - 2) * kRounds + (levels > 1 ? kFinestRounds : 0);
+    return cv::countNonZero(hole) == 0 ? 0 : kSteps;
 }
 
 void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step)
@@ -321,11 +443,27 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
         levels[l].hole = levels[l].hole != 0;
     }
+    // The plan of the work, for the progress bar.
+    const Costs cost = CostsHere();
+    std::vector<double> holes;
+    double total = kPyramidCost * double(bgr.total());
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        holes.push_back(double(cv::countNonZero(levels[l].hole)));
+        const int rounds = l + 1 == levels.size() ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
+        total += kSourcesCost * double(levels[l].image.total()) +
+                 holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
+    }
+    const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
+    total += double(box.area()) * kSeamCycles * cost.seamCycle;
+    Progress progress(total, step);
+    progress.Done(kPyramidCost * double(bgr.total()));
+
     const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         FindSources(levels[l], std::max(kPatch, reach >> l));
         const double r = std::max(2.0, radius / double(1 << l));
         levels[l].nearness = kFarCost / (r * r);
+        progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();
     if (coarsest.sources.empty()) {
@@ -333,18 +471,25 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::Mat filled;
         cv::inpaint(bgr, hole != 0, filled, 3, cv::INPAINT_TELEA);
         filled.copyTo(bgr, hole != 0);
-        step();
+        progress.Finish();
         return;
     }
+    // The rounds of a level, searched and voted.
+    const auto rounds = [&](std::size_t l, int count) {
+        Level& level = levels[l];
+        for (int round = 0; round < count; ++round) {
+            Search(level, round, [&](double share) { progress.Done(share * cost.search * holes[l]); });
+            Vote(level);
+            progress.Done(cost.vote * holes[l]);
+        }
+    };
     cv::Mat start;
     cv::inpaint(coarsest.image, coarsest.hole, start, 3, cv::INPAINT_TELEA);
     coarsest.image = start;
     RandomStart(coarsest);
-    for (int round = 0; round < kCoarsestRounds; ++round) {
-        Search(coarsest, round);
-        Vote(coarsest);
-        step();
-    }
+    progress.Done((cost.start + cost.vote) * holes.back());
+    rounds(levels.size() - 1, kCoarsestRounds);
+    std::size_t finest = levels.size() - 1;
     for (int l = count - 2; l >= 0; --l) {
         Level& fine = levels[std::size_t(l)];
         if (fine.sources.empty())
@@ -353,14 +498,14 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         // The start's distances are not known yet: the first vote weighs every patch alike.
         fine.cost.setTo(0);
         Vote(fine);
-        const int rounds = l == 0 ? kFinestRounds : kRounds;
-        for (int round = 0; round < rounds; ++round) {
-            Search(fine, round);
-            Vote(fine);
-            step();
-        }
+        progress.Done((cost.start + cost.vote) * holes[std::size_t(l)]);
+        rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
+        finest = std::size_t(l);
     }
+    if (finest == 0)
+        EvenOutSeams(levels[0], box, [&] { progress.Done(cost.seamCycle * double(box.area())); });
     levels[0].image.copyTo(bgr, levels[0].hole);
+    progress.Finish();
 }
 
 } // namespace Zantro::Proc::PlatformEffects
