@@ -23,17 +23,6 @@ enum Side
     kRight
 };
 
-// One grid of the hierarchy: the unknowns, how many neighbours each counts (neighbours in the
-// grid and fixed zeros past a closed side, none past the frame's edge), the solution and the
-// right-hand side.
-struct Grid
-{
-    cv::Mat inside; // CV_8U, 1 for an unknown
-    cv::Mat count;  // CV_8U
-    cv::Mat x;      // CV_32FC3
-    cv::Mat rhs;    // CV_32FC3
-};
-
 // Past a side that holds unknowns on its outermost row lies the frame's edge: elsewhere the grid's
 // outermost pixels are fixed, and so is whatever lies past them.
 struct Open
@@ -47,40 +36,47 @@ Open OpenSides(const cv::Mat& inside)
              cv::countNonZero(inside.col(0)) > 0, cv::countNonZero(inside.col(inside.cols - 1)) > 0}};
 }
 
-// `inside` is 1 for an unknown.
+// One grid of the hierarchy, framed by a pixel on each side: the unknowns, how many neighbours
+// each counts (neighbours in the grid and fixed zeros past a closed side, none past the frame's
+// edge), the solution and the right-hand side. The solution stays zero off the unknowns, so an
+// unknown sums its four neighbours without asking which of them are unknowns.
+struct Grid
+{
+    int rows, cols; // without the frame
+    cv::Mat inside; // CV_8U, 1 for an unknown
+    cv::Mat count;  // CV_8U
+    cv::Mat x;      // CV_32FC3
+    cv::Mat rhs;    // CV_32FC3
+};
+
+// `inside` is 1 for an unknown, without the frame.
 Grid MakeGrid(const cv::Mat& inside, const Open& open)
 {
     Grid g;
-    g.inside = inside;
-    g.count = cv::Mat::zeros(inside.size(), CV_8U);
-    for (int y = 0; y < inside.rows; ++y) {
-        const std::uint8_t* in = inside.ptr<std::uint8_t>(y);
+    g.rows = inside.rows;
+    g.cols = inside.cols;
+    cv::copyMakeBorder(inside, g.inside, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    g.count = cv::Mat::zeros(g.inside.size(), CV_8U);
+    for (int y = 1; y <= g.rows; ++y) {
+        const std::uint8_t* in = g.inside.ptr<std::uint8_t>(y);
         std::uint8_t* count = g.count.ptr<std::uint8_t>(y);
-        for (int x = 0; x < inside.cols; ++x) {
+        for (int x = 1; x <= g.cols; ++x) {
             if (!in[x])
                 continue;
-            count[x] = std::uint8_t((y > 0 || !open.side[kTop]) + (y + 1 < inside.rows || !open.side[kBottom]) +
-                                    (x > 0 || !open.side[kLeft]) + (x + 1 < inside.cols || !open.side[kRight]));
+            count[x] = std::uint8_t((y > 1 || !open.side[kTop]) + (y < g.rows || !open.side[kBottom]) +
+                                    (x > 1 || !open.side[kLeft]) + (x < g.cols || !open.side[kRight]));
         }
     }
-    g.x = cv::Mat::zeros(inside.size(), CV_32FC3);
-    g.rhs = cv::Mat::zeros(inside.size(), CV_32FC3);
+    g.x = cv::Mat::zeros(g.inside.size(), CV_32FC3);
+    g.rhs = cv::Mat::zeros(g.inside.size(), CV_32FC3);
     return g;
 }
 
-// The sum of the unknown neighbours' values of (x, y).
-inline cv::Vec3f Around(const Grid& g, int x, int y)
+// The sum of the four neighbours' values of the pixel at `x` of a row, the rows above and below
+// beside it.
+inline cv::Vec3f Around(const cv::Vec3f* above, const cv::Vec3f* row, const cv::Vec3f* below, int x)
 {
-    cv::Vec3f sum(0, 0, 0);
-    if (y > 0 && g.inside.at<std::uint8_t>(y - 1, x))
-        sum += g.x.at<cv::Vec3f>(y - 1, x);
-    if (y + 1 < g.x.rows && g.inside.at<std::uint8_t>(y + 1, x))
-        sum += g.x.at<cv::Vec3f>(y + 1, x);
-    if (x > 0 && g.inside.at<std::uint8_t>(y, x - 1))
-        sum += g.x.at<cv::Vec3f>(y, x - 1);
-    if (x + 1 < g.x.cols && g.inside.at<std::uint8_t>(y, x + 1))
-        sum += g.x.at<cv::Vec3f>(y, x + 1);
-    return sum;
+    return above[x] + below[x] + row[x - 1] + row[x + 1];
 }
 
 // Red-black sweeps: each colour's pixels read only the other's, so rows run on every core and
@@ -89,15 +85,16 @@ void Smooth(Grid& g, int sweeps)
 {
     for (int s = 0; s < sweeps; ++s) {
         for (int colour = 0; colour < 2; ++colour) {
-            cv::parallel_for_(cv::Range(0, g.x.rows), [&](const cv::Range& rows) {
+            cv::parallel_for_(cv::Range(1, g.rows + 1), [&](const cv::Range& rows) {
                 for (int y = rows.start; y < rows.end; ++y) {
-                    const std::uint8_t* in = g.inside.ptr<std::uint8_t>(y);
                     const std::uint8_t* count = g.count.ptr<std::uint8_t>(y);
                     const auto* rhs = g.rhs.ptr<cv::Vec3f>(y);
+                    const auto* above = g.x.ptr<cv::Vec3f>(y - 1);
+                    const auto* below = g.x.ptr<cv::Vec3f>(y + 1);
                     auto* x = g.x.ptr<cv::Vec3f>(y);
-                    for (int c = (y + colour) % 2; c < g.x.cols; c += 2)
-                        if (in[c] && count[c])
-                            x[c] = (rhs[c] + Around(g, c, y)) / float(count[c]);
+                    for (int c = 1 + (y + colour + 1) % 2; c <= g.cols; c += 2)
+                        if (count[c])
+                            x[c] = (rhs[c] + Around(above, x, below, c)) / float(count[c]);
                 }
             });
         }
@@ -110,17 +107,18 @@ void Smooth(Grid& g, int sweeps)
 void Restrict(const Grid& fine, Grid& coarse)
 {
     coarse.rhs.setTo(cv::Scalar::all(0));
-    cv::parallel_for_(cv::Range(0, coarse.x.rows), [&](const cv::Range& rows) {
+    cv::parallel_for_(cv::Range(1, coarse.rows + 1), [&](const cv::Range& rows) {
         for (int Y = rows.start; Y < rows.end; ++Y) {
             auto* out = coarse.rhs.ptr<cv::Vec3f>(Y);
-            for (int y = 2 * Y; y < std::min(2 * Y + 2, fine.x.rows); ++y) {
-                const std::uint8_t* in = fine.inside.ptr<std::uint8_t>(y);
+            for (int y = 2 * Y - 1; y <= std::min(2 * Y, fine.rows); ++y) {
                 const std::uint8_t* count = fine.count.ptr<std::uint8_t>(y);
                 const auto* rhs = fine.rhs.ptr<cv::Vec3f>(y);
+                const auto* above = fine.x.ptr<cv::Vec3f>(y - 1);
+                const auto* below = fine.x.ptr<cv::Vec3f>(y + 1);
                 const auto* x = fine.x.ptr<cv::Vec3f>(y);
-                for (int c = 0; c < fine.x.cols; ++c)
-                    if (in[c])
-                        out[c / 2] += rhs[c] - (float(count[c]) * x[c] - Around(fine, c, y));
+                for (int c = 1; c <= fine.cols; ++c)
+                    if (count[c])
+                        out[(c + 1) / 2] += rhs[c] - (float(count[c]) * x[c] - Around(above, x, below, c));
             }
         }
     });
@@ -130,21 +128,20 @@ void Restrict(const Grid& fine, Grid& coarse)
 // added to the finer unknowns. Past the grid's edge the edge's value holds.
 void Prolong(const Grid& coarse, Grid& fine)
 {
-    const int rows = coarse.x.rows, cols = coarse.x.cols;
-    cv::parallel_for_(cv::Range(0, fine.x.rows), [&](const cv::Range& range) {
+    cv::parallel_for_(cv::Range(0, fine.rows), [&](const cv::Range& range) {
         for (int y = range.start; y < range.end; ++y) {
             // A finer pixel's centre lies a quarter of a coarser pixel from its own coarser
             // pixel's centre, towards its neighbour on that side.
-            const int y0 = y / 2, y1 = std::clamp(y % 2 ? y0 + 1 : y0 - 1, 0, rows - 1);
-            const std::uint8_t* in = fine.inside.ptr<std::uint8_t>(y);
-            const auto* near = coarse.x.ptr<cv::Vec3f>(y0);
-            const auto* far = coarse.x.ptr<cv::Vec3f>(y1);
-            auto* x = fine.x.ptr<cv::Vec3f>(y);
-            for (int c = 0; c < fine.x.cols; ++c) {
-                if (!in[c])
+            const int y0 = y / 2, y1 = std::clamp(y % 2 ? y0 + 1 : y0 - 1, 0, coarse.rows - 1);
+            const std::uint8_t* count = fine.count.ptr<std::uint8_t>(y + 1);
+            const auto* near = coarse.x.ptr<cv::Vec3f>(y0 + 1);
+            const auto* far = coarse.x.ptr<cv::Vec3f>(y1 + 1);
+            auto* x = fine.x.ptr<cv::Vec3f>(y + 1);
+            for (int c = 0; c < fine.cols; ++c) {
+                if (!count[c + 1])
                     continue;
-                const int x0 = c / 2, x1 = std::clamp(c % 2 ? x0 + 1 : x0 - 1, 0, cols - 1);
-                x[c] += 0.5625f * near[x0] + 0.1875f * (near[x1] + far[x0]) + 0.0625f * far[x1];
+                const int x0 = c / 2 + 1, x1 = std::clamp(c % 2 ? c / 2 + 1 : c / 2 - 1, 0, coarse.cols - 1) + 1;
+                x[c + 1] += 0.5625f * near[x0] + 0.1875f * (near[x1] + far[x0]) + 0.0625f * far[x1];
             }
         }
     });
@@ -174,22 +171,26 @@ cv::Mat SolveMaskedPoisson(const cv::Mat& inside, const cv::Mat& rhs, int cycles
     const Open open = OpenSides(inside);
     std::vector<Grid> grids;
     grids.push_back(MakeGrid((inside != 0) / 255, open));
-    rhs.copyTo(grids.back().rhs);
-    while (std::max(grids.back().inside.cols, grids.back().inside.rows) > kCoarsestSide) {
-        const cv::Mat& fine = grids.back().inside;
+    const cv::Rect interior(1, 1, inside.cols, inside.rows);
+    rhs.copyTo(grids.back().rhs(interior));
+    while (std::max(grids.back().cols, grids.back().rows) > kCoarsestSide) {
+        const Grid& fine = grids.back();
         // A coarser pixel is unknown if all of its four are: the coarser boundary stays inside the
         // finer one, whose smoothing mends the corrections along it.
         cv::Mat coarse = cv::Mat::ones((fine.rows + 1) / 2, (fine.cols + 1) / 2, CV_8U);
-        for (int y = 0; y < fine.rows; ++y)
+        for (int y = 0; y < fine.rows; ++y) {
+            const std::uint8_t* in = fine.inside.ptr<std::uint8_t>(y + 1) + 1;
+            std::uint8_t* out = coarse.ptr<std::uint8_t>(y / 2);
             for (int x = 0; x < fine.cols; ++x)
-                coarse.at<std::uint8_t>(y / 2, x / 2) &= fine.at<std::uint8_t>(y, x);
+                out[x / 2] &= in[x];
+        }
         grids.push_back(MakeGrid(coarse, open));
     }
     for (int i = 0; i < cycles; ++i) {
         VCycle(grids, 0);
         cycle();
     }
-    return grids.front().x;
+    return grids.front().x(interior).clone();
 }
 
 } // namespace Zantro::Proc::PlatformEffects
