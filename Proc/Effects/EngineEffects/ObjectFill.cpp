@@ -31,8 +31,8 @@ constexpr int kAgreement = 3 * 20 * 20;
 constexpr float kToneStep = 24.0f;
 // Multigrid cycles of the seam correction.
 constexpr int kSeamCycles = 6;
-// Bands searched between two reports of progress: at least this many, in at most so many groups.
-constexpr int kBandGroup = 8, kGroups = 8;
+// The most groups of bands a stage reports its progress in.
+constexpr int kGroups = 8;
 // The steps of the progress bar.
 constexpr int kSteps = 100;
 // What each stage costs, in about nanoseconds of one core: per pixel of the picture (its pyramid,
@@ -40,7 +40,7 @@ constexpr int kSteps = 100;
 // the start from the coarser level) and per pixel of the hole's box and cycle of the seam
 // correction (its set-up counted as one more cycle).
 constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 950, kVoteCost = 600, kStartCost = 30,
-                 kSeamCost = 85;
+                 kSeamCost = 33;
 // How many times faster the stages that run on every core go, at most: the searches and votes,
 // and the seam correction, which waits on memory.
 constexpr int kParallelGain = 5, kSeamGain = 2;
@@ -145,7 +145,7 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
 
 // One round of the nearest-neighbour search (PatchMatch) over some bands of rows: each target tries
 // the sources its neighbours found, shifted by one, and random ones ever closer around its best.
-void SearchBands(Level& level, int round, const cv::Range& bandRange)
+void Search(Level& level, int round, const cv::Range& bandRange)
 {
     const bool forward = round % 2 == 0;
     const int step = forward ? 1 : -1;
@@ -198,22 +198,27 @@ void SearchBands(Level& level, int round, const cv::Range& bandRange)
     });
 }
 
-// Bands are searched a group at a time, `done` told after each group with the share of the bands
-// it held.
-void Search(Level& level, int round, const std::function<void(double)>& done)
+// Calls `work` for groups of whole bands of rows of `mask` in turn, and tells `done` after each
+// the share of mask's pixels its rows held: the rows of the work's progress bar.
+void InBands(const cv::Mat& mask, const std::function<void(const cv::Range& bands)>& work,
+             const std::function<void(double)>& done)
 {
-    const int bands = (level.image.rows + kBand - 1) / kBand;
-    const int group = std::max(kBandGroup, (bands + kGroups - 1) / kGroups);
+    const int bands = (mask.rows + kBand - 1) / kBand;
+    const double total = std::max(1, cv::countNonZero(mask));
+    // Groups of a few bands for each core keep every core busy; the bands do not depend on them.
+    const int group = std::max(2 * std::max(1, cv::getNumThreads()), (bands + kGroups - 1) / kGroups);
     for (int first = 0; first < bands; first += group) {
         const int last = std::min(bands, first + group);
-        SearchBands(level, round, cv::Range(first, last));
-        done(double(last - first) / double(bands));
+        work(cv::Range(first, last));
+        const cv::Range rows(first * kBand, std::min(mask.rows, last * kBand));
+        done(double(cv::countNonZero(mask.rowRange(rows))) / total);
     }
 }
 
 // Each hole pixel becomes the weighted mean of what the patches over it copy there, a patch
-// weighing the more the closer it matched: overlapping patches agree, so no step shows.
-void Vote(Level& level)
+// weighing the more the closer it matched: overlapping patches agree, so no step shows. `done`
+// is told the share of the hole done, band by band.
+void Vote(Level& level, const std::function<void(double)>& done)
 {
     std::vector<int> costs;
     for (int y = 0; y < level.cost.rows; ++y) {
@@ -223,8 +228,10 @@ void Vote(Level& level)
             if (target[x])
                 costs.push_back(cost[x]);
     }
-    if (costs.empty())
+    if (costs.empty()) {
+        done(1.0);
         return;
+    }
     const auto quarter = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
     std::nth_element(costs.begin(), quarter, costs.end());
     const double spread = 2.0 * std::max(1.0, double(*quarter));
@@ -238,57 +245,64 @@ void Vote(Level& level)
                 w[x] = float(std::exp(-double(cost[x]) / spread)) + 1e-6f;
     }
     // A hole pixel reads only sources, which lie outside the hole: filling in place is safe.
-    cv::parallel_for_(cv::Range(0, level.image.rows), [&](const cv::Range& range) {
-        struct Candidate
-        {
-            cv::Vec3b value;
-            float weight;
-        };
-        std::vector<Candidate> candidates;
-        candidates.reserve(kPatch * kPatch);
-        for (int y = range.start; y < range.end; ++y) {
-            const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
-            auto* out = level.image.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < level.image.cols; ++x) {
-                if (!hole[x])
-                    continue;
-                candidates.clear();
-                const Candidate* best = nullptr;
-                for (int dy = -kHalf; dy <= kHalf; ++dy) {
-                    const int py = y - dy;
-                    if (py < 0 || py >= level.image.rows)
-                        continue;
-                    for (int dx = -kHalf; dx <= kHalf; ++dx) {
-                        const int px = x - dx;
-                        if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+    InBands(
+        level.hole,
+        [&](const cv::Range& bands) {
+            const cv::Range rows(bands.start * kBand, std::min(level.image.rows, bands.end * kBand));
+            cv::parallel_for_(rows, [&](const cv::Range& range) {
+                struct Candidate
+                {
+                    cv::Vec3b value;
+                    float weight;
+                };
+                std::vector<Candidate> candidates;
+                candidates.reserve(kPatch * kPatch);
+                for (int y = range.start; y < range.end; ++y) {
+                    const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
+                    auto* out = level.image.ptr<cv::Vec3b>(y);
+                    for (int x = 0; x < level.image.cols; ++x) {
+                        if (!hole[x])
                             continue;
-                        const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
-                        candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                        candidates.clear();
+                        const Candidate* best = nullptr;
+                        for (int dy = -kHalf; dy <= kHalf; ++dy) {
+                            const int py = y - dy;
+                            if (py < 0 || py >= level.image.rows)
+                                continue;
+                            for (int dx = -kHalf; dx <= kHalf; ++dx) {
+                                const int px = x - dx;
+                                if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+                                    continue;
+                                const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
+                                candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                            }
+                        }
+                        for (const Candidate& c : candidates)
+                            if (!best || c.weight > best->weight)
+                                best = &c;
+                        if (!best)
+                            continue;
+                        // Only what agrees with the best match is averaged: two pieces that disagree (an
+                        // edge) give the colour of one, not a blend found on neither side.
+                        cv::Vec3f sum(0, 0, 0);
+                        float total = 0;
+                        for (const Candidate& c : candidates) {
+                            const int d0 = int(c.value[0]) - int(best->value[0]),
+                                      d1 = int(c.value[1]) - int(best->value[1]),
+                                      d2 = int(c.value[2]) - int(best->value[2]);
+                            if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
+                                continue;
+                            sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
+                            total += c.weight;
+                        }
+                        out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
+                                           cv::saturate_cast<std::uint8_t>(sum[1] / total),
+                                           cv::saturate_cast<std::uint8_t>(sum[2] / total));
                     }
                 }
-                for (const Candidate& c : candidates)
-                    if (!best || c.weight > best->weight)
-                        best = &c;
-                if (!best)
-                    continue;
-                // Only what agrees with the best match is averaged: two pieces that disagree (an
-                // edge) give the colour of one, not a blend found on neither side.
-                cv::Vec3f sum(0, 0, 0);
-                float total = 0;
-                for (const Candidate& c : candidates) {
-                    const int d0 = int(c.value[0]) - int(best->value[0]), d1 = int(c.value[1]) - int(best->value[1]),
-                              d2 = int(c.value[2]) - int(best->value[2]);
-                    if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
-                        continue;
-                    sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
-                    total += c.weight;
-                }
-                out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
-                                   cv::saturate_cast<std::uint8_t>(sum[1] / total),
-                                   cv::saturate_cast<std::uint8_t>(sum[2] / total));
-            }
-        }
-    });
+            });
+        },
+        done);
 }
 
 void RandomStart(Level& level)
@@ -478,9 +492,10 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     const auto rounds = [&](std::size_t l, int count) {
         Level& level = levels[l];
         for (int round = 0; round < count; ++round) {
-            Search(level, round, [&](double share) { progress.Done(share * cost.search * holes[l]); });
-            Vote(level);
-            progress.Done(cost.vote * holes[l]);
+            InBands(
+                level.target, [&](const cv::Range& bands) { Search(level, round, bands); },
+                [&](double share) { progress.Done(share * cost.search * holes[l]); });
+            Vote(level, [&](double share) { progress.Done(share * cost.vote * holes[l]); });
         }
     };
     cv::Mat start;
@@ -497,8 +512,8 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         StartFrom(fine, levels[std::size_t(l) + 1]);
         // The start's distances are not known yet: the first vote weighs every patch alike.
         fine.cost.setTo(0);
-        Vote(fine);
-        progress.Done((cost.start + cost.vote) * holes[std::size_t(l)]);
+        progress.Done(cost.start * holes[std::size_t(l)]);
+        Vote(fine, [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
         finest = std::size_t(l);
     }
