@@ -26,9 +26,16 @@ constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
 constexpr int kBand = 32;
 // Colours of overlapping pieces closer than this (squared, 20 units a channel) are averaged.
 constexpr int kAgreement = 3 * 20 * 20;
-// Neighbours whose step the fill made differs from the step their sources show by at most this
-// much in every channel are evened out to the sources' step; a larger one is an edge the fill laid.
+// Neighbours whose step the fill made is at most this in every channel, and differs from the step
+// their sources show by at most as much, are evened out to the sources' step; a larger one is an
+// edge the fill laid.
 constexpr float kToneStep = 24.0f;
+// The most a smooth stretch of the fill varies within a patch, in any channel.
+constexpr int kSmoothRange = 24;
+// The spread of the blur that looks past a picture's grain, in pixels.
+constexpr double kGrain = 1.5;
+// The most the two pieces either side of a pair may differ on its step, in any channel, to tell it.
+constexpr float kSourceAgreement = 12.0f;
 // Multigrid cycles of the seam correction.
 constexpr int kSeamCycles = 6;
 // The most groups of bands a stage reports its progress in.
@@ -344,17 +351,43 @@ void StartFrom(Level& fine, const Level& coarse)
 // `box` holds the hole and the pixels beside it.
 void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
 {
-    const cv::Mat hole = level.hole(box);
+    // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
+    // stays as laid and holds the offset at naught, so that no edge's contrast (a soft one the
+    // pieces show softer still) spreads over the smooth parts as a tint.
+    cv::Mat calm, highest, lowest;
+    // Past the grain, which a smooth sky has too.
+    cv::GaussianBlur(level.image(box), calm, cv::Size(0, 0), kGrain);
+    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
+    cv::dilate(calm, highest, window);
+    cv::erode(calm, lowest, window);
+    std::vector<cv::Mat> ranges;
+    cv::split(highest - lowest, ranges);
+    const cv::Mat smooth = cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange;
+    const cv::Mat hole = level.hole(box) & smooth;
+    if (cv::countNonZero(hole) == 0) {
+        for (int i = 0; i < kSeamCycles; ++i)
+            cycle();
+        return;
+    }
     const auto at = [&](cv::Point p) {
         const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
         return cv::Vec3f(v[0], v[1], v[2]);
+    };
+    const auto largest = [](const cv::Vec3f& v) {
+        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
     };
     // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step.
     const auto excess = [&](cv::Point p, cv::Point d) {
         const cv::Point q = p + d;
         const cv::Point s = level.nnf.at<cv::Point>(p), t = level.nnf.at<cv::Point>(q);
-        const cv::Vec3f e = (at(q) - at(p)) - 0.5f * ((at(s + d) - at(s)) + (at(t) - at(t - d)));
-        return std::max({std::abs(e[0]), std::abs(e[1]), std::abs(e[2])}) > kToneStep ? cv::Vec3f() : e;
+        // The step as the piece under p and the piece under q show it: where they disagree (one
+        // of them lies on an edge the fill does not carry on) neither tells the step.
+        const cv::Vec3f fromP = at(s + d) - at(s), fromQ = at(t) - at(t - d);
+        if (largest(fromP - fromQ) > kSourceAgreement)
+            return cv::Vec3f();
+        const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
+        // A steep step is an edge, however soft its pieces show it: the fill keeps it.
+        return largest(laid) > kToneStep || largest(e) > kToneStep ? cv::Vec3f() : e;
     };
     cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
     cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {

@@ -228,6 +228,29 @@ TEST_F(ObjectFill, ASmoothSkyIsFilledWithoutStepsInTone)
         << "steps of " << Quantile(fill, 0.999) << " where the sky slopes by " << Quantile(sky, 0.999);
 }
 
+// The wall beside the astronaut's shoulder, enlarged as a camera photo is large: its edges are
+// soft ramps many pixels wide. A stretch of wall removed down to the shoulder is filled with wall
+// and suit; evening out the fill's tone must not spread the contrast of the suit's soft edge over
+// the wall as a tint or a glow of colours found nowhere around the hole.
+TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
+{
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    const cv::Rect wall(280, 120, 140, 160);
+    constexpr int kScale = 3;
+    cv::Mat photo;
+    cv::resize(whole(wall), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    for (const int x : {322, 348})
+        cv::line(hole, (cv::Point(x, 120) - wall.tl()) * kScale, (cv::Point(x, 235) - wall.tl()) * kScale,
+                 cv::Scalar(255), 44 * kScale);
+    const cv::Mat filled = Fill(photo, hole);
+    const RingCheck check(hole, 15 * kScale);
+    const int foreign = check.Foreign(photo, filled, 12);
+    EXPECT_LE(foreign, int(check.holePoints.size() / 200))
+        << foreign << " of " << check.holePoints.size() << " foreign";
+}
+
 // Records the processor time of each step.
 class StepTimes : public Proc::Testing::StepCounter
 {
