@@ -45,8 +45,8 @@ struct Grid
     int rows, cols; // without the frame
     cv::Mat inside; // CV_8U, 1 for an unknown
     cv::Mat count;  // CV_8U
-    cv::Mat x;      // CV_32FC3
-    cv::Mat rhs;    // CV_32FC3
+    cv::Mat x;      // CV_32FC1
+    cv::Mat rhs;    // CV_32FC1
 };
 
 // `inside` is 1 for an unknown, without the frame.
@@ -67,14 +67,14 @@ Grid MakeGrid(const cv::Mat& inside, const Open& open)
                                     (x > 1 || !open.side[kLeft]) + (x < g.cols || !open.side[kRight]));
         }
     }
-    g.x = cv::Mat::zeros(g.inside.size(), CV_32FC3);
-    g.rhs = cv::Mat::zeros(g.inside.size(), CV_32FC3);
+    g.x = cv::Mat::zeros(g.inside.size(), CV_32FC1);
+    g.rhs = cv::Mat::zeros(g.inside.size(), CV_32FC1);
     return g;
 }
 
 // The sum of the four neighbours' values of the pixel at `x` of a row, the rows above and below
 // beside it.
-inline cv::Vec3f Around(const cv::Vec3f* above, const cv::Vec3f* row, const cv::Vec3f* below, int x)
+inline float Around(const float* above, const float* row, const float* below, int x)
 {
     return above[x] + below[x] + row[x - 1] + row[x + 1];
 }
@@ -88,10 +88,10 @@ void Smooth(Grid& g, int sweeps)
             cv::parallel_for_(cv::Range(1, g.rows + 1), [&](const cv::Range& rows) {
                 for (int y = rows.start; y < rows.end; ++y) {
                     const std::uint8_t* count = g.count.ptr<std::uint8_t>(y);
-                    const auto* rhs = g.rhs.ptr<cv::Vec3f>(y);
-                    const auto* above = g.x.ptr<cv::Vec3f>(y - 1);
-                    const auto* below = g.x.ptr<cv::Vec3f>(y + 1);
-                    auto* x = g.x.ptr<cv::Vec3f>(y);
+                    const auto* rhs = g.rhs.ptr<float>(y);
+                    const auto* above = g.x.ptr<float>(y - 1);
+                    const auto* below = g.x.ptr<float>(y + 1);
+                    auto* x = g.x.ptr<float>(y);
                     for (int c = 1 + (y + colour + 1) % 2; c <= g.cols; c += 2)
                         if (count[c])
                             x[c] = (rhs[c] + Around(above, x, below, c)) / float(count[c]);
@@ -106,16 +106,16 @@ void Smooth(Grid& g, int sweeps)
 // weighs a smooth error four times as much.
 void Restrict(const Grid& fine, Grid& coarse)
 {
-    coarse.rhs.setTo(cv::Scalar::all(0));
+    coarse.rhs.setTo(cv::Scalar(0));
     cv::parallel_for_(cv::Range(1, coarse.rows + 1), [&](const cv::Range& rows) {
         for (int Y = rows.start; Y < rows.end; ++Y) {
-            auto* out = coarse.rhs.ptr<cv::Vec3f>(Y);
+            auto* out = coarse.rhs.ptr<float>(Y);
             for (int y = 2 * Y - 1; y <= std::min(2 * Y, fine.rows); ++y) {
                 const std::uint8_t* count = fine.count.ptr<std::uint8_t>(y);
-                const auto* rhs = fine.rhs.ptr<cv::Vec3f>(y);
-                const auto* above = fine.x.ptr<cv::Vec3f>(y - 1);
-                const auto* below = fine.x.ptr<cv::Vec3f>(y + 1);
-                const auto* x = fine.x.ptr<cv::Vec3f>(y);
+                const auto* rhs = fine.rhs.ptr<float>(y);
+                const auto* above = fine.x.ptr<float>(y - 1);
+                const auto* below = fine.x.ptr<float>(y + 1);
+                const auto* x = fine.x.ptr<float>(y);
                 for (int c = 1; c <= fine.cols; ++c)
                     if (count[c])
                         out[(c + 1) / 2] += rhs[c] - (float(count[c]) * x[c] - Around(above, x, below, c));
@@ -134,9 +134,9 @@ void Prolong(const Grid& coarse, Grid& fine)
             // pixel's centre, towards its neighbour on that side.
             const int y0 = y / 2, y1 = std::clamp(y % 2 ? y0 + 1 : y0 - 1, 0, coarse.rows - 1);
             const std::uint8_t* count = fine.count.ptr<std::uint8_t>(y + 1);
-            const auto* near = coarse.x.ptr<cv::Vec3f>(y0 + 1);
-            const auto* far = coarse.x.ptr<cv::Vec3f>(y1 + 1);
-            auto* x = fine.x.ptr<cv::Vec3f>(y + 1);
+            const auto* near = coarse.x.ptr<float>(y0 + 1);
+            const auto* far = coarse.x.ptr<float>(y1 + 1);
+            auto* x = fine.x.ptr<float>(y + 1);
             for (int c = 0; c < fine.cols; ++c) {
                 if (!count[c + 1])
                     continue;
@@ -157,7 +157,7 @@ void VCycle(std::vector<Grid>& grids, std::size_t level)
     Smooth(g, kSmoothing);
     Grid& coarse = grids[level + 1];
     Restrict(g, coarse);
-    coarse.x.setTo(cv::Scalar::all(0));
+    coarse.x.setTo(cv::Scalar(0));
     VCycle(grids, level + 1);
     Prolong(coarse, g);
     Smooth(g, kSmoothing);
@@ -167,7 +167,7 @@ void VCycle(std::vector<Grid>& grids, std::size_t level)
 
 cv::Mat SolveMaskedPoisson(const cv::Mat& inside, const cv::Mat& rhs, int cycles, const std::function<void()>& cycle)
 {
-    CV_Assert(inside.type() == CV_8UC1 && rhs.type() == CV_32FC3 && rhs.size() == inside.size() && !inside.empty());
+    CV_Assert(inside.type() == CV_8UC1 && rhs.type() == CV_32FC1 && rhs.size() == inside.size() && !inside.empty());
     const Open open = OpenSides(inside);
     std::vector<Grid> grids;
     grids.push_back(MakeGrid((inside != 0) / 255, open));

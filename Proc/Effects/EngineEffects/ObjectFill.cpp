@@ -36,6 +36,8 @@ constexpr int kSmoothRange = 24;
 constexpr double kGrain = 1.5;
 // The most the two pieces either side of a pair may differ on its step, in any channel, to tell it.
 constexpr float kSourceAgreement = 12.0f;
+// The lightness of a colour's blue, green and red.
+constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
 // Multigrid cycles of the seam correction.
 constexpr int kSeamCycles = 6;
 // The most groups of bands a stage reports its progress in.
@@ -47,7 +49,7 @@ constexpr int kSteps = 100;
 // the start from the coarser level) and per pixel of the hole's box and cycle of the seam
 // correction (its set-up counted as one more cycle).
 constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 950, kVoteCost = 600, kStartCost = 30,
-                 kSeamCost = 33;
+                 kSeamCost = 15;
 // How many times faster the stages that run on every core go, at most: the searches and votes,
 // and the seam correction, which waits on memory.
 constexpr int kParallelGain = 5, kSeamGain = 2;
@@ -345,10 +347,10 @@ void StartFrom(Level& fine, const Level& coarse)
 
 // Pieces from different places meet with a step in tone where the photo has none (a sky lit from
 // one side), and so may the fill and its surroundings. Across each pair of neighbours the fill
-// should step as the picture steps at the pieces they were copied from: the difference, where it
-// is a tone step and not an edge, is taken out by a smooth offset over the hole (a Poisson solve),
-// which keeps the pieces' texture.
-// `box` holds the hole and the pixels beside it.
+// should step as the picture steps at the pieces they were copied from: the difference in
+// lightness, where it is a tone step and not an edge, is taken out by a smooth offset over the
+// hole (a Poisson solve), which keeps the pieces' texture, hue and saturation. `box` holds the
+// hole and the pixels beside it.
 void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
 {
     // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
@@ -384,19 +386,22 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         // of them lies on an edge the fill does not carry on) neither tells the step.
         const cv::Vec3f fromP = at(s + d) - at(s), fromQ = at(t) - at(t - d);
         if (largest(fromP - fromQ) > kSourceAgreement)
-            return cv::Vec3f();
+            return 0.0f;
         const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
         // A steep step is an edge, however soft its pieces show it: the fill keeps it.
-        return largest(laid) > kToneStep || largest(e) > kToneStep ? cv::Vec3f() : e;
+        if (largest(laid) > kToneStep || largest(e) > kToneStep)
+            return 0.0f;
+        // Only the step in lightness: evening out a colour's step spreads it over the fill as a tint.
+        return kLuma[0] * e[0] + kLuma[1] * e[1] + kLuma[2] * e[2];
     };
-    cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
+    cv::Mat rhs(box.size(), CV_32FC1, cv::Scalar(0));
     cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             for (int x = 0; x < box.width; ++x) {
                 if (!hole.at<std::uint8_t>(y, x))
                     continue;
                 const cv::Point p = cv::Point(x, y) + box.tl();
-                cv::Vec3f& sum = rhs.at<cv::Vec3f>(y, x);
+                float& sum = rhs.at<float>(y, x);
                 for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
                     if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
                         sum += excess(p, d);
@@ -410,12 +415,18 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     cv::Mat image = level.image(box);
     for (int y = 0; y < box.height; ++y) {
         const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
-        const auto* o = offset.ptr<cv::Vec3f>(y);
+        const float* o = offset.ptr<float>(y);
         auto* out = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < box.width; ++x)
-            if (in[x])
-                for (int c = 0; c < 3; ++c)
-                    out[x][c] = cv::saturate_cast<std::uint8_t>(float(out[x][c]) + o[x][c]);
+        for (int x = 0; x < box.width; ++x) {
+            if (!in[x])
+                continue;
+            // The colour is made lighter or darker as a whole, so it keeps its hue and saturation.
+            const cv::Vec3b v = out[x];
+            const float light = std::max(1.0f, kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2]);
+            const float gain = std::max(0.0f, (light + o[x]) / light);
+            for (int c = 0; c < 3; ++c)
+                out[x][c] = cv::saturate_cast<std::uint8_t>(gain * float(v[c]));
+        }
     }
 }
 
