@@ -98,16 +98,11 @@ struct RingCheck
     // The grey gradient's magnitude (Sobel) at `points`, sorted.
     static std::vector<float> Gradients(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     {
-        cv::Mat grey, gx, gy, magnitude;
+        cv::Mat grey, gx, gy;
         cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
         cv::Sobel(grey, gx, CV_32F, 1, 0);
         cv::Sobel(grey, gy, CV_32F, 0, 1);
-        cv::magnitude(gx, gy, magnitude);
-        std::vector<float> values;
-        for (const cv::Point& p : points)
-            values.push_back(magnitude.at<float>(p));
-        std::sort(values.begin(), values.end());
-        return values;
+        return SortedMagnitudes(gx, gy, points);
     }
 
     // The step in tone from pixel to pixel at `points`, sorted: the grey picture smoothed past its
@@ -115,12 +110,20 @@ struct RingCheck
     // between two pieces of the fill.
     static std::vector<float> ToneSteps(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     {
-        cv::Mat grey, gx, gy, magnitude;
+        cv::Mat grey, gx, gy;
         cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
         grey.convertTo(grey, CV_32F);
         cv::GaussianBlur(grey, grey, cv::Size(0, 0), 2.0);
         cv::Sobel(grey, gx, CV_32F, 1, 0, 1, 0.5);
         cv::Sobel(grey, gy, CV_32F, 0, 1, 1, 0.5);
+        return SortedMagnitudes(gx, gy, points);
+    }
+
+private:
+    static std::vector<float> SortedMagnitudes(const cv::Mat& gx, const cv::Mat& gy,
+                                               const std::vector<cv::Point>& points)
+    {
+        cv::Mat magnitude;
         cv::magnitude(gx, gy, magnitude);
         std::vector<float> values;
         for (const cv::Point& p : points)
@@ -133,6 +136,21 @@ struct RingCheck
 double Quantile(const std::vector<float>& sorted, double q)
 {
     return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))];
+}
+
+// A case of a table: what is removed, and where.
+struct Hole
+{
+    const char* what;
+    cv::Mat hole;
+};
+
+// Every filled pixel but one in 200 lies within `tolerance` of a colour of the ring.
+void ExpectTheRingsColours(const RingCheck& check, const cv::Mat& photo, const cv::Mat& filled, int tolerance = 20)
+{
+    const int foreign = check.Foreign(photo, filled, tolerance);
+    EXPECT_LE(foreign, int(check.holePoints.size() / 200))
+        << foreign << " of " << check.holePoints.size() << " foreign";
 }
 
 // The objects a user removes from a photo: each is filled with the colours around it (within a
@@ -148,18 +166,11 @@ TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
     cv::Mat tag = none.clone(), stroke = none.clone();
     cv::rectangle(tag, cv::Rect(278, 339, 54, 40) - chest.tl(), cv::Scalar(255), cv::FILLED);
     cv::line(stroke, cv::Point(120, 300) - chest.tl(), cv::Point(200, 470) - chest.tl(), cv::Scalar(255), 25);
-    const struct
-    {
-        const char* what;
-        cv::Mat hole;
-    } cases[] = {{"the name tag, by the helmet", tag}, {"a brush stroke over the patch", stroke}};
+    const Hole cases[] = {{"the name tag, by the helmet", tag}, {"a brush stroke over the patch", stroke}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const cv::Mat filled = Fill(photo, c.hole);
-        const RingCheck check(c.hole, 15);
-        const int foreign = check.Foreign(photo, filled);
-        EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-            << foreign << " of " << check.holePoints.size() << " foreign";
+        ExpectTheRingsColours(RingCheck(c.hole, 15), photo, filled);
     }
 }
 
@@ -174,22 +185,16 @@ TEST_F(ObjectFill, ALargeObjectIsFilledSeamlesslyFromItsSurroundings)
     cv::Mat fifth = none.clone(), stroke = none.clone();
     cv::ellipse(fifth, cv::Point(230, 400), cv::Size(150, 110), 0, 0, 360, cv::Scalar(255), cv::FILLED);
     cv::line(stroke, cv::Point(60, 330), cv::Point(330, 450), cv::Scalar(255), 40);
-    const struct
-    {
-        const char* what;
-        cv::Mat hole;
-    } cases[] = {{"a fifth of the photo over the chest", fifth}, {"a broad stroke over the suit", stroke}};
+    const Hole cases[] = {{"a fifth of the photo over the chest", fifth}, {"a broad stroke over the suit", stroke}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const cv::Mat filled = Fill(photo, c.hole);
         const RingCheck check(c.hole, 15);
-        const int foreign = check.Foreign(photo, filled);
+        ExpectTheRingsColours(check, photo, filled);
         const double greyFill = RingCheck::Greyish(filled, check.holePoints);
         const double greyRing = RingCheck::Greyish(photo, check.ringPoints);
         const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
         const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
-        EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-            << foreign << " of " << check.holePoints.size() << " foreign";
         EXPECT_LE(greyFill, greyRing + 0.08) << "no greyer than the ring";
         // A tenth of the ring is steeper than its 90th percentile; seams would make more of the fill so.
         const float steep = float(Quantile(ring, 0.9));
@@ -212,10 +217,7 @@ TEST_F(ObjectFill, ASmoothSkyIsFilledWithoutStepsInTone)
     cv::ellipse(hole, cv::Point(320, 70), cv::Size(150, 55), 0, 0, 360, cv::Scalar(255), cv::FILLED);
     const cv::Mat filled = Fill(photo, hole);
 
-    const RingCheck check(hole, 15);
-    const int foreign = check.Foreign(photo, filled);
-    EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-        << foreign << " of " << check.holePoints.size() << " foreign";
+    ExpectTheRingsColours(RingCheck(hole, 15), photo, filled);
     // The hole and a few pixels around it, where a step at its border shows.
     cv::Mat around;
     cv::dilate(hole, around, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
@@ -245,10 +247,7 @@ TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
         cv::line(hole, (cv::Point(x, 120) - wall.tl()) * kScale, (cv::Point(x, 235) - wall.tl()) * kScale,
                  cv::Scalar(255), 44 * kScale);
     const cv::Mat filled = Fill(photo, hole);
-    const RingCheck check(hole, 15 * kScale);
-    const int foreign = check.Foreign(photo, filled, 12);
-    EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-        << foreign << " of " << check.holePoints.size() << " foreign";
+    ExpectTheRingsColours(RingCheck(hole, 15 * kScale), photo, filled, 12);
 }
 
 // Records the processor time of each step.
