@@ -1,5 +1,7 @@
 #include "ObjectFill.h"
 
+#include "MaskedPoisson.h"
+
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -24,6 +26,33 @@ constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
 constexpr int kBand = 32;
 // Colours of overlapping pieces closer than this (squared, 20 units a channel) are averaged.
 constexpr int kAgreement = 3 * 20 * 20;
+// Neighbours whose step the fill made is at most this in every channel, and differs from the step
+// their sources show by at most as much, are evened out to the sources' step; a larger one is an
+// edge the fill laid.
+constexpr float kToneStep = 24.0f;
+// The most a smooth stretch of the fill varies within a patch, in any channel.
+constexpr int kSmoothRange = 24;
+// The spread of the blur that looks past a picture's grain, in pixels.
+constexpr double kGrain = 1.5;
+// The most the two pieces either side of a pair may differ on its step, in any channel, to tell it.
+constexpr float kSourceAgreement = 12.0f;
+// The lightness of a colour's blue, green and red.
+constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
+// Multigrid cycles of the seam correction.
+constexpr int kSeamCycles = 6;
+// The most groups of bands a stage reports its progress in.
+constexpr int kGroups = 8;
+// The steps of the progress bar.
+constexpr int kSteps = 100;
+// What each stage costs, in about nanoseconds of one core: per pixel of the picture (its pyramid,
+// and the sources of each level, found on one core), per hole pixel of a level (a search, a vote,
+// the start from the coarser level) and per pixel of the hole's box and cycle of the seam
+// correction (its set-up counted as one more cycle).
+constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 950, kVoteCost = 600, kStartCost = 30,
+                 kSeamCost = 15;
+// How many times faster the stages that run on every core go, at most: the searches and votes,
+// and the seam correction, which waits on memory.
+constexpr int kParallelGain = 5, kSeamGain = 2;
 
 // One level of the pyramid: the picture with the hole's current guess, the hole, the patch
 // centres that may be copied from and those whose patch overlaps the hole, and for each of the
@@ -123,16 +152,15 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
     return sum;
 }
 
-// One round of the nearest-neighbour search (PatchMatch): each target tries the sources its
-// neighbours found, shifted by one, and random ones ever closer around its best.
-void Search(Level& level, int round)
+// One round of the nearest-neighbour search (PatchMatch) over some bands of rows: each target tries
+// the sources its neighbours found, shifted by one, and random ones ever closer around its best.
+void Search(Level& level, int round, const cv::Range& bandRange)
 {
     const bool forward = round % 2 == 0;
     const int step = forward ? 1 : -1;
     const int rows = level.image.rows, cols = level.image.cols;
     const int widest = std::max(rows, cols);
-    const int bands = (rows + kBand - 1) / kBand;
-    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+    cv::parallel_for_(bandRange, [&](const cv::Range& range) {
         for (int band = range.start; band < range.end; ++band) {
             cv::RNG rng(0x2545F491u * unsigned(band + 1) + unsigned(round));
             const int y0 = band * kBand, y1 = std::min(rows, y0 + kBand);
@@ -179,9 +207,27 @@ void Search(Level& level, int round)
     });
 }
 
+// Calls `work` for groups of whole bands of rows of `mask` in turn, and tells `done` after each
+// the share of mask's pixels its rows held: the rows of the work's progress bar.
+void InBands(const cv::Mat& mask, const std::function<void(const cv::Range& bands)>& work,
+             const std::function<void(double)>& done)
+{
+    const int bands = (mask.rows + kBand - 1) / kBand;
+    const double total = std::max(1, cv::countNonZero(mask));
+    // Groups of a few bands for each core keep every core busy; the bands do not depend on them.
+    const int group = std::max(2 * std::max(1, cv::getNumThreads()), (bands + kGroups - 1) / kGroups);
+    for (int first = 0; first < bands; first += group) {
+        const int last = std::min(bands, first + group);
+        work(cv::Range(first, last));
+        const cv::Range rows(first * kBand, std::min(mask.rows, last * kBand));
+        done(double(cv::countNonZero(mask.rowRange(rows))) / total);
+    }
+}
+
 // Each hole pixel becomes the weighted mean of what the patches over it copy there, a patch
-// weighing the more the closer it matched: overlapping patches agree, so no step shows.
-void Vote(Level& level)
+// weighing the more the closer it matched: overlapping patches agree, so no step shows. `done`
+// is told the share of the hole done, band by band.
+void Vote(Level& level, const std::function<void(double)>& done)
 {
     std::vector<int> costs;
     for (int y = 0; y < level.cost.rows; ++y) {
@@ -191,8 +237,10 @@ void Vote(Level& level)
             if (target[x])
                 costs.push_back(cost[x]);
     }
-    if (costs.empty())
+    if (costs.empty()) {
+        done(1.0);
         return;
+    }
     const auto quarter = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
     std::nth_element(costs.begin(), quarter, costs.end());
     const double spread = 2.0 * std::max(1.0, double(*quarter));
@@ -206,57 +254,64 @@ void Vote(Level& level)
                 w[x] = float(std::exp(-double(cost[x]) / spread)) + 1e-6f;
     }
     // A hole pixel reads only sources, which lie outside the hole: filling in place is safe.
-    cv::parallel_for_(cv::Range(0, level.image.rows), [&](const cv::Range& range) {
-        struct Candidate
-        {
-            cv::Vec3b value;
-            float weight;
-        };
-        std::vector<Candidate> candidates;
-        candidates.reserve(kPatch * kPatch);
-        for (int y = range.start; y < range.end; ++y) {
-            const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
-            auto* out = level.image.ptr<cv::Vec3b>(y);
-            for (int x = 0; x < level.image.cols; ++x) {
-                if (!hole[x])
-                    continue;
-                candidates.clear();
-                const Candidate* best = nullptr;
-                for (int dy = -kHalf; dy <= kHalf; ++dy) {
-                    const int py = y - dy;
-                    if (py < 0 || py >= level.image.rows)
-                        continue;
-                    for (int dx = -kHalf; dx <= kHalf; ++dx) {
-                        const int px = x - dx;
-                        if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+    InBands(
+        level.hole,
+        [&](const cv::Range& bands) {
+            const cv::Range rows(bands.start * kBand, std::min(level.image.rows, bands.end * kBand));
+            cv::parallel_for_(rows, [&](const cv::Range& range) {
+                struct Candidate
+                {
+                    cv::Vec3b value;
+                    float weight;
+                };
+                std::vector<Candidate> candidates;
+                candidates.reserve(kPatch * kPatch);
+                for (int y = range.start; y < range.end; ++y) {
+                    const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
+                    auto* out = level.image.ptr<cv::Vec3b>(y);
+                    for (int x = 0; x < level.image.cols; ++x) {
+                        if (!hole[x])
                             continue;
-                        const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
-                        candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                        candidates.clear();
+                        const Candidate* best = nullptr;
+                        for (int dy = -kHalf; dy <= kHalf; ++dy) {
+                            const int py = y - dy;
+                            if (py < 0 || py >= level.image.rows)
+                                continue;
+                            for (int dx = -kHalf; dx <= kHalf; ++dx) {
+                                const int px = x - dx;
+                                if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+                                    continue;
+                                const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
+                                candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                            }
+                        }
+                        for (const Candidate& c : candidates)
+                            if (!best || c.weight > best->weight)
+                                best = &c;
+                        if (!best)
+                            continue;
+                        // Only what agrees with the best match is averaged: two pieces that disagree (an
+                        // edge) give the colour of one, not a blend found on neither side.
+                        cv::Vec3f sum(0, 0, 0);
+                        float total = 0;
+                        for (const Candidate& c : candidates) {
+                            const int d0 = int(c.value[0]) - int(best->value[0]),
+                                      d1 = int(c.value[1]) - int(best->value[1]),
+                                      d2 = int(c.value[2]) - int(best->value[2]);
+                            if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
+                                continue;
+                            sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
+                            total += c.weight;
+                        }
+                        out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
+                                           cv::saturate_cast<std::uint8_t>(sum[1] / total),
+                                           cv::saturate_cast<std::uint8_t>(sum[2] / total));
                     }
                 }
-                for (const Candidate& c : candidates)
-                    if (!best || c.weight > best->weight)
-                        best = &c;
-                if (!best)
-                    continue;
-                // Only what agrees with the best match is averaged: two pieces that disagree (an
-                // edge) give the colour of one, not a blend found on neither side.
-                cv::Vec3f sum(0, 0, 0);
-                float total = 0;
-                for (const Candidate& c : candidates) {
-                    const int d0 = int(c.value[0]) - int(best->value[0]), d1 = int(c.value[1]) - int(best->value[1]),
-                              d2 = int(c.value[2]) - int(best->value[2]);
-                    if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
-                        continue;
-                    sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
-                    total += c.weight;
-                }
-                out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
-                                   cv::saturate_cast<std::uint8_t>(sum[1] / total),
-                                   cv::saturate_cast<std::uint8_t>(sum[2] / total));
-            }
-        }
-    });
+            });
+        },
+        done);
 }
 
 void RandomStart(Level& level)
@@ -290,6 +345,132 @@ void StartFrom(Level& fine, const Level& coarse)
     }
 }
 
+// Pieces from different places meet with a step in tone where the photo has none (a sky lit from
+// one side), and so may the fill and its surroundings. Across each pair of neighbours the fill
+// should step as the picture steps at the pieces they were copied from: the difference in
+// lightness, where it is a tone step and not an edge, is taken out by a smooth offset over the
+// hole (a Poisson solve), which keeps the pieces' texture, hue and saturation. `box` holds the
+// hole and the pixels beside it.
+void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+{
+    // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
+    // stays as laid and holds the offset at naught, so that no edge's contrast (a soft one the
+    // pieces show softer still) spreads over the smooth parts as a tint.
+    cv::Mat calm, highest, lowest;
+    // Past the grain, which a smooth sky has too.
+    cv::GaussianBlur(level.image(box), calm, cv::Size(0, 0), kGrain);
+    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
+    cv::dilate(calm, highest, window);
+    cv::erode(calm, lowest, window);
+    std::vector<cv::Mat> ranges;
+    cv::split(highest - lowest, ranges);
+    const cv::Mat smooth = cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange;
+    const cv::Mat hole = level.hole(box) & smooth;
+    if (cv::countNonZero(hole) == 0) {
+        for (int i = 0; i < kSeamCycles; ++i)
+            cycle();
+        return;
+    }
+    const auto at = [&](cv::Point p) {
+        const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
+        return cv::Vec3f(v[0], v[1], v[2]);
+    };
+    const auto largest = [](const cv::Vec3f& v) {
+        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+    };
+    // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step.
+    const auto excess = [&](cv::Point p, cv::Point d) {
+        const cv::Point q = p + d;
+        const cv::Point s = level.nnf.at<cv::Point>(p), t = level.nnf.at<cv::Point>(q);
+        // The step as the piece under p and the piece under q show it: where they disagree (one
+        // of them lies on an edge the fill does not carry on) neither tells the step.
+        const cv::Vec3f fromP = at(s + d) - at(s), fromQ = at(t) - at(t - d);
+        if (largest(fromP - fromQ) > kSourceAgreement)
+            return 0.0f;
+        const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
+        // A steep step is an edge, however soft its pieces show it: the fill keeps it.
+        if (largest(laid) > kToneStep || largest(e) > kToneStep)
+            return 0.0f;
+        // Only the step in lightness: evening out a colour's step spreads it over the fill as a tint.
+        return kLuma[0] * e[0] + kLuma[1] * e[1] + kLuma[2] * e[2];
+    };
+    cv::Mat rhs(box.size(), CV_32FC1, cv::Scalar(0));
+    cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            for (int x = 0; x < box.width; ++x) {
+                if (!hole.at<std::uint8_t>(y, x))
+                    continue;
+                const cv::Point p = cv::Point(x, y) + box.tl();
+                float& sum = rhs.at<float>(y, x);
+                for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                    if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
+                        sum += excess(p, d);
+                    if (p.x - d.x >= 0 && p.y - d.y >= 0)
+                        sum -= excess(p - d, d);
+                }
+            }
+        }
+    });
+    const cv::Mat offset = SolveMaskedPoisson(hole, rhs, kSeamCycles, cycle);
+    cv::Mat image = level.image(box);
+    for (int y = 0; y < box.height; ++y) {
+        const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+        const float* o = offset.ptr<float>(y);
+        auto* out = image.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < box.width; ++x) {
+            if (!in[x])
+                continue;
+            // The colour is made lighter or darker as a whole, so it keeps its hue and saturation.
+            const cv::Vec3b v = out[x];
+            const float light = std::max(1.0f, kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2]);
+            const float gain = std::max(0.0f, (light + o[x]) / light);
+            for (int c = 0; c < 3; ++c)
+                out[x][c] = cv::saturate_cast<std::uint8_t>(gain * float(v[c]));
+        }
+    }
+}
+
+// What the stages of the fill cost on the cores it runs on, in the units above.
+struct Costs
+{
+    double search, vote, start, seamCycle;
+};
+
+Costs CostsHere()
+{
+    const int threads = std::max(1, cv::getNumThreads());
+    const double gain = std::min(threads, kParallelGain), seamGain = std::min(threads, kSeamGain);
+    // The seam correction's set-up is spread over its cycles.
+    return {kSearchCost / gain, kVoteCost / gain, kStartCost / gain,
+            kSeamCost / seamGain * double(kSeamCycles + 1) / double(kSeamCycles)};
+}
+
+// Steps of the progress bar as the work goes on, each a like share of it: the finest level
+// takes the most.
+class Progress
+{
+public:
+    Progress(double total, const std::function<void()>& step) : total_(std::max(total, 1.0)), step_(step) {}
+
+    void Done(double work)
+    {
+        done_ += work;
+        const int due = std::min(kSteps, int(double(kSteps) * done_ / total_));
+        while (reported_ < due) {
+            ++reported_;
+            step_();
+        }
+    }
+
+    void Finish() { Done(total_); }
+
+private:
+    const double total_;
+    const std::function<void()>& step_;
+    double done_ = 0;
+    int reported_ = 0;
+};
+
 } // namespace
 
 int ObjectFillReach(const cv::Mat& hole, double lookup)
@@ -300,8 +481,7 @@ int ObjectFillReach(const cv::Mat& hole, double lookup)
 
 int ObjectFillSteps(const cv::Mat& hole)
 {
-    const int levels = LevelCount(hole);
-    return kCoarsestRounds + std::max(0, levels - 2) * kRounds + (levels > 1 ? kFinestRounds : 0);
+    return cv::countNonZero(hole) == 0 ? 0 : kSteps;
 }
 
 void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step)
@@ -321,11 +501,27 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
         levels[l].hole = levels[l].hole != 0;
     }
+    // The plan of the work, for the progress bar.
+    const Costs cost = CostsHere();
+    std::vector<double> holes;
+    double total = kPyramidCost * double(bgr.total());
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        holes.push_back(double(cv::countNonZero(levels[l].hole)));
+        const int rounds = l + 1 == levels.size() ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
+        total += kSourcesCost * double(levels[l].image.total()) +
+                 holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
+    }
+    const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
+    total += double(box.area()) * kSeamCycles * cost.seamCycle;
+    Progress progress(total, step);
+    progress.Done(kPyramidCost * double(bgr.total()));
+
     const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         FindSources(levels[l], std::max(kPatch, reach >> l));
         const double r = std::max(2.0, radius / double(1 << l));
         levels[l].nearness = kFarCost / (r * r);
+        progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();
     if (coarsest.sources.empty()) {
@@ -333,18 +529,26 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::Mat filled;
         cv::inpaint(bgr, hole != 0, filled, 3, cv::INPAINT_TELEA);
         filled.copyTo(bgr, hole != 0);
-        step();
+        progress.Finish();
         return;
     }
+    // The rounds of a level, searched and voted.
+    const auto rounds = [&](std::size_t l, int count) {
+        Level& level = levels[l];
+        for (int round = 0; round < count; ++round) {
+            InBands(
+                level.target, [&](const cv::Range& bands) { Search(level, round, bands); },
+                [&](double share) { progress.Done(share * cost.search * holes[l]); });
+            Vote(level, [&](double share) { progress.Done(share * cost.vote * holes[l]); });
+        }
+    };
     cv::Mat start;
     cv::inpaint(coarsest.image, coarsest.hole, start, 3, cv::INPAINT_TELEA);
     coarsest.image = start;
     RandomStart(coarsest);
-    for (int round = 0; round < kCoarsestRounds; ++round) {
-        Search(coarsest, round);
-        Vote(coarsest);
-        step();
-    }
+    progress.Done((cost.start + cost.vote) * holes.back());
+    rounds(levels.size() - 1, kCoarsestRounds);
+    std::size_t finest = levels.size() - 1;
     for (int l = count - 2; l >= 0; --l) {
         Level& fine = levels[std::size_t(l)];
         if (fine.sources.empty())
@@ -352,15 +556,15 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         StartFrom(fine, levels[std::size_t(l) + 1]);
         // The start's distances are not known yet: the first vote weighs every patch alike.
         fine.cost.setTo(0);
-        Vote(fine);
-        const int rounds = l == 0 ? kFinestRounds : kRounds;
-        for (int round = 0; round < rounds; ++round) {
-            Search(fine, round);
-            Vote(fine);
-            step();
-        }
+        progress.Done(cost.start * holes[std::size_t(l)]);
+        Vote(fine, [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
+        rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
+        finest = std::size_t(l);
     }
+    if (finest == 0)
+        EvenOutSeams(levels[0], box, [&] { progress.Done(cost.seamCycle * double(box.area())); });
     levels[0].image.copyTo(bgr, levels[0].hole);
+    progress.Finish();
 }
 
 } // namespace Zantro::Proc::PlatformEffects

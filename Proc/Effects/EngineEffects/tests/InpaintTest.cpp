@@ -1,8 +1,7 @@
 // Inpainting of a small round selection, the blemish tool's click: the piece comes from the skin
 // beside the blemish, not from a darker or busier place that a search over the picture's looks
 // would prefer, it carries on an edge the blemish sits on, it meets its surroundings
-// without a step, and a blemish on the photo's edge or corner heals within the frame. An object
-// removed from a photo is filled with the colours around it, a large one without seams.
+// without a step, and a blemish on the photo's edge or corner heals within the frame.
 
 #include "EffectsFixture.h"
 
@@ -11,8 +10,6 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <algorithm>
-#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::Proc;
@@ -199,146 +196,6 @@ TEST_F(InpaintSpot, ABlemishOnTheFramesEdgeOrCornerHealsFromTheSkinBesideIt)
             EXPECT_NEAR(fillMean[ch], skinMean[ch], 6.0) << "channel " << ch;
         EXPECT_GT(Luma(filled, selection, true), Luma(skin, ring, true) - 12) << "nothing dark";
         EXPECT_LT(Luma(filled, selection, false), Luma(skin, ring, false) + 12) << "nothing bright";
-    }
-}
-
-// How a fill sits among the colours of a ring around its hole.
-struct RingCheck
-{
-    cv::Mat ring;
-    std::vector<cv::Point> ringPoints, holePoints;
-
-    RingCheck(const cv::Mat& hole, int width)
-    {
-        cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * width + 1, 2 * width + 1}));
-        ring &= ~hole;
-        cv::findNonZero(ring, ringPoints);
-        cv::findNonZero(hole, holePoints);
-    }
-
-    // The filled pixels farther than `tolerance` from every colour of the ring in `photo`.
-    int Foreign(const cv::Mat& photo, const cv::Mat& filled, int tolerance = 20) const
-    {
-        // The ring's colours on a 4-unit grid, spread by the tolerance: a lookup per pixel.
-        constexpr int kCell = 4, kCells = 256 / kCell;
-        std::vector<bool> near(std::size_t(kCells) * kCells * kCells, false);
-        const int reach = tolerance / kCell;
-        for (const cv::Point& p : ringPoints) {
-            const cv::Vec3b v = photo.at<cv::Vec3b>(p);
-            for (int b = -reach; b <= reach; ++b)
-                for (int g = -reach; g <= reach; ++g)
-                    for (int r = -reach; r <= reach; ++r) {
-                        if (b * b + g * g + r * r > reach * reach)
-                            continue;
-                        const int cb = v[0] / kCell + b, cg = v[1] / kCell + g, cr = v[2] / kCell + r;
-                        if (cb >= 0 && cg >= 0 && cr >= 0 && cb < kCells && cg < kCells && cr < kCells)
-                            near[(std::size_t(cb) * kCells + std::size_t(cg)) * kCells + std::size_t(cr)] = true;
-                    }
-        }
-        int foreign = 0;
-        for (const cv::Point& p : holePoints) {
-            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
-            if (!near[(std::size_t(v[0] / kCell) * kCells + std::size_t(v[1] / kCell)) * kCells +
-                      std::size_t(v[2] / kCell)])
-                ++foreign;
-        }
-        return foreign;
-    }
-
-    // The share of `points` of `bgr` with a saturation below a quarter: greys and whites.
-    static double Greyish(const cv::Mat& bgr, const std::vector<cv::Point>& points)
-    {
-        cv::Mat hsv;
-        cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
-        int grey = 0;
-        for (const cv::Point& p : points)
-            grey += hsv.at<cv::Vec3b>(p)[1] < 64 ? 1 : 0;
-        return double(grey) / double(std::max<std::size_t>(points.size(), 1));
-    }
-
-    // The grey gradient's magnitude (Sobel) at `points`, sorted.
-    static std::vector<float> Gradients(const cv::Mat& bgr, const std::vector<cv::Point>& points)
-    {
-        cv::Mat grey, gx, gy, magnitude;
-        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
-        cv::Sobel(grey, gx, CV_32F, 1, 0);
-        cv::Sobel(grey, gy, CV_32F, 0, 1);
-        cv::magnitude(gx, gy, magnitude);
-        std::vector<float> values;
-        for (const cv::Point& p : points)
-            values.push_back(magnitude.at<float>(p));
-        std::sort(values.begin(), values.end());
-        return values;
-    }
-};
-
-double Quantile(const std::vector<float>& sorted, double q)
-{
-    return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))];
-}
-
-// The objects a user removes from a photo: each is filled with the colours around it (within a
-// few units of some colour of a 15 px ring), nothing brought in from elsewhere in the photo.
-TEST_F(InpaintSpot, AnObjectIsFilledWithTheColoursAroundIt)
-{
-    // The chest: the name tag by the helmet, the mission patch on the orange suit.
-    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    ASSERT_FALSE(whole.empty());
-    const cv::Rect chest(100, 260, 300, 252);
-    const cv::Mat photo = whole(chest).clone();
-    const cv::Mat none = cv::Mat::zeros(photo.size(), CV_8U);
-    cv::Mat tag = none.clone(), stroke = none.clone();
-    cv::rectangle(tag, cv::Rect(278, 339, 54, 40) - chest.tl(), cv::Scalar(255), cv::FILLED);
-    cv::line(stroke, cv::Point(120, 300) - chest.tl(), cv::Point(200, 470) - chest.tl(), cv::Scalar(255), 25);
-    const struct
-    {
-        const char* what;
-        cv::Mat hole;
-    } cases[] = {{"the name tag, by the helmet", tag}, {"a brush stroke over the patch", stroke}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const cv::Mat filled = Fill(photo, c.hole);
-        const RingCheck check(c.hole, 15);
-        const int foreign = check.Foreign(photo, filled);
-        EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-            << foreign << " of " << check.holePoints.size() << " foreign";
-    }
-}
-
-// Large removals on the photo, a fifth of it and a broad brush stroke: the fill continues what
-// surrounds the hole, in its colours, as grey or as colourful as the ring, and without the hard
-// seams of pieces laid side by side (its gradients stay within the ring's).
-TEST_F(InpaintSpot, ALargeObjectIsFilledSeamlesslyFromItsSurroundings)
-{
-    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    ASSERT_FALSE(photo.empty());
-    const cv::Mat none = cv::Mat::zeros(photo.size(), CV_8U);
-    cv::Mat fifth = none.clone(), stroke = none.clone();
-    cv::ellipse(fifth, cv::Point(230, 400), cv::Size(150, 110), 0, 0, 360, cv::Scalar(255), cv::FILLED);
-    cv::line(stroke, cv::Point(60, 330), cv::Point(330, 450), cv::Scalar(255), 40);
-    const struct
-    {
-        const char* what;
-        cv::Mat hole;
-    } cases[] = {{"a fifth of the photo over the chest", fifth}, {"a broad stroke over the suit", stroke}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const cv::Mat filled = Fill(photo, c.hole);
-        const RingCheck check(c.hole, 15);
-        const int foreign = check.Foreign(photo, filled);
-        const double greyFill = RingCheck::Greyish(filled, check.holePoints);
-        const double greyRing = RingCheck::Greyish(photo, check.ringPoints);
-        const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
-        const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
-        EXPECT_LE(foreign, int(check.holePoints.size() / 200))
-            << foreign << " of " << check.holePoints.size() << " foreign";
-        EXPECT_LE(greyFill, greyRing + 0.08) << "no greyer than the ring";
-        // A tenth of the ring is steeper than its 90th percentile; seams would make more of the fill so.
-        const float steep = float(Quantile(ring, 0.9));
-        const double steeper =
-            double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
-        EXPECT_LE(steeper, 0.1) << "no edgier than the ring";
-        EXPECT_LE(Quantile(fill, 0.99), Quantile(ring, 0.99)) << "no seam harder than the ring's edges";
     }
 }
 

@@ -1,0 +1,294 @@
+// Objects removed from a photo: each is filled with the colours around it, nothing brought in
+// from elsewhere, a large one without the seams of pieces laid side by side nor steps in tone
+// where pieces from two sides of a smooth sky meet; and the progress bar moves with the work.
+
+#include "EffectsFixture.h"
+#include "StepCounter.h"
+
+#include <EffectParams/SettingsEffectInpaint.h>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <vector>
+
+using namespace Zantro;
+using namespace Zantro::Proc;
+using Zantro::Proc::Testing::EffectsFixture;
+
+namespace {
+
+using FramePtr = boost::intrusive_ptr<IDataVideo>;
+
+class ObjectFill : public EffectsFixture
+{
+protected:
+    // The photo with its selection filled as Start Erasing asks for it, reporting to `progress`.
+    cv::Mat Fill(const cv::Mat& bgr, const cv::Mat& selection, Core::IProgressController* progress = nullptr)
+    {
+        FramePtr frame = FrameOf(PIX_FMT_BGR24, bgr);
+        frame->SetExtraAlphaPlane(0, PlaneReadOnly(selection.data, std::ptrdiff_t(selection.step),
+                                                   std::uint32_t(selection.cols), std::uint32_t(selection.rows)));
+        SettingsEffectInpaint settings;
+        settings.SetLookupSize(15.0);
+        const auto effect = One(settings);
+        effect->SetProgressController(progress);
+        effect->Process(frame);
+        return Plane(*frame, 0).clone();
+    }
+};
+
+// How a fill sits among the colours of a ring around its hole.
+struct RingCheck
+{
+    cv::Mat ring;
+    std::vector<cv::Point> ringPoints, holePoints;
+
+    RingCheck(const cv::Mat& hole, int width)
+    {
+        cv::dilate(hole, ring, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * width + 1, 2 * width + 1}));
+        ring &= ~hole;
+        cv::findNonZero(ring, ringPoints);
+        cv::findNonZero(hole, holePoints);
+    }
+
+    // The filled pixels farther than `tolerance` from every colour of the ring in `photo`.
+    int Foreign(const cv::Mat& photo, const cv::Mat& filled, int tolerance = 20) const
+    {
+        // The ring's colours on a 4-unit grid, spread by the tolerance: a lookup per pixel.
+        constexpr int kCell = 4, kCells = 256 / kCell;
+        std::vector<bool> near(std::size_t(kCells) * kCells * kCells, false);
+        const int reach = tolerance / kCell;
+        for (const cv::Point& p : ringPoints) {
+            const cv::Vec3b v = photo.at<cv::Vec3b>(p);
+            for (int b = -reach; b <= reach; ++b)
+                for (int g = -reach; g <= reach; ++g)
+                    for (int r = -reach; r <= reach; ++r) {
+                        if (b * b + g * g + r * r > reach * reach)
+                            continue;
+                        const int cb = v[0] / kCell + b, cg = v[1] / kCell + g, cr = v[2] / kCell + r;
+                        if (cb >= 0 && cg >= 0 && cr >= 0 && cb < kCells && cg < kCells && cr < kCells)
+                            near[(std::size_t(cb) * kCells + std::size_t(cg)) * kCells + std::size_t(cr)] = true;
+                    }
+        }
+        int foreign = 0;
+        for (const cv::Point& p : holePoints) {
+            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
+            if (!near[(std::size_t(v[0] / kCell) * kCells + std::size_t(v[1] / kCell)) * kCells +
+                      std::size_t(v[2] / kCell)])
+                ++foreign;
+        }
+        return foreign;
+    }
+
+    // The share of `points` of `bgr` with a saturation below a quarter: greys and whites.
+    static double Greyish(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+    {
+        cv::Mat hsv;
+        cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+        int grey = 0;
+        for (const cv::Point& p : points)
+            grey += hsv.at<cv::Vec3b>(p)[1] < 64 ? 1 : 0;
+        return double(grey) / double(std::max<std::size_t>(points.size(), 1));
+    }
+
+    // The grey gradient's magnitude (Sobel) at `points`, sorted.
+    static std::vector<float> Gradients(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+    {
+        cv::Mat grey, gx, gy;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        cv::Sobel(grey, gx, CV_32F, 1, 0);
+        cv::Sobel(grey, gy, CV_32F, 0, 1);
+        return SortedMagnitudes(gx, gy, points);
+    }
+
+    // The step in tone from pixel to pixel at `points`, sorted: the grey picture smoothed past its
+    // grain (a Gaussian of 2 pixels), so that what is left is the lighting's slope and any step
+    // between two pieces of the fill.
+    static std::vector<float> ToneSteps(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+    {
+        cv::Mat grey, gx, gy;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::GaussianBlur(grey, grey, cv::Size(0, 0), 2.0);
+        cv::Sobel(grey, gx, CV_32F, 1, 0, 1, 0.5);
+        cv::Sobel(grey, gy, CV_32F, 0, 1, 1, 0.5);
+        return SortedMagnitudes(gx, gy, points);
+    }
+
+private:
+    static std::vector<float> SortedMagnitudes(const cv::Mat& gx, const cv::Mat& gy,
+                                               const std::vector<cv::Point>& points)
+    {
+        cv::Mat magnitude;
+        cv::magnitude(gx, gy, magnitude);
+        std::vector<float> values;
+        for (const cv::Point& p : points)
+            values.push_back(magnitude.at<float>(p));
+        std::sort(values.begin(), values.end());
+        return values;
+    }
+};
+
+double Quantile(const std::vector<float>& sorted, double q)
+{
+    return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))];
+}
+
+// A case of a table: what is removed, and where.
+struct Hole
+{
+    const char* what;
+    cv::Mat hole;
+};
+
+// Every filled pixel but one in 200 lies within `tolerance` of a colour of the ring.
+void ExpectTheRingsColours(const RingCheck& check, const cv::Mat& photo, const cv::Mat& filled, int tolerance = 20)
+{
+    const int foreign = check.Foreign(photo, filled, tolerance);
+    EXPECT_LE(foreign, int(check.holePoints.size() / 200))
+        << foreign << " of " << check.holePoints.size() << " foreign";
+}
+
+// The objects a user removes from a photo: each is filled with the colours around it (within a
+// few units of some colour of a 15 px ring), nothing brought in from elsewhere in the photo.
+TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
+{
+    // The chest: the name tag by the helmet, the mission patch on the orange suit.
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    const cv::Rect chest(100, 260, 300, 252);
+    const cv::Mat photo = whole(chest).clone();
+    const cv::Mat none = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::Mat tag = none.clone(), stroke = none.clone();
+    cv::rectangle(tag, cv::Rect(278, 339, 54, 40) - chest.tl(), cv::Scalar(255), cv::FILLED);
+    cv::line(stroke, cv::Point(120, 300) - chest.tl(), cv::Point(200, 470) - chest.tl(), cv::Scalar(255), 25);
+    const Hole cases[] = {{"the name tag, by the helmet", tag}, {"a brush stroke over the patch", stroke}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        ExpectTheRingsColours(RingCheck(c.hole, 15), photo, filled);
+    }
+}
+
+// Large removals on the photo, a fifth of it and a broad brush stroke: the fill continues what
+// surrounds the hole, in its colours, as grey or as colourful as the ring, and without the hard
+// seams of pieces laid side by side (its gradients stay within the ring's).
+TEST_F(ObjectFill, ALargeObjectIsFilledSeamlesslyFromItsSurroundings)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const cv::Mat none = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::Mat fifth = none.clone(), stroke = none.clone();
+    cv::ellipse(fifth, cv::Point(230, 400), cv::Size(150, 110), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    cv::line(stroke, cv::Point(60, 330), cv::Point(330, 450), cv::Scalar(255), 40);
+    const Hole cases[] = {{"a fifth of the photo over the chest", fifth}, {"a broad stroke over the suit", stroke}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        const RingCheck check(c.hole, 15);
+        ExpectTheRingsColours(check, photo, filled);
+        const double greyFill = RingCheck::Greyish(filled, check.holePoints);
+        const double greyRing = RingCheck::Greyish(photo, check.ringPoints);
+        const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
+        const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
+        EXPECT_LE(greyFill, greyRing + 0.08) << "no greyer than the ring";
+        // A tenth of the ring is steeper than its 90th percentile; seams would make more of the fill so.
+        const float steep = float(Quantile(ring, 0.9));
+        const double steeper =
+            double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
+        EXPECT_LE(steeper, 0.1) << "no edgier than the ring";
+        EXPECT_LE(Quantile(fill, 0.99), Quantile(ring, 0.99)) << "no seam harder than the ring's edges";
+    }
+}
+
+// The evening sky over the launch pad darkens smoothly upwards. A large stretch of it removed
+// (with the rocket's tip) is filled with pieces from above, beside and below the hole; where they
+// meet, and where the fill meets the sky around it, the tone steps no more than the sky's own
+// slope does there, and every filled pixel is a colour of the sky around.
+TEST_F(ObjectFill, ASmoothSkyIsFilledWithoutStepsInTone)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/rocket.jpg");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::ellipse(hole, cv::Point(320, 70), cv::Size(150, 55), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    const cv::Mat filled = Fill(photo, hole);
+
+    ExpectTheRingsColours(RingCheck(hole, 15), photo, filled);
+    // The hole and a few pixels around it, where a step at its border shows.
+    cv::Mat around;
+    cv::dilate(hole, around, cv::getStructuringElement(cv::MORPH_ELLIPSE, {5, 5}));
+    std::vector<cv::Point> points;
+    cv::findNonZero(around, points);
+    const std::vector<float> fill = RingCheck::ToneSteps(filled, points), sky = RingCheck::ToneSteps(photo, points);
+    EXPECT_LE(Quantile(fill, 0.99), 1.5 * Quantile(sky, 0.99))
+        << "steps of " << Quantile(fill, 0.99) << " where the sky slopes by " << Quantile(sky, 0.99);
+    EXPECT_LE(Quantile(fill, 0.999), 1.5 * Quantile(sky, 0.999))
+        << "steps of " << Quantile(fill, 0.999) << " where the sky slopes by " << Quantile(sky, 0.999);
+}
+
+// The wall beside the astronaut's shoulder, enlarged as a camera photo is large: its edges are
+// soft ramps many pixels wide. A stretch of wall removed down to the shoulder is filled with wall
+// and suit; evening out the fill's tone must not spread the contrast of the suit's soft edge over
+// the wall as a tint or a glow of colours found nowhere around the hole.
+TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
+{
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    const cv::Rect wall(280, 120, 140, 160);
+    constexpr int kScale = 3;
+    cv::Mat photo;
+    cv::resize(whole(wall), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    for (const int x : {322, 348})
+        cv::line(hole, (cv::Point(x, 120) - wall.tl()) * kScale, (cv::Point(x, 235) - wall.tl()) * kScale,
+                 cv::Scalar(255), 44 * kScale);
+    const cv::Mat filled = Fill(photo, hole);
+    ExpectTheRingsColours(RingCheck(hole, 15 * kScale), photo, filled, 12);
+}
+
+// Records the processor time of each step.
+class StepTimes : public Proc::Testing::StepCounter
+{
+public:
+    void IncProgress(long long delta) override
+    {
+        StepCounter::IncProgress(delta);
+        times.push_back(std::clock());
+    }
+
+    std::vector<std::clock_t> times;
+};
+
+// The bar moves as the work does: after any step the share of the steps done is within a fifth
+// of the share of the processor time spent (on one thread, where that time is the fill's work),
+// although the finest level of the fill holds most of the pixels.
+TEST_F(ObjectFill, ItsProgressBarMovesWithTheWork)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png")(cv::Rect(100, 200, 320, 240)).clone();
+    ASSERT_FALSE(photo.empty());
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::ellipse(hole, cv::Point(160, 120), cv::Size(90, 70), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    StepTimes steps;
+    const std::clock_t start = std::clock();
+    Fill(photo, hole, &steps);
+    const std::clock_t end = std::clock();
+    cv::setNumThreads(threads);
+
+    ASSERT_GT(steps.Maximum(), 10);
+    ASSERT_EQ(std::int64_t(steps.times.size()), steps.Maximum());
+    double worst = 0;
+    for (std::size_t i = 0; i < steps.times.size(); ++i) {
+        const double shown = double(i + 1) / double(steps.times.size());
+        const double spent = double(steps.times[i] - start) / double(end - start);
+        worst = std::max(worst, std::abs(shown - spent));
+    }
+    EXPECT_LE(worst, 0.2);
+}
+
+} // namespace
