@@ -25,32 +25,30 @@ constexpr int kDiffusedStart = 64;
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// `hole` grown by `radius` with a kernel of `shape`, worked out around the hole's box only: a
-// spot's area is many times the spot.
-cv::Mat Grown(const cv::Mat& hole, int radius, cv::MorphShapes shape)
+// `box` widened by `by` on each side, within a frame of `size`.
+cv::Rect Widened(const cv::Rect& box, int by, cv::Size size)
 {
-    cv::Mat grown(hole.size(), CV_8U, cv::Scalar(0));
-    const cv::Rect box = cv::boundingRect(hole);
-    if (box.empty())
-        return grown;
-    const cv::Rect around = cv::Rect(box.x - radius, box.y - radius, box.width + 2 * radius, box.height + 2 * radius) &
-                            cv::Rect(0, 0, hole.cols, hole.rows);
-    cv::Mat part = grown(around);
-    cv::dilate(hole(around), part, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
+    return cv::Rect(box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by) & cv::Rect(cv::Point(), size);
+}
+
+// `mask` grown by `radius` with a kernel of `shape`; nothing grows in from past its edges.
+cv::Mat Grown(const cv::Mat& mask, int radius, cv::MorphShapes shape)
+{
+    cv::Mat grown;
+    cv::dilate(mask, grown, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
     return grown;
 }
 
-std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most)
+// At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
+std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
 {
     std::vector<cv::Point> all;
     cv::findNonZero(mask, all);
-    if (all.size() <= most)
-        return all;
     std::vector<cv::Point> some;
-    some.reserve(most);
-    const double step = double(all.size()) / double(most);
-    for (std::size_t i = 0; i < most; ++i)
-        some.push_back(all[std::size_t(double(i) * step)]);
+    some.reserve(std::min(most, all.size()));
+    const double step = all.size() <= most ? 1.0 : double(all.size()) / double(most);
+    for (std::size_t i = 0; i < std::min(most, all.size()); ++i)
+        some.push_back(all[std::size_t(double(i) * step)] + origin);
     return some;
 }
 
@@ -64,16 +62,160 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
-// Scores the pieces of the hole's shape at an offset from it: how far their surroundings lie
-// from the hole's, plus how much more they vary inside than the hole's surroundings do and how
+// The largest number of surfaces a ring is split into: skin, hair and the background behind them.
+constexpr std::size_t kMostSurfaces = 3;
+
+// The two means of a two-means clustering of `colours`, started from their darker and lighter
+// halves, when they lie far enough apart to be two surfaces (skin and hair, skin and lip; a
+// gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
+// `labels` tells which colour went with which.
+bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Vec3f (&tone)[2], cv::Mat& labels)
+{
+    // RGB units between two surfaces' mean tones.
+    constexpr float kApart = 60.0f;
+    least = std::max<std::size_t>(least, 1);
+    if (colours.size() < 2 * least)
+        return false;
+    std::vector<float> lumas;
+    lumas.reserve(colours.size());
+    for (const cv::Vec3f& c : colours)
+        lumas.push_back(0.114f * c[0] + 0.587f * c[1] + 0.299f * c[2]);
+    std::vector<float> sorted = lumas;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const float median = sorted[sorted.size() / 2];
+    labels.create(int(colours.size()), 1, CV_32S);
+    for (std::size_t i = 0; i < lumas.size(); ++i)
+        labels.at<int>(int(i)) = lumas[i] > median ? 1 : 0;
+    const cv::Mat samples(int(colours.size()), 3, CV_32F, const_cast<cv::Vec3f*>(colours.data()));
+    cv::Mat centres;
+    cv::kmeans(samples, 2, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
+               cv::KMEANS_USE_INITIAL_LABELS, centres);
+    const std::size_t second = std::size_t(cv::countNonZero(labels));
+    if (second < least || colours.size() - second < least)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        tone[k] = centres.at<cv::Vec3f>(k);
+    const cv::Vec3f axis = tone[1] - tone[0];
+    return axis.dot(axis) >= kApart * kApart;
+}
+
+// The mean tones of the surfaces a ring of `colours` runs over: one, or up to kMostSurfaces
+// when it crosses from one to another, each of at least a tenth of the ring.
+std::vector<cv::Vec3f> SurfaceTones(const std::vector<cv::Vec3f>& colours)
+{
+    const std::size_t least = colours.size() / 10;
+    std::vector<std::vector<cv::Vec3f>> groups{colours};
+    std::vector<cv::Vec3f> tones{cv::Vec3f()};
+    for (std::size_t g = 0; g < groups.size();) {
+        cv::Vec3f two[2];
+        cv::Mat labels;
+        if (groups.size() == kMostSurfaces || !SplitInTwo(groups[g], least, two, labels)) {
+            cv::Vec3f sum;
+            for (const cv::Vec3f& c : groups[g])
+                sum += c;
+            tones[g] = sum / float(std::max<std::size_t>(groups[g].size(), 1));
+            ++g;
+            continue;
+        }
+        std::vector<cv::Vec3f> parts[2];
+        for (std::size_t i = 0; i < groups[g].size(); ++i)
+            parts[labels.at<int>(int(i))].push_back(groups[g][i]);
+        groups[g] = std::move(parts[0]);
+        groups.push_back(std::move(parts[1]));
+        tones.emplace_back();
+    }
+    return tones;
+}
+
+// One side of a hole, the ring around it that it is healed from and its weight in the hole, as
+// matrices of a part of the frame. Where sides meet, each reaches a little into the other and
+// their weights fall off across the seam, so that two surfaces meet as softly as on the photo.
+struct Side
+{
+    cv::Mat hole, ring;
+    cv::Mat weight; // CV_32F, 1 well inside the side, 0 past its reach into another; empty: 1
+};
+
+// The hole split by the surfaces of its ring: where the ring runs over several (a blemish on the
+// hairline, on the edge of the lips), each pixel of the hole goes with the surface of the ring
+// nearest to it, so that skin is healed from skin and hair from hair; else the hole is one side.
+std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
+{
+    std::vector<cv::Point> points;
+    cv::findNonZero(ring, points);
+    std::vector<cv::Vec3f> colours;
+    const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
+    for (std::size_t i = 0; i < points.size(); i += step) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
+        colours.emplace_back(v[0], v[1], v[2]);
+    }
+    const std::vector<cv::Vec3f> tones = SurfaceTones(colours);
+    if (tones.size() < 2)
+        return {{hole, ring, {}}};
+    // Each ring pixel by its tone, then by the tone most of the ring around it has, so a strand of
+    // light hair is not skin.
+    std::vector<cv::Mat> shares;
+    for (std::size_t k = 0; k < tones.size(); ++k)
+        shares.emplace_back(ring.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        const cv::Vec3f c(v[0], v[1], v[2]);
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < tones.size(); ++k)
+            if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
+                nearest = k;
+        shares[nearest].at<std::uint8_t>(p) = 255;
+    }
+    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
+    for (cv::Mat& share : shares)
+        cv::blur(share, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    cv::Mat largest = shares[0].clone(), surface(ring.size(), CV_8U, cv::Scalar(0));
+    for (std::size_t k = 1; k < shares.size(); ++k) {
+        surface.setTo(cv::Scalar(double(k)), shares[k] > largest);
+        largest = cv::max(largest, shares[k]);
+    }
+    // Each hole pixel by its distance to each surface's part of the ring.
+    std::vector<Side> sides;
+    std::vector<cv::Mat> distances;
+    for (std::size_t k = 0; k < tones.size(); ++k) {
+        Side s;
+        s.ring = ring & (surface == double(k));
+        if (!cv::countNonZero(s.ring))
+            continue;
+        distances.emplace_back();
+        cv::distanceTransform(~s.ring, distances.back(), cv::DIST_L2, cv::DIST_MASK_3);
+        sides.push_back(std::move(s));
+    }
+    if (sides.size() < 2)
+        return {{hole, ring, {}}};
+    cv::Mat nearest = distances[0].clone();
+    for (const cv::Mat& d : distances)
+        nearest = cv::min(nearest, d);
+    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one.
+    const float reach = float(std::max(1, side / 64));
+    std::vector<Side> reached;
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        sides[k].hole = hole & (distances[k] < nearest + reach);
+        if (!cv::countNonZero(sides[k].hole))
+            continue;
+        cv::Mat weight = 1.0f - (distances[k] - nearest) / reach;
+        sides[k].weight = cv::max(weight, 0.0f);
+        reached.push_back(std::move(sides[k]));
+    }
+    if (reached.size() < 2)
+        return {{hole, ring, {}}};
+    return reached;
+}
+
+// Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
+// from the side's, plus how much more they vary inside than the side's surroundings do and how
 // far their inside's tone lies from those surroundings', made worse with the distance. Lower is
 // better.
 class PieceScore
 {
 public:
-    PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side, std::size_t samples)
-        : bgr_(bgr), ring_(PointsOf(ring, samples)), inside_(PointsOf(hole, samples)), side_(side),
-          ringTone_(ToneOf(ring_, {}))
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side)
+        : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
     {}
 
     double operator()(cv::Point offset) const
@@ -122,53 +264,53 @@ private:
     const Tone ringTone_;
 };
 
-// Adds to the piece laid into the hole the differences between the hole's border and the piece's
-// own border, spread smoothly over the hole (a harmonic membrane, by over-relaxation), so the
-// piece meets its new surroundings without a step and keeps its texture inside.
-void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
+// Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
+// the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
+// membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
+// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`; a hole pixel's
+// neighbours elsewhere (past the frame's edge, the other side of a split hole, the ring of the
+// other surface) leave the membrane free. `into` may be that part of bgr itself.
+void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::Mat& held, cv::Point offset, int side,
+           cv::Mat& into)
 {
-    const cv::Mat grown = Grown(hole, 1, cv::MORPH_CROSS);
-    const cv::Rect box = cv::boundingRect(grown);
-    const cv::Mat inside = hole(box), border = grown(box) & ~inside;
-    cv::Mat difference(box.size(), CV_32FC3, cv::Scalar::all(0));
+    cv::Mat difference(hole.size(), CV_32FC3, cv::Scalar::all(0));
+    std::vector<cv::Point> border;
+    cv::findNonZero(held, border);
     cv::Vec3f mean;
-    int count = 0;
-    for (int y = 0; y < box.height; ++y) {
-        for (int x = 0; x < box.width; ++x) {
-            if (!border.at<std::uint8_t>(y, x))
-                continue;
-            const cv::Point p(box.x + x, box.y + y);
-            const cv::Vec3b target = bgr.at<cv::Vec3b>(p), piece = bgr.at<cv::Vec3b>(p + offset);
-            cv::Vec3f& d = difference.at<cv::Vec3f>(y, x);
-            for (int c = 0; c < 3; ++c)
-                d[c] = float(target[c]) - float(piece[c]);
-            mean += d;
-            ++count;
-        }
+    for (const cv::Point& p : border) {
+        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p), piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+        for (int c = 0; c < 3; ++c)
+            d[c] = float(target[c]) - float(piece[c]);
+        mean += d;
     }
-    mean /= float(std::max(count, 1));
+    mean /= float(std::max<std::size_t>(border.size(), 1));
     std::vector<cv::Point> cells;
-    cv::findNonZero(inside, cells);
+    cv::findNonZero(hole, cells);
     for (const cv::Point& p : cells)
         difference.at<cv::Vec3f>(p) = mean;
     // Over-relaxation from a flat start needs about twice the hole's side in sweeps; on a large
     // hole a diffusion of the border's differences (Telea) starts it close, and a few sweeps
     // smooth that into the membrane.
     int iterations = 2 * side + 20;
-    if (side > kDiffusedStart) {
+    if (side > kDiffusedStart && !border.empty()) {
         std::vector<cv::Mat> planes;
         cv::split(difference, planes);
+        const cv::Mat unknown = held == 0;
         for (cv::Mat& plane : planes)
-            cv::inpaint(plane, inside, plane, 3, cv::INPAINT_TELEA);
+            cv::inpaint(plane, unknown, plane, 3, cv::INPAINT_TELEA);
         cv::merge(planes, difference);
         iterations = side / 8 + 20;
     }
-    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box,
-    // except past the frame's edge, where a hole on the edge has no border: there the membrane
-    // is free (it averages the neighbours it has).
-    std::vector<cv::Point> inner, onEdge;
+    const cv::Mat counted = hole | held;
+    const auto counts = [&](cv::Point q) {
+        return q.x >= 0 && q.y >= 0 && q.x < hole.cols && q.y < hole.rows && counted.at<std::uint8_t>(q);
+    };
+    const cv::Point steps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    std::vector<cv::Point> inner, partial;
     for (const cv::Point& p : cells)
-        (p.x > 0 && p.y > 0 && p.x + 1 < box.width && p.y + 1 < box.height ? inner : onEdge).push_back(p);
+        (std::all_of(std::begin(steps), std::end(steps), [&](cv::Point s) { return counts(p + s); }) ? inner : partial)
+            .push_back(p);
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
     for (int i = 0; i < iterations; ++i) {
         for (const cv::Point& p : inner) {
@@ -177,14 +319,13 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
                                      difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
             d += omega * (around * 0.25f - d);
         }
-        for (const cv::Point& p : onEdge) {
+        for (const cv::Point& p : partial) {
             cv::Vec3f around;
             int count = 0;
-            for (const cv::Point step : {cv::Point(0, -1), cv::Point(0, 1), cv::Point(-1, 0), cv::Point(1, 0)}) {
-                const cv::Point q = p + step;
-                if (q.x < 0 || q.y < 0 || q.x >= box.width || q.y >= box.height)
+            for (const cv::Point s : steps) {
+                if (!counts(p + s))
                     continue;
-                around += difference.at<cv::Vec3f>(q);
+                around += difference.at<cv::Vec3f>(p + s);
                 ++count;
             }
             cv::Vec3f& d = difference.at<cv::Vec3f>(p);
@@ -193,10 +334,9 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
         }
     }
     for (const cv::Point& p : cells) {
-        const cv::Point at(box.x + p.x, box.y + p.y);
-        const cv::Vec3b piece = bgr.at<cv::Vec3b>(at + offset);
+        const cv::Vec3b piece = bgr.at<cv::Vec3b>(origin + p + offset);
         const cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-        cv::Vec3b& out = bgr.at<cv::Vec3b>(at);
+        cv::Vec3b& out = into.at<cv::Vec3b>(p);
         for (int c = 0; c < 3; ++c)
             out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
     }
@@ -205,17 +345,18 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
 // The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
 // colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
 // not cross gets a membrane that paints colours found nowhere around the hole.
-double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side)
 {
     constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
     const int width = std::clamp(side / 4, 4, 16);
-    cv::Mat ring = Grown(hole, width, cv::MORPH_ELLIPSE);
-    ring &= ~hole;
+    const cv::Rect part = Widened(holeBox, width, bgr.size());
+    const cv::Mat inPart = hole(part);
+    const cv::Mat ring = Grown(inPart, width, cv::MORPH_ELLIPSE) & ~inPart;
     const auto index = [](int b, int g, int r) {
         return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
     };
     std::vector<std::uint8_t> seen(std::size_t(kCells) * kCells * kCells, 0);
-    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples)) {
+    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples, part.tl())) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
         seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] = 1;
     }
@@ -236,7 +377,7 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
                 }
         seen.swap(spread);
     }
-    const std::vector<cv::Point> inside = PointsOf(hole, 4 * kMostSamples);
+    const std::vector<cv::Point> inside = PointsOf(inPart, 4 * kMostSamples, part.tl());
     std::size_t foreign = 0;
     for (const cv::Point& p : inside) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
@@ -260,11 +401,14 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     if (holeBox.empty())
         return true;
     const int side = std::max(holeBox.width, holeBox.height);
-    // The surroundings the pieces are judged by: a ring of a quarter of the hole's size.
+    // The surroundings the pieces are judged by: a ring of a quarter of the hole's size, and the
+    // pixel past it that the membrane is held by; all masks are of that part of the frame.
     const int ringWidth = RingWidth(side);
-    const cv::Mat around = Grown(hole, ringWidth, cv::MORPH_ELLIPSE);
-    const cv::Mat ring = around & ~hole;
-    const cv::Rect taken = cv::boundingRect(around);
+    const cv::Rect part = Widened(holeBox, ringWidth + 1, bgr.size());
+    const cv::Mat inPart = hole(part) != 0;
+    const cv::Mat around = Grown(inPart, ringWidth, cv::MORPH_ELLIPSE);
+    const cv::Mat ring = around & ~inPart;
+    const cv::Rect taken = cv::boundingRect(around) + part.tl();
     // A piece with its ring lies inside bgr, a pixel from the edge, and apart from the hole's.
     const cv::Rect inside(1, 1, bgr.cols - 2, bgr.rows - 2);
     const int most = reach + std::max(taken.width, taken.height);
@@ -274,35 +418,68 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         const cv::Rect moved = taken + d;
         return (moved & inside) == moved;
     };
-    const PieceScore rough(bgr, hole, ring, side, kRoughSamples), exact(bgr, hole, ring, side, kMostSamples);
     const int coarse = std::max(1, side / 8);
-    cv::Point best;
-    double bestScore = std::numeric_limits<double>::infinity();
-    const auto consider = [&](const PieceScore& score, cv::Point d) {
-        if (!fits(d))
-            return;
-        const double s = score(d);
-        if (s < bestScore) {
-            bestScore = s;
-            best = d;
+    const cv::Mat before = bgr(holeBox).clone();
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
+    // One side is healed in place; several into sums weighed across their seams.
+    cv::Mat into = bgr(part), sum, weights;
+    if (sides.size() > 1) {
+        sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
+        weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
+        into = cv::Mat(part.size(), CV_8UC3);
+    }
+    for (const Side& s : sides) {
+        const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
+                               PointsOf(s.hole, kRoughSamples, part.tl()), side);
+        const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
+                               PointsOf(s.hole, kMostSamples, part.tl()), side);
+        cv::Point best;
+        double bestScore = std::numeric_limits<double>::infinity();
+        const auto consider = [&](const PieceScore& score, cv::Point d) {
+            if (!fits(d))
+                return;
+            const double value = score(d);
+            if (value < bestScore) {
+                bestScore = value;
+                best = d;
+            }
+        };
+        for (int dy = -most; dy <= most; dy += coarse)
+            for (int dx = -most; dx <= most; dx += coarse)
+                consider(rough, {dx, dy});
+        if (!std::isfinite(bestScore)) {
+            before.copyTo(bgr(holeBox), hole(holeBox));
+            return false;
         }
-    };
-    for (int dy = -most; dy <= most; dy += coarse)
-        for (int dx = -most; dx <= most; dx += coarse)
-            consider(rough, {dx, dy});
-    if (!std::isfinite(bestScore))
-        return false;
-    const cv::Point found = best;
-    bestScore = std::numeric_limits<double>::infinity();
-    for (int dy = -coarse + 1; dy < coarse; ++dy)
-        for (int dx = -coarse + 1; dx < coarse; ++dx)
-            consider(exact, found + cv::Point(dx, dy));
-    const cv::Mat before = bgr.clone();
-    Blend(bgr, hole, best, side);
+        const cv::Point found = best;
+        bestScore = std::numeric_limits<double>::infinity();
+        for (int dy = -coarse + 1; dy < coarse; ++dy)
+            for (int dx = -coarse + 1; dx < coarse; ++dx)
+                consider(exact, found + cv::Point(dx, dy));
+        // Held by the ring's pixels next to the side.
+        const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
+        Blend(bgr, part.tl(), s.hole, held, best, side, into);
+        if (sides.size() > 1) {
+            cv::Mat filled;
+            into.convertTo(filled, CV_32FC3);
+            cv::Mat weight3;
+            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+            cv::accumulateProduct(filled, weight3, sum, s.hole);
+            cv::accumulate(s.weight, weights, s.hole);
+        }
+    }
+    if (sides.size() > 1) {
+        cv::Mat weights3;
+        cv::merge(std::vector<cv::Mat>(3, weights), weights3);
+        cv::Mat mixed;
+        cv::divide(sum, weights3, mixed);
+        mixed.convertTo(mixed, CV_8UC3);
+        mixed.copyTo(bgr(part), inPart);
+    }
     // Colours the surroundings do not have: the piece does not fit, another fill takes over.
     constexpr double kMostForeign = 0.01;
-    if (ForeignShare(bgr, hole, side) > kMostForeign) {
-        before.copyTo(bgr, hole);
+    if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
+        before.copyTo(bgr(holeBox), hole(holeBox));
         return false;
     }
     return true;
