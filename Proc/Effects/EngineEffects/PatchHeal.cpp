@@ -18,9 +18,6 @@ int RingWidth(int side)
     return std::clamp(side / 4, 2, 8);
 }
 
-// The side of a hole past which its membrane starts from a diffusion of its border.
-constexpr int kDiffusedStart = 64;
-
 // Enough points of a ring or an inside to judge a piece by, whatever the hole's size; a quarter
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
@@ -218,11 +215,21 @@ public:
         : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
     {}
 
-    double operator()(cv::Point offset) const
+    // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
+    double operator()(cv::Point offset, double bound) const
     {
+        const double distance = std::hypot(offset.x, offset.y);
+        const double factor = 1.0 + distance / (4.0 * side_);
+        // The mismatch alone passes the bound once its sum passes this.
+        const double most = bound / factor * double(ring_.size());
         double mismatch = 0;
-        for (const cv::Point& p : ring_)
+        constexpr std::size_t kCheck = 32;
+        for (std::size_t i = 0; i < ring_.size(); ++i) {
+            const cv::Point& p = ring_[i];
             mismatch += Distance2(bgr_.at<cv::Vec3b>(p), bgr_.at<cv::Vec3b>(p + offset));
+            if (i % kCheck == kCheck - 1 && mismatch >= most)
+                return std::numeric_limits<double>::infinity();
+        }
         mismatch /= double(ring_.size());
         const Tone piece = ToneOf(inside_, offset);
         // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
@@ -230,8 +237,7 @@ public:
         const double structure = std::max(0.0, piece.variance - 1.5 * ringTone_.variance);
         const cv::Vec3d shift = piece.mean - ringTone_.mean;
         const double tone = shift.dot(shift);
-        const double distance = std::hypot(offset.x, offset.y);
-        return (mismatch + structure + tone) * (1.0 + distance / (4.0 * side_));
+        return (mismatch + structure + tone) * factor;
     }
 
 private:
@@ -264,6 +270,41 @@ private:
     const Tone ringTone_;
 };
 
+// Fills `values` (CV_32FC3) where `known` is 0 with a smooth spread of its values where it is
+// not: averaged down a pyramid until every place has some, then brought back up, each level
+// keeping what it knows and taking the rest from the level below (pull-push).
+void Spread(cv::Mat& values, const cv::Mat& known)
+{
+    std::vector<cv::Mat> sums(1), weights(1);
+    known.convertTo(weights[0], CV_32F, 1.0 / 255.0);
+    cv::Mat weights3;
+    cv::merge(std::vector<cv::Mat>(3, weights[0]), weights3);
+    sums[0] = values.mul(weights3);
+    while (sums.back().cols > 1 || sums.back().rows > 1) {
+        double least = 0;
+        cv::minMaxLoc(weights.back(), &least);
+        if (least > 0)
+            break;
+        const cv::Size half((sums.back().cols + 1) / 2, (sums.back().rows + 1) / 2);
+        sums.emplace_back();
+        weights.emplace_back();
+        cv::resize(sums[sums.size() - 2], sums.back(), half, 0, 0, cv::INTER_AREA);
+        cv::resize(weights[weights.size() - 2], weights.back(), half, 0, 0, cv::INTER_AREA);
+    }
+    // The coarsest level's weighted means; below it, what a level knows and the rest from the
+    // level below it, in the share it does not know.
+    cv::Mat spread;
+    cv::merge(std::vector<cv::Mat>(3, cv::max(weights.back(), 1e-6f)), weights3);
+    cv::divide(sums.back(), weights3, spread);
+    for (std::size_t level = sums.size() - 1; level-- > 0;) {
+        cv::Mat up;
+        cv::resize(spread, up, sums[level].size(), 0, 0, cv::INTER_LINEAR);
+        cv::merge(std::vector<cv::Mat>(3, 1.0f - weights[level]), weights3);
+        spread = sums[level] + up.mul(weights3);
+    }
+    spread.copyTo(values, known == 0);
+}
+
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
 // the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
 // membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
@@ -276,32 +317,19 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
     cv::Mat difference(hole.size(), CV_32FC3, cv::Scalar::all(0));
     std::vector<cv::Point> border;
     cv::findNonZero(held, border);
-    cv::Vec3f mean;
     for (const cv::Point& p : border) {
         const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p), piece = bgr.at<cv::Vec3b>(origin + p + offset);
         cv::Vec3f& d = difference.at<cv::Vec3f>(p);
         for (int c = 0; c < 3; ++c)
             d[c] = float(target[c]) - float(piece[c]);
-        mean += d;
     }
-    mean /= float(std::max<std::size_t>(border.size(), 1));
     std::vector<cv::Point> cells;
     cv::findNonZero(hole, cells);
-    for (const cv::Point& p : cells)
-        difference.at<cv::Vec3f>(p) = mean;
-    // Over-relaxation from a flat start needs about twice the hole's side in sweeps; on a large
-    // hole a diffusion of the border's differences (Telea) starts it close, and a few sweeps
-    // smooth that into the membrane.
-    int iterations = 2 * side + 20;
-    if (side > kDiffusedStart && !border.empty()) {
-        std::vector<cv::Mat> planes;
-        cv::split(difference, planes);
-        const cv::Mat unknown = held == 0;
-        for (cv::Mat& plane : planes)
-            cv::inpaint(plane, unknown, plane, 3, cv::INPAINT_TELEA);
-        cv::merge(planes, difference);
-        iterations = side / 8 + 20;
-    }
+    // Over-relaxation from a flat start needs about twice the hole's side in sweeps; from a smooth
+    // spread of the border's differences a few smooth it into the membrane.
+    if (!border.empty())
+        Spread(difference, held);
+    const int iterations = side / 4 + 20;
     const cv::Mat counted = hole | held;
     const auto counts = [&](cv::Point q) {
         return q.x >= 0 && q.y >= 0 && q.x < hole.cols && q.y < hole.rows && counted.at<std::uint8_t>(q);
@@ -438,7 +466,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         const auto consider = [&](const PieceScore& score, cv::Point d) {
             if (!fits(d))
                 return;
-            const double value = score(d);
+            const double value = score(d, bestScore);
             if (value < bestScore) {
                 bestScore = value;
                 best = d;
