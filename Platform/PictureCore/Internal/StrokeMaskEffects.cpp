@@ -87,8 +87,9 @@ boost::intrusive_ptr<Proc::IDataVideo> SoftDiscMask(const boost::intrusive_ptr<P
 
 // Inpaints the discs of `frame` on a piece of it large enough for all the effect reads (its search
 // reaches the lookup size in tenths of the discs' larger side, at least the patch size, past
-// their box, and a spot's piece lies beside it with its surroundings), and puts the piece back:
-// on a large photo a click then copies and scans the disc's neighbourhood, not the whole frame.
+// their box, and a spot's piece lies beside it with its surroundings), and puts the discs' box
+// back: on a large photo a click then scans the disc's neighbourhood, not the whole frame, and
+// copies no more of it than the effect's own result.
 boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
                                                   const boost::intrusive_ptr<const IEffectSettings>& effect,
                                                   boost::intrusive_ptr<Proc::IDataVideo> frame,
@@ -103,7 +104,7 @@ boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
         patch = int(meta->GetDouble(effect->GetSettings(), "PatchSize"));
     }
     const int side = std::max(box.width, box.height);
-    const double reach = std::max<double>(patch, std::ceil(side * std::max(0.0, lookup) / 10.0)) + 2.0 * side + 32;
+    const double reach = std::max<double>(patch, std::ceil(side * std::max(0.0, lookup) / 10.0)) + side + 32;
     if (box.empty() || !std::isfinite(reach) || reach > double(whole.width + whole.height)) {
         // The whole frame, as the effect takes it.
         frame->SetExtraAlphaPlane(0, discs.GetConstPlane(0));
@@ -123,12 +124,20 @@ boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
                         std::uint32_t(area.height));
         return view;
     };
-    boost::intrusive_ptr<Proc::IDataVideo> piece = part(*frame)->Clone(Proc::IDataVideo::CLONE_DEEP);
+    // A view: the effect writes its own result and leaves its input as it was.
+    boost::intrusive_ptr<Proc::IDataVideo> piece = part(*frame);
     piece->SetExtraAlphaPlane(0, part(discs)->GetConstPlane(0));
     const boost::intrusive_ptr<Proc::IDataVideo> filled = runner.Run({effect}, piece);
     boost::intrusive_ptr<Proc::IDataVideo> out = owned ? frame : frame->Clone(Proc::IDataVideo::CLONE_DEEP);
     out->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
-    Paste(*out, *runner.ToFormat(filled, out->GetPixFmt()), area);
+    // Only the discs' box changed: it goes back, on even edges as the piece's.
+    const cv::Point from(box.x & ~1, box.y & ~1), to((box.br().x + 1) & ~1, (box.br().y + 1) & ~1);
+    const cv::Rect changed = cv::Rect(from, to) & area;
+    const cv::Rect within = changed - area.tl();
+    boost::intrusive_ptr<Proc::IDataVideo> result = filled->Clone(Proc::IDataVideo::CLONE_VIEW);
+    result->SetRegion(std::uint32_t(within.x), std::uint32_t(within.y), std::uint32_t(within.width),
+                      std::uint32_t(within.height));
+    Paste(*out, *runner.ToFormat(result, out->GetPixFmt()), changed);
     return out;
 }
 
