@@ -335,30 +335,49 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
         return q.x >= 0 && q.y >= 0 && q.x < hole.cols && q.y < hole.rows && counted.at<std::uint8_t>(q);
     };
     const cv::Point steps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
-    std::vector<cv::Point> inner, partial;
-    for (const cv::Point& p : cells)
-        (std::all_of(std::begin(steps), std::end(steps), [&](cv::Point s) { return counts(p + s); }) ? inner : partial)
-            .push_back(p);
+    // The cells with all four neighbours counted, as runs along their rows walked through the
+    // rows' floats; the others with the neighbours they have.
+    struct Run
+    {
+        int y, from, to;
+    };
+    struct Edge
+    {
+        cv::Point at;
+        int count;
+        cv::Point next[4];
+    };
+    std::vector<Run> runs;
+    std::vector<Edge> edges;
+    for (const cv::Point& p : cells) {
+        Edge e{p, 0, {}};
+        for (const cv::Point step : steps)
+            if (counts(p + step))
+                e.next[e.count++] = p + step;
+        if (e.count < 4)
+            edges.push_back(e);
+        else if (!runs.empty() && runs.back().y == p.y && runs.back().to == p.x)
+            ++runs.back().to;
+        else
+            runs.push_back({p.y, p.x, p.x + 1});
+    }
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
     for (int i = 0; i < iterations; ++i) {
-        for (const cv::Point& p : inner) {
-            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-            const cv::Vec3f around = difference.at<cv::Vec3f>(p.y - 1, p.x) + difference.at<cv::Vec3f>(p.y + 1, p.x) +
-                                     difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
-            d += omega * (around * 0.25f - d);
+        for (const Run& run : runs) {
+            float* row = difference.ptr<float>(run.y);
+            const float* up = difference.ptr<float>(run.y - 1);
+            const float* down = difference.ptr<float>(run.y + 1);
+            for (int k = 3 * run.from; k < 3 * run.to; ++k)
+                row[k] += omega * ((up[k] + down[k] + row[k - 3] + row[k + 3]) * 0.25f - row[k]);
         }
-        for (const cv::Point& p : partial) {
+        for (const Edge& e : edges) {
+            if (!e.count)
+                continue;
             cv::Vec3f around;
-            int count = 0;
-            for (const cv::Point s : steps) {
-                if (!counts(p + s))
-                    continue;
-                around += difference.at<cv::Vec3f>(p + s);
-                ++count;
-            }
-            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-            if (count > 0)
-                d += omega * (around / float(count) - d);
+            for (int k = 0; k < e.count; ++k)
+                around += difference.at<cv::Vec3f>(e.next[k]);
+            cv::Vec3f& d = difference.at<cv::Vec3f>(e.at);
+            d += omega * (around / float(e.count) - d);
         }
     }
     for (const cv::Point& p : cells) {
