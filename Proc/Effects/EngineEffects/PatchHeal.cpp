@@ -362,13 +362,16 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
             runs.push_back({p.y, p.x, p.x + 1});
     }
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
+    const float keep = 1.0f - omega, quarter = 0.25f * omega;
     for (int i = 0; i < iterations; ++i) {
         for (const Run& run : runs) {
             float* row = difference.ptr<float>(run.y);
             const float* up = difference.ptr<float>(run.y - 1);
             const float* down = difference.ptr<float>(run.y + 1);
+            // Only the left neighbour is new in this sweep: the rest is summed apart from it, so
+            // each value waits on one multiply and one add.
             for (int k = 3 * run.from; k < 3 * run.to; ++k)
-                row[k] += omega * ((up[k] + down[k] + row[k - 3] + row[k + 3]) * 0.25f - row[k]);
+                row[k] = (keep * row[k] + quarter * (up[k] + down[k] + row[k + 3])) + quarter * row[k - 3];
         }
         for (const Edge& e : edges) {
             if (!e.count)
