@@ -59,11 +59,9 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
-// The largest number of surfaces a ring is split into: skin, hair and the background behind them.
-constexpr std::size_t kMostSurfaces = 3;
-
-// The two means of a two-means clustering of `colours`, started from their darker and lighter
-// halves, when they lie far enough apart to be two surfaces (skin and hair, skin and lip; a
+// The two tones of a ring that runs over two surfaces: the two means of a two-means clustering of
+// `colours`, started from their darker and lighter halves, when they lie far enough apart to be
+// two surfaces (skin and hair, skin and lip; a
 // gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
 // `labels` tells which colour went with which.
 bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Vec3f (&tone)[2], cv::Mat& labels)
@@ -96,34 +94,6 @@ bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Ve
     return axis.dot(axis) >= kApart * kApart;
 }
 
-// The mean tones of the surfaces a ring of `colours` runs over: one, or up to kMostSurfaces
-// when it crosses from one to another, each of at least a tenth of the ring.
-std::vector<cv::Vec3f> SurfaceTones(const std::vector<cv::Vec3f>& colours)
-{
-    const std::size_t least = colours.size() / 10;
-    std::vector<std::vector<cv::Vec3f>> groups{colours};
-    std::vector<cv::Vec3f> tones{cv::Vec3f()};
-    for (std::size_t g = 0; g < groups.size();) {
-        cv::Vec3f two[2];
-        cv::Mat labels;
-        if (groups.size() == kMostSurfaces || !SplitInTwo(groups[g], least, two, labels)) {
-            cv::Vec3f sum;
-            for (const cv::Vec3f& c : groups[g])
-                sum += c;
-            tones[g] = sum / float(std::max<std::size_t>(groups[g].size(), 1));
-            ++g;
-            continue;
-        }
-        std::vector<cv::Vec3f> parts[2];
-        for (std::size_t i = 0; i < groups[g].size(); ++i)
-            parts[labels.at<int>(int(i))].push_back(groups[g][i]);
-        groups[g] = std::move(parts[0]);
-        groups.push_back(std::move(parts[1]));
-        tones.emplace_back();
-    }
-    return tones;
-}
-
 // One side of a hole, the ring around it that it is healed from and its weight in the hole, as
 // matrices of a part of the frame. Where sides meet, each reaches a little into the other and
 // their weights fall off across the seam, so that two surfaces meet as softly as on the photo.
@@ -133,9 +103,12 @@ struct Side
     cv::Mat weight; // CV_32F, 1 well inside the side, 0 past its reach into another; empty: 1
 };
 
-// The hole split by the surfaces of its ring: where the ring runs over several (a blemish on the
+// The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
 // hairline, on the edge of the lips), each pixel of the hole goes with the surface of the ring
 // nearest to it, so that skin is healed from skin and hair from hair; else the hole is one side.
+// Each surface is the one arc of the ring it holds most of, at least a fifth of the ring: the
+// rest of its colour (an eye's corner in the skin, a light strand in the hair) holds neither
+// side, so it is carried into the hole by neither.
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
     std::vector<cv::Point> points;
@@ -146,62 +119,56 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
         colours.emplace_back(v[0], v[1], v[2]);
     }
-    const std::vector<cv::Vec3f> tones = SurfaceTones(colours);
-    if (tones.size() < 2)
+    cv::Vec3f tones[2];
+    cv::Mat labels;
+    if (!SplitInTwo(colours, colours.size() / 10, tones, labels))
         return {{hole, ring, {}}};
-    // Each ring pixel by its tone, then by the tone most of the ring around it has, so a strand of
-    // light hair is not skin.
-    std::vector<cv::Mat> shares;
-    for (std::size_t k = 0; k < tones.size(); ++k)
-        shares.emplace_back(ring.size(), CV_8U, cv::Scalar(0));
+    // Each ring pixel by its tone, then by the tone most of the ring around it has.
+    cv::Mat second(ring.size(), CV_8U, cv::Scalar(0));
     for (const cv::Point& p : points) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
         const cv::Vec3f c(v[0], v[1], v[2]);
-        std::size_t nearest = 0;
-        for (std::size_t k = 1; k < tones.size(); ++k)
-            if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
-                nearest = k;
-        shares[nearest].at<std::uint8_t>(p) = 255;
+        if ((c - tones[1]).dot(c - tones[1]) < (c - tones[0]).dot(c - tones[0]))
+            second.at<std::uint8_t>(p) = 255;
     }
     const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
-    for (cv::Mat& share : shares)
-        cv::blur(share, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    cv::Mat largest = shares[0].clone(), surface(ring.size(), CV_8U, cv::Scalar(0));
-    for (std::size_t k = 1; k < shares.size(); ++k) {
-        surface.setTo(cv::Scalar(double(k)), shares[k] > largest);
-        largest = cv::max(largest, shares[k]);
-    }
-    // Each hole pixel by its distance to each surface's part of the ring.
+    cv::Mat share, all;
+    cv::blur(second, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    cv::blur(ring, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    share.convertTo(share, CV_16U, 2);
+    all.convertTo(all, CV_16U);
+    const cv::Mat ofSecond = ring & (share > all);
+    const cv::Mat surfaces[2] = {ring & ~ofSecond, ofSecond};
+    // Each hole pixel by its distance to each surface's arc.
+    const double least = 0.2 * double(points.size());
     std::vector<Side> sides;
     std::vector<cv::Mat> distances;
-    for (std::size_t k = 0; k < tones.size(); ++k) {
+    for (const cv::Mat& surface : surfaces) {
+        cv::Mat arcs, stats, centres;
+        const int count = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
+        int largest = 0;
+        for (int k = 1; k < count; ++k)
+            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+                largest = k;
+        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
+            return {{hole, ring, {}}};
         Side s;
-        s.ring = ring & (surface == double(k));
-        if (!cv::countNonZero(s.ring))
-            continue;
+        s.ring = arcs == largest;
         distances.emplace_back();
         cv::distanceTransform(~s.ring, distances.back(), cv::DIST_L2, cv::DIST_MASK_3);
         sides.push_back(std::move(s));
     }
-    if (sides.size() < 2)
-        return {{hole, ring, {}}};
-    cv::Mat nearest = distances[0].clone();
-    for (const cv::Mat& d : distances)
-        nearest = cv::min(nearest, d);
+    const cv::Mat nearest = cv::min(distances[0], distances[1]);
     // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one.
     const float reach = float(std::max(1, side / 64));
-    std::vector<Side> reached;
     for (std::size_t k = 0; k < sides.size(); ++k) {
         sides[k].hole = hole & (distances[k] < nearest + reach);
         if (!cv::countNonZero(sides[k].hole))
-            continue;
+            return {{hole, ring, {}}};
         cv::Mat weight = 1.0f - (distances[k] - nearest) / reach;
         sides[k].weight = cv::max(weight, 0.0f);
-        reached.push_back(std::move(sides[k]));
     }
-    if (reached.size() < 2)
-        return {{hole, ring, {}}};
-    return reached;
+    return sides;
 }
 
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
@@ -470,69 +437,76 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
-    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
-    // One side is healed in place; several into sums weighed across their seams.
-    cv::Mat into = bgr(part), sum, weights;
-    if (sides.size() > 1) {
-        sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
-        weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
-        into = cv::Mat(part.size(), CV_8UC3);
-    }
-    for (const Side& s : sides) {
-        const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
-                               PointsOf(s.hole, kRoughSamples, part.tl()), side);
-        const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
-                               PointsOf(s.hole, kMostSamples, part.tl()), side);
-        cv::Point best;
-        double bestScore = std::numeric_limits<double>::infinity();
-        const auto consider = [&](const PieceScore& score, cv::Point d) {
-            if (!fits(d))
-                return;
-            const double value = score(d, bestScore);
-            if (value < bestScore) {
-                bestScore = value;
-                best = d;
+    // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
+    // no piece or the whole brings in colours the surroundings do not have.
+    const auto heal = [&](const std::vector<Side>& sides) {
+        // One side is healed in place; several into sums weighed across their seams.
+        cv::Mat into = bgr(part), sum, weights;
+        if (sides.size() > 1) {
+            sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
+            weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
+            into = cv::Mat(part.size(), CV_8UC3);
+        }
+        for (const Side& s : sides) {
+            const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side);
+            const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side);
+            cv::Point best;
+            double bestScore = std::numeric_limits<double>::infinity();
+            const auto consider = [&](const PieceScore& score, cv::Point d) {
+                if (!fits(d))
+                    return;
+                const double value = score(d, bestScore);
+                if (value < bestScore) {
+                    bestScore = value;
+                    best = d;
+                }
+            };
+            for (int dy = -most; dy <= most; dy += coarse)
+                for (int dx = -most; dx <= most; dx += coarse)
+                    consider(rough, {dx, dy});
+            if (!std::isfinite(bestScore)) {
+                before.copyTo(bgr(holeBox), hole(holeBox));
+                return false;
             }
-        };
-        for (int dy = -most; dy <= most; dy += coarse)
-            for (int dx = -most; dx <= most; dx += coarse)
-                consider(rough, {dx, dy});
-        if (!std::isfinite(bestScore)) {
+            const cv::Point found = best;
+            bestScore = std::numeric_limits<double>::infinity();
+            for (int dy = -coarse + 1; dy < coarse; ++dy)
+                for (int dx = -coarse + 1; dx < coarse; ++dx)
+                    consider(exact, found + cv::Point(dx, dy));
+            // Held by the ring's pixels next to the side.
+            const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
+            Blend(bgr, part.tl(), s.hole, held, best, side, into);
+            if (sides.size() > 1) {
+                cv::Mat filled, weight3;
+                into.convertTo(filled, CV_32FC3);
+                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+                cv::accumulateProduct(filled, weight3, sum, s.hole);
+                cv::accumulate(s.weight, weights, s.hole);
+            }
+        }
+        if (sides.size() > 1) {
+            cv::Mat weights3, mixed;
+            cv::merge(std::vector<cv::Mat>(3, weights), weights3);
+            cv::divide(sum, weights3, mixed);
+            mixed.convertTo(mixed, CV_8UC3);
+            mixed.copyTo(bgr(part), inPart);
+        }
+        // Colours the surroundings do not have: the piece does not fit.
+        constexpr double kMostForeign = 0.01;
+        if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
             before.copyTo(bgr(holeBox), hole(holeBox));
             return false;
         }
-        const cv::Point found = best;
-        bestScore = std::numeric_limits<double>::infinity();
-        for (int dy = -coarse + 1; dy < coarse; ++dy)
-            for (int dx = -coarse + 1; dx < coarse; ++dx)
-                consider(exact, found + cv::Point(dx, dy));
-        // Held by the ring's pixels next to the side.
-        const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-        Blend(bgr, part.tl(), s.hole, held, best, side, into);
-        if (sides.size() > 1) {
-            cv::Mat filled;
-            into.convertTo(filled, CV_32FC3);
-            cv::Mat weight3;
-            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
-            cv::accumulateProduct(filled, weight3, sum, s.hole);
-            cv::accumulate(s.weight, weights, s.hole);
-        }
-    }
-    if (sides.size() > 1) {
-        cv::Mat weights3;
-        cv::merge(std::vector<cv::Mat>(3, weights), weights3);
-        cv::Mat mixed;
-        cv::divide(sum, weights3, mixed);
-        mixed.convertTo(mixed, CV_8UC3);
-        mixed.copyTo(bgr(part), inPart);
-    }
-    // Colours the surroundings do not have: the piece does not fit, another fill takes over.
-    constexpr double kMostForeign = 0.01;
-    if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
-        before.copyTo(bgr(holeBox), hole(holeBox));
-        return false;
-    }
-    return true;
+        return true;
+    };
+    // A hole over two surfaces heals each from its own; when that does not fit, the hole is healed
+    // whole, and when that does not either, another fill takes over.
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
+    if (sides.size() > 1 && heal(sides))
+        return true;
+    return heal({{inPart, ring, {}}});
 }
 
 } // namespace Zantro::Proc::PlatformEffects
