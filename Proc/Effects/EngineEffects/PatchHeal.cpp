@@ -103,6 +103,41 @@ struct Side
     cv::Mat weight; // CV_32F, 1 well inside the side, 0 past its reach into another; empty: 1
 };
 
+// Fills `values` (CV_32FC3) where `known` is 0 with a smooth spread of its values where it is
+// not: averaged down a pyramid until every place has some, then brought back up, each level
+// keeping what it knows and taking the rest from the level below (pull-push).
+void Spread(cv::Mat& values, const cv::Mat& known)
+{
+    std::vector<cv::Mat> sums(1), weights(1);
+    known.convertTo(weights[0], CV_32F, 1.0 / 255.0);
+    cv::Mat weights3;
+    cv::merge(std::vector<cv::Mat>(3, weights[0]), weights3);
+    sums[0] = values.mul(weights3);
+    while (sums.back().cols > 1 || sums.back().rows > 1) {
+        double least = 0;
+        cv::minMaxLoc(weights.back(), &least);
+        if (least > 0)
+            break;
+        const cv::Size half((sums.back().cols + 1) / 2, (sums.back().rows + 1) / 2);
+        sums.emplace_back();
+        weights.emplace_back();
+        cv::resize(sums[sums.size() - 2], sums.back(), half, 0, 0, cv::INTER_AREA);
+        cv::resize(weights[weights.size() - 2], weights.back(), half, 0, 0, cv::INTER_AREA);
+    }
+    // The coarsest level's weighted means; below it, what a level knows and the rest from the
+    // level below it, in the share it does not know.
+    cv::Mat spread;
+    cv::merge(std::vector<cv::Mat>(3, cv::max(weights.back(), 1e-6f)), weights3);
+    cv::divide(sums.back(), weights3, spread);
+    for (std::size_t level = sums.size() - 1; level-- > 0;) {
+        cv::Mat up;
+        cv::resize(spread, up, sums[level].size(), 0, 0, cv::INTER_LINEAR);
+        cv::merge(std::vector<cv::Mat>(3, 1.0f - weights[level]), weights3);
+        spread = sums[level] + up.mul(weights3);
+    }
+    spread.copyTo(values, known == 0);
+}
+
 // The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
 // hairline, on the edge of the lips), each pixel of the hole goes with the surface of the ring
 // nearest to it, so that skin is healed from skin and hair from hair; else the hole is one side.
@@ -137,12 +172,11 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     cv::blur(ring, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
     share.convertTo(share, CV_16U, 2);
     all.convertTo(all, CV_16U);
-    const cv::Mat ofSecond = ring & (share > all);
-    const cv::Mat surfaces[2] = {ring & ~ofSecond, ofSecond};
-    // Each hole pixel by its distance to each surface's arc.
+    const cv::Mat secondTone = ring & (share > all);
+    const cv::Mat surfaces[2] = {ring & ~secondTone, secondTone};
+    // Each surface by its one long arc.
     const double least = 0.2 * double(points.size());
     std::vector<Side> sides;
-    std::vector<cv::Mat> distances;
     for (const cv::Mat& surface : surfaces) {
         cv::Mat arcs, stats, centres;
         const int count = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
@@ -152,22 +186,29 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
                 largest = k;
         if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
             return {{hole, ring, {}}};
-        Side s;
-        s.ring = arcs == largest;
-        distances.emplace_back();
-        cv::distanceTransform(~s.ring, distances.back(), cv::DIST_L2, cv::DIST_MASK_3);
-        sides.push_back(std::move(s));
+        sides.push_back({hole, arcs == largest, {}});
     }
-    const cv::Mat nearest = cv::min(distances[0], distances[1]);
-    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one.
+    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
+    // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
+    // wedge to the disc's middle.
+    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0)), first;
+    marks.setTo(cv::Scalar::all(1), sides[0].ring);
+    Spread(marks, sides[0].ring | sides[1].ring);
+    cv::extractChannel(marks, first, 0);
+    const cv::Mat ofFirst = hole & (first >= 0.5f), ofSecond = hole & ~ofFirst;
+    if (!cv::countNonZero(ofFirst) || !cv::countNonZero(ofSecond))
+        return {{hole, ring, {}}};
+    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
+    // the two weights add up to 1.
     const float reach = float(std::max(1, side / 64));
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-        sides[k].hole = hole & (distances[k] < nearest + reach);
-        if (!cv::countNonZero(sides[k].hole))
-            return {{hole, ring, {}}};
-        cv::Mat weight = 1.0f - (distances[k] - nearest) / reach;
-        sides[k].weight = cv::max(weight, 0.0f);
-    }
+    cv::Mat toFirst, toSecond;
+    cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
+    const cv::Mat weight = (toSecond - toFirst) / (2.0f * reach) + 0.5f;
+    sides[0].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+    sides[1].weight = 1.0f - sides[0].weight;
+    for (Side& s : sides)
+        s.hole = hole & (s.weight > 0.0f);
     return sides;
 }
 
@@ -236,41 +277,6 @@ private:
     const int side_;
     const Tone ringTone_;
 };
-
-// Fills `values` (CV_32FC3) where `known` is 0 with a smooth spread of its values where it is
-// not: averaged down a pyramid until every place has some, then brought back up, each level
-// keeping what it knows and taking the rest from the level below (pull-push).
-void Spread(cv::Mat& values, const cv::Mat& known)
-{
-    std::vector<cv::Mat> sums(1), weights(1);
-    known.convertTo(weights[0], CV_32F, 1.0 / 255.0);
-    cv::Mat weights3;
-    cv::merge(std::vector<cv::Mat>(3, weights[0]), weights3);
-    sums[0] = values.mul(weights3);
-    while (sums.back().cols > 1 || sums.back().rows > 1) {
-        double least = 0;
-        cv::minMaxLoc(weights.back(), &least);
-        if (least > 0)
-            break;
-        const cv::Size half((sums.back().cols + 1) / 2, (sums.back().rows + 1) / 2);
-        sums.emplace_back();
-        weights.emplace_back();
-        cv::resize(sums[sums.size() - 2], sums.back(), half, 0, 0, cv::INTER_AREA);
-        cv::resize(weights[weights.size() - 2], weights.back(), half, 0, 0, cv::INTER_AREA);
-    }
-    // The coarsest level's weighted means; below it, what a level knows and the rest from the
-    // level below it, in the share it does not know.
-    cv::Mat spread;
-    cv::merge(std::vector<cv::Mat>(3, cv::max(weights.back(), 1e-6f)), weights3);
-    cv::divide(sums.back(), weights3, spread);
-    for (std::size_t level = sums.size() - 1; level-- > 0;) {
-        cv::Mat up;
-        cv::resize(spread, up, sums[level].size(), 0, 0, cv::INTER_LINEAR);
-        cv::merge(std::vector<cv::Mat>(3, 1.0f - weights[level]), weights3);
-        spread = sums[level] + up.mul(weights3);
-    }
-    spread.copyTo(values, known == 0);
-}
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
 // the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
