@@ -141,8 +141,8 @@ void Spread(cv::Mat& values, const cv::Mat& known)
 // The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
 // hairline, on the edge of the lips), each pixel of the hole goes with the surface of the ring
 // nearest to it, so that skin is healed from skin and hair from hair; else the hole is one side.
-// Each surface is the one arc of the ring it holds most of, at least a fifth of the ring: the
-// rest of its colour (an eye's corner in the skin, a light strand in the hair) holds neither
+// Each surface is the one arc of the ring it holds most of, at least a fifth of the ring, and the
+// two hold nearly all of it: the rest of their colours (a light strand in the hair) holds neither
 // side, so it is carried into the hole by neither.
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
@@ -186,8 +186,12 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
                 largest = k;
         if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
             return {{hole, ring, {}}};
-        sides.push_back({hole, arcs == largest, {}});
+        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
     }
+    // A ring broken into many pieces (the corner of an eye, a nostril, a third surface) is not two
+    // surfaces meeting along a line.
+    if (double(cv::countNonZero(sides[0].ring) + cv::countNonZero(sides[1].ring)) < 0.9 * double(points.size()))
+        return {{hole, ring, {}}};
     // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
     // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
     // wedge to the disc's middle.
