@@ -192,6 +192,14 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // surfaces meeting along a line.
     if (double(cv::countNonZero(sides[0].ring) + cv::countNonZero(sides[1].ring)) < 0.9 * double(points.size()))
         return {{hole, ring, {}}};
+    // The rest goes with the nearer arc, so that the whole ring holds the sides and no side's fill
+    // meets the photo with a step.
+    cv::Mat toFirstArc, toSecondArc;
+    cv::distanceTransform(~sides[0].ring, toFirstArc, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~sides[1].ring, toSecondArc, cv::DIST_L2, cv::DIST_MASK_3);
+    const cv::Mat rest = ring & ~(sides[0].ring | sides[1].ring);
+    sides[0].ring |= rest & (toFirstArc <= toSecondArc);
+    sides[1].ring |= rest & (toSecondArc < toFirstArc);
     // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
     // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
     // wedge to the disc's middle.
