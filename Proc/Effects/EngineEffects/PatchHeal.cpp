@@ -139,11 +139,10 @@ void Spread(cv::Mat& values, const cv::Mat& known)
 }
 
 // The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
-// hairline, on the edge of the lips), each pixel of the hole goes with the surface of the ring
-// nearest to it, so that skin is healed from skin and hair from hair; else the hole is one side.
-// Each surface is the one arc of the ring it holds most of, at least a fifth of the ring, and the
-// two hold nearly all of it: the rest of their colours (a light strand in the hair) holds neither
-// side, so it is carried into the hole by neither.
+// hairline, on the edge of the lips), the line between them runs on through the hole and each
+// side is healed from its own surface, so that skin is healed from skin and hair from hair; else
+// the hole is one side. Each surface is the one arc of the ring it holds most of, at least a fifth
+// of the ring, and the two hold nearly all of it (a light strand in the hair is hair).
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
     std::vector<cv::Point> points;
