@@ -17,8 +17,14 @@ struct Pair
 };
 
 const Pair kPairs[] = {
-    {"BM_EngineBlemishClick", "BM_TeleaOnFrame", "blemish click / cv::inpaint (Telea) on the frame", 3.0},
-    {"BM_EngineBlemishClick", "BM_TeleaOnPatch", "blemish click / cv::inpaint (Telea) on the patch", 3.0},
+    {"BM_EngineBlemishClick/60", "BM_TeleaOnFrame/60", "blemish click, brush 60 / cv::inpaint (Telea) on the frame",
+     3.0},
+    {"BM_EngineBlemishClick/60", "BM_TeleaOnPatch/60", "blemish click, brush 60 / cv::inpaint (Telea) on the patch",
+     3.0},
+    {"BM_EngineBlemishClick/315", "BM_TeleaOnPatch/315", "blemish click, brush 315 / cv::inpaint (Telea) on the patch",
+     3.0},
+    {"BM_InpaintEffectAlone/60", "BM_TeleaOnPatch/60", "inpainting effect, brush 60 / cv::inpaint (Telea) on the patch",
+     3.0},
     {"BM_EngineSkinIntensityStep", "BM_AddWeighted/4000/3000", "skin intensity step / cv::addWeighted", 1.5},
     {"BM_EngineSkinIntensityChange", "BM_AddWeighted/6000/4000", "skin intensity change (24 MP) / cv::addWeighted",
      3.0},

@@ -1,8 +1,9 @@
-// A blemish click of the retouch tool at brush 60 on a 24-megapixel photo: the engine's
+// A blemish click of the retouch tool on the astronaut's cheek, the photo scaled to 24 megapixels,
+// at brush 60 and at brush 315 (a brush of 50 screen pixels at 15 % zoom): the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
-// same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole
-// frame (a new picture, as the click's history state is) and once over the patch the engine
-// searches (the disc's box widened by the lookup size). Compare the engine's time with Telea's.
+// same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
+// (a new picture, as the click's history state is) and once over the patch the engine searches
+// (the disc's box widened by the lookup size). Compare the engine's time with Telea's.
 
 #include "RetouchBenchPhoto.h"
 
@@ -16,10 +17,12 @@
 
 #include <benchmark/benchmark.h>
 #include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -27,9 +30,8 @@ using namespace Zantro::PictureCore;
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
-constexpr int kBrush = 60;
-constexpr int kRadius = (kBrush - 1) / 2;
-const cv::Point kAt(3000, 2000);
+// The cheek below her right eye, on the photo of 512 x 512, stretched to the camera's 3:2 frame.
+const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -39,17 +41,45 @@ Proc::SettingsEffectInpaint Inpaint()
     return inpaint;
 }
 
+int RadiusOf(const benchmark::State& state)
+{
+    return (int(state.range(0)) - 1) / 2;
+}
+
+// The photo as the engine holds it once opened: BGRA.
+boost::intrusive_ptr<Proc::IDataVideo> Photo()
+{
+    Bench::StartRetouchEngine();
+    const cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+    if (photo.empty())
+        throw std::runtime_error("astronaut.png is not readable");
+    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGRA,
+                                                                                   Conf::FrameInfo(kWidth, kHeight));
+    const Proc::PlaneWritable plane = frame->GetPlane(0);
+    cv::Mat scaled;
+    cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+    cv::cvtColor(scaled, cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())),
+                 cv::COLOR_BGR2BGRA);
+    return frame;
+}
+
 // The disc on a black mask of the frame's size.
-cv::Mat Disc()
+cv::Mat Disc(int radius)
 {
     cv::Mat disc(kHeight, kWidth, CV_8U, cv::Scalar(0));
-    cv::circle(disc, kAt, kRadius, cv::Scalar(255), cv::FILLED);
+    cv::circle(disc, kAt, radius, cv::Scalar(255), cv::FILLED);
     return disc;
 }
 
 void BM_EngineBlemishClick(benchmark::State& state)
 {
-    auto core = Bench::RetouchCore(kWidth, kHeight, kBrush, 0);
+    PictureCore::IPictureCore::Initializer init;
+    init.frame = Photo();
+    auto core = PictureCore::IPictureCore::Create(init);
+    PictureCore::SettingsBrush brush;
+    brush.SetSize(unsigned(state.range(0)));
+    brush.SetSmooth(0);
+    core->SetBrushSettings(brush);
     auto painter = SettingsPainterEffectBrush::Create();
     painter->SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH);
     painter->SetPresetName("blemish");
@@ -61,15 +91,15 @@ void BM_EngineBlemishClick(benchmark::State& state)
         core->CancelPaint(0);
     }
 }
-BENCHMARK(BM_EngineBlemishClick)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClick)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
-    const auto photo = Bench::SkinPhoto(kWidth, kHeight);
+    const auto photo = Photo();
     auto mask = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
     const Proc::PlaneWritable plane = mask->GetPlane(0);
-    Disc().copyTo(cv::Mat(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
+    Disc(RadiusOf(state)).copyTo(cv::Mat(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
     const Proc::SettingsEffectInpaint settings = Inpaint();
     auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(settings));
@@ -80,34 +110,36 @@ void BM_InpaintEffectAlone(benchmark::State& state)
         benchmark::DoNotOptimize(frame.get());
     }
 }
-BENCHMARK(BM_InpaintEffectAlone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_InpaintEffectAlone)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Telea's fast marching over the disc, on the whole frame and its mask as the effect gets them.
 void BM_TeleaOnFrame(benchmark::State& state)
 {
     cv::Mat bgr;
-    cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight)), bgr, cv::COLOR_BGRA2BGR);
-    const cv::Mat disc = Disc();
+    cv::cvtColor(Bench::PhotoPixels(Photo()), bgr, cv::COLOR_BGRA2BGR);
+    const cv::Mat disc = Disc(RadiusOf(state));
     cv::Mat out;
     for (auto _ : state) {
         cv::inpaint(bgr, disc, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
         benchmark::DoNotOptimize(out.data);
     }
 }
-BENCHMARK(BM_TeleaOnFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TeleaOnFrame)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
 // side (and by at least the patch size), in 3 channels, and the disc within it.
 struct Patch
 {
-    Patch()
+    explicit Patch(int radius)
     {
         const Proc::SettingsEffectInpaint settings = Inpaint();
-        const int side = 2 * kRadius + 1;
+        const int side = 2 * radius + 1;
         const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
-        const cv::Rect area(kAt.x - kRadius - margin, kAt.y - kRadius - margin, side + 2 * margin, side + 2 * margin);
-        cv::cvtColor(Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight))(area), bgr, cv::COLOR_BGRA2BGR);
-        hole = Disc()(area).clone();
+        const cv::Rect area =
+            cv::Rect(kAt.x - radius - margin, kAt.y - radius - margin, side + 2 * margin, side + 2 * margin) &
+            cv::Rect(0, 0, kWidth, kHeight);
+        cv::cvtColor(Bench::PhotoPixels(Photo())(area), bgr, cv::COLOR_BGRA2BGR);
+        hole = Disc(radius)(area).clone();
     }
 
     cv::Mat bgr;
@@ -117,7 +149,7 @@ struct Patch
 // Telea's fast marching over the disc within the patch.
 void BM_TeleaOnPatch(benchmark::State& state)
 {
-    const Patch patch;
+    const Patch patch(RadiusOf(state));
     cv::Mat out;
     for (auto _ : state) {
         cv::inpaint(patch.bgr, patch.hole, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
@@ -125,6 +157,6 @@ void BM_TeleaOnPatch(benchmark::State& state)
     }
     state.counters["patch"] = patch.bgr.cols;
 }
-BENCHMARK(BM_TeleaOnPatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TeleaOnPatch)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -58,37 +58,43 @@ boost::intrusive_ptr<Proc::IDataVideo> DiscMask(const EffectRunner& runner,
 
 // The discs' mask softened by the brush's softness: full weight only a softness' share of the
 // radius inside the edge, falling smoothly to none at it, so a tone change there leaves no rim.
-boost::intrusive_ptr<Proc::IDataVideo> SoftDiscMask(const boost::intrusive_ptr<Proc::IDataVideo>& discs,
-                                                    const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes)
+// A new mask, worked out and written within the drawn box only (a new frame comes zeroed).
+boost::intrusive_ptr<const Proc::IDataVideo>
+SoftDiscMask(const EffectRunner& runner, const boost::intrusive_ptr<Proc::IDataVideo>& discs,
+             const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes, const cv::Rect& drawn)
 {
     double feather = 0;
     for (const auto& stroke : strokes)
         feather = std::max(feather, std::max(0, (int(stroke.brush.GetSize()) - 1) / 2) *
                                         std::min(100u, stroke.brush.GetSmooth()) / 100.0);
-    if (!discs || feather < 1.0)
+    if (feather < 1.0)
         return discs;
-    const Proc::PlaneWritable plane = discs->GetPlane(0);
-    const cv::Mat all(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
-                      std::size_t(plane.GetPitch()));
-    // A pixel of room on each side, so the distance reaches 0 outside the discs.
-    const cv::Rect box = cv::boundingRect(all);
+    const Proc::PlaneReadOnly from = discs->GetConstPlane(0);
+    const cv::Mat all(int(from.GetHeight()), int(from.GetWidth()), CV_8U, const_cast<std::uint8_t*>(from.GetData()),
+                      std::size_t(from.GetPitch()));
+    boost::intrusive_ptr<Proc::IDataVideo> soft = runner.CreateFrame(PIX_FMT_GRAY8, discs->GetFrameInfo());
+    const Proc::PlaneWritable to = soft->GetPlane(0);
+    const cv::Mat out(all.rows, all.cols, CV_8U, to.GetData(), std::size_t(to.GetPitch()));
+    // A pixel of room on each side of the drawn box, so the distance reaches 0 outside the discs.
     const cv::Rect room =
-        cv::Rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2) & cv::Rect(0, 0, all.cols, all.rows);
-    cv::Mat inside = all(room), distance;
-    cv::distanceTransform(inside, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+        cv::Rect(drawn.x - 1, drawn.y - 1, drawn.width + 2, drawn.height + 2) & cv::Rect(0, 0, all.cols, all.rows);
+    cv::Mat distance;
+    cv::distanceTransform(all(room), distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::Mat inside = out(room);
     for (int y = 0; y < distance.rows; ++y) {
         for (int x = 0; x < distance.cols; ++x) {
             const double t = std::min(1.0, distance.at<float>(y, x) / feather);
             inside.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(255.0 * t * t * (3.0 - 2.0 * t));
         }
     }
-    return discs;
+    return soft;
 }
 
 // Inpaints the discs of `frame` on a piece of it large enough for all the effect reads (its search
 // reaches the lookup size in tenths of the discs' larger side, at least the patch size, past
-// their box, and a spot's piece lies beside it with its surroundings), and puts the piece back:
-// on a large photo a click then copies and scans the disc's neighbourhood, not the whole frame.
+// their box, and a spot's piece lies beside it with its surroundings), and puts the discs' box
+// back: on a large photo a click then scans the disc's neighbourhood, not the whole frame, and
+// copies no more of it than the effect's own result.
 boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
                                                   const boost::intrusive_ptr<const IEffectSettings>& effect,
                                                   boost::intrusive_ptr<Proc::IDataVideo> frame,
@@ -103,7 +109,7 @@ boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
         patch = int(meta->GetDouble(effect->GetSettings(), "PatchSize"));
     }
     const int side = std::max(box.width, box.height);
-    const double reach = std::max<double>(patch, std::ceil(side * std::max(0.0, lookup) / 10.0)) + 2.0 * side + 32;
+    const double reach = std::max<double>(patch, std::ceil(side * std::max(0.0, lookup) / 10.0)) + side + 32;
     if (box.empty() || !std::isfinite(reach) || reach > double(whole.width + whole.height)) {
         // The whole frame, as the effect takes it.
         frame->SetExtraAlphaPlane(0, discs.GetConstPlane(0));
@@ -123,12 +129,20 @@ boost::intrusive_ptr<Proc::IDataVideo> FillWithin(const EffectRunner& runner,
                         std::uint32_t(area.height));
         return view;
     };
-    boost::intrusive_ptr<Proc::IDataVideo> piece = part(*frame)->Clone(Proc::IDataVideo::CLONE_DEEP);
+    // A view: the effect writes its own result and leaves its input as it was.
+    boost::intrusive_ptr<Proc::IDataVideo> piece = part(*frame);
     piece->SetExtraAlphaPlane(0, part(discs)->GetConstPlane(0));
     const boost::intrusive_ptr<Proc::IDataVideo> filled = runner.Run({effect}, piece);
     boost::intrusive_ptr<Proc::IDataVideo> out = owned ? frame : frame->Clone(Proc::IDataVideo::CLONE_DEEP);
     out->SetExtraAlphaPlane(0, Proc::PlaneReadOnly());
-    Paste(*out, *runner.ToFormat(filled, out->GetPixFmt()), area);
+    // Only the discs' box changed: it goes back, on even edges as the piece's.
+    const cv::Point from(box.x & ~1, box.y & ~1), to((box.br().x + 1) & ~1, (box.br().y + 1) & ~1);
+    const cv::Rect changed = cv::Rect(from, to) & area;
+    const cv::Rect within = changed - area.tl();
+    boost::intrusive_ptr<Proc::IDataVideo> result = filled->Clone(Proc::IDataVideo::CLONE_VIEW);
+    result->SetRegion(std::uint32_t(within.x), std::uint32_t(within.y), std::uint32_t(within.width),
+                      std::uint32_t(within.height));
+    Paste(*out, *runner.ToFormat(result, out->GetPixFmt()), changed);
     return out;
 }
 
@@ -162,7 +176,7 @@ RunWithStrokeMask(const EffectRunner& runner, const EffectSettingsConstList& eff
             if (!owned)
                 result = runner.ToWorkingFormat(result->Clone(Proc::IDataVideo::CLONE_DEEP));
             if (!soft)
-                soft = SoftDiscMask(discs->Clone(Proc::IDataVideo::CLONE_DEEP), strokes);
+                soft = SoftDiscMask(runner, discs, strokes, drawn);
             runner.RunTwoInput(effect->GetSettings(), result, soft);
             result = runner.ToWorkingFormat(result);
             owned = true;

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -46,6 +47,29 @@ FramePtr CopyWithoutSelection(const IDataVideo& frame, const IFactoryDataVideo& 
     return copy;
 }
 
+// The box around the non-zero pixels of a selection: its first and last rows with any, then
+// within them its first and last columns with any. A spot on a camera photo's selection is a
+// few rows of thousands: the rows outside are only tested, not walked pixel by pixel.
+cv::Rect SelectedBox(const cv::Mat& selected)
+{
+    const auto any = [&selected](int y) {
+        return cv::countNonZero(selected.row(y)) > 0;
+    };
+    int top = 0;
+    while (top < selected.rows && !any(top))
+        ++top;
+    if (top == selected.rows)
+        return {};
+    int bottom = selected.rows - 1;
+    while (!any(bottom))
+        --bottom;
+    cv::Mat columns;
+    cv::reduce(selected.rowRange(top, bottom + 1), columns, 0, cv::REDUCE_MAX);
+    std::vector<cv::Point> used;
+    cv::findNonZero(columns, used);
+    return cv::Rect(cv::Point(used.front().x, top), cv::Point(used.back().x + 1, bottom + 1));
+}
+
 // Fills the selection, the frame's extra alpha plane 0 (non-zero where the object to remove
 // is), from the picture around it. A small round selection takes one piece of its surroundings,
 // blended into its border (HealFromNearby); a larger one is filled by shift-map inpainting
@@ -72,7 +96,7 @@ protected:
             Fail("Inpainting needs a lookup size of 0 or more and a patch size of at least 1");
         // Only the selection's box is compared with 0: on a large photo the selection is small.
         const cv::Mat selected = PlaneMat(selection);
-        const cv::Rect box = cv::boundingRect(selected);
+        const cv::Rect box = SelectedBox(selected);
         if (box.empty()) {
             frame = frame->Clone(IDataVideo::CLONE_VIEW);
             frame->SetExtraAlphaPlane(0, PlaneReadOnly());

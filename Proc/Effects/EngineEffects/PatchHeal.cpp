@@ -18,39 +18,34 @@ int RingWidth(int side)
     return std::clamp(side / 4, 2, 8);
 }
 
-// The side of a hole past which its membrane starts from a diffusion of its border.
-constexpr int kDiffusedStart = 64;
-
 // Enough points of a ring or an inside to judge a piece by, whatever the hole's size; a quarter
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// `hole` grown by `radius` with a kernel of `shape`, worked out around the hole's box only: a
-// spot's area is many times the spot.
-cv::Mat Grown(const cv::Mat& hole, int radius, cv::MorphShapes shape)
+// `box` widened by `by` on each side, within a frame of `size`.
+cv::Rect Widened(const cv::Rect& box, int by, cv::Size size)
 {
-    cv::Mat grown(hole.size(), CV_8U, cv::Scalar(0));
-    const cv::Rect box = cv::boundingRect(hole);
-    if (box.empty())
-        return grown;
-    const cv::Rect around = cv::Rect(box.x - radius, box.y - radius, box.width + 2 * radius, box.height + 2 * radius) &
-                            cv::Rect(0, 0, hole.cols, hole.rows);
-    cv::Mat part = grown(around);
-    cv::dilate(hole(around), part, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
+    return cv::Rect(box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by) & cv::Rect(cv::Point(), size);
+}
+
+// `mask` grown by `radius` with a kernel of `shape`; nothing grows in from past its edges.
+cv::Mat Grown(const cv::Mat& mask, int radius, cv::MorphShapes shape)
+{
+    cv::Mat grown;
+    cv::dilate(mask, grown, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
     return grown;
 }
 
-std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most)
+// At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
+std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
 {
     std::vector<cv::Point> all;
     cv::findNonZero(mask, all);
-    if (all.size() <= most)
-        return all;
     std::vector<cv::Point> some;
-    some.reserve(most);
-    const double step = double(all.size()) / double(most);
-    for (std::size_t i = 0; i < most; ++i)
-        some.push_back(all[std::size_t(double(i) * step)]);
+    some.reserve(std::min(most, all.size()));
+    const double step = all.size() <= most ? 1.0 : double(all.size()) / double(most);
+    for (std::size_t i = 0; i < std::min(most, all.size()); ++i)
+        some.push_back(all[std::size_t(double(i) * step)] + origin);
     return some;
 }
 
@@ -64,23 +59,196 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
-// Scores the pieces of the hole's shape at an offset from it: how far their surroundings lie
-// from the hole's, plus how much more they vary inside than the hole's surroundings do and how
+// The two tones of a ring that runs over two surfaces: the two means of a two-means clustering of
+// `colours`, started from their darker and lighter halves, when they lie far enough apart to be
+// two surfaces (skin and hair, skin and lip; a
+// gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
+// `labels` tells which colour went with which.
+bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Vec3f (&tone)[2], cv::Mat& labels)
+{
+    // RGB units between two surfaces' mean tones.
+    constexpr float kApart = 60.0f;
+    least = std::max<std::size_t>(least, 1);
+    if (colours.size() < 2 * least)
+        return false;
+    std::vector<float> lumas;
+    lumas.reserve(colours.size());
+    for (const cv::Vec3f& c : colours)
+        lumas.push_back(0.114f * c[0] + 0.587f * c[1] + 0.299f * c[2]);
+    std::vector<float> sorted = lumas;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const float median = sorted[sorted.size() / 2];
+    labels.create(int(colours.size()), 1, CV_32S);
+    for (std::size_t i = 0; i < lumas.size(); ++i)
+        labels.at<int>(int(i)) = lumas[i] > median ? 1 : 0;
+    const cv::Mat samples(int(colours.size()), 3, CV_32F, const_cast<cv::Vec3f*>(colours.data()));
+    cv::Mat centres;
+    cv::kmeans(samples, 2, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
+               cv::KMEANS_USE_INITIAL_LABELS, centres);
+    const std::size_t second = std::size_t(cv::countNonZero(labels));
+    if (second < least || colours.size() - second < least)
+        return false;
+    for (int k = 0; k < 2; ++k)
+        tone[k] = centres.at<cv::Vec3f>(k);
+    const cv::Vec3f axis = tone[1] - tone[0];
+    return axis.dot(axis) >= kApart * kApart;
+}
+
+// One side of a hole, the ring around it that it is healed from and its weight in the hole, as
+// matrices of a part of the frame. Where sides meet, each reaches a little into the other and
+// their weights fall off across the seam, so that two surfaces meet as softly as on the photo.
+struct Side
+{
+    cv::Mat hole, ring;
+    cv::Mat weight; // CV_32F, 1 well inside the side, 0 past its reach into another; empty: 1
+};
+
+// Fills `values` (CV_32FC3) where `known` is 0 with a smooth spread of its values where it is
+// not: averaged down a pyramid until every place has some, then brought back up, each level
+// keeping what it knows and taking the rest from the level below (pull-push).
+void Spread(cv::Mat& values, const cv::Mat& known)
+{
+    std::vector<cv::Mat> sums(1), weights(1);
+    known.convertTo(weights[0], CV_32F, 1.0 / 255.0);
+    cv::Mat weights3;
+    cv::merge(std::vector<cv::Mat>(3, weights[0]), weights3);
+    sums[0] = values.mul(weights3);
+    while (sums.back().cols > 1 || sums.back().rows > 1) {
+        double least = 0;
+        cv::minMaxLoc(weights.back(), &least);
+        if (least > 0)
+            break;
+        const cv::Size half((sums.back().cols + 1) / 2, (sums.back().rows + 1) / 2);
+        sums.emplace_back();
+        weights.emplace_back();
+        cv::resize(sums[sums.size() - 2], sums.back(), half, 0, 0, cv::INTER_AREA);
+        cv::resize(weights[weights.size() - 2], weights.back(), half, 0, 0, cv::INTER_AREA);
+    }
+    // The coarsest level's weighted means; below it, what a level knows and the rest from the
+    // level below it, in the share it does not know.
+    cv::Mat spread;
+    cv::merge(std::vector<cv::Mat>(3, cv::max(weights.back(), 1e-6f)), weights3);
+    cv::divide(sums.back(), weights3, spread);
+    for (std::size_t level = sums.size() - 1; level-- > 0;) {
+        cv::Mat up;
+        cv::resize(spread, up, sums[level].size(), 0, 0, cv::INTER_LINEAR);
+        cv::merge(std::vector<cv::Mat>(3, 1.0f - weights[level]), weights3);
+        spread = sums[level] + up.mul(weights3);
+    }
+    spread.copyTo(values, known == 0);
+}
+
+// The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
+// hairline, on the edge of the lips), the line between them runs on through the hole and each
+// side is healed from its own surface, so that skin is healed from skin and hair from hair; else
+// the hole is one side. Each surface is the one arc of the ring it holds most of, at least a fifth
+// of the ring, and the two hold nearly all of it (a light strand in the hair is hair).
+std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
+{
+    std::vector<cv::Point> points;
+    cv::findNonZero(ring, points);
+    std::vector<cv::Vec3f> colours;
+    const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
+    for (std::size_t i = 0; i < points.size(); i += step) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
+        colours.emplace_back(v[0], v[1], v[2]);
+    }
+    cv::Vec3f tones[2];
+    cv::Mat labels;
+    if (!SplitInTwo(colours, colours.size() / 10, tones, labels))
+        return {{hole, ring, {}}};
+    // Each ring pixel by its tone, then by the tone most of the ring around it has.
+    cv::Mat second(ring.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        const cv::Vec3f c(v[0], v[1], v[2]);
+        if ((c - tones[1]).dot(c - tones[1]) < (c - tones[0]).dot(c - tones[0]))
+            second.at<std::uint8_t>(p) = 255;
+    }
+    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
+    cv::Mat share, all;
+    cv::blur(second, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    cv::blur(ring, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    share.convertTo(share, CV_16U, 2);
+    all.convertTo(all, CV_16U);
+    const cv::Mat secondTone = ring & (share > all);
+    const cv::Mat surfaces[2] = {ring & ~secondTone, secondTone};
+    // Each surface by its one long arc.
+    const double least = 0.2 * double(points.size());
+    std::vector<Side> sides;
+    for (const cv::Mat& surface : surfaces) {
+        cv::Mat arcs, stats, centres;
+        const int count = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
+        int largest = 0;
+        for (int k = 1; k < count; ++k)
+            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+                largest = k;
+        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
+            return {{hole, ring, {}}};
+        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
+    }
+    // A ring broken into many pieces (the corner of an eye, a nostril, a third surface) is not two
+    // surfaces meeting along a line.
+    if (double(cv::countNonZero(sides[0].ring) + cv::countNonZero(sides[1].ring)) < 0.9 * double(points.size()))
+        return {{hole, ring, {}}};
+    // The rest goes with the nearer arc, so that the whole ring holds the sides and no side's fill
+    // meets the photo with a step.
+    cv::Mat toFirstArc, toSecondArc;
+    cv::distanceTransform(~sides[0].ring, toFirstArc, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~sides[1].ring, toSecondArc, cv::DIST_L2, cv::DIST_MASK_3);
+    const cv::Mat rest = ring & ~(sides[0].ring | sides[1].ring);
+    sides[0].ring |= rest & (toFirstArc <= toSecondArc);
+    sides[1].ring |= rest & (toSecondArc < toFirstArc);
+    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
+    // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
+    // wedge to the disc's middle.
+    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0)), first;
+    marks.setTo(cv::Scalar::all(1), sides[0].ring);
+    Spread(marks, sides[0].ring | sides[1].ring);
+    cv::extractChannel(marks, first, 0);
+    const cv::Mat ofFirst = hole & (first >= 0.5f), ofSecond = hole & ~ofFirst;
+    if (!cv::countNonZero(ofFirst) || !cv::countNonZero(ofSecond))
+        return {{hole, ring, {}}};
+    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
+    // the two weights add up to 1.
+    const float reach = float(std::max(1, side / 64));
+    cv::Mat toFirst, toSecond;
+    cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
+    const cv::Mat weight = (toSecond - toFirst) / (2.0f * reach) + 0.5f;
+    sides[0].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+    sides[1].weight = 1.0f - sides[0].weight;
+    for (Side& s : sides)
+        s.hole = hole & (s.weight > 0.0f);
+    return sides;
+}
+
+// Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
+// from the side's, plus how much more they vary inside than the side's surroundings do and how
 // far their inside's tone lies from those surroundings', made worse with the distance. Lower is
 // better.
 class PieceScore
 {
 public:
-    PieceScore(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int side, std::size_t samples)
-        : bgr_(bgr), ring_(PointsOf(ring, samples)), inside_(PointsOf(hole, samples)), side_(side),
-          ringTone_(ToneOf(ring_, {}))
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side)
+        : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
     {}
 
-    double operator()(cv::Point offset) const
+    // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
+    double operator()(cv::Point offset, double bound) const
     {
+        const double distance = std::hypot(offset.x, offset.y);
+        const double factor = 1.0 + distance / (4.0 * side_);
+        // The mismatch alone passes the bound once its sum passes this.
+        const double most = bound / factor * double(ring_.size());
         double mismatch = 0;
-        for (const cv::Point& p : ring_)
+        constexpr std::size_t kCheck = 32;
+        for (std::size_t i = 0; i < ring_.size(); ++i) {
+            const cv::Point& p = ring_[i];
             mismatch += Distance2(bgr_.at<cv::Vec3b>(p), bgr_.at<cv::Vec3b>(p + offset));
+            if (i % kCheck == kCheck - 1 && mismatch >= most)
+                return std::numeric_limits<double>::infinity();
+        }
         mismatch /= double(ring_.size());
         const Tone piece = ToneOf(inside_, offset);
         // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
@@ -88,8 +256,7 @@ public:
         const double structure = std::max(0.0, piece.variance - 1.5 * ringTone_.variance);
         const cv::Vec3d shift = piece.mean - ringTone_.mean;
         const double tone = shift.dot(shift);
-        const double distance = std::hypot(offset.x, offset.y);
-        return (mismatch + structure + tone) * (1.0 + distance / (4.0 * side_));
+        return (mismatch + structure + tone) * factor;
     }
 
 private:
@@ -122,81 +289,88 @@ private:
     const Tone ringTone_;
 };
 
-// Adds to the piece laid into the hole the differences between the hole's border and the piece's
-// own border, spread smoothly over the hole (a harmonic membrane, by over-relaxation), so the
-// piece meets its new surroundings without a step and keeps its texture inside.
-void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
+// Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
+// the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
+// membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
+// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`; a hole pixel's
+// neighbours elsewhere (past the frame's edge, the other side of a split hole, the ring of the
+// other surface) leave the membrane free. `into` may be that part of bgr itself.
+void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::Mat& held, cv::Point offset, int side,
+           cv::Mat& into)
 {
-    const cv::Mat grown = Grown(hole, 1, cv::MORPH_CROSS);
-    const cv::Rect box = cv::boundingRect(grown);
-    const cv::Mat inside = hole(box), border = grown(box) & ~inside;
-    cv::Mat difference(box.size(), CV_32FC3, cv::Scalar::all(0));
-    cv::Vec3f mean;
-    int count = 0;
-    for (int y = 0; y < box.height; ++y) {
-        for (int x = 0; x < box.width; ++x) {
-            if (!border.at<std::uint8_t>(y, x))
-                continue;
-            const cv::Point p(box.x + x, box.y + y);
-            const cv::Vec3b target = bgr.at<cv::Vec3b>(p), piece = bgr.at<cv::Vec3b>(p + offset);
-            cv::Vec3f& d = difference.at<cv::Vec3f>(y, x);
-            for (int c = 0; c < 3; ++c)
-                d[c] = float(target[c]) - float(piece[c]);
-            mean += d;
-            ++count;
-        }
+    cv::Mat difference(hole.size(), CV_32FC3, cv::Scalar::all(0));
+    std::vector<cv::Point> border;
+    cv::findNonZero(held, border);
+    for (const cv::Point& p : border) {
+        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p), piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        cv::Vec3f& d = difference.at<cv::Vec3f>(p);
+        for (int c = 0; c < 3; ++c)
+            d[c] = float(target[c]) - float(piece[c]);
     }
-    mean /= float(std::max(count, 1));
     std::vector<cv::Point> cells;
-    cv::findNonZero(inside, cells);
-    for (const cv::Point& p : cells)
-        difference.at<cv::Vec3f>(p) = mean;
-    // Over-relaxation from a flat start needs about twice the hole's side in sweeps; on a large
-    // hole a diffusion of the border's differences (Telea) starts it close, and a few sweeps
-    // smooth that into the membrane.
-    int iterations = 2 * side + 20;
-    if (side > kDiffusedStart) {
-        std::vector<cv::Mat> planes;
-        cv::split(difference, planes);
-        for (cv::Mat& plane : planes)
-            cv::inpaint(plane, inside, plane, 3, cv::INPAINT_TELEA);
-        cv::merge(planes, difference);
-        iterations = side / 8 + 20;
+    cv::findNonZero(hole, cells);
+    // Over-relaxation from a flat start needs about twice the hole's side in sweeps; from a smooth
+    // spread of the border's differences a few smooth it into the membrane.
+    if (!border.empty())
+        Spread(difference, held);
+    const int iterations = side / 4 + 20;
+    const cv::Mat counted = hole | held;
+    const auto counts = [&](cv::Point q) {
+        return q.x >= 0 && q.y >= 0 && q.x < hole.cols && q.y < hole.rows && counted.at<std::uint8_t>(q);
+    };
+    const cv::Point steps[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
+    // The cells with all four neighbours counted, as runs along their rows walked through the
+    // rows' floats; the others with the neighbours they have.
+    struct Run
+    {
+        int y, from, to;
+    };
+    struct Edge
+    {
+        cv::Point at;
+        int count;
+        cv::Point next[4];
+    };
+    std::vector<Run> runs;
+    std::vector<Edge> edges;
+    for (const cv::Point& p : cells) {
+        Edge e{p, 0, {}};
+        for (const cv::Point step : steps)
+            if (counts(p + step))
+                e.next[e.count++] = p + step;
+        if (e.count < 4)
+            edges.push_back(e);
+        else if (!runs.empty() && runs.back().y == p.y && runs.back().to == p.x)
+            ++runs.back().to;
+        else
+            runs.push_back({p.y, p.x, p.x + 1});
     }
-    // Every neighbour of a hole pixel is a hole pixel or a border pixel, both inside the box,
-    // except past the frame's edge, where a hole on the edge has no border: there the membrane
-    // is free (it averages the neighbours it has).
-    std::vector<cv::Point> inner, onEdge;
-    for (const cv::Point& p : cells)
-        (p.x > 0 && p.y > 0 && p.x + 1 < box.width && p.y + 1 < box.height ? inner : onEdge).push_back(p);
     const float omega = float(2.0 / (1.0 + std::sin(CV_PI / (side + 1))));
+    const float keep = 1.0f - omega, quarter = 0.25f * omega;
     for (int i = 0; i < iterations; ++i) {
-        for (const cv::Point& p : inner) {
-            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-            const cv::Vec3f around = difference.at<cv::Vec3f>(p.y - 1, p.x) + difference.at<cv::Vec3f>(p.y + 1, p.x) +
-                                     difference.at<cv::Vec3f>(p.y, p.x - 1) + difference.at<cv::Vec3f>(p.y, p.x + 1);
-            d += omega * (around * 0.25f - d);
+        for (const Run& run : runs) {
+            float* row = difference.ptr<float>(run.y);
+            const float* up = difference.ptr<float>(run.y - 1);
+            const float* down = difference.ptr<float>(run.y + 1);
+            // Only the left neighbour is new in this sweep: the rest is summed apart from it, so
+            // each value waits on one multiply and one add.
+            for (int k = 3 * run.from; k < 3 * run.to; ++k)
+                row[k] = (keep * row[k] + quarter * (up[k] + down[k] + row[k + 3])) + quarter * row[k - 3];
         }
-        for (const cv::Point& p : onEdge) {
+        for (const Edge& e : edges) {
+            if (!e.count)
+                continue;
             cv::Vec3f around;
-            int count = 0;
-            for (const cv::Point step : {cv::Point(0, -1), cv::Point(0, 1), cv::Point(-1, 0), cv::Point(1, 0)}) {
-                const cv::Point q = p + step;
-                if (q.x < 0 || q.y < 0 || q.x >= box.width || q.y >= box.height)
-                    continue;
-                around += difference.at<cv::Vec3f>(q);
-                ++count;
-            }
-            cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-            if (count > 0)
-                d += omega * (around / float(count) - d);
+            for (int k = 0; k < e.count; ++k)
+                around += difference.at<cv::Vec3f>(e.next[k]);
+            cv::Vec3f& d = difference.at<cv::Vec3f>(e.at);
+            d += omega * (around / float(e.count) - d);
         }
     }
     for (const cv::Point& p : cells) {
-        const cv::Point at(box.x + p.x, box.y + p.y);
-        const cv::Vec3b piece = bgr.at<cv::Vec3b>(at + offset);
+        const cv::Vec3b piece = bgr.at<cv::Vec3b>(origin + p + offset);
         const cv::Vec3f& d = difference.at<cv::Vec3f>(p);
-        cv::Vec3b& out = bgr.at<cv::Vec3b>(at);
+        cv::Vec3b& out = into.at<cv::Vec3b>(p);
         for (int c = 0; c < 3; ++c)
             out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
     }
@@ -205,17 +379,18 @@ void Blend(cv::Mat& bgr, const cv::Mat& hole, cv::Point offset, int side)
 // The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
 // colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
 // not cross gets a membrane that paints colours found nowhere around the hole.
-double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side)
 {
     constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
     const int width = std::clamp(side / 4, 4, 16);
-    cv::Mat ring = Grown(hole, width, cv::MORPH_ELLIPSE);
-    ring &= ~hole;
+    const cv::Rect part = Widened(holeBox, width, bgr.size());
+    const cv::Mat inPart = hole(part);
+    const cv::Mat ring = Grown(inPart, width, cv::MORPH_ELLIPSE) & ~inPart;
     const auto index = [](int b, int g, int r) {
         return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
     };
     std::vector<std::uint8_t> seen(std::size_t(kCells) * kCells * kCells, 0);
-    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples)) {
+    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples, part.tl())) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
         seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] = 1;
     }
@@ -236,7 +411,7 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, int side)
                 }
         seen.swap(spread);
     }
-    const std::vector<cv::Point> inside = PointsOf(hole, 4 * kMostSamples);
+    const std::vector<cv::Point> inside = PointsOf(inPart, 4 * kMostSamples, part.tl());
     std::size_t foreign = 0;
     for (const cv::Point& p : inside) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
@@ -260,11 +435,14 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     if (holeBox.empty())
         return true;
     const int side = std::max(holeBox.width, holeBox.height);
-    // The surroundings the pieces are judged by: a ring of a quarter of the hole's size.
+    // The surroundings the pieces are judged by: a ring of a quarter of the hole's size, and the
+    // pixel past it that the membrane is held by; all masks are of that part of the frame.
     const int ringWidth = RingWidth(side);
-    const cv::Mat around = Grown(hole, ringWidth, cv::MORPH_ELLIPSE);
-    const cv::Mat ring = around & ~hole;
-    const cv::Rect taken = cv::boundingRect(around);
+    const cv::Rect part = Widened(holeBox, ringWidth + 1, bgr.size());
+    const cv::Mat inPart = hole(part) != 0;
+    const cv::Mat around = Grown(inPart, ringWidth, cv::MORPH_ELLIPSE);
+    const cv::Mat ring = around & ~inPart;
+    const cv::Rect taken = cv::boundingRect(around) + part.tl();
     // A piece with its ring lies inside bgr, a pixel from the edge, and apart from the hole's.
     const cv::Rect inside(1, 1, bgr.cols - 2, bgr.rows - 2);
     const int most = reach + std::max(taken.width, taken.height);
@@ -274,38 +452,78 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         const cv::Rect moved = taken + d;
         return (moved & inside) == moved;
     };
-    const PieceScore rough(bgr, hole, ring, side, kRoughSamples), exact(bgr, hole, ring, side, kMostSamples);
     const int coarse = std::max(1, side / 8);
-    cv::Point best;
-    double bestScore = std::numeric_limits<double>::infinity();
-    const auto consider = [&](const PieceScore& score, cv::Point d) {
-        if (!fits(d))
-            return;
-        const double s = score(d);
-        if (s < bestScore) {
-            bestScore = s;
-            best = d;
+    const cv::Mat before = bgr(holeBox).clone();
+    // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
+    // no piece or the whole brings in colours the surroundings do not have.
+    const auto heal = [&](const std::vector<Side>& sides) {
+        // One side is healed in place; several into sums weighed across their seams.
+        cv::Mat into = bgr(part), sum, weights;
+        if (sides.size() > 1) {
+            sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
+            weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
+            into = cv::Mat(part.size(), CV_8UC3);
         }
+        for (const Side& s : sides) {
+            const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side);
+            const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side);
+            cv::Point best;
+            double bestScore = std::numeric_limits<double>::infinity();
+            const auto consider = [&](const PieceScore& score, cv::Point d) {
+                if (!fits(d))
+                    return;
+                const double value = score(d, bestScore);
+                if (value < bestScore) {
+                    bestScore = value;
+                    best = d;
+                }
+            };
+            for (int dy = -most; dy <= most; dy += coarse)
+                for (int dx = -most; dx <= most; dx += coarse)
+                    consider(rough, {dx, dy});
+            if (!std::isfinite(bestScore)) {
+                before.copyTo(bgr(holeBox), hole(holeBox));
+                return false;
+            }
+            const cv::Point found = best;
+            bestScore = std::numeric_limits<double>::infinity();
+            for (int dy = -coarse + 1; dy < coarse; ++dy)
+                for (int dx = -coarse + 1; dx < coarse; ++dx)
+                    consider(exact, found + cv::Point(dx, dy));
+            // Held by the ring's pixels next to the side.
+            const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
+            Blend(bgr, part.tl(), s.hole, held, best, side, into);
+            if (sides.size() > 1) {
+                cv::Mat filled, weight3;
+                into.convertTo(filled, CV_32FC3);
+                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+                cv::accumulateProduct(filled, weight3, sum, s.hole);
+                cv::accumulate(s.weight, weights, s.hole);
+            }
+        }
+        if (sides.size() > 1) {
+            cv::Mat weights3, mixed;
+            cv::merge(std::vector<cv::Mat>(3, weights), weights3);
+            cv::divide(sum, weights3, mixed);
+            mixed.convertTo(mixed, CV_8UC3);
+            mixed.copyTo(bgr(part), inPart);
+        }
+        // Colours the surroundings do not have: the piece does not fit.
+        constexpr double kMostForeign = 0.01;
+        if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
+            before.copyTo(bgr(holeBox), hole(holeBox));
+            return false;
+        }
+        return true;
     };
-    for (int dy = -most; dy <= most; dy += coarse)
-        for (int dx = -most; dx <= most; dx += coarse)
-            consider(rough, {dx, dy});
-    if (!std::isfinite(bestScore))
-        return false;
-    const cv::Point found = best;
-    bestScore = std::numeric_limits<double>::infinity();
-    for (int dy = -coarse + 1; dy < coarse; ++dy)
-        for (int dx = -coarse + 1; dx < coarse; ++dx)
-            consider(exact, found + cv::Point(dx, dy));
-    const cv::Mat before = bgr.clone();
-    Blend(bgr, hole, best, side);
-    // Colours the surroundings do not have: the piece does not fit, another fill takes over.
-    constexpr double kMostForeign = 0.01;
-    if (ForeignShare(bgr, hole, side) > kMostForeign) {
-        before.copyTo(bgr, hole);
-        return false;
-    }
-    return true;
+    // A hole over two surfaces heals each from its own; when that does not fit, the hole is healed
+    // whole, and when that does not either, another fill takes over.
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
+    if (sides.size() > 1 && heal(sides))
+        return true;
+    return heal({{inPart, ring, {}}});
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -1,7 +1,8 @@
 // Inpainting of a small round selection, the blemish tool's click: the piece comes from the skin
 // beside the blemish, not from a darker or busier place that a search over the picture's looks
 // would prefer, it carries on an edge the blemish sits on, it meets its surroundings
-// without a step, and a blemish on the photo's edge or corner heals within the frame.
+// without a step, a blemish on the photo's edge or corner heals within the frame, and one across the
+// hairline heals its skin from skin.
 
 #include "EffectsFixture.h"
 
@@ -199,4 +200,98 @@ TEST_F(InpaintSpot, ABlemishOnTheFramesEdgeOrCornerHealsFromTheSkinBesideIt)
     }
 }
 
+// A blemish at the hairline, on the astronaut's temple and under her fringe, at the photo's size
+// and on a camera photo's scale (a crop of the face scaled as a 24-megapixel copy scales it):
+// the disc's skin side is healed from skin, with none of the hair's dark colours, which lie below
+// the darkest of the skin around it. The two surfaces are told apart by OpenCV's k-means of the
+// ring around the disc, the skin side by the photo's own pixels under the disc.
+TEST_F(InpaintSpot, ABlemishAcrossTheHairlineHealsItsSkinFromSkin)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    constexpr double kCamera = 6000.0 / 512.0;
+    const struct
+    {
+        const char* where;
+        cv::Point centre; // on the photo
+        int radius;
+        double scale;
+    } cases[] = {{"temple, brush 29", {186, 95}, 14, 1.0},
+                 {"temple lower, brush 21", {184, 105}, 10, 1.0},
+                 {"under the fringe, brush 29", {225, 78}, 14, 1.0},
+                 {"under the fringe on a camera photo, brush 329", {225, 78}, 14, kCamera}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // The face around the disc, as far as the heal searches.
+        const cv::Rect crop = cv::Rect(c.centre - cv::Point(100, 100), cv::Size(201, 201)) &
+                              cv::Rect(0, 0, astronaut.cols, astronaut.rows);
+        cv::Mat photo = astronaut;
+        cv::Point centre = c.centre;
+        int radius = c.radius;
+        if (c.scale != 1.0) {
+            cv::resize(astronaut(crop), photo, cv::Size(), c.scale, c.scale, cv::INTER_CUBIC);
+            centre = cv::Point(cv::Point2d(c.centre - crop.tl()) * c.scale);
+            radius = int(c.radius * c.scale);
+        }
+        const cv::Mat hole = Disc(photo.size(), centre, radius);
+        const cv::Mat filled = Fill(photo, hole);
+
+        // The ring as wide as the disc's radius, in two surfaces; skin is the lighter one.
+        cv::Mat ring = Disc(photo.size(), centre, 2 * radius);
+        ring &= ~hole;
+        std::vector<cv::Point> ringPoints, holePoints;
+        cv::findNonZero(ring, ringPoints);
+        cv::findNonZero(hole, holePoints);
+        const auto luma = [](const cv::Vec3b& v) {
+            return 0.114 * v[0] + 0.587 * v[1] + 0.299 * v[2];
+        };
+        cv::Mat samples(int(ringPoints.size()), 3, CV_32F), labels(int(ringPoints.size()), 1, CV_32S);
+        std::vector<double> lumas;
+        for (const cv::Point& p : ringPoints)
+            lumas.push_back(luma(photo.at<cv::Vec3b>(p)));
+        std::vector<double> sorted = lumas;
+        std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+        const double median = sorted[sorted.size() / 2];
+        for (int i = 0; i < samples.rows; ++i) {
+            const cv::Vec3b v = photo.at<cv::Vec3b>(ringPoints[std::size_t(i)]);
+            for (int ch = 0; ch < 3; ++ch)
+                samples.at<float>(i, ch) = v[ch];
+            labels.at<int>(i) = lumas[std::size_t(i)] > median ? 1 : 0;
+        }
+        cv::Mat centres;
+        cv::kmeans(samples, 2, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 50, 0.1), 1,
+                   cv::KMEANS_USE_INITIAL_LABELS, centres);
+        const auto centreLuma = [&](int k) {
+            return 0.114 * centres.at<float>(k, 0) + 0.587 * centres.at<float>(k, 1) + 0.299 * centres.at<float>(k, 2);
+        };
+        const int skin = centreLuma(1) > centreLuma(0) ? 1 : 0;
+        std::vector<double> skinLumas;
+        for (int i = 0; i < labels.rows; ++i)
+            if (labels.at<int>(i) == skin)
+                skinLumas.push_back(lumas[std::size_t(i)]);
+        std::sort(skinLumas.begin(), skinLumas.end());
+        const double darkestSkin = skinLumas[skinLumas.size() / 50] - 8;
+
+        // The disc's skin side: where the photo under it, smoothed, is nearer the skin's tone,
+        // a few pixels in from where it meets the hair.
+        cv::Mat smooth;
+        cv::GaussianBlur(photo, smooth, cv::Size(0, 0), 1.5 * c.scale);
+        cv::Mat skinSide = cv::Mat::zeros(photo.size(), CV_8U);
+        for (const cv::Point& p : holePoints) {
+            const cv::Vec3b v = smooth.at<cv::Vec3b>(p);
+            const cv::Vec3f colour(v[0], v[1], v[2]);
+            if (cv::norm(colour - cv::Vec3f(centres.row(skin))) < cv::norm(colour - cv::Vec3f(centres.row(1 - skin))))
+                skinSide.at<std::uint8_t>(p) = 255;
+        }
+        const int in = std::max(2, radius / 7);
+        cv::erode(skinSide, skinSide, cv::getStructuringElement(cv::MORPH_ELLIPSE, {2 * in + 1, 2 * in + 1}));
+        std::vector<cv::Point> skinPoints;
+        cv::findNonZero(skinSide, skinPoints);
+        ASSERT_GT(skinPoints.size(), holePoints.size() / 8) << "the disc lies over skin";
+        std::size_t dark = 0;
+        for (const cv::Point& p : skinPoints)
+            dark += luma(filled.at<cv::Vec3b>(p)) < darkestSkin ? 1 : 0;
+        EXPECT_LE(dark, skinPoints.size() * 3 / 100) << dark << " of " << skinPoints.size() << " skin pixels dark";
+    }
+}
 } // namespace

@@ -69,7 +69,7 @@ TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsTheBrushDiscFromItsSurroundi
 }
 
 // The click fills a piece of the frame around its disc: the same as the effect over the whole frame,
-// in the middle, at an edge and in a corner.
+// in the middle, at an edge and in a corner, with a small brush and a large one.
 TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsAsTheEffectDoesOnTheWholeFrame)
 {
     Proc::SettingsEffectInpaint inpaint;
@@ -77,11 +77,20 @@ TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsAsTheEffectDoesOnTheWholeFra
     inpaint.SetPatchSize(11);
     const auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(inpaint));
-    for (const cv::Point at : {cv::Point(300, 200), cv::Point(5, 150), cv::Point(595, 395)}) {
-        SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
-        core = IPictureCore::Create(MakeInitializer(dir, PHOTO, "click" + std::to_string(at.x)));
+    const struct
+    {
+        cv::Point at;
+        unsigned size;
+    } clicks[] = {{{300, 200}, 30}, {{5, 150}, 30}, {{595, 395}, 30}, {{300, 200}, 91}, {{40, 360}, 91}};
+    for (const auto& click : clicks) {
+        const cv::Point at = click.at;
+        const std::string name =
+            std::to_string(at.x) + "," + std::to_string(at.y) + " brush " + std::to_string(click.size);
+        SCOPED_TRACE(name);
+        core = IPictureCore::Create(
+            MakeInitializer(dir, PHOTO, "click" + std::to_string(at.x) + "-" + std::to_string(click.size)));
         SettingsBrush brush;
-        brush.SetSize(30);
+        brush.SetSize(click.size);
         brush.SetSmooth(0);
         brush.SetIndex(IPictureCoreBrush::INDEX_OPAQUE);
         core->SetBrushSettings(brush);
@@ -97,7 +106,7 @@ TEST_F(StrokeMaskEffectsTest, AnInpaintingClickFillsAsTheEffectDoesOnTheWholeFra
         cv::Mat disc(int(plane.GetHeight()), int(plane.GetWidth()), CV_8U, plane.GetData(),
                      std::size_t(plane.GetPitch()));
         disc = 0;
-        cv::circle(disc, at, 14, cv::Scalar(255), cv::FILLED, cv::LINE_8);
+        cv::circle(disc, at, int(click.size - 1) / 2, cv::Scalar(255), cv::FILLED, cv::LINE_8);
         whole->SetExtraAlphaPlane(0, mask->GetConstPlane(0));
         effect->Process(whole);
         EXPECT_EQ(Differing(Current(), MatOf(whole)), 0);
