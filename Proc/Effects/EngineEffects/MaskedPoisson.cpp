@@ -15,7 +15,7 @@ constexpr int kSmoothing = 2, kCoarsestSweeps = 40;
 constexpr int kCoarsestSide = 8;
 
 // The sides of a grid, in the order of Open's flags.
-enum Side
+enum GridSide
 {
     kTop,
     kBottom,
