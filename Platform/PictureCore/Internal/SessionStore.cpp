@@ -663,18 +663,22 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     QJsonArray states;
     std::set<QString> files;
     // A state the history set aside in its fast form is written as a PNG now, rebuilt on the
-    // states it was written against: each in memory, set aside in turn (the faster to read), or
-    // in its PNG.
+    // states it was written against: each in memory, set aside in turn, or in its PNG. A PNG
+    // this write made stands for what the state's fast form holds, which is faster to read; one
+    // found in the folder is the state's own, whatever an earlier process left beside it.
+    std::set<std::uint64_t> made;
     const StateLookup lookup = [&](std::uint64_t id) {
         StateSource source;
         for (const SessionState& state : data.states) {
             if (state.id != id)
                 continue;
+            const bool png = QFileInfo::exists(folder.filePath(StateFileName(id)));
             source.frame = state.frame;
-            source.kind = state.frame                                             ? StateSource::MEMORY
-                          : QFileInfo::exists(folder.filePath(SpillFileName(id))) ? StateSource::SET_ASIDE
-                          : QFileInfo::exists(folder.filePath(StateFileName(id))) ? StateSource::SESSION
-                                                                                  : StateSource::NONE;
+            source.kind = state.frame ? StateSource::MEMORY
+                          : (!png || made.count(id) != 0) && QFileInfo::exists(folder.filePath(SpillFileName(id)))
+                              ? StateSource::SET_ASIDE
+                          : png ? StateSource::SESSION
+                                : StateSource::NONE;
         }
         return source;
     };
@@ -684,6 +688,7 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         if (!QFileInfo::exists(folder.filePath(name))) {
             WriteStateFile(folder.filePath(name), ReadState(folderPath, frames, state.id, PIX_FMT_NONE, lookup),
                            frames);
+            made.insert(state.id);
         }
         files.insert(SpillFileName(state.id));
         if (state.maskId != 0) {

@@ -28,6 +28,8 @@ constexpr std::uint8_t ROW_CHANGED = 1;
 constexpr std::uint8_t ROW_MIRRORED = 2;
 // Every SAMPLE_STEP-th row shows which form is the smaller.
 constexpr int SAMPLE_STEP = 16;
+// What writing a row out costs beyond its residuals, in parts of its bytes.
+constexpr std::size_t ROW_COST_PART = 32;
 
 struct Header
 {
@@ -192,7 +194,9 @@ bool Mirrored(const std::uint8_t* row, const std::uint8_t* base, std::size_t byt
 }
 
 // How far the rows of `frame` are from 0 written on their own (`base` null) or against `base`,
-// on samples: about what they take once compressed.
+// on samples: about what they take once compressed. A row that is written out costs a part of
+// its bytes besides, for the time it takes to write and to rebuild even when it compresses to
+// nothing: a base that holds more rows unchanged wins.
 std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const PixFmtDescription& d)
 {
     std::uint64_t spread = 0;
@@ -202,13 +206,17 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
         residuals.resize(rows.bytes);
         scratch.resize(rows.bytes);
         for (int y = 1; y < rows.count; y += SAMPLE_STEP) {
+            spread += rows.bytes / ROW_COST_PART;
             if (!base) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
             } else {
                 const Rows bases(*base, d, p);
                 if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0 ||
-                    Mirrored(rows.Row(y), bases.Row(y), rows.bytes, std::size_t(d.GetBytesPerPixel(p)), scratch.data()))
+                    Mirrored(rows.Row(y), bases.Row(y), rows.bytes, std::size_t(d.GetBytesPerPixel(p)),
+                             scratch.data())) {
+                    spread -= rows.bytes / ROW_COST_PART;
                     continue;
+                }
                 Residuals(rows.Row(y), rows.Row(y - 1), bases.Row(y), bases.Row(y - 1), rows.bytes, residuals.data());
             }
             spread += Spread(residuals.data(), rows.bytes);
