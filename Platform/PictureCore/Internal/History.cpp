@@ -59,6 +59,7 @@ std::size_t History::IndexOf(int position) const
 void History::Push(std::size_t base, SessionState state)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    HoldDroppedLocked(base + 1);
     states_.erase(states_.begin() + std::ptrdiff_t(base) + 1, states_.end());
     states_.push_back(std::move(state));
     position_ = states_.size() - 1;
@@ -69,6 +70,7 @@ void History::TruncateAfter(std::size_t index)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     LoadedMask(index);
+    HoldDroppedLocked(index + 1);
     states_.erase(states_.begin() + std::ptrdiff_t(index) + 1, states_.end());
     position_ = index;
     ForgetDroppedLocked();
@@ -152,6 +154,30 @@ std::vector<StateSpill::Base> History::BasesLocked(std::size_t index) const
         break;
     }
     return bases;
+}
+
+void History::HoldDroppedLocked(std::size_t from)
+{
+    for (Transaction& transaction : transactions_) {
+        for (SessionState& copy : transaction.states) {
+            for (std::size_t i = from; i < states_.size(); ++i) {
+                if (copy.id != states_[i].id)
+                    continue;
+                if (!copy.frame)
+                    copy.frame = LoadedFrame(i);
+                if (copy.maskId != 0 && !copy.mask)
+                    copy.mask = LoadedMask(i);
+                // Its files may be gone by the time a rollback lists it again: it is written anew.
+                onDisk_.erase(copy.id);
+                setAside_.erase(copy.id);
+                const bool maskListed =
+                    std::any_of(states_.begin(), states_.begin() + std::ptrdiff_t(from),
+                                [&copy](const SessionState& kept) { return kept.maskId == copy.maskId; });
+                if (!maskListed)
+                    masksOnDisk_.erase(copy.maskId);
+            }
+        }
+    }
 }
 
 void History::ForgetDroppedLocked()
@@ -238,6 +264,15 @@ std::uint64_t History::MemoryBytesLocked() const
     }
     if (reference_.frame && frames.insert(reference_.frame.get()).second)
         bytes += EffectRunner::FrameBytes(*reference_.frame);
+    // What open transactions hold for the states they would bring back.
+    for (const Transaction& transaction : transactions_) {
+        for (const SessionState& state : transaction.states) {
+            for (const Proc::IDataVideo* frame : {state.frame.get(), state.mask.get()}) {
+                if (frame && frames.insert(frame).second)
+                    bytes += EffectRunner::FrameBytes(*frame);
+            }
+        }
+    }
     return bytes;
 }
 
@@ -348,6 +383,18 @@ void History::SpillPastBudget()
                 if (victim.mask && state.mask == victim.mask && !StaysLocked(i))
                     state.mask.reset();
             }
+            // An open transaction lets go of them too: they wait in their files while the state
+            // is in the list, and come back into it before the state leaves the list or the
+            // transaction is rolled back to it.
+            for (Transaction& transaction : transactions_) {
+                for (std::size_t i = 1; i < transaction.states.size(); ++i) {
+                    SessionState& state = transaction.states[i];
+                    if (victim.frame && state.id == victim.id && state.frame == victim.frame)
+                        state.frame.reset();
+                    if (victim.mask && state.mask == victim.mask)
+                        state.mask.reset();
+                }
+            }
         }
         // The victim's copy still holds the pixels: they leave memory here.
         victim = SessionState();
@@ -366,13 +413,18 @@ void History::BeginTransaction()
 
 bool History::CommitTransaction()
 {
-    if (transactions_.empty())
-        ThrowHistory("No undo transaction is open to commit");
-    const std::size_t base = transactions_.back().position;
-    const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
-    transactions_.pop_back();
-    if (!transactions_.empty() || !sameBase || position_ <= base + 1)
-        return false;
+    std::size_t base = 0;
+    {
+        // The spiller changes what the transactions hold.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (transactions_.empty())
+            ThrowHistory("No undo transaction is open to commit");
+        base = transactions_.back().position;
+        const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
+        transactions_.pop_back();
+        if (!transactions_.empty() || !sameBase || position_ <= base + 1)
+            return false;
+    }
     // The last state stands for all: its pixels and selection are the transaction's outcome.
     SessionState merged;
     {
@@ -391,9 +443,18 @@ bool History::CommitTransaction()
 
 void History::RollbackTransaction()
 {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (transactions_.empty())
         ThrowHistory("No undo transaction is open to roll back");
-    std::lock_guard<std::mutex> lock(mutex_);
+    // The state it returns to has its pixels and mask in memory, read back while it is still
+    // listed; one that left the list kept them in the transaction.
+    SessionState& current = transactions_.back().states[transactions_.back().position];
+    for (std::size_t i = 0; i < states_.size() && (!current.frame || (current.maskId != 0 && !current.mask)); ++i) {
+        if (states_[i].id == current.id) {
+            current.frame = LoadedFrame(i);
+            current.mask = LoadedMask(i);
+        }
+    }
     states_ = std::move(transactions_.back().states);
     position_ = transactions_.back().position;
     transactions_.pop_back();

@@ -120,6 +120,11 @@ private:
     std::vector<StateSpill::Base> BasesLocked(std::size_t index) const;
     // Lets go of the reference once its state has left the list.
     void ForgetDroppedLocked();
+    // Gives the open transactions back the pixels they let go of, of the states from `from` on,
+    // before those leave the list: a rollback brings them back, and a session written meanwhile
+    // removes the files of states no longer listed, so that they are written again once listed.
+    // Throws when they cannot be read back.
+    void HoldDroppedLocked(std::size_t from);
     // Whether the state at `index` keeps its frame and mask in memory.
     bool StaysLocked(std::size_t index) const;
     std::size_t NextToEvictLocked() const;
@@ -159,13 +164,14 @@ private:
     // frames' bytes beyond its own file.
     static constexpr std::uint64_t CHAIN_FRAMES = 2;
 
-    // Open undo transactions, innermost last: the history as each found it.
+    // Open undo transactions, innermost last: the history as each found it. A state's pixels and
+    // mask are held only while they are not in its files or the state has left the list.
     struct Transaction
     {
         std::vector<SessionState> states;
         std::size_t position = 0;
     };
-    std::vector<Transaction> transactions_;
+    mutable std::vector<Transaction> transactions_;
 
     // Last: destroyed first, so its thread has stopped before anything it uses goes.
     HistorySpiller spiller_{[this] {

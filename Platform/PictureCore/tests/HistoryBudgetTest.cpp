@@ -607,6 +607,18 @@ TEST_F(HistoryChainTest, NoChangeOfTheListLeavesAStateWithoutItsBase)
                  Edit(core, TONE, step);
              core.GetTransactionManager().RollbackTransaction();
          }},
+        {"rolled back after undoing below it and a session written",
+         [](IPictureCore& core, Model&, std::uint64_t) {
+             core.GetTransactionManager().BeginTransaction();
+             for (int i = 0; i < 5; ++i)
+                 core.Undo();
+             // The new edits drop states set aside before the transaction, which holds their
+             // pixels again; the session written then removes their files.
+             Edit(core, STROKE, 1);
+             Edit(core, STROKE, 2);
+             core.GetIO().SaveSession();
+             core.GetTransactionManager().RollbackTransaction();
+         }},
         {"committed after undoing inside",
          [](IPictureCore& core, Model& model, std::uint64_t budget) {
              core.GetTransactionManager().BeginTransaction();
@@ -647,6 +659,28 @@ TEST_F(HistoryChainTest, NoChangeOfTheListLeavesAStateWithoutItsBase)
         auto restored = Open(path, session, budget);
         ExpectEveryStateExact(*restored, model);
     }
+}
+
+// An open transaction lets go of the pixels of its states once they are set aside, so that the
+// history stays within its budget while it is open; rolled back, it gives every state back.
+TEST_F(HistoryChainTest, AnOpenTransactionStaysWithinTheBudget)
+{
+    const std::string photo = Photo();
+    // The transaction begins with most of its states in memory.
+    const std::uint64_t budget = 6 * FrameBytes(photo);
+    auto core = Open(photo, "transaction", budget);
+    Model model{{Pixels(core->GetCurrentImage())}};
+    for (int step = 1; step <= 6; ++step) {
+        Edit(*core, STROKE, step);
+        model.Pushed(*core);
+    }
+    core->GetTransactionManager().BeginTransaction();
+    for (int step = 7; step <= 12; ++step) {
+        Edit(*core, TONE, step);
+        EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step << ": " << core->GetMemorySize();
+    }
+    core->GetTransactionManager().RollbackTransaction();
+    ExpectEveryStateExact(*core, model);
 }
 
 // A damaged file fails the undos of the states written against it too, and the history stays
