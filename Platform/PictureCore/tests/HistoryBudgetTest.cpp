@@ -525,6 +525,14 @@ protected:
     }
     static std::uint64_t IdOf(const QString& path) { return QFileInfo(path).baseName().mid(6).toULongLong(); }
 
+    // A crop of the cat's face: a photo's rows at a small test's cost.
+    std::string SmallPhoto()
+    {
+        QImage cat(QStringLiteral(SKIMAGE_DATA_DIR "/chelsea.png"));
+        EXPECT_FALSE(cat.isNull());
+        return WriteImage(dir, "face.png", cat.copy(120, 40, 160, 120).convertToFormat(QImage::Format_RGB32));
+    }
+
     std::uint64_t FrameBytes(const std::string& photo) { return Open(photo, "measure", 1)->GetMemorySize(); }
 };
 
@@ -587,7 +595,7 @@ TEST_F(HistoryChainTest, QuickEditsAreSetAsideSmallAndComeBackExact)
 // session reopened by another history.
 TEST_F(HistoryChainTest, NoChangeOfTheListLeavesAStateWithoutItsBase)
 {
-    const std::string path = Photo();
+    const std::string path = SmallPhoto();
     const std::uint64_t budget = 3 * FrameBytes(path);
     const struct
     {
