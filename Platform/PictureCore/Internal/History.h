@@ -91,7 +91,8 @@ public:
 
     // The state whose pixels stay in memory while a painting run renders on them; none: no run.
     void Keep(std::optional<std::size_t> index);
-    // Bytes the states' frames and masks hold in memory; one shared by states counts once.
+    // Bytes the states' frames and masks hold in memory, with the reference's and what open
+    // transactions hold; one shared by states counts once.
     std::uint64_t MemoryBytes() const;
     // Brings the history within its budget off the caller's thread: the spiller sets the oldest
     // frames and masks aside, and the caller waits while the history holds more than its current frame
