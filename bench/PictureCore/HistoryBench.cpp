@@ -1,12 +1,14 @@
 // The history past its memory budget on a 24-megapixel photo (scikit-image's astronaut scaled to
 // 6000 x 4000), each beside a peer doing the same work with OpenCV and zstd on the same frame:
-// - an edit past the budget, the spill of the state it pushes out of memory included, of three
-//   kinds: a vertical mirror (every pixel moves; mirrors alternate, so every other state is the
-//   opened photo again), a brightness step of 3 levels (every pixel changes a little; 40 steps
-//   up, then 40 down, so that no state but every 80th is the photo again) and a stroke of a
-//   100 px brush that brightens a crop around its 600 px path (a local edit). The
-//   mirror's peer is cv::flip into a new frame, the frame pushed out compressed with
-//   ZSTD_compress and written; the others are measured against the aim alone;
+// - an edit past the budget, the spill of the state it pushes out of memory included, of four
+//   kinds: a mirror left to right (every pixel moves; mirrors alternate, so every other state is
+//   the opened photo again, and the others its rows mirrored), a brightness step of 3 levels
+//   (every pixel changes a little; 40 steps up, then 40 down, so that no state but every 80th is
+//   the photo again), a stroke of a 100 px brush that brightens a crop around its 600 px path (a
+//   local edit) and a half turn (both mirrors at once: every other state has no row of the
+//   photo's, and costs its whole frame compressed). The peer of the mirror and the half turn is
+//   cv::flip into a new frame, the frame pushed out compressed with ZSTD_compress and written;
+//   the others are measured against the aim alone;
 // - an undo to a state set aside whose file is out of the page cache, beside reading such a
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
@@ -111,21 +113,29 @@ const boost::intrusive_ptr<IEffectSettings>& Flip()
     return flip;
 }
 
+// Both ways at once: no row of it is a row of the photo, as is or mirrored.
+const boost::intrusive_ptr<IEffectSettings>& HalfTurn()
+{
+    static const auto turn = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(true, true));
+    return turn;
+}
+
 enum EditKind
 {
     MIRROR,
     BRIGHTNESS,
     LOCAL,
-    SELECTION
+    SELECTION,
+    HALF_TURN
 };
-const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection"};
+const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn"};
 
 // The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
 // around its path, 600 px long, each at another place.
 void Edit(IPictureCore& core, int kind, int step)
 {
-    if (kind == MIRROR) {
-        core.ApplyEffect(Flip(), {});
+    if (kind == MIRROR || kind == HALF_TURN) {
+        core.ApplyEffect(kind == MIRROR ? Flip() : HalfTurn(), {});
         return;
     }
     const auto brightness = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(kind == LOCAL   ? 40
@@ -295,7 +305,8 @@ void BM_PeerEditPastTheBudget(benchmark::State& state)
 
 // Two undos from the newest state to one set aside long before, its file out of the page cache;
 // redone between measures. After seven edits the state they reach is a mirror of the photo
-// (written on its own) or the photo 15 levels brighter (written against it).
+// (its rows the photo's mirrored) or the photo 15 levels brighter (written on its own, against the
+// photo or against the state before).
 void BM_UndoSetAside(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -457,7 +468,13 @@ void BM_OpenOneColourProject(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_EditPastTheBudget)->Arg(MIRROR)->Arg(BRIGHTNESS)->Arg(LOCAL)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EditPastTheBudget)
+    ->Arg(MIRROR)
+    ->Arg(BRIGHTNESS)
+    ->Arg(LOCAL)
+    ->Arg(HALF_TURN)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UndoSetAside)->Arg(MIRROR)->Arg(BRIGHTNESS)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -488,6 +505,8 @@ int main(int argc, char** argv)
                         theirs, aim);
     };
     print("Edit past the budget (mirror), its spill included", "EditPastTheBudget", 50, "/0");
+    print("Edit past the budget (half turn), its spill included", "EditPastTheBudget", 50,
+          "/" + std::to_string(HALF_TURN));
     for (int kind : {BRIGHTNESS, LOCAL}) {
         const double mine = ms("BM_EditPastTheBudget/" + std::to_string(kind));
         if (mine > 0)

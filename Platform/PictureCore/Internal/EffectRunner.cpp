@@ -276,14 +276,28 @@ boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::ImageToFrame(const QImage& 
     return format == PIX_FMT_NONE ? ToWorkingFormat(frame) : ToFormat(frame, format);
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::CreateFrame(PixFmt format, const Conf::FrameInfo& info) const
+namespace {
+
+boost::intrusive_ptr<Proc::IDataVideo> Made(boost::intrusive_ptr<Proc::IDataVideo> frame, const Conf::FrameInfo& info)
 {
-    boost::intrusive_ptr<Proc::IDataVideo> frame = frameFactory_->CreateFrame(format, info);
     if (!frame)
         throw Core::MemoryException() << TagDescription("Not enough memory for a frame of " +
                                                         std::to_string(info.width) + " x " +
                                                         std::to_string(info.height) + " pixels");
     return frame;
+}
+
+} // namespace
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::CreateFrame(PixFmt format, const Conf::FrameInfo& info) const
+{
+    return Made(frameFactory_->CreateFrame(format, info), info);
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> EffectRunner::CreateFrameToOverwrite(PixFmt format,
+                                                                            const Conf::FrameInfo& info) const
+{
+    return Made(frameFactory_->CreateFrameToOverwrite(format, info), info);
 }
 
 QImage EffectRunner::FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const

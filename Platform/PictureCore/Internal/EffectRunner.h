@@ -87,6 +87,9 @@ public:
     // A new frame of `format` and the size of `info`, every sample 0. Throws
     // Core::MemoryException when the frame cannot be made.
     boost::intrusive_ptr<Proc::IDataVideo> CreateFrame(PixFmt format, const Conf::FrameInfo& info) const;
+    // As CreateFrame, for a caller that writes every sample before reading one: the samples may
+    // hold old values.
+    boost::intrusive_ptr<Proc::IDataVideo> CreateFrameToOverwrite(PixFmt format, const Conf::FrameInfo& info) const;
     // A copy of the frame as an image; throws PictureCoreException when it cannot be converted.
     QImage FrameToImage(const boost::intrusive_ptr<const Proc::IDataVideo>& frame) const;
     // Bytes the frame's planes take.

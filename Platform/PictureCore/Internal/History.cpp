@@ -59,17 +59,21 @@ std::size_t History::IndexOf(int position) const
 void History::Push(std::size_t base, SessionState state)
 {
     std::lock_guard<std::mutex> lock(mutex_);
+    HoldDroppedLocked(base + 1);
     states_.erase(states_.begin() + std::ptrdiff_t(base) + 1, states_.end());
     states_.push_back(std::move(state));
     position_ = states_.size() - 1;
+    ForgetDroppedLocked();
 }
 
 void History::TruncateAfter(std::size_t index)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     LoadedMask(index);
+    HoldDroppedLocked(index + 1);
     states_.erase(states_.begin() + std::ptrdiff_t(index) + 1, states_.end());
     position_ = index;
+    ForgetDroppedLocked();
 }
 
 void History::Restore(std::vector<SessionState> states, std::size_t position, bool fromFolder)
@@ -79,6 +83,8 @@ void History::Restore(std::vector<SessionState> states, std::size_t position, bo
     position_ = position;
     onDisk_.clear();
     masksOnDisk_.clear();
+    setAside_.clear();
+    reference_ = StateSpill::Base();
     if (fromFolder) {
         for (const SessionState& state : states_)
             onDisk_.insert(state.id);
@@ -96,14 +102,93 @@ boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedFrame(std::size_t index) 
     SessionState& state = states_[index];
     if (state.frame)
         return state.frame;
-    // A state set aside against the original, which stays in memory once read; the original's
-    // own file never names a base.
-    const StateSpill::BaseSource original = [this, index](std::uint64_t id) {
-        return index != 0 && states_.front().id == id ? LoadedFrame(0) : nullptr;
-    };
-    state.frame = SessionStore::ReadState(
-        folder_, frames_, state.id, static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()), original);
+    state.frame = SessionStore::ReadState(folder_, frames_, state.id,
+                                          static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()),
+                                          [this](std::uint64_t id) { return SourceLocked(id); });
     return state.frame;
+}
+
+SessionStore::StateSource History::SourceLocked(std::uint64_t id) const
+{
+    using Source = SessionStore::StateSource;
+    for (std::size_t i = 0; i < states_.size(); ++i) {
+        const SessionState& state = states_[i];
+        if (state.id != id)
+            continue;
+        // The opened image stays in memory once read.
+        if (state.frame || i == 0)
+            return {Source::MEMORY, i == 0 ? LoadedFrame(0) : state.frame};
+        if (reference_.frame && reference_.id == id)
+            return {Source::MEMORY, reference_.frame};
+        if (setAside_.count(id) != 0)
+            return {Source::SET_ASIDE, nullptr};
+        // Its file is the session's, never one an earlier process may have left under its id.
+        if (onDisk_.count(id) != 0)
+            return {Source::SESSION, nullptr};
+        break;
+    }
+    return {};
+}
+
+std::vector<StateSpill::Base> History::BasesLocked(std::size_t index) const
+{
+    std::vector<StateSpill::Base> bases;
+    if (index == 0)
+        return bases;
+    // Reading the opened image back costs nothing: first, so that it wins a tie.
+    if (states_.front().frame)
+        bases.push_back({states_.front().id, states_.front().frame});
+    for (std::size_t i = index - 1; i > 0; --i) {
+        const SessionState& state = states_[i];
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = state.frame                 ? state.frame
+                                                             : reference_.id == state.id ? reference_.frame
+                                                                                         : nullptr;
+        if (!frame)
+            continue;
+        // Only a state whose own read is known and short: one read from the session's PNG, or
+        // still to be written, is not taken.
+        const auto chain = setAside_.find(state.id);
+        if (chain != setAside_.end() && chain->second.links < SessionStore::MAX_LINKS &&
+            chain->second.work <= CHAIN_FRAMES * EffectRunner::FrameBytes(*frame))
+            bases.push_back({state.id, frame});
+        break;
+    }
+    return bases;
+}
+
+void History::HoldDroppedLocked(std::size_t from)
+{
+    for (Transaction& transaction : transactions_) {
+        for (SessionState& copy : transaction.states) {
+            for (std::size_t i = from; i < states_.size(); ++i) {
+                if (copy.id != states_[i].id)
+                    continue;
+                if (!copy.frame)
+                    copy.frame = LoadedFrame(i);
+                if (copy.maskId != 0 && !copy.mask)
+                    copy.mask = LoadedMask(i);
+                // Its files may be gone by the time a rollback lists it again: it is written anew.
+                onDisk_.erase(copy.id);
+                setAside_.erase(copy.id);
+                const bool maskListed =
+                    std::any_of(states_.begin(), states_.begin() + std::ptrdiff_t(from),
+                                [&copy](const SessionState& kept) { return kept.maskId == copy.maskId; });
+                if (!maskListed)
+                    masksOnDisk_.erase(copy.maskId);
+            }
+        }
+    }
+}
+
+void History::ForgetDroppedLocked()
+{
+    if (!reference_.frame)
+        return;
+    for (const SessionState& state : states_) {
+        if (state.id == reference_.id)
+            return;
+    }
+    reference_ = StateSpill::Base();
 }
 
 const boost::intrusive_ptr<Proc::IDataVideo>& History::LoadedMask(std::size_t index) const
@@ -177,6 +262,17 @@ std::uint64_t History::MemoryBytesLocked() const
                 bytes += EffectRunner::FrameBytes(*frame);
         }
     }
+    if (reference_.frame && frames.insert(reference_.frame.get()).second)
+        bytes += EffectRunner::FrameBytes(*reference_.frame);
+    // What open transactions hold for the states they would bring back.
+    for (const Transaction& transaction : transactions_) {
+        for (const SessionState& state : transaction.states) {
+            for (const Proc::IDataVideo* frame : {state.frame.get(), state.mask.get()}) {
+                if (frame && frames.insert(frame).second)
+                    bytes += EffectRunner::FrameBytes(*frame);
+            }
+        }
+    }
     return bytes;
 }
 
@@ -221,25 +317,42 @@ void History::SpillPastBudget()
     std::lock_guard<std::mutex> session(sessionMutex_);
     for (;;) {
         SessionState victim;
-        // Most edits leave most of the opened image as it was: the file holds what they changed.
-        StateSpill::Base original;
+        // Most edits leave most of the opened image, or of the state before, as it was: the file
+        // holds what they changed.
+        std::vector<StateSpill::Base> bases;
+        // What reading back each base costs; the opened image: nothing.
+        std::map<std::uint64_t, Chain> baseChains;
         bool written = false, maskWritten = false;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             const std::size_t index = NextToEvictLocked();
-            if (index == states_.size())
+            if (index == states_.size()) {
+                // Nothing else to set aside: the reference goes too.
+                if (MemoryBytesLocked() > budget_)
+                    reference_ = StateSpill::Base();
                 return;
+            }
             victim.id = states_[index].id;
             victim.frame = states_[index].frame;
             victim.mask = states_[index].mask;
             victim.maskId = states_[index].maskId;
-            original = {states_.front().id, states_.front().frame};
             written = !victim.frame || onDisk_.count(victim.id) != 0;
             maskWritten = !victim.mask || masksOnDisk_.count(victim.maskId) != 0;
-        }
-        try {
             if (!written)
-                SessionStore::WriteState(folder_, frames_, victim, original);
+                bases = BasesLocked(index);
+            for (const StateSpill::Base& base : bases) {
+                const auto chain = setAside_.find(base.id);
+                baseChains[base.id] =
+                    chain != setAside_.end() && base.id != states_.front().id ? chain->second : Chain();
+            }
+        }
+        Chain chain;
+        try {
+            if (!written) {
+                const StateSpill::Written file = SessionStore::WriteState(folder_, frames_, victim, bases);
+                const Chain before = file.base != 0 ? baseChains[file.base] : Chain();
+                chain = {before.links + 1, before.work + file.work};
+            }
             if (!maskWritten)
                 SessionStore::WriteMask(folder_, *victim.mask, victim.maskId);
         } catch (...) {
@@ -248,10 +361,18 @@ void History::SpillPastBudget()
                          << " in memory: " << boost::current_exception_diagnostic_information();
             return;
         }
+        // The reference it replaces leaves memory once the history's lock is let go.
+        StateSpill::Base released;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             if (victim.frame)
                 onDisk_.insert(victim.id);
+            if (!written) {
+                setAside_[victim.id] = chain;
+                released = std::move(reference_);
+                reference_ = {victim.id, victim.frame};
+                ForgetDroppedLocked();
+            }
             if (victim.mask)
                 masksOnDisk_.insert(victim.maskId);
             for (std::size_t i = 0; i < states_.size(); ++i) {
@@ -262,9 +383,24 @@ void History::SpillPastBudget()
                 if (victim.mask && state.mask == victim.mask && !StaysLocked(i))
                     state.mask.reset();
             }
+            // An open transaction lets go of them too: they wait in their files while the state
+            // is in the list, and come back into it before the state leaves the list or the
+            // transaction is rolled back to it.
+            for (Transaction& transaction : transactions_) {
+                for (std::size_t i = 1; i < transaction.states.size(); ++i) {
+                    SessionState& state = transaction.states[i];
+                    if (victim.frame && state.id == victim.id && state.frame == victim.frame)
+                        state.frame.reset();
+                    if (victim.mask && state.mask == victim.mask)
+                        state.mask.reset();
+                }
+            }
         }
         // The victim's copy still holds the pixels: they leave memory here.
         victim = SessionState();
+        released = StateSpill::Base();
+        bases.clear();
+        baseChains.clear();
         spiller_.Progress();
     }
 }
@@ -277,17 +413,27 @@ void History::BeginTransaction()
 
 bool History::CommitTransaction()
 {
-    if (transactions_.empty())
-        ThrowHistory("No undo transaction is open to commit");
-    const std::size_t base = transactions_.back().position;
-    const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
-    transactions_.pop_back();
-    if (!transactions_.empty() || !sameBase || position_ <= base + 1)
-        return false;
+    std::size_t base = 0;
+    {
+        // The spiller changes what the transactions hold.
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (transactions_.empty())
+            ThrowHistory("No undo transaction is open to commit");
+        base = transactions_.back().position;
+        const bool sameBase = base < states_.size() && states_[base].id == transactions_.back().states[base].id;
+        transactions_.pop_back();
+        if (!transactions_.empty() || !sameBase || position_ <= base + 1)
+            return false;
+    }
     // The last state stands for all: its pixels and selection are the transaction's outcome.
     SessionState merged;
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        // Its file may have been written against the states that go: it is written again when
+        // it leaves memory.
+        LoadedFrame(position_);
+        if (setAside_.erase(states_[position_].id) != 0)
+            onDisk_.erase(states_[position_].id);
         merged = states_[position_];
     }
     merged.settings.SetFrameIndex(unsigned(base));
@@ -297,12 +443,22 @@ bool History::CommitTransaction()
 
 void History::RollbackTransaction()
 {
+    std::lock_guard<std::mutex> lock(mutex_);
     if (transactions_.empty())
         ThrowHistory("No undo transaction is open to roll back");
-    std::lock_guard<std::mutex> lock(mutex_);
+    // The state it returns to has its pixels and mask in memory, read back while it is still
+    // listed; one that left the list kept them in the transaction.
+    SessionState& current = transactions_.back().states[transactions_.back().position];
+    for (std::size_t i = 0; i < states_.size() && (!current.frame || (current.maskId != 0 && !current.mask)); ++i) {
+        if (states_[i].id == current.id) {
+            current.frame = LoadedFrame(i);
+            current.mask = LoadedMask(i);
+        }
+    }
     states_ = std::move(transactions_.back().states);
     position_ = transactions_.back().position;
     transactions_.pop_back();
+    ForgetDroppedLocked();
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -8,6 +8,7 @@
 #include <ProcIface/IDataVideo.h>
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -19,8 +20,9 @@ namespace Zantro::PictureCore::Internal {
 // and redo restore exact pixels and selections), the position, the open undo transactions and the
 // memory budget, which counts frames and masks alike. Past the budget the oldest frames and masks
 // wait in the session folder's files, written on the spiller's thread; a mask shared by states is
-// written once. The original's frame and mask, the current state's, the newest state's and a
-// painting run's base's stay in memory.
+// written once; a state is written against the opened image or against the state before it,
+// which the history keeps in memory until the next is written. The original's frame and mask, the
+// current state's, the newest state's and a painting run's base's stay in memory.
 //
 // Locking. The engine calls every member with its own lock held, except Trim. The history's lock
 // guards the list against the spiller and each state's `frame`, `mask` and `maskId`: the engine
@@ -89,7 +91,8 @@ public:
 
     // The state whose pixels stay in memory while a painting run renders on them; none: no run.
     void Keep(std::optional<std::size_t> index);
-    // Bytes the states' frames and masks hold in memory; one shared by states counts once.
+    // Bytes the states' frames and masks hold in memory, with the reference's and what open
+    // transactions hold; one shared by states counts once.
     std::uint64_t MemoryBytes() const;
     // Brings the history within its budget off the caller's thread: the spiller sets the oldest
     // frames and masks aside, and the caller waits while the history holds more than its current frame
@@ -111,6 +114,18 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo>& LoadedFrame(std::size_t index) const;
     const boost::intrusive_ptr<Proc::IDataVideo>& LoadedMask(std::size_t index) const;
     std::uint64_t MemoryBytesLocked() const;
+    // Where the pixels of state `id` are, for reading a state set aside against it.
+    SessionStore::StateSource SourceLocked(std::uint64_t id) const;
+    // What the state at `index` may be written against: the opened image, and the nearest earlier
+    // state whose pixels are at hand while its own read stays short.
+    std::vector<StateSpill::Base> BasesLocked(std::size_t index) const;
+    // Lets go of the reference once its state has left the list.
+    void ForgetDroppedLocked();
+    // Gives the open transactions back the pixels they let go of, of the states from `from` on,
+    // before those leave the list: a rollback brings them back, and a session written meanwhile
+    // removes the files of states no longer listed, so that they are written again once listed.
+    // Throws when they cannot be read back.
+    void HoldDroppedLocked(std::size_t from);
     // Whether the state at `index` keeps its frame and mask in memory.
     bool StaysLocked(std::size_t index) const;
     std::size_t NextToEvictLocked() const;
@@ -134,14 +149,30 @@ private:
     std::set<std::uint64_t> onDisk_;
     // The same for masks, by mask id: only those this history wrote.
     std::set<std::uint64_t> masksOnDisk_;
+    // What reading back a state this history set aside costs: the files read and the bytes of
+    // rows rebuilt, its bases' included (those in memory aside, as the opened image always is).
+    struct Chain
+    {
+        std::size_t links = 0;
+        std::uint64_t work = 0;
+    };
+    std::map<std::uint64_t, Chain> setAside_;
+    // The pixels of the state set aside last, kept (and counted in the budget) until the next one
+    // is written, so that it can be written against them: consecutive states mostly differ by
+    // one edit.
+    StateSpill::Base reference_;
+    // A state is written against another only while reading it back rebuilds at most this many
+    // frames' bytes beyond its own file.
+    static constexpr std::uint64_t CHAIN_FRAMES = 2;
 
-    // Open undo transactions, innermost last: the history as each found it.
+    // Open undo transactions, innermost last: the history as each found it. A state's pixels and
+    // mask are held only while they are not in its files or the state has left the list.
     struct Transaction
     {
         std::vector<SessionState> states;
         std::size_t position = 0;
     };
-    std::vector<Transaction> transactions_;
+    mutable std::vector<Transaction> transactions_;
 
     // Last: destroyed first, so its thread has stopped before anything it uses goes.
     HistorySpiller spiller_{[this] {

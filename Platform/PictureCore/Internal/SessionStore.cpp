@@ -662,30 +662,33 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
 
     QJsonArray states;
     std::set<QString> files;
-    // A state the history set aside in its fast form is written as a PNG now; its base is a state
-    // in memory or one set aside on its own.
-    const auto spilled = [&](std::uint64_t id, const StateSpill::BaseSource& base) {
-        const QString spill = folder.filePath(SpillFileName(id));
-        return QFileInfo::exists(spill) ? StateSpill::Read(spill, frames, PIX_FMT_NONE, base) : nullptr;
-    };
-    const StateSpill::BaseSource base = [&](std::uint64_t id) -> boost::intrusive_ptr<Proc::IDataVideo> {
+    // A state the history set aside in its fast form is written as a PNG now, rebuilt on the
+    // states it was written against: each in memory, set aside in turn, or in its PNG. A PNG
+    // this write made stands for what the state's fast form holds, which is faster to read; one
+    // found in the folder is the state's own, whatever an earlier process left beside it.
+    std::set<std::uint64_t> made;
+    const StateLookup lookup = [&](std::uint64_t id) {
+        StateSource source;
         for (const SessionState& state : data.states) {
-            if (state.id == id)
-                return state.frame
-                           ? state.frame
-                           : ReadState(folderPath, frames, id,
-                                       static_cast<PixFmt>(state.settings.GetGeneralSettings().GetPixFmt()), {});
+            if (state.id != id)
+                continue;
+            const bool png = QFileInfo::exists(folder.filePath(StateFileName(id)));
+            source.frame = state.frame;
+            source.kind = state.frame ? StateSource::MEMORY
+                          : (!png || made.count(id) != 0) && QFileInfo::exists(folder.filePath(SpillFileName(id)))
+                              ? StateSource::SET_ASIDE
+                          : png ? StateSource::SESSION
+                                : StateSource::NONE;
         }
-        return nullptr;
+        return source;
     };
     for (const SessionState& state : data.states) {
         const QString name = StateFileName(state.id);
         files.insert(name);
         if (!QFileInfo::exists(folder.filePath(name))) {
-            const boost::intrusive_ptr<Proc::IDataVideo> frame = state.frame ? state.frame : spilled(state.id, base);
-            if (!frame)
-                ThrowSession("The pixels of history state " + std::to_string(state.id) + " are lost");
-            WriteStateFile(folder.filePath(name), frame, frames);
+            WriteStateFile(folder.filePath(name), ReadState(folderPath, frames, state.id, PIX_FMT_NONE, lookup),
+                           frames);
+            made.insert(state.id);
         }
         files.insert(SpillFileName(state.id));
         if (state.maskId != 0) {
@@ -938,32 +941,68 @@ bool SessionStore::ReadProject(const ioPath& project, const ioPath& folderPath, 
     return false;
 }
 
-void SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames, const SessionState& state,
-                              const StateSpill::Base& base)
+StateSpill::Written SessionStore::WriteState(const ioPath& folderPath, const EffectRunner& frames,
+                                             const SessionState& state, const std::vector<StateSpill::Base>& bases)
 {
     QDir folder(ToQString(folderPath));
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
         ThrowSession("Cannot create the session folder " + folderPath.utf8string());
     const QString path = folder.filePath(StateFileName(state.id));
     const QString spill = folder.filePath(SpillFileName(state.id));
-    if (StateSpill::CanWrite(*state.frame)) {
-        StateSpill::Write(spill, *state.frame, base);
-        return;
-    }
+    if (StateSpill::CanWrite(*state.frame))
+        return StateSpill::Write(spill, *state.frame, bases);
     // ReadState would take a spill file left of the same name for it.
     QFile::remove(spill);
     WriteStateFile(path, state.frame, frames);
+    return {0, EffectRunner::FrameBytes(*state.frame)};
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& folderPath, const EffectRunner& frames,
                                                                std::uint64_t id, PixFmt format,
-                                                               const StateSpill::BaseSource& base)
+                                                               const StateLookup& lookup)
 {
     const QDir folder(ToQString(folderPath));
-    const QString spill = folder.filePath(SpillFileName(id));
-    if (QFileInfo::exists(spill))
-        return StateSpill::Read(spill, frames, format, base);
-    return ReadStateFile(folder, StateFileName(id), frames, format);
+    const auto spillOf = [&folder](std::uint64_t of) {
+        const QString spill = folder.filePath(SpillFileName(of));
+        return QFileInfo::exists(spill) ? spill : QString();
+    };
+    const StateSource own = lookup(id);
+    if (own.kind == StateSource::MEMORY)
+        return own.frame;
+    if (own.kind == StateSource::NONE)
+        ThrowSession("The pixels of history state " + std::to_string(id) + " are lost");
+    if (own.kind == StateSource::SESSION || spillOf(id).isEmpty())
+        return ReadStateFile(folder, StateFileName(id), frames, format);
+
+    // The files from the state's own down to the first whose base is at hand.
+    std::vector<QString> links{spillOf(id)};
+    std::uint64_t at = id;
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    while (!frame) {
+        const StateSpill::Info info = StateSpill::Peek(links.back());
+        if (info.base == 0) {
+            // Every row is written by the first file.
+            frame = frames.CreateFrameToOverwrite(info.format, info.size);
+            break;
+        }
+        const StateSource base = info.base < at ? lookup(info.base) : StateSource();
+        const QString baseSpill = base.kind == StateSource::SET_ASIDE ? spillOf(info.base) : QString();
+        if (base.kind == StateSource::MEMORY)
+            frame = base.frame->Clone(Proc::IDataVideo::CLONE_DEEP);
+        else if (base.kind == StateSource::SESSION || (base.kind == StateSource::SET_ASIDE && baseSpill.isEmpty()))
+            frame = ReadStateFile(folder, StateFileName(info.base), frames, info.format);
+        else if (base.kind == StateSource::SET_ASIDE && links.size() < MAX_LINKS)
+            links.push_back(baseSpill);
+        else
+            ThrowSession("History state file " + links.back().toStdString() +
+                         ": the state it was written against is gone");
+        at = info.base;
+    }
+    for (auto link = links.rbegin(); link != links.rend(); ++link)
+        StateSpill::ReadOnto(*link, *frame);
+    if (format != PIX_FMT_NONE && frame->GetPixFmt() != format)
+        ThrowSession("History state file " + links.front().toStdString() + ": another pixel format than its state's");
+    return frame;
 }
 
 void SessionStore::WriteMask(const ioPath& folderPath, const Proc::IDataVideo& mask, std::uint64_t maskId)

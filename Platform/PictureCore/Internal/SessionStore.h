@@ -15,6 +15,7 @@
 #include <ProcIface/IDataVideo.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -107,17 +108,38 @@ public:
     static bool ReadProject(const ioPath& project, const ioPath& folder, const EffectRunner& frames,
                             const LoadLimits& limits, std::uint64_t historyBudget, SessionData& data);
 
+    // Where the pixels of a state are, for reading a state set aside against others: in memory,
+    // in the state's file that this history wrote (its fast form or, for a format without one,
+    // its PNG), in the session's PNG (a state read from the folder), or nowhere.
+    struct StateSource
+    {
+        enum Kind
+        {
+            NONE,
+            MEMORY,
+            SET_ASIDE,
+            SESSION,
+        };
+        Kind kind = NONE;
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+    };
+    using StateLookup = std::function<StateSource(std::uint64_t id)>;
+    // The most files one read of a state goes through: its own and those of its bases.
+    static constexpr std::size_t MAX_LINKS = 16;
+
     // One state's pixels on their own, for a history that keeps only some states in memory:
     // WriteState writes the state's file, in the compressed fast form of StateSpill
-    // ("spill-<id>.raw", against `base` where that is the smaller) where the format has one,
-    // replacing what the folder held under its name; ReadState reads it back in `format`, the
-    // fast form first, its base's pixels from `base`.
+    // ("spill-<id>.raw", against the smallest of `bases`) where the format has one, replacing
+    // what the folder held under its name, and tells what it wrote (a PNG: no base, the frame's
+    // bytes of work). ReadState reads state `id` back in `format` (PIX_FMT_NONE: its own) from
+    // where `lookup` says it is; one set aside against an earlier state is rebuilt on that
+    // state's pixels, read in turn, in place: at most MAX_LINKS files, each base of an id below
+    // the state's, so that a damaged file never sends the read round in a circle.
     // Both throw IOExceptionVarnel on failure. Write turns spilled states into their PNGs.
-    static void WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state,
-                           const StateSpill::Base& base);
+    static StateSpill::Written WriteState(const ioPath& folder, const EffectRunner& frames, const SessionState& state,
+                                          const std::vector<StateSpill::Base>& bases);
     static boost::intrusive_ptr<Proc::IDataVideo> ReadState(const ioPath& folder, const EffectRunner& frames,
-                                                            std::uint64_t id, PixFmt format,
-                                                            const StateSpill::BaseSource& base);
+                                                            std::uint64_t id, PixFmt format, const StateLookup& lookup);
     // A selection mask on its own, as a history sets it aside: in the fast form of StateSpill
     // ("maskspill-<mask id>.raw"), once for the states that share it; Write turns it into its PNG.
     // ReadMask reads the fast form, else the session's PNG (that of a state Read left in its

@@ -8,6 +8,7 @@
 
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -17,14 +18,18 @@ namespace Zantro::PictureCore::Internal::StateSpill {
 
 namespace {
 
-constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '3'};
+constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '4'};
 // Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
-// The rows a file against a base holds: one the base holds unchanged, or one that differs.
+// The rows a file against a base holds: one the base holds unchanged, one that differs, or one
+// that is the base's mirrored.
 constexpr std::uint8_t ROW_SAME = 0;
 constexpr std::uint8_t ROW_CHANGED = 1;
+constexpr std::uint8_t ROW_MIRRORED = 2;
 // Every SAMPLE_STEP-th row shows which form is the smaller.
 constexpr int SAMPLE_STEP = 16;
+// What writing a row out costs beyond its residuals, in parts of its bytes.
+constexpr std::size_t ROW_COST_PART = 32;
 
 struct Header
 {
@@ -138,30 +143,86 @@ std::uint64_t Spread(const std::uint8_t* residuals, std::size_t bytes)
     return sum;
 }
 
+template <std::size_t PIXEL>
+void MirrorPixels(const std::uint8_t* row, std::size_t bytes, std::uint8_t* out)
+{
+    for (std::size_t i = 0; i < bytes; i += PIXEL)
+        std::memcpy(out + bytes - PIXEL - i, row + i, PIXEL);
+}
+
+// `row`'s pixels of `pixel` bytes in the opposite order, into `out`, which is returned.
+const std::uint8_t* Mirror(const std::uint8_t* row, std::size_t bytes, std::size_t pixel, std::uint8_t* out)
+{
+    switch (pixel) {
+    case 1:
+        std::reverse_copy(row, row + bytes, out);
+        break;
+    case 2:
+        MirrorPixels<2>(row, bytes, out);
+        break;
+    case 3:
+        MirrorPixels<3>(row, bytes, out);
+        break;
+    case 4:
+        MirrorPixels<4>(row, bytes, out);
+        break;
+    case 8:
+        MirrorPixels<8>(row, bytes, out);
+        break;
+    default:
+        for (std::size_t i = 0; i < bytes; i += pixel)
+            std::memcpy(out + bytes - pixel - i, row + i, pixel);
+    }
+    return out;
+}
+
 bool SameShape(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
 {
     return a.GetPixFmt() == b.GetPixFmt() && a.GetFrameInfo().width == b.GetFrameInfo().width &&
            a.GetFrameInfo().height == b.GetFrameInfo().height;
 }
 
-// Whether the rows of `frame` against `base` spread less than on their own, on samples.
-bool SmallerAgainst(const Proc::IDataVideo& frame, const Proc::IDataVideo& base, const PixFmtDescription& d)
+// Whether `row` is `base` with its pixels of `pixel` bytes in the opposite order; `scratch` holds
+// a row. The ends are compared first: most rows that are not a mirror are told at once.
+bool Mirrored(const std::uint8_t* row, const std::uint8_t* base, std::size_t bytes, std::size_t pixel,
+              std::uint8_t* scratch)
 {
-    std::uint64_t own = 0, against = 0;
-    std::vector<std::uint8_t> residuals;
+    if (pixel == 0 || bytes % pixel != 0 || bytes < 2 * pixel || std::memcmp(row, base + bytes - pixel, pixel) != 0 ||
+        std::memcmp(row + bytes - pixel, base, pixel) != 0)
+        return false;
+    return std::memcmp(row, Mirror(base, bytes, pixel, scratch), bytes) == 0;
+}
+
+// How far the rows of `frame` are from 0 written on their own (`base` null) or against `base`,
+// on samples: about what they take once compressed. A row that is written out costs a part of
+// its bytes besides, for the time it takes to write and to rebuild even when it compresses to
+// nothing: a base that holds more rows unchanged wins.
+std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const PixFmtDescription& d)
+{
+    std::uint64_t spread = 0;
+    std::vector<std::uint8_t> residuals, scratch;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
-        const Rows rows(frame, d, p), bases(base, d, p);
+        const Rows rows(frame, d, p);
         residuals.resize(rows.bytes);
+        scratch.resize(rows.bytes);
         for (int y = 1; y < rows.count; y += SAMPLE_STEP) {
-            Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
-            own += Spread(residuals.data(), rows.bytes);
-            if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0)
-                continue;
-            Residuals(rows.Row(y), rows.Row(y - 1), bases.Row(y), bases.Row(y - 1), rows.bytes, residuals.data());
-            against += Spread(residuals.data(), rows.bytes);
+            spread += rows.bytes / ROW_COST_PART;
+            if (!base) {
+                Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
+            } else {
+                const Rows bases(*base, d, p);
+                if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0 ||
+                    Mirrored(rows.Row(y), bases.Row(y), rows.bytes, std::size_t(d.GetBytesPerPixel(p)),
+                             scratch.data())) {
+                    spread -= rows.bytes / ROW_COST_PART;
+                    continue;
+                }
+                Residuals(rows.Row(y), rows.Row(y - 1), bases.Row(y), bases.Row(y - 1), rows.bytes, residuals.data());
+            }
+            spread += Spread(residuals.data(), rows.bytes);
         }
     }
-    return against <= own;
+    return spread;
 }
 
 struct FreeCompressor
@@ -173,6 +234,20 @@ struct FreeDecompressor
     void operator()(ZSTD_DCtx* context) const { ZSTD_freeDCtx(context); }
 };
 
+Header ReadHeader(QFile& file)
+{
+    if (!file.open(QIODevice::ReadOnly))
+        Fail(file.fileName(), file.errorString().toStdString());
+    Header header{};
+    if (file.read(reinterpret_cast<char*>(&header), sizeof(header)) != qint64(sizeof(header)) ||
+        std::memcmp(header.magic, MAGIC, sizeof(MAGIC)) != 0)
+        Fail(file.fileName(), "not a history state");
+    const PixFmtDescription* d = Describe(header.format);
+    if (d == nullptr || std::uint32_t(d->GetPlaneCount()) != header.planes)
+        Fail(file.fileName(), "an unknown pixel format");
+    return header;
+}
+
 } // namespace
 
 bool CanWrite(const Proc::IDataVideo& frame)
@@ -181,15 +256,23 @@ bool CanWrite(const Proc::IDataVideo& frame)
            frame.GetExtraAlphaPlane(1).GetData() == nullptr;
 }
 
-bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base)
+Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vector<Base>& bases)
 {
     const PixFmtDescription* d = Describe(frame.GetPixFmt());
     if (d == nullptr)
         Fail(path, "the pixel format has no fast form");
-    const Proc::IDataVideo* against =
-        base.id != 0 && base.frame && SameShape(frame, *base.frame) && SmallerAgainst(frame, *base.frame, *d)
-            ? base.frame.get()
-            : nullptr;
+    // The first of the smallest wins: callers list the bases cheapest to read back first.
+    const Base* against = nullptr;
+    std::uint64_t least = SampledSpread(frame, nullptr, *d);
+    for (const Base& base : bases) {
+        if (base.id == 0 || !base.frame || !SameShape(frame, *base.frame))
+            continue;
+        const std::uint64_t spread = SampledSpread(frame, base.frame.get(), *d);
+        if (against == nullptr ? spread <= least : spread < least) {
+            least = spread;
+            against = &base;
+        }
+    }
     const Conf::FrameInfo& info = frame.GetFrameInfo();
     Header header{};
     std::memcpy(header.magic, MAGIC, sizeof(MAGIC));
@@ -197,7 +280,7 @@ bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base)
     header.width = info.width;
     header.height = info.height;
     header.planes = std::uint32_t(d->GetPlaneCount());
-    header.base = against ? base.id : 0;
+    header.base = against ? against->id : 0;
 
     // No sync and no temporary name: the file matters only to this process, and a short one is
     // refused on reading, its pixels still in memory.
@@ -220,21 +303,30 @@ bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base)
                 return true;
         }
     };
-    std::vector<std::uint8_t> residuals;
+    Written result{header.base, 0};
+    std::vector<std::uint8_t> residuals, scratch;
     for (int p = 0; written && p < d->GetPlaneCount(); ++p) {
         const Rows rows(frame, *d, p);
         residuals.resize(rows.bytes + 1);
+        scratch.resize(rows.bytes);
         if (!against) {
+            result.work += std::uint64_t(rows.bytes) * std::uint64_t(rows.count);
             for (int y = 0; written && y < rows.count; ++y) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
                 written = feed(residuals.data(), rows.bytes, ZSTD_e_continue);
             }
             continue;
         }
-        const Rows bases(*against, *d, p);
+        const Rows bases(*against->frame, *d, p);
+        const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
         for (int y = 0; written && y < rows.count; ++y) {
             if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0) {
                 written = feed(&ROW_SAME, 1, ZSTD_e_continue);
+                continue;
+            }
+            result.work += rows.bytes;
+            if (Mirrored(rows.Row(y), bases.Row(y), rows.bytes, pixel, scratch.data())) {
+                written = feed(&ROW_MIRRORED, 1, ZSTD_e_continue);
                 continue;
             }
             residuals[0] = ROW_CHANGED;
@@ -245,7 +337,7 @@ bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base)
     written = written && feed(nullptr, 0, ZSTD_e_end);
     if (written && file.flush()) {
         file.close();
-        return against != nullptr;
+        return result;
     }
     const QString error = file.errorString();
     file.close();
@@ -253,29 +345,21 @@ bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base)
     Fail(path, error.isEmpty() ? "the compression failed" : error.toStdString());
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRunner& frames, PixFmt format,
-                                            const BaseSource& base)
+Info Peek(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        Fail(path, file.errorString().toStdString());
-    Header header{};
-    if (file.read(reinterpret_cast<char*>(&header), sizeof(header)) != qint64(sizeof(header)) ||
-        std::memcmp(header.magic, MAGIC, sizeof(MAGIC)) != 0)
-        Fail(path, "not a history state");
-    const PixFmtDescription* d = Describe(header.format);
-    if (d == nullptr || std::uint32_t(d->GetPlaneCount()) != header.planes ||
-        (format != PIX_FMT_NONE && header.format != format))
-        Fail(path, "another pixel format than its state's");
-    const Conf::FrameInfo info(header.width, header.height);
+    const Header header = ReadHeader(file);
+    return {PixFmt(header.format), Conf::FrameInfo(header.width, header.height), header.base};
+}
 
-    boost::intrusive_ptr<Proc::IDataVideo> frame = frames.CreateFrame(PixFmt(header.format), info);
-    boost::intrusive_ptr<Proc::IDataVideo> against;
-    if (header.base != 0) {
-        against = base ? base(header.base) : nullptr;
-        if (!against || !SameShape(*frame, *against))
-            Fail(path, "the state it was written against is gone");
-    }
+void ReadOnto(const QString& path, Proc::IDataVideo& frame)
+{
+    QFile file(path);
+    const Header header = ReadHeader(file);
+    const PixFmtDescription* d = Describe(header.format);
+    if (header.format != frame.GetPixFmt() || header.width != frame.GetFrameInfo().width ||
+        header.height != frame.GetFrameInfo().height)
+        Fail(path, "another pixel format or size than its state's");
     const std::unique_ptr<ZSTD_DCtx, FreeDecompressor> context(ZSTD_createDCtx());
     if (!context)
         Fail(path, "not enough memory");
@@ -299,13 +383,14 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
         }
         return true;
     };
+    std::vector<std::uint8_t> residuals, baseRow, baseUp;
     for (int p = 0; p < d->GetPlaneCount(); ++p) {
-        const Proc::PlaneWritable plane = frame->GetPlane(p);
-        const Rows rows(*frame, *d, p);
+        const Proc::PlaneWritable plane = frame.GetPlane(p);
+        const Rows rows(frame, *d, p);
         const auto row = [&](int y) {
             return plane.GetData() + std::ptrdiff_t(plane.GetPitch()) * y;
         };
-        if (!against) {
+        if (header.base == 0) {
             for (int y = 0; y < rows.count; ++y) {
                 if (!fill(row(y), rows.bytes))
                     Fail(path, "cut short");
@@ -313,17 +398,36 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
             }
             continue;
         }
-        const Rows bases(*against, *d, p);
+        // The frame holds the base's rows until each is rebuilt; the base's row above a rebuilt
+        // one is kept aside, and a row the base holds unchanged costs nothing.
+        residuals.resize(rows.bytes);
+        baseRow.resize(rows.bytes);
+        baseUp.resize(rows.bytes);
+        const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
+        bool upSame = true;
         for (int y = 0; y < rows.count; ++y) {
             std::uint8_t kind = 0;
-            if (!fill(&kind, 1) || (kind == ROW_CHANGED && !fill(row(y), rows.bytes)))
+            if (!fill(&kind, 1))
                 Fail(path, "cut short");
-            if (kind == ROW_SAME)
-                std::memcpy(row(y), bases.Row(y), rows.bytes);
-            else if (kind == ROW_CHANGED)
-                Restore(row(y), y > 0 ? row(y - 1) : nullptr, bases.Row(y), bases.Row(y - 1), rows.bytes);
-            else
+            if (kind == ROW_SAME) {
+                upSame = true;
+                continue;
+            }
+            if (kind != ROW_CHANGED && (kind != ROW_MIRRORED || pixel == 0 || rows.bytes % pixel != 0))
                 Fail(path, "damaged");
+            if (kind == ROW_CHANGED && !fill(residuals.data(), rows.bytes))
+                Fail(path, "cut short");
+            const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
+            const std::uint8_t* below = upSame ? up : baseUp.data();
+            std::memcpy(baseRow.data(), row(y), rows.bytes);
+            if (kind == ROW_MIRRORED) {
+                Mirror(baseRow.data(), rows.bytes, pixel, row(y));
+            } else {
+                std::memcpy(row(y), residuals.data(), rows.bytes);
+                Restore(row(y), up, baseRow.data(), below, rows.bytes);
+            }
+            std::swap(baseRow, baseUp);
+            upSame = false;
         }
     }
     // The stream ends where the pixels do, and the file with it.
@@ -344,6 +448,26 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
     }
     if (buffer.pos != buffer.size || !file.atEnd())
         Fail(path, "longer than its pixels");
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRunner& frames, PixFmt format,
+                                            const BaseSource& base)
+{
+    const Info info = Peek(path);
+    if (format != PIX_FMT_NONE && info.format != format)
+        Fail(path, "another pixel format than its state's");
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    if (info.base == 0) {
+        // Every row is written below.
+        frame = frames.CreateFrameToOverwrite(info.format, info.size);
+    } else {
+        const boost::intrusive_ptr<Proc::IDataVideo> against = base ? base(info.base) : nullptr;
+        if (!against || against->GetPixFmt() != info.format || against->GetFrameInfo().width != info.size.width ||
+            against->GetFrameInfo().height != info.size.height)
+            Fail(path, "the state it was written against is gone");
+        frame = against->Clone(Proc::IDataVideo::CLONE_DEEP);
+    }
+    ReadOnto(path, *frame);
     return frame;
 }
 

@@ -8,16 +8,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace Zantro::PictureCore::Internal {
 
 // The fast form of a history state set aside past the memory budget: after a small header, its
 // planes' rows as one zstd stream at a fast level. A state is written on its own (each byte less
-// the one above it) or against a base, a state of the same format and size that stays in memory
-// (the opened image): then each row the base holds unchanged is one byte, and each other row its
-// difference from the base's, less the difference of the row above. A local edit then takes a
-// few bytes beyond what it changed, a tone change a fraction of the photo's; Write picks the form
-// that samples of the rows show to be the smaller. No colour conversion.
+// the one above it) or against a base, an earlier state of the same format and size: then each
+// row the base holds unchanged is one byte, so is each row that is the base's with its pixels in
+// the opposite order (a mirror), and each other row is its difference from the base's, less the
+// difference of the row above. A local edit then takes a few bytes beyond what it changed, a tone
+// change a fraction of the photo's; Write picks the base (or none) that samples of the rows show
+// to be the smallest. No colour conversion.
 // It lives only as long as the session folder and never goes into a project. Formats with a
 // palette (or unknown to the build) have no fast form.
 namespace StateSpill {
@@ -31,15 +33,37 @@ struct Base
 // The pixels of the base state of id `id`; null when there is none.
 using BaseSource = std::function<boost::intrusive_ptr<Proc::IDataVideo>(std::uint64_t id)>;
 
+// What a file holds besides its rows.
+struct Info
+{
+    PixFmt format = PIX_FMT_NONE;
+    Conf::FrameInfo size;
+    // The state it was written against; 0: none.
+    std::uint64_t base = 0;
+};
+
+// What Write wrote: the base it took (0: none) and the bytes of the rows a read rebuilds beyond
+// those the base holds unchanged, which is what reading the file costs.
+struct Written
+{
+    std::uint64_t base = 0;
+    std::uint64_t work = 0;
+};
+
 bool CanWrite(const Proc::IDataVideo& frame);
-// Writes `frame` to `path`, against `base` when that is the smaller (a base of another format or
-// size, or without a frame, is never taken); a failed write leaves no file. Whether the file is
-// written against the base. Throws IOExceptionVarnel.
-bool Write(const QString& path, const Proc::IDataVideo& frame, const Base& base = {});
+// Writes `frame` to `path`, against the one of `bases` that is the smallest, or on its own (a
+// base of another format or size, or without a frame, is never taken); a failed write leaves no
+// file. Throws IOExceptionVarnel.
+Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vector<Base>& bases = {});
+// The header of a file of Write; throws IOExceptionVarnel for a file that is not one.
+Info Peek(const QString& path);
+// Turns `frame`, which holds the pixels of the file's base (any pixels when it has none), into
+// the file's state, in place. Throws IOExceptionVarnel for a file that is not one, is cut short
+// or longer, is damaged, or holds another format or size than `frame`; `frame` is then spoilt.
+void ReadOnto(const QString& path, Proc::IDataVideo& frame);
 // Reads a file of Write back as a new frame, the base's pixels from `base`; throws
-// IOExceptionVarnel for a file that is not one, is cut short or longer, is damaged, holds another
-// format than `format` (PIX_FMT_NONE: any), or whose base `base` does not give in its format
-// and size.
+// IOExceptionVarnel as ReadOnto does, for a format other than `format` (PIX_FMT_NONE: any), and
+// when `base` does not give the base in the file's format and size.
 boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRunner& frames, PixFmt format,
                                             const BaseSource& base);
 

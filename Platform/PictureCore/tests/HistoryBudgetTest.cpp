@@ -442,6 +442,286 @@ TEST_F(HistorySpillTest, StateFilesLeftInTheSessionFolderAreNeverTakenForNewStat
     }
 }
 
+// States set aside against the state before them: each kind of quick edit takes little room, and
+// no change of the list (a truncation, a rolled-back or committed transaction, a session
+// reopened) leaves a state whose file needs one that is gone.
+class HistoryChainTest : public HistorySpillTest
+{
+protected:
+    enum Kind
+    {
+        MIRROR,
+        TONE,
+        STROKE
+    };
+
+    // The `step`-th edit of `kind`: a mirror; a brightness step of 2 levels (the first a mirror,
+    // after which the steps are far from the opened image); or a stroke of a brush that brightens
+    // a crop around it, each at a place of its own.
+    static void Edit(IPictureCore& core, Kind kind, int step)
+    {
+        const auto brighter = [](int by) {
+            return IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(by, 0, 0, 0));
+        };
+        EffectsSettings settings;
+        if (kind != STROKE) {
+            settings.Effects().push_back(kind == MIRROR || step == 1 ? Flip() : brighter(2));
+            core.ApplyEffectsSettings(settings, {});
+            return;
+        }
+        SettingsBrush brush;
+        brush.SetSize(12);
+        core.SetBrushSettings(brush);
+        core.SetPainter(SettingsPainterEffectBrush::Create());
+        const int x = 10 + (step * 37) % 400, y = 10 + (step * 23) % 260;
+        core.BeginPaint(x, y);
+        core.Paint(x + 10, y + 5);
+        settings.Effects().push_back(brighter(30));
+        core.UpdateSettings(settings, false);
+        core.EndPaint(x + 20, y + 10, 0);
+    }
+
+    // The pixels of each state of the history, as the edits made them.
+    struct Model
+    {
+        std::vector<std::vector<std::uint8_t>> states;
+        std::size_t position = 0;
+
+        void Pushed(const IPictureCore& core)
+        {
+            states.resize(position + 1);
+            states.push_back(Pixels(core.GetCurrentImage()));
+            position = states.size() - 1;
+        }
+    };
+
+    // Every state from the newest down to the opened image and back, as the model holds them.
+    static void ExpectEveryStateExact(IPictureCore& core, const Model& model)
+    {
+        ASSERT_EQ(std::size_t(core.GetHistoryCount()) + 1, model.states.size());
+        while (core.GetHistoryPosition() < core.GetHistoryCount())
+            core.Redo();
+        for (int position = core.GetHistoryCount(); position >= 0; --position) {
+            ASSERT_EQ(core.GetHistoryPosition(), position);
+            EXPECT_EQ(Pixels(core.GetCurrentImage()), model.states[std::size_t(position)]) << "undo to " << position;
+            if (position > 0)
+                core.Undo();
+        }
+        for (int position = 1; position <= core.GetHistoryCount(); ++position) {
+            core.Redo();
+            EXPECT_EQ(Pixels(core.GetCurrentImage()), model.states[std::size_t(position)]) << "redo to " << position;
+        }
+    }
+
+    static std::uint64_t BaseOf(const QString& path)
+    {
+        // The header's last field names the state the rows were written against.
+        QFile file(path);
+        quint64 base = 0;
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(24) ||
+            file.read(reinterpret_cast<char*>(&base), sizeof(base)) != qint64(sizeof(base)))
+            ADD_FAILURE() << "cannot read " << path.toStdString();
+        return base;
+    }
+    static std::uint64_t IdOf(const QString& path) { return QFileInfo(path).baseName().mid(6).toULongLong(); }
+
+    // A crop of the cat's face: a photo's rows at a small test's cost.
+    std::string SmallPhoto()
+    {
+        QImage cat(QStringLiteral(SKIMAGE_DATA_DIR "/chelsea.png"));
+        EXPECT_FALSE(cat.isNull());
+        return WriteImage(dir, "face.png", cat.copy(120, 40, 160, 120).convertToFormat(QImage::Format_RGB32));
+    }
+
+    std::uint64_t FrameBytes(const std::string& photo) { return Open(photo, "measure", 1)->GetMemorySize(); }
+};
+
+// Mirrors alternate between the photo and its mirror, each a row a byte against the photo;
+// brightness steps and strokes are written against the state before, so that their files hold
+// one step each rather than all the steps since the photo.
+TEST_F(HistoryChainTest, QuickEditsAreSetAsideSmallAndComeBackExact)
+{
+    REQUIRE_FLIP_EFFECT();
+    const std::string photo = Photo();
+    const std::uint64_t frameBytes = FrameBytes(photo);
+    const struct
+    {
+        const char* name;
+        Kind kind;
+        // The most a file written against another state takes, in parts of the frame's bytes.
+        std::uint64_t part;
+        // The least of the files written against the state before, in parts of all: a tone
+        // change rebuilds every row, so that every third is written on its own, and a read
+        // goes through at most three files.
+        int chainedPart;
+    } cases[] = {
+        {"mirror", MIRROR, 200, 0},
+        {"tone", TONE, 8, 3},
+        {"stroke", STROKE, 100, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string session = std::string("quick-") + c.name;
+        const std::uint64_t budget = 3 * frameBytes;
+        auto core = Open(photo, session, budget);
+        Model model{{Pixels(core->GetCurrentImage())}};
+        for (int step = 1; step <= 12; ++step) {
+            Edit(*core, c.kind, step);
+            model.Pushed(*core);
+            ASSERT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step;
+        }
+        const QStringList spilled = Spilled(session);
+        ASSERT_GE(spilled.size(), 8);
+        int chained = 0, own = 0;
+        for (const QString& path : spilled) {
+            if (BaseOf(path) == 0)
+                ++own;
+            else
+                EXPECT_LT(std::uint64_t(QFileInfo(path).size()), frameBytes / c.part) << path.toStdString();
+            chained += BaseOf(path) == IdOf(path) - 1 ? 1 : 0;
+        }
+        if (c.chainedPart != 0) {
+            EXPECT_GE(chained, spilled.size() / c.chainedPart);
+        }
+        if (c.kind != TONE) {
+            EXPECT_EQ(own, 0) << "the opened image holds most of each state";
+        }
+        ExpectEveryStateExact(*core, model);
+    }
+}
+
+// Brightness steps set aside against each other, then the list changes: every state left comes
+// back exact, also once the states written after the change are set aside in turn, and in the
+// session reopened by another history.
+TEST_F(HistoryChainTest, NoChangeOfTheListLeavesAStateWithoutItsBase)
+{
+    const std::string path = SmallPhoto();
+    const std::uint64_t budget = 3 * FrameBytes(path);
+    const struct
+    {
+        const char* name;
+        void (*change)(IPictureCore& core, Model& model, std::uint64_t budget);
+    } changes[] = {
+        {"truncated",
+         [](IPictureCore& core, Model& model, std::uint64_t) {
+             for (int i = 0; i < 5; ++i)
+                 core.Undo();
+             model.position -= 5;
+         }},
+        {"rolled back",
+         [](IPictureCore& core, Model&, std::uint64_t) {
+             core.GetTransactionManager().BeginTransaction();
+             for (int step = 0; step < 5; ++step)
+                 Edit(core, TONE, step);
+             core.GetTransactionManager().RollbackTransaction();
+         }},
+        {"rolled back after undoing below it and a session written",
+         [](IPictureCore& core, Model&, std::uint64_t) {
+             core.GetTransactionManager().BeginTransaction();
+             for (int i = 0; i < 5; ++i)
+                 core.Undo();
+             // The new edits drop states set aside before the transaction, which holds their
+             // pixels again; the session written then removes their files.
+             Edit(core, STROKE, 1);
+             Edit(core, STROKE, 2);
+             core.GetIO().SaveSession();
+             core.GetTransactionManager().RollbackTransaction();
+         }},
+        {"committed after undoing inside",
+         [](IPictureCore& core, Model& model, std::uint64_t budget) {
+             core.GetTransactionManager().BeginTransaction();
+             for (int step = 0; step < 6; ++step)
+                 Edit(core, STROKE, step);
+             // The state the transaction ends on was set aside against the states it drops.
+             core.Undo();
+             core.Undo();
+             ASSERT_TRUE(WithinBudgetSoon(core, budget));
+             const std::vector<std::uint8_t> outcome = Pixels(core.GetCurrentImage());
+             core.GetTransactionManager().CommitTransaction();
+             ASSERT_EQ(Pixels(core.GetCurrentImage()), outcome);
+             model.states.push_back(outcome);
+             ++model.position;
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        const std::string session = std::string("changed-") + change.name;
+        Model model;
+        {
+            auto core = Open(path, session, budget);
+            model.states.push_back(Pixels(core->GetCurrentImage()));
+            for (int step = 1; step <= 8; ++step) {
+                Edit(*core, TONE, step);
+                model.Pushed(*core);
+            }
+            ASSERT_TRUE(WithinBudgetSoon(*core, budget));
+            change.change(*core, model, budget);
+            for (int step = 1; step <= 6; ++step) {
+                Edit(*core, TONE, step);
+                model.Pushed(*core);
+                ASSERT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step;
+            }
+            ExpectEveryStateExact(*core, model);
+            core->GetIO().SaveSession();
+        }
+        auto restored = Open(path, session, budget);
+        ExpectEveryStateExact(*restored, model);
+    }
+}
+
+// An open transaction lets go of the pixels of its states once they are set aside, so that the
+// history stays within its budget while it is open; rolled back, it gives every state back.
+TEST_F(HistoryChainTest, AnOpenTransactionStaysWithinTheBudget)
+{
+    const std::string photo = Photo();
+    // The transaction begins with most of its states in memory.
+    const std::uint64_t budget = 6 * FrameBytes(photo);
+    auto core = Open(photo, "transaction", budget);
+    Model model{{Pixels(core->GetCurrentImage())}};
+    for (int step = 1; step <= 6; ++step) {
+        Edit(*core, STROKE, step);
+        model.Pushed(*core);
+    }
+    core->GetTransactionManager().BeginTransaction();
+    for (int step = 7; step <= 12; ++step) {
+        Edit(*core, TONE, step);
+        EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step << ": " << core->GetMemorySize();
+    }
+    core->GetTransactionManager().RollbackTransaction();
+    ExpectEveryStateExact(*core, model);
+}
+
+// A damaged file fails the undos of the states written against it too, and the history stays
+// where it was.
+TEST_F(HistoryChainTest, ADamagedLinkFailsTheStatesBuiltOnIt)
+{
+    const std::string photo = Photo();
+    const std::uint64_t budget = 3 * FrameBytes(photo);
+    auto core = Open(photo, "link", budget);
+    for (int step = 1; step <= 10; ++step)
+        Edit(*core, TONE, step);
+    ASSERT_TRUE(WithinBudgetSoon(*core, budget));
+    // Position p + 1 is read through p's file: damage that one, then undo towards it.
+    std::uint64_t damaged = 0;
+    for (const QString& path : Spilled("link")) {
+        const QString next = dir.filePath("link/spill-" + QString::number(IdOf(path) + 1) + ".raw");
+        if (IdOf(path) > 2 && QFileInfo::exists(next) && BaseOf(next) == IdOf(path) &&
+            QFileInfo::exists(dir.filePath("link/spill-" + QString::number(IdOf(path) + 2) + ".raw")))
+            damaged = IdOf(path);
+    }
+    ASSERT_NE(damaged, 0u) << "no state was written against the one before";
+    QFile file(dir.filePath("link/spill-" + QString::number(damaged) + ".raw"));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    // State ids follow positions from the opened image's, 1.
+    const int target = int(damaged + 1) - 1;
+    while (core->GetHistoryPosition() > target + 1)
+        core->Undo();
+    const std::vector<std::uint8_t> before = Pixels(core->GetCurrentImage());
+    EXPECT_ANY_THROW(core->Undo());
+    EXPECT_EQ(core->GetHistoryPosition(), target + 1);
+    EXPECT_EQ(Pixels(core->GetCurrentImage()), before);
+}
+
 // Selection strokes on a picture whose history holds a few masks: each stroke's mask counts in
 // the budget, the older ones are set aside compressed (a mask shared by states once), and every
 // undo gives back the exact selection and pixels.
