@@ -8,6 +8,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <queue>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal::StrokeRaster {
@@ -228,6 +230,13 @@ constexpr int kSegmentSmallest = 20;
 // A neighbouring region joins when its colour lies within the tolerance of the clicked one and
 // within this share of it of the region it borders: a soft shading passes, an edge does not.
 constexpr double kStepShare = 0.3;
+// A graph segment can straddle an edge whose sides are alike in colour (skin and fair hair, one
+// segment on a face). A path from the click over the working copy's pixels finds such an edge:
+// each colour step above the grain of a smooth surface costs, and the path ends when its steps
+// add up to this share of the tolerance.
+constexpr double kPathSmoothing = 1.0;
+constexpr float kPathGrain = 1.5f;
+constexpr double kPathShare = 0.3;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -301,6 +310,81 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
+// The pixels of `work` that a path from `seed` reaches (see kPathShare), with the holes it
+// encloses, as 255 in a mask of work's size.
+cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance)
+{
+    cv::Mat smooth, lab;
+    work.convertTo(smooth, CV_32F, 1.0 / 255.0);
+    cv::GaussianBlur(smooth, smooth, cv::Size(0, 0), kPathSmoothing);
+    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+    const int width = work.cols, height = work.rows;
+    const cv::Rect image(0, 0, width, height);
+    cv::Vec3f clicked(0, 0, 0);
+    int around = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.contains(seed + cv::Point(dx, dy))) {
+                clicked += lab.at<cv::Vec3f>(seed + cv::Point(dx, dy));
+                ++around;
+            }
+    clicked /= float(around);
+    const float budget = float(kPathShare * tolerance);
+    const float widest = float(tolerance * tolerance);
+    cv::Mat cost(work.size(), CV_32F, cv::Scalar(std::numeric_limits<float>::max()));
+    cv::Mat region = cv::Mat::zeros(work.size(), CV_8U);
+    using Step = std::pair<float, int>;
+    std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
+    cost.at<float>(seed) = 0.0f;
+    open.push({0.0f, seed.y * width + seed.x});
+    while (!open.empty()) {
+        const auto [spent, at] = open.top();
+        open.pop();
+        const int x = at % width, y = at / width;
+        if (spent > cost.at<float>(y, x))
+            continue;
+        region.at<std::uint8_t>(y, x) = 255;
+        const cv::Vec3f& here = lab.at<cv::Vec3f>(y, x);
+        for (const cv::Point next :
+             {cv::Point(x - 1, y), cv::Point(x + 1, y), cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
+            if (!image.contains(next))
+                continue;
+            const cv::Vec3f& colour = lab.at<cv::Vec3f>(next);
+            const cv::Vec3f off = colour - clicked, step = colour - here;
+            if (off.dot(off) > widest)
+                continue;
+            const float total = spent + std::max(0.0f, std::sqrt(step.dot(step)) - kPathGrain);
+            float& best = cost.at<float>(next);
+            if (total > budget || total >= best)
+                continue;
+            best = total;
+            open.push({total, next.y * width + next.x});
+        }
+    }
+    // What the path encloses (the eyes and mouth of a face) belongs to it.
+    cv::Mat outside = region.clone();
+    cv::copyMakeBorder(outside, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
+    region |= ~outside(cv::Rect(1, 1, width, height));
+    return region;
+}
+
+// The segments joined to the click, cut back to the path's edge where the two mostly agree: a
+// path that reaches at least half of the segments' area has found their extent, and what lies
+// beyond its edge is another thing of a like colour. Where it reaches less, it was stopped by
+// the grain or print of the surface itself (a woven tag), and the segments hold.
+cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
+{
+    cv::Vec3d clicked;
+    cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
+    const cv::Mat path = PathRegion(work, seed, tolerance);
+    if (2 * cv::countNonZero(region & path) < cv::countNonZero(region))
+        return region;
+    cv::Mat reach;
+    cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    return region & reach;
+}
+
 } // namespace
 
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
@@ -316,8 +400,7 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
         cv::resize(colour, work, cv::Size((colour.cols + scale - 1) / scale, (colour.rows + scale - 1) / scale), 0, 0,
                    cv::INTER_AREA);
     const cv::Point at(std::min(seed.x / scale, work.cols - 1), std::min(seed.y / scale, work.rows - 1));
-    cv::Vec3d clicked;
-    const cv::Mat region = JoinedSegments(work, at, std::max(0, distance), clicked);
+    const cv::Mat region = ClickedRegion(work, at, std::max(0, distance));
     cv::Mat grown;
     const int operation = morphology.operation;
     if (operation < 1 || operation > 4 || morphology.iterations <= 0) {

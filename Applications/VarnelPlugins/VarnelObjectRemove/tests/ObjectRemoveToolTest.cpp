@@ -371,7 +371,8 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
 }
 
 // The default colour difference on the astronaut: a click takes the thing it lands on, whole,
-// and stops at its edges. Each object is given by a box it fills and a larger box it stays in.
+// and stops at its edges. Each object is given by a box it fills, a larger box it stays in and
+// boxes of a like-coloured neighbour it leaves alone.
 TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
 {
     ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
@@ -380,13 +381,20 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
     {
         const char* what;
         QPointF at;
-        cv::Rect filled; // mostly selected
-        cv::Rect within; // nothing selected outside
+        cv::Rect filled;              // mostly selected
+        cv::Rect within;              // nothing selected outside
+        std::vector<cv::Rect> spared; // nothing selected inside
     } clicks[] = {
-        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}},
-        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}},
-        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}},
-        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}},
+        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}},
+        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}, {}},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}, {}},
+        // The fair hair is within the colour difference of the skin: only its edge parts them.
+        {"the cheek",
+         {200, 135},
+         {185, 110, 70, 50},
+         {140, 20, 170, 200},
+         {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}}},
     };
     for (const auto& row : clicks) {
         SCOPED_TRACE(row.what);
@@ -401,6 +409,8 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
         outside(row.within).setTo(0);
         EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
         EXPECT_LE(cv::countNonZero(outside), row.filled.area() / 50) << "nothing past its edges";
+        for (const cv::Rect& spared : row.spared)
+            EXPECT_EQ(cv::countNonZero(mask(spared)), 0) << "nothing of its neighbour at " << spared;
         Button("clearSelectionButton")->click();
         Settle();
     }
