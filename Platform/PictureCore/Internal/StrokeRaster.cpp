@@ -1,7 +1,6 @@
 #include "StrokeRaster.h"
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc/edge_filter.hpp>
 #include <opencv2/ximgproc/segmentation.hpp>
 
 #include <algorithm>
@@ -385,6 +384,121 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     return region & reach;
 }
 
+// The guided filter of `outlines` (2 channels of 0..255 on the working copy, `scale` photo
+// pixels a pixel) under the guidance of `photo`, the part of the picture they cover, at the
+// photo's size and cut at half: a smoothed outline that bends to the photo's edges within
+// `radius` pixels. Its coefficients are worked out on a copy of half the working copy's pixel
+// size and laid onto the photo's pixels bilinearly, which keeps the cut on the photo's own edges
+// at a sixteenth of the box sums of a full-size filter.
+std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, int scale, int radius)
+{
+    constexpr double kEdgeContrast = 0.02 * 255.0;
+    constexpr double kEps = kEdgeContrast * kEdgeContrast;
+    constexpr int kInputs = 2;
+    const int step = std::max(1, scale / 2);
+    const cv::Size fullSize = photo.size();
+    const cv::Size small((fullSize.width + step - 1) / step, (fullSize.height + step - 1) / step);
+    cv::Mat guide, input;
+    cv::resize(photo, guide, small, 0, 0, cv::INTER_AREA);
+    guide.convertTo(guide, CV_32F);
+    // The outlines over the same extent of the picture as the guide.
+    cv::resize(outlines, input, cv::Size(), double(scale) / step, double(scale) / step, cv::INTER_LINEAR);
+    cv::Mat padded;
+    cv::copyMakeBorder(input, padded, 0, std::max(0, small.height - input.rows), 0,
+                       std::max(0, small.width - input.cols), cv::BORDER_REPLICATE);
+    padded(cv::Rect(cv::Point(0, 0), small)).convertTo(input, CV_32F, 1.0 / 255.0);
+
+    const int r = std::max(1, radius / step);
+    const auto mean = [r](const cv::Mat& m) {
+        cv::Mat out;
+        cv::boxFilter(m, out, CV_32F, cv::Size(2 * r + 1, 2 * r + 1));
+        return out;
+    };
+    std::vector<cv::Mat> g(3), p(kInputs);
+    cv::split(guide, g);
+    cv::split(input, p);
+    cv::Mat meanG[3], corr[6], meanP[kInputs], meanGP[kInputs][3];
+    const int pairs[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+    for (int c = 0; c < 3; ++c)
+        meanG[c] = mean(g[c]);
+    for (int k = 0; k < 6; ++k)
+        corr[k] = mean(g[pairs[k][0]].mul(g[pairs[k][1]]));
+    for (int i = 0; i < kInputs; ++i) {
+        meanP[i] = mean(p[i]);
+        for (int c = 0; c < 3; ++c)
+            meanGP[i][c] = mean(g[c].mul(p[i]));
+    }
+    // Per pixel of the copy: a = (cov(G) + eps)^-1 cov(G, p), b = mean(p) - a . mean(G), for
+    // each input: 4 coefficients an input.
+    cv::Mat coef(small, CV_32FC(4 * kInputs));
+    for (int y = 0; y < small.height; ++y) {
+        auto* out = coef.ptr<float>(y);
+        for (int x = 0; x < small.width; ++x, out += 4 * kInputs) {
+            const double m0 = meanG[0].at<float>(y, x), m1 = meanG[1].at<float>(y, x), m2 = meanG[2].at<float>(y, x);
+            const double s00 = corr[0].at<float>(y, x) - m0 * m0 + kEps, s01 = corr[1].at<float>(y, x) - m0 * m1,
+                         s02 = corr[2].at<float>(y, x) - m0 * m2, s11 = corr[3].at<float>(y, x) - m1 * m1 + kEps,
+                         s12 = corr[4].at<float>(y, x) - m1 * m2, s22 = corr[5].at<float>(y, x) - m2 * m2 + kEps;
+            // The inverse of the symmetric 3 x 3 matrix by its cofactors.
+            const double c00 = s11 * s22 - s12 * s12, c01 = s02 * s12 - s01 * s22, c02 = s01 * s12 - s02 * s11;
+            const double c11 = s00 * s22 - s02 * s02, c12 = s01 * s02 - s00 * s12, c22 = s00 * s11 - s01 * s01;
+            const double det = s00 * c00 + s01 * c01 + s02 * c02;
+            for (int i = 0; i < kInputs; ++i) {
+                const double mp = meanP[i].at<float>(y, x);
+                const double v0 = meanGP[i][0].at<float>(y, x) - m0 * mp, v1 = meanGP[i][1].at<float>(y, x) - m1 * mp,
+                             v2 = meanGP[i][2].at<float>(y, x) - m2 * mp;
+                const double a0 = (c00 * v0 + c01 * v1 + c02 * v2) / det, a1 = (c01 * v0 + c11 * v1 + c12 * v2) / det,
+                             a2 = (c02 * v0 + c12 * v1 + c22 * v2) / det;
+                out[4 * i] = float(a0);
+                out[4 * i + 1] = float(a1);
+                out[4 * i + 2] = float(a2);
+                out[4 * i + 3] = float(mp - a0 * m0 - a1 * m1 - a2 * m2);
+            }
+        }
+    }
+    cv::boxFilter(coef, coef, CV_32F, cv::Size(2 * r + 1, 2 * r + 1));
+
+    // The coefficients laid bilinearly onto the photo's pixels, row by row, and the outlines
+    // cut at half there.
+    std::vector<cv::Mat> cut(kInputs);
+    for (cv::Mat& m : cut)
+        m.create(fullSize, CV_8U);
+    const int channels = 4 * kInputs;
+    std::vector<int> left(std::size_t(fullSize.width));
+    std::vector<float> share(std::size_t(fullSize.width));
+    for (int x = 0; x < fullSize.width; ++x) {
+        const float u = std::clamp((x + 0.5f) / float(step) - 0.5f, 0.0f, float(small.width - 1));
+        left[std::size_t(x)] = std::min(int(u), small.width - 2 < 0 ? 0 : small.width - 2);
+        share[std::size_t(x)] = small.width > 1 ? u - float(left[std::size_t(x)]) : 0.0f;
+    }
+    std::vector<float> row(std::size_t(small.width * channels));
+    for (int y = 0; y < fullSize.height; ++y) {
+        const float v = std::clamp((y + 0.5f) / float(step) - 0.5f, 0.0f, float(small.height - 1));
+        const int top = std::min(int(v), std::max(0, small.height - 2));
+        const float down = small.height > 1 ? v - float(top) : 0.0f;
+        const float* upper = coef.ptr<float>(top);
+        const float* lower = coef.ptr<float>(std::min(top + 1, small.height - 1));
+        for (std::size_t k = 0; k < row.size(); ++k)
+            row[k] = upper[k] + (lower[k] - upper[k]) * down;
+        const auto* pixel = photo.ptr<cv::Vec3b>(y);
+        std::uint8_t* outs[kInputs] = {cut[0].ptr<std::uint8_t>(y), cut[1].ptr<std::uint8_t>(y)};
+        for (int x = 0; x < fullSize.width; ++x) {
+            const float* a = &row[std::size_t(left[std::size_t(x)] * channels)];
+            const float* b = small.width > 1 ? a + channels : a;
+            const float t = share[std::size_t(x)];
+            const cv::Vec3b& colourHere = pixel[x];
+            for (int i = 0; i < kInputs; ++i) {
+                float q = 0.0f;
+                for (int c = 0; c < 4; ++c) {
+                    const float value = a[4 * i + c] + (b[4 * i + c] - a[4 * i + c]) * t;
+                    q += c < 3 ? value * float(colourHere[c]) : value;
+                }
+                outs[i][x] = q > 0.5f ? 255 : 0;
+            }
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
@@ -422,27 +536,20 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                          cv::Rect(0, 0, work.cols, work.rows);
     const cv::Rect full = cv::Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale) &
                           cv::Rect(0, 0, colour.cols, colour.rows);
-    const cv::Rect fullSize(0, 0, full.width, full.height);
     // Both outlines, before and after the morphology, fitted at once: the photo's statistics are
     // worked out once for the two.
     const bool morphed = grown.data != region.data;
     cv::Mat outlines;
     cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
-    cv::resize(outlines, outlines, cv::Size(box.width * scale, box.height * scale), 0, 0, cv::INTER_LINEAR);
-    outlines(fullSize).convertTo(outlines, CV_32F, 1.0 / 255.0);
-    constexpr double kEdgeContrast = 0.02 * 255.0;
-    cv::Mat fits;
-    cv::ximgproc::guidedFilter(colour(full), outlines, fits, radius, kEdgeContrast * kEdgeContrast);
-    std::vector<cv::Mat> fit;
-    cv::split(fits, fit);
-    cv::Mat selected = fit[0] > 0.5;
+    const std::vector<cv::Mat> fit = FitToEdges(colour(full), outlines, scale, radius);
+    cv::Mat selected = fit[0];
     if (morphed) {
         // What the morphology adds reaches past the photo's edge only by the blend of colours an
         // edge has (two pixels of the working copy): enough to take the thing's fringe in, so that
         // a removal leaves no halo, and no blocks of the working copy beyond it.
         cv::Mat away;
         cv::distanceTransform(~selected, away, cv::DIST_L2, 3);
-        const cv::Mat other = fit[1] > 0.5;
+        const cv::Mat& other = fit[1];
         selected = operation == 2 ? (selected | (other & (away <= float(2 * scale)))) : other;
     }
     coverage(full).setTo(cv::Scalar(255), selected);
