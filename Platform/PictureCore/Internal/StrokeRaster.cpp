@@ -236,6 +236,7 @@ constexpr double kStepShare = 0.3;
 constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f;
 constexpr double kPathShare = 0.3;
+constexpr double kPathAgreement = 0.3;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -368,16 +369,17 @@ cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     return region;
 }
 
-// The segments joined to the click, cut back to the path's edge where the two mostly agree: a
-// path that reaches at least half of the segments' area has found their extent, and what lies
-// beyond its edge is another thing of a like colour. Where it reaches less, it was stopped by
-// the grain or print of the surface itself (a woven tag), and the segments hold.
+// The segments joined to the click, cut back to the path's edge where the two agree: a path that
+// reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
+// lies beyond its edge is another thing of a like colour (the path over a face stops at its
+// shading well before it has all of the skin). Where it reaches less, it was stopped by the
+// grain or print of the surface itself (a woven tag), and the segments hold.
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Vec3d clicked;
     cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
     const cv::Mat path = PathRegion(work, seed, tolerance);
-    if (2 * cv::countNonZero(region & path) < cv::countNonZero(region))
+    if (cv::countNonZero(region & path) < kPathAgreement * cv::countNonZero(region))
         return region;
     cv::Mat reach;
     cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
