@@ -232,9 +232,11 @@ constexpr double kStepShare = 0.3;
 // A graph segment can straddle an edge whose sides are alike in colour (skin and fair hair, one
 // segment on a face). A path from the click over the working copy's pixels finds such an edge:
 // each colour step above the grain of a smooth surface costs, and the path ends when its steps
-// add up to this share of the tolerance.
+// add up to this share of the tolerance. A copy enlarged from a smaller photo spreads each edge
+// over more pixels, each step under the grain: a path that runs mostly outside the joined
+// segments has escaped through such an edge, and is traced again with a finer grain.
 constexpr double kPathSmoothing = 1.0;
-constexpr float kPathGrain = 1.5f;
+constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
 
@@ -310,9 +312,9 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
-// The pixels of `work` that a path from `seed` reaches (see kPathShare), with the holes it
-// encloses, as 255 in a mask of work's size.
-cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance)
+// The pixels of `work` that a path from `seed` reaches (see kPathShare), steps up to `grain`
+// free, with the holes it encloses, as 255 in a mask of work's size.
+cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance, float grain)
 {
     cv::Mat smooth, lab;
     work.convertTo(smooth, CV_32F, 1.0 / 255.0);
@@ -353,7 +355,7 @@ cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance)
             const cv::Vec3f off = colour - clicked, step = colour - here;
             if (off.dot(off) > widest)
                 continue;
-            const float total = spent + std::max(0.0f, std::sqrt(step.dot(step)) - kPathGrain);
+            const float total = spent + std::max(0.0f, std::sqrt(step.dot(step)) - grain);
             float& best = cost.at<float>(next);
             if (total > budget || total >= best)
                 continue;
@@ -378,8 +380,15 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Vec3d clicked;
     cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
-    const cv::Mat path = PathRegion(work, seed, tolerance);
-    if (cv::countNonZero(region & path) < kPathAgreement * cv::countNonZero(region))
+    cv::Mat path;
+    int shared = 0;
+    for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
+        path = PathRegion(work, seed, tolerance, grain);
+        shared = cv::countNonZero(region & path);
+        if (cv::countNonZero(path) <= 2 * shared)
+            break;
+    }
+    if (shared < kPathAgreement * cv::countNonZero(region))
         return region;
     cv::Mat reach;
     cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
