@@ -312,15 +312,21 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
-// The pixels of `work` that a path from `seed` reaches (see kPathShare), steps up to `grain`
-// free, with the holes it encloses, as 255 in a mask of work's size.
-cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance, float grain)
+// The working copy as the path reads it: smoothed, in float Lab.
+cv::Mat PathColours(const cv::Mat& work)
 {
     cv::Mat smooth, lab;
     work.convertTo(smooth, CV_32F, 1.0 / 255.0);
     cv::GaussianBlur(smooth, smooth, cv::Size(0, 0), kPathSmoothing);
     cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
-    const int width = work.cols, height = work.rows;
+    return lab;
+}
+
+// The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
+// to `grain` free, with the holes it encloses, as 255 in a mask of its size.
+cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
+{
+    const int width = lab.cols, height = lab.rows;
     const cv::Rect image(0, 0, width, height);
     cv::Vec3f clicked(0, 0, 0);
     int around = 0;
@@ -333,8 +339,8 @@ cv::Mat PathRegion(const cv::Mat& work, cv::Point seed, double tolerance, float 
     clicked /= float(around);
     const float budget = float(kPathShare * tolerance);
     const float widest = float(tolerance * tolerance);
-    cv::Mat cost(work.size(), CV_32F, cv::Scalar(std::numeric_limits<float>::max()));
-    cv::Mat region = cv::Mat::zeros(work.size(), CV_8U);
+    cv::Mat cost(lab.size(), CV_32F, cv::Scalar(std::numeric_limits<float>::max()));
+    cv::Mat region = cv::Mat::zeros(lab.size(), CV_8U);
     using Step = std::pair<float, int>;
     std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
     cost.at<float>(seed) = 0.0f;
@@ -380,10 +386,11 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Vec3d clicked;
     cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
+    const cv::Mat lab = PathColours(work);
     cv::Mat path;
     int shared = 0;
     for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
-        path = PathRegion(work, seed, tolerance, grain);
+        path = PathRegion(lab, seed, tolerance, grain);
         shared = cv::countNonZero(region & path);
         if (cv::countNonZero(path) <= 2 * shared)
             break;
