@@ -199,9 +199,10 @@ BENCHMARK(BM_ObjectRemoval)
     ->Iterations(1);
 
 // The object-removal wand at the panel's default colour difference of 90 (sensitivity 20, grown
-// twice by 5 x 5), clicking the astronaut's suit at 24 MP, beside the OpenCV calls it rests on:
-// the graph segmentation of the same 768-pixel working copy and the guided filter that fits the
-// selected box's outline to the full-size photo.
+// twice by 5 x 5), clicking the astronaut's suit at 24 MP, beside the OpenCV calls that do its
+// two big steps: the graph segmentation of the same 768-pixel working copy, and OpenCV's guided
+// filter fitting the selected box's outline to the full-size photo, whose cut the wand's own
+// filter reproduces from coefficients worked out at a quarter of that size.
 void BM_Wand24MP(benchmark::State& state)
 {
     Bench::StartEngine();

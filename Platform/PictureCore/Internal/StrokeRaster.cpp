@@ -1,13 +1,14 @@
 #include "StrokeRaster.h"
 
 #include <opencv2/imgproc.hpp>
-#include <opencv2/ximgproc/edge_filter.hpp>
 #include <opencv2/ximgproc/segmentation.hpp>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <queue>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal::StrokeRaster {
@@ -228,6 +229,16 @@ constexpr int kSegmentSmallest = 20;
 // A neighbouring region joins when its colour lies within the tolerance of the clicked one and
 // within this share of it of the region it borders: a soft shading passes, an edge does not.
 constexpr double kStepShare = 0.3;
+// A graph segment can straddle an edge whose sides are alike in colour (skin and fair hair, one
+// segment on a face). A path from the click over the working copy's pixels finds such an edge:
+// each colour step above the grain of a smooth surface costs, and the path ends when its steps
+// add up to this share of the tolerance. A copy enlarged from a smaller photo spreads each edge
+// over more pixels, each step under the grain: a path that runs mostly outside the joined
+// segments has escaped through such an edge, and is traced again with a finer grain.
+constexpr double kPathSmoothing = 1.0;
+constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
+constexpr double kPathShare = 0.3;
+constexpr double kPathAgreement = 0.3;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -301,6 +312,211 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
+// The working copy as the path reads it: smoothed, in float Lab.
+cv::Mat PathColours(const cv::Mat& work)
+{
+    cv::Mat smooth, lab;
+    work.convertTo(smooth, CV_32F, 1.0 / 255.0);
+    cv::GaussianBlur(smooth, smooth, cv::Size(0, 0), kPathSmoothing);
+    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+    return lab;
+}
+
+// The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
+// to `grain` free, with the holes it encloses, as 255 in a mask of its size.
+cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
+{
+    const int width = lab.cols, height = lab.rows;
+    const cv::Rect image(0, 0, width, height);
+    cv::Vec3f clicked(0, 0, 0);
+    int around = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (image.contains(seed + cv::Point(dx, dy))) {
+                clicked += lab.at<cv::Vec3f>(seed + cv::Point(dx, dy));
+                ++around;
+            }
+    clicked /= float(around);
+    const float budget = float(kPathShare * tolerance);
+    const float widest = float(tolerance * tolerance);
+    cv::Mat cost(lab.size(), CV_32F, cv::Scalar(std::numeric_limits<float>::max()));
+    cv::Mat region = cv::Mat::zeros(lab.size(), CV_8U);
+    using Step = std::pair<float, int>;
+    std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
+    cost.at<float>(seed) = 0.0f;
+    open.push({0.0f, seed.y * width + seed.x});
+    while (!open.empty()) {
+        const auto [spent, at] = open.top();
+        open.pop();
+        const int x = at % width, y = at / width;
+        if (spent > cost.at<float>(y, x))
+            continue;
+        region.at<std::uint8_t>(y, x) = 255;
+        const cv::Vec3f& here = lab.at<cv::Vec3f>(y, x);
+        for (const cv::Point next :
+             {cv::Point(x - 1, y), cv::Point(x + 1, y), cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
+            if (!image.contains(next))
+                continue;
+            const cv::Vec3f& colour = lab.at<cv::Vec3f>(next);
+            const cv::Vec3f off = colour - clicked, step = colour - here;
+            if (off.dot(off) > widest)
+                continue;
+            const float total = spent + std::max(0.0f, std::sqrt(step.dot(step)) - grain);
+            float& best = cost.at<float>(next);
+            if (total > budget || total >= best)
+                continue;
+            best = total;
+            open.push({total, next.y * width + next.x});
+        }
+    }
+    // What the path encloses (the eyes and mouth of a face) belongs to it.
+    cv::Mat outside = region.clone();
+    cv::copyMakeBorder(outside, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
+    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
+    region |= ~outside(cv::Rect(1, 1, width, height));
+    return region;
+}
+
+// The segments joined to the click, cut back to the path's edge where the two agree: a path that
+// reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
+// lies beyond its edge is another thing of a like colour (the path over a face stops at its
+// shading well before it has all of the skin). Where it reaches less, it was stopped by the
+// grain or print of the surface itself (a woven tag), and the segments hold.
+cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
+{
+    cv::Vec3d clicked;
+    cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
+    const cv::Mat lab = PathColours(work);
+    cv::Mat path;
+    int shared = 0;
+    for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
+        path = PathRegion(lab, seed, tolerance, grain);
+        shared = cv::countNonZero(region & path);
+        if (cv::countNonZero(path) <= 2 * shared)
+            break;
+    }
+    if (shared < kPathAgreement * cv::countNonZero(region))
+        return region;
+    cv::Mat reach;
+    cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    return region & reach;
+}
+
+// The guided filter of `outlines` (2 channels of 0..255 on the working copy, `scale` photo
+// pixels a pixel) under the guidance of `photo`, the part of the picture they cover, at the
+// photo's size and cut at half: a smoothed outline that bends to the photo's edges within
+// `radius` pixels. Its coefficients are worked out on a copy of half the working copy's pixel
+// size and laid onto the photo's pixels bilinearly, which keeps the cut on the photo's own edges
+// at a sixteenth of the box sums of a full-size filter.
+std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, int scale, int radius)
+{
+    constexpr double kEdgeContrast = 0.02 * 255.0;
+    constexpr double kEps = kEdgeContrast * kEdgeContrast;
+    constexpr int kInputs = 2;
+    const int step = std::max(1, scale / 2);
+    const cv::Size fullSize = photo.size();
+    const cv::Size small((fullSize.width + step - 1) / step, (fullSize.height + step - 1) / step);
+    cv::Mat guide, input;
+    cv::resize(photo, guide, small, 0, 0, cv::INTER_AREA);
+    guide.convertTo(guide, CV_32F);
+    // The outlines over the same extent of the picture as the guide.
+    cv::resize(outlines, input, cv::Size(), double(scale) / step, double(scale) / step, cv::INTER_LINEAR);
+    cv::Mat padded;
+    cv::copyMakeBorder(input, padded, 0, std::max(0, small.height - input.rows), 0,
+                       std::max(0, small.width - input.cols), cv::BORDER_REPLICATE);
+    padded(cv::Rect(cv::Point(0, 0), small)).convertTo(input, CV_32F, 1.0 / 255.0);
+
+    const int r = std::max(1, radius / step);
+    const auto mean = [r](const cv::Mat& m) {
+        cv::Mat out;
+        cv::boxFilter(m, out, CV_32F, cv::Size(2 * r + 1, 2 * r + 1));
+        return out;
+    };
+    std::vector<cv::Mat> g(3), p(kInputs);
+    cv::split(guide, g);
+    cv::split(input, p);
+    cv::Mat meanG[3], corr[6], meanP[kInputs], meanGP[kInputs][3];
+    const int pairs[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
+    for (int c = 0; c < 3; ++c)
+        meanG[c] = mean(g[c]);
+    for (int k = 0; k < 6; ++k)
+        corr[k] = mean(g[pairs[k][0]].mul(g[pairs[k][1]]));
+    for (int i = 0; i < kInputs; ++i) {
+        meanP[i] = mean(p[i]);
+        for (int c = 0; c < 3; ++c)
+            meanGP[i][c] = mean(g[c].mul(p[i]));
+    }
+    // Per pixel of the copy: a = (cov(G) + eps)^-1 cov(G, p), b = mean(p) - a . mean(G), for
+    // each input: 4 coefficients an input.
+    cv::Mat coef(small, CV_32FC(4 * kInputs));
+    for (int y = 0; y < small.height; ++y) {
+        auto* out = coef.ptr<float>(y);
+        for (int x = 0; x < small.width; ++x, out += 4 * kInputs) {
+            const double m0 = meanG[0].at<float>(y, x), m1 = meanG[1].at<float>(y, x), m2 = meanG[2].at<float>(y, x);
+            const double s00 = corr[0].at<float>(y, x) - m0 * m0 + kEps, s01 = corr[1].at<float>(y, x) - m0 * m1,
+                         s02 = corr[2].at<float>(y, x) - m0 * m2, s11 = corr[3].at<float>(y, x) - m1 * m1 + kEps,
+                         s12 = corr[4].at<float>(y, x) - m1 * m2, s22 = corr[5].at<float>(y, x) - m2 * m2 + kEps;
+            // The inverse of the symmetric 3 x 3 matrix by its cofactors.
+            const double c00 = s11 * s22 - s12 * s12, c01 = s02 * s12 - s01 * s22, c02 = s01 * s12 - s02 * s11;
+            const double c11 = s00 * s22 - s02 * s02, c12 = s01 * s02 - s00 * s12, c22 = s00 * s11 - s01 * s01;
+            const double det = s00 * c00 + s01 * c01 + s02 * c02;
+            for (int i = 0; i < kInputs; ++i) {
+                const double mp = meanP[i].at<float>(y, x);
+                const double v0 = meanGP[i][0].at<float>(y, x) - m0 * mp, v1 = meanGP[i][1].at<float>(y, x) - m1 * mp,
+                             v2 = meanGP[i][2].at<float>(y, x) - m2 * mp;
+                const double a0 = (c00 * v0 + c01 * v1 + c02 * v2) / det, a1 = (c01 * v0 + c11 * v1 + c12 * v2) / det,
+                             a2 = (c02 * v0 + c12 * v1 + c22 * v2) / det;
+                out[4 * i] = float(a0);
+                out[4 * i + 1] = float(a1);
+                out[4 * i + 2] = float(a2);
+                out[4 * i + 3] = float(mp - a0 * m0 - a1 * m1 - a2 * m2);
+            }
+        }
+    }
+    cv::boxFilter(coef, coef, CV_32F, cv::Size(2 * r + 1, 2 * r + 1));
+
+    // The coefficients laid bilinearly onto the photo's pixels, row by row, and the outlines
+    // cut at half there.
+    std::vector<cv::Mat> cut(kInputs);
+    for (cv::Mat& m : cut)
+        m.create(fullSize, CV_8U);
+    const int channels = 4 * kInputs;
+    std::vector<int> left(std::size_t(fullSize.width));
+    std::vector<float> share(std::size_t(fullSize.width));
+    for (int x = 0; x < fullSize.width; ++x) {
+        const float u = std::clamp((x + 0.5f) / float(step) - 0.5f, 0.0f, float(small.width - 1));
+        left[std::size_t(x)] = std::min(int(u), small.width - 2 < 0 ? 0 : small.width - 2);
+        share[std::size_t(x)] = small.width > 1 ? u - float(left[std::size_t(x)]) : 0.0f;
+    }
+    std::vector<float> row(std::size_t(small.width * channels));
+    for (int y = 0; y < fullSize.height; ++y) {
+        const float v = std::clamp((y + 0.5f) / float(step) - 0.5f, 0.0f, float(small.height - 1));
+        const int top = std::min(int(v), std::max(0, small.height - 2));
+        const float down = small.height > 1 ? v - float(top) : 0.0f;
+        const float* upper = coef.ptr<float>(top);
+        const float* lower = coef.ptr<float>(std::min(top + 1, small.height - 1));
+        for (std::size_t k = 0; k < row.size(); ++k)
+            row[k] = upper[k] + (lower[k] - upper[k]) * down;
+        const auto* pixel = photo.ptr<cv::Vec3b>(y);
+        std::uint8_t* outs[kInputs] = {cut[0].ptr<std::uint8_t>(y), cut[1].ptr<std::uint8_t>(y)};
+        for (int x = 0; x < fullSize.width; ++x) {
+            const float* a = &row[std::size_t(left[std::size_t(x)] * channels)];
+            const float* b = small.width > 1 ? a + channels : a;
+            const float t = share[std::size_t(x)];
+            const cv::Vec3b& colourHere = pixel[x];
+            for (int i = 0; i < kInputs; ++i) {
+                float q = 0.0f;
+                for (int c = 0; c < 4; ++c) {
+                    const float value = a[4 * i + c] + (b[4 * i + c] - a[4 * i + c]) * t;
+                    q += c < 3 ? value * float(colourHere[c]) : value;
+                }
+                outs[i][x] = q > 0.5f ? 255 : 0;
+            }
+        }
+    }
+    return cut;
+}
+
 } // namespace
 
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
@@ -316,8 +532,7 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
         cv::resize(colour, work, cv::Size((colour.cols + scale - 1) / scale, (colour.rows + scale - 1) / scale), 0, 0,
                    cv::INTER_AREA);
     const cv::Point at(std::min(seed.x / scale, work.cols - 1), std::min(seed.y / scale, work.rows - 1));
-    cv::Vec3d clicked;
-    const cv::Mat region = JoinedSegments(work, at, std::max(0, distance), clicked);
+    const cv::Mat region = ClickedRegion(work, at, std::max(0, distance));
     cv::Mat grown;
     const int operation = morphology.operation;
     if (operation < 1 || operation > 4 || morphology.iterations <= 0) {
@@ -339,27 +554,20 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                          cv::Rect(0, 0, work.cols, work.rows);
     const cv::Rect full = cv::Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale) &
                           cv::Rect(0, 0, colour.cols, colour.rows);
-    const cv::Rect fullSize(0, 0, full.width, full.height);
     // Both outlines, before and after the morphology, fitted at once: the photo's statistics are
     // worked out once for the two.
     const bool morphed = grown.data != region.data;
     cv::Mat outlines;
     cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
-    cv::resize(outlines, outlines, cv::Size(box.width * scale, box.height * scale), 0, 0, cv::INTER_LINEAR);
-    outlines(fullSize).convertTo(outlines, CV_32F, 1.0 / 255.0);
-    constexpr double kEdgeContrast = 0.02 * 255.0;
-    cv::Mat fits;
-    cv::ximgproc::guidedFilter(colour(full), outlines, fits, radius, kEdgeContrast * kEdgeContrast);
-    std::vector<cv::Mat> fit;
-    cv::split(fits, fit);
-    cv::Mat selected = fit[0] > 0.5;
+    const std::vector<cv::Mat> fit = FitToEdges(colour(full), outlines, scale, radius);
+    cv::Mat selected = fit[0];
     if (morphed) {
         // What the morphology adds reaches past the photo's edge only by the blend of colours an
         // edge has (two pixels of the working copy): enough to take the thing's fringe in, so that
         // a removal leaves no halo, and no blocks of the working copy beyond it.
         cv::Mat away;
         cv::distanceTransform(~selected, away, cv::DIST_L2, 3);
-        const cv::Mat other = fit[1] > 0.5;
+        const cv::Mat& other = fit[1];
         selected = operation == 2 ? (selected | (other & (away <= float(2 * scale)))) : other;
     }
     coverage(full).setTo(cv::Scalar(255), selected);

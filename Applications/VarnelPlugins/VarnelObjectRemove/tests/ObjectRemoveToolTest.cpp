@@ -274,6 +274,9 @@ protected:
         QDir().mkpath(TEST_OUTPUT_DIR);
         return QStringLiteral(TEST_OUTPUT_DIR "/") + name;
     }
+    // The wand's clicks of the astronaut table on the open photo (those of the camera-sized
+    // photo alone where `enlarged`).
+    void ExpectWandClicks(bool enlarged);
 
     Peers peers;
     EraseObjectToolsWidget* panel = nullptr;
@@ -371,39 +374,80 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
 }
 
 // The default colour difference on the astronaut: a click takes the thing it lands on, whole,
-// and stops at its edges. Each object is given by a box it fills and a larger box it stays in.
-TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
+// and stops at its edges. Each object is given by a box it fills, a larger box it stays in and
+// boxes of a like-coloured neighbour it leaves alone, in the 512-pixel photo's pixels.
+struct WandClick
 {
-    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
-    EXPECT_EQ(Child<AbstractSliderWidget>("wandWidget")->GetValue(), 90) << "the default colour difference";
-    const struct
-    {
-        const char* what;
-        QPointF at;
-        cv::Rect filled; // mostly selected
-        cv::Rect within; // nothing selected outside
-    } clicks[] = {
-        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}},
-        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}},
-        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}},
-        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}},
+    const char* what;
+    QPointF at;
+    cv::Rect filled;              // mostly selected
+    cv::Rect within;              // nothing selected outside
+    std::vector<cv::Rect> spared; // nothing selected inside
+    bool enlarged;                // checked on the camera-sized photo too
+};
+
+std::vector<WandClick> WandClicks()
+{
+    // The fair hair is within the colour difference of the skin: only its edge parts them.
+    const std::vector<cv::Rect> hair = {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}};
+    return {
+        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}, false},
+        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}, false},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}, {}, true},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}, {}, true},
+        {"the cheek", {200, 135}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, false},
+        {"the right cheek", {195, 120}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
+        {"the left cheek", {250, 130}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
     };
-    for (const auto& row : clicks) {
+}
+
+// Each click of the table on the open photo, its points and boxes scaled from 512 pixels to it.
+void ObjectRemoveToolTest::ExpectWandClicks(bool enlarged)
+{
+    EXPECT_EQ(Child<AbstractSliderWidget>("wandWidget")->GetValue(), 90) << "the default colour difference";
+    const double sx = photo.cols / 512.0, sy = photo.rows / 512.0;
+    const auto scaled = [sx, sy](const cv::Rect& r) {
+        return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+    };
+    for (const WandClick& row : WandClicks()) {
+        if (enlarged && !row.enlarged)
+            continue;
         SCOPED_TRACE(row.what);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click(row.at);
+        Click({row.at.x() * sx, row.at.y() * sy});
         Settle();
         ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
         const cv::Mat mask = Mask() != 0;
-        const double inside = double(cv::countNonZero(mask(row.filled))) / double(row.filled.area());
+        const cv::Rect filled = scaled(row.filled);
+        const double inside = double(cv::countNonZero(mask(filled))) / double(filled.area());
         cv::Mat outside = mask.clone();
-        outside(row.within).setTo(0);
+        outside(scaled(row.within)).setTo(0);
         EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
-        EXPECT_LE(cv::countNonZero(outside), row.filled.area() / 50) << "nothing past its edges";
+        EXPECT_LE(cv::countNonZero(outside), filled.area() / 50) << "nothing past its edges";
+        for (const cv::Rect& spared : row.spared)
+            EXPECT_EQ(cv::countNonZero(mask(scaled(spared))), 0) << "nothing of its neighbour at " << spared;
         Button("clearSelectionButton")->click();
         Settle();
     }
+}
+
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    ExpectWandClicks(false);
+}
+
+// The camera-sized JPEG enlarged from the same photo: its working copy spreads each edge over
+// more pixels than the small photo has.
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnACameraSizedPhoto)
+{
+    cv::Mat enlarged;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), enlarged, cv::Size(6000, 4000), 0, 0, cv::INTER_LINEAR);
+    const QString path = Folder() + "/astronaut-24mp.jpg";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), enlarged, {cv::IMWRITE_JPEG_QUALITY, 92}));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    ExpectWandClicks(true);
 }
 
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and

@@ -216,57 +216,71 @@ TEST_F(PaintingTest, SelectionStrokesMatchOpenCvDrawings)
 
 // A wall of grain, a shaded surface beside it and a white disc on that: a click takes the thing
 // it lands on, its grain or shading included, and the outline lies on the thing's edge, with the
-// morphology the adjust and object-removal tools give the wand (grown twice by 5 x 5).
+// morphology the adjust and object-removal tools give the wand (grown twice by 5 x 5). The same
+// scene six times as large is worked on a copy of a quarter its size, whose outline is fitted to
+// the photo's edges at the full size.
 TEST_F(PaintingTest, TheWandTakesTheClickedThingUpToItsEdges)
 {
-    const cv::Size size(400, 300);
-    cv::Mat scene(size, CV_8UC3), noise(size, CV_16SC3);
-    cv::RNG(7).fill(noise, cv::RNG::NORMAL, 0, 3);
-    const cv::Point centre(300, 150);
-    cv::Mat wall = cv::Mat::zeros(size, CV_8U), surface = wall.clone(), disc = wall.clone();
-    wall(cv::Rect(0, 0, 200, 300)).setTo(255);
-    cv::circle(disc, centre, 50, cv::Scalar(255), cv::FILLED);
-    surface = ~wall & ~disc;
-    for (int y = 0; y < size.height; ++y)
-        for (int x = 0; x < size.width; ++x) {
-            const double shade = 0.75 + 0.25 * (x - 200) / 200.0;
-            const cv::Vec3d colour = wall.at<std::uint8_t>(y, x)   ? cv::Vec3d(120, 120, 120)
-                                     : disc.at<std::uint8_t>(y, x) ? cv::Vec3d(245, 245, 245)
-                                                                   : cv::Vec3d(40, 110, 230) * shade;
-            const cv::Vec3s n = noise.at<cv::Vec3s>(y, x);
-            for (int c = 0; c < 3; ++c)
-                scene.at<cv::Vec3b>(y, x)[c] = cv::saturate_cast<std::uint8_t>(colour[c] + n[c]);
+    for (const int times : {1, 6}) {
+        SCOPED_TRACE(times);
+        const cv::Size size(400 * times, 300 * times);
+        // The photo pixels a pixel of the working copy, the 2 of them the grown outline may pass
+        // the edge by, and how far inside the edge the outline may lie (2 photo pixels, or one of
+        // the working copy where that is more).
+        const int scale = (size.width + 767) / 768;
+        const int fringe = 2 * scale;
+        const int slack = std::max(2, scale);
+        cv::Mat scene(size, CV_8UC3), noise(size, CV_16SC3);
+        cv::RNG(7).fill(noise, cv::RNG::NORMAL, 0, 3);
+        const cv::Point centre(300 * times, 150 * times);
+        cv::Mat wall = cv::Mat::zeros(size, CV_8U), surface = wall.clone(), disc = wall.clone();
+        wall(cv::Rect(0, 0, 200 * times, size.height)).setTo(255);
+        cv::circle(disc, centre, 50 * times, cv::Scalar(255), cv::FILLED);
+        surface = ~wall & ~disc;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const double shade = 0.75 + 0.25 * (x - size.width / 2) / double(size.width / 2);
+                const cv::Vec3d colour = wall.at<std::uint8_t>(y, x)   ? cv::Vec3d(120, 120, 120)
+                                         : disc.at<std::uint8_t>(y, x) ? cv::Vec3d(245, 245, 245)
+                                                                       : cv::Vec3d(40, 110, 230) * shade;
+                const cv::Vec3s n = noise.at<cv::Vec3s>(y, x);
+                for (int c = 0; c < 3; ++c)
+                    scene.at<cv::Vec3b>(y, x)[c] = cv::saturate_cast<std::uint8_t>(colour[c] + n[c]);
+            }
+        const std::string path = dir.filePath("scene.png").toStdString();
+        ASSERT_TRUE(cv::imwrite(path, scene));
+        core = IPictureCore::Create(MakeInitializer(dir, path));
+        auto wand = SettingsPainterSelWand::Create();
+        wand->SetSensitivity(20);
+        wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
+                                                                   Proc::SettingsEffectMorphology::Kernel(0), 2));
+        const struct
+        {
+            const char* what;
+            cv::Point click;
+            const cv::Mat& truth;
+        } clicks[] = {{"the wall", {60 * times, 150 * times}, wall},
+                      {"the shaded surface", {390 * times, 20 * times}, surface},
+                      {"the disc", centre, disc}};
+        for (const auto& c : clicks) {
+            SCOPED_TRACE(c.what);
+            core->Reset(ResetSettings());
+            UseBrush(30, 0);
+            Stroke(wand, {c.click});
+            const cv::Mat mask = Mask() != 0;
+            // The outline lies on the edge: none of the thing left out but along it, and nothing
+            // taken in farther than its fringe.
+            cv::Mat inner, edge, outer;
+            const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * slack + 1, 2 * slack + 1));
+            cv::erode(c.truth, inner, square, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
+            cv::dilate(c.truth, edge, square);
+            cv::dilate(c.truth, outer,
+                       cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * fringe + 1, 2 * fringe + 1)));
+            const cv::Mat missed = c.truth & ~mask;
+            EXPECT_EQ(cv::countNonZero(missed & inner), 0) << "the thing whole";
+            EXPECT_LE(cv::countNonZero(missed), cv::countNonZero(edge & ~inner) / 8) << "up to its edge";
+            EXPECT_EQ(cv::countNonZero(mask & ~outer), 0) << "nothing past its fringe";
         }
-    const std::string path = dir.filePath("scene.png").toStdString();
-    ASSERT_TRUE(cv::imwrite(path, scene));
-    core = IPictureCore::Create(MakeInitializer(dir, path));
-    auto wand = SettingsPainterSelWand::Create();
-    wand->SetSensitivity(20);
-    wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
-                                                               Proc::SettingsEffectMorphology::Kernel(0), 2));
-    const struct
-    {
-        const char* what;
-        cv::Point click;
-        const cv::Mat& truth;
-    } clicks[] = {
-        {"the wall", {60, 150}, wall}, {"the shaded surface", {390, 20}, surface}, {"the disc", centre, disc}};
-    for (const auto& c : clicks) {
-        SCOPED_TRACE(c.what);
-        core->Reset(ResetSettings());
-        UseBrush(30, 0);
-        Stroke(wand, {c.click});
-        const cv::Mat mask = Mask() != 0;
-        // The outline lies on the edge: none of the thing left out but along it, and nothing
-        // taken in farther than its 2-pixel fringe.
-        cv::Mat inner, outer;
-        const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(5, 5));
-        cv::erode(c.truth, inner, square, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);
-        cv::dilate(c.truth, outer, square);
-        const cv::Mat missed = c.truth & ~mask;
-        EXPECT_EQ(cv::countNonZero(missed & inner), 0) << "the thing whole";
-        EXPECT_LE(cv::countNonZero(missed), cv::countNonZero(outer & ~inner) / 8) << "up to its edge";
-        EXPECT_EQ(cv::countNonZero(mask & ~outer), 0) << "nothing past its fringe";
     }
 
     // A lower sensitivity selects more.
