@@ -151,7 +151,7 @@ void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out
 
 int BandRadius(const cv::Size& size)
 {
-    return std::max(6, std::max(size.width, size.height) / 80);
+    return std::max(6, std::max(size.width, size.height) / 120);
 }
 
 cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted)
