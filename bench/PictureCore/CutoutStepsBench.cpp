@@ -184,7 +184,7 @@ cv::Mat PeerAdjustEdges(const cv::Mat& marks, const cv::Mat& bgra)
     cv::Mat reduced;
     cv::resize(hard, reduced, small, 0, 0, cv::INTER_AREA);
     cv::threshold(reduced, reduced, 127, 255, cv::THRESH_BINARY);
-    const int radius = std::max(6, std::max(small.width, small.height) / 80);
+    const int radius = std::max(6, std::max(small.width, small.height) / 120);
     const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1));
     cv::Mat inner, outer;
     cv::erode(reduced, inner, disc, cv::Point(-1, -1), 1, cv::BORDER_REPLICATE);

@@ -255,8 +255,8 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
     const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
     if (!mask)
         return {};
-    const cv::Mat plane = PlaneCopy(*mask, CV_8U);
-    return IsEdgeStage(index) ? plane : Stage::HardSelection(plane);
+    // The marks are read where they lie: the hard selection is a new plane anyway.
+    return IsEdgeStage(index) ? PlaneCopy(*mask, CV_8U) : Stage::HardSelection(PlaneView(*mask));
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
@@ -279,16 +279,24 @@ PictureCoreImpl::ShownCutout PictureCoreImpl::ShownMarks(std::size_t index) cons
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                                                                    const ShownCutout& shown) const
 {
-    cv::Mat pixels = BgraOf(frame);
+    // One pass from the photo into the shown frame: a 24 MP photo is not copied on the way.
+    const boost::intrusive_ptr<Proc::IDataVideo> source =
+        runner_.ToFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW), PIX_FMT_BGRA);
+    const cv::Mat pixels = PlaneView(*source, CV_8UC4);
     const cv::Mat plane = PlaneView(*shown.mask);
     if (plane.size() != pixels.size())
         Fail("The selection is shown over a frame of its size");
-    if (shown.edge)
-        Stage::ShadeOutside(pixels, plane);
-    else
-        Stage::TintMarks(pixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
+    const boost::intrusive_ptr<Proc::IDataVideo> result = frameFactory_->CreateFrameToOverwrite(
+        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
+    const Proc::PlaneWritable out = result->GetPlane(0);
+    cv::Mat shownPixels(pixels.rows, pixels.cols, CV_8UC4, out.GetData(), std::size_t(out.GetPitch()));
+    if (shown.edge) {
+        Stage::ShadeOutside(pixels, plane, shownPixels);
+    } else {
+        pixels.copyTo(shownPixels);
+        Stage::TintMarks(shownPixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
                          SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
-    const boost::intrusive_ptr<Proc::IDataVideo> result = BgraFrame(pixels);
+    }
     return frame->GetPixFmt() == PIX_FMT_BGRA ? result : runner_.ToFormat(result, frame->GetPixFmt());
 }
 

@@ -151,7 +151,7 @@ void MergeReducedBand(const cv::Mat& trimap, const cv::Mat& matted, cv::Mat& out
 
 int BandRadius(const cv::Size& size)
 {
-    return std::max(6, std::max(size.width, size.height) / 80);
+    return std::max(6, std::max(size.width, size.height) / 120);
 }
 
 cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted)
@@ -260,7 +260,7 @@ void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, con
     });
 }
 
-void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha)
+void ShadeOutside(const cv::Mat& bgra, const cv::Mat& alpha, cv::Mat& out)
 {
     // The kept share of each colour by the selection's value, in 1/255 steps.
     std::array<std::uint16_t, 256> kept{};
@@ -269,11 +269,13 @@ void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha)
     cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const std::uint8_t* a = alpha.ptr<std::uint8_t>(y);
-            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
-            for (int x = 0; x < bgra.cols; ++x, p += 4) {
+            const std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
+            std::uint8_t* o = out.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgra.cols; ++x, p += 4, o += 4) {
                 const unsigned k = kept[a[x]];
                 for (int c = 0; c < 3; ++c)
-                    p[c] = std::uint8_t((p[c] * k + 127) / 255);
+                    o[c] = std::uint8_t((p[c] * k + 127) / 255);
+                o[3] = p[3];
             }
         }
     });

@@ -48,9 +48,10 @@ void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lass
 // The marks shown over the photo `bgra` (8-bit BGRA, `marks`' size), in place: each pixel of a
 // foreground or background mark halfway to that mark's colour, every other pixel as it is.
 void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background);
-// The photo `bgra` (8-bit BGRA, `alpha`'s size) shaded in place where the soft selection `alpha`
-// leaves it out: each colour times (1 - (255 - alpha) / 510), so that the unselected half dark.
-void ShadeOutside(cv::Mat& bgra, const cv::Mat& alpha);
+// The photo `bgra` (8-bit BGRA, `alpha`'s size) shaded into `out` (`bgra` itself, or a plane of
+// its size and type) where the soft selection `alpha` leaves it out: each colour times
+// (1 - (255 - alpha) / 510), so that the unselected half dark; alpha kept.
+void ShadeOutside(const cv::Mat& bgra, const cv::Mat& alpha, cv::Mat& out);
 // The box of the non-zero pixels; empty without any.
 cv::Rect Bounds(const cv::Mat& plane);
 

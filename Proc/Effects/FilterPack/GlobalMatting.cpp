@@ -13,10 +13,14 @@ namespace {
 
 constexpr int ITERATIONS = 10;
 constexpr std::uint8_t UNKNOWN = 128;
+// The cost of a record that has taken no pair yet.
+constexpr float UNSOLVED = std::numeric_limits<float>::max();
 
+// A square root in double precision rounded to single equals the single-precision root of the
+// same single value, and an integer below 2^24 is one exactly.
 float Root(std::int64_t squared)
 {
-    return float(std::sqrt(double(squared)));
+    return squared < (std::int64_t(1) << 24) ? std::sqrt(float(squared)) : float(std::sqrt(double(squared)));
 }
 
 float Dist(const Point& a, const Point& b)
@@ -47,32 +51,41 @@ public:
 
     bool Unknown(int x, int y) const { return *trimap_.At(std::uint32_t(x), std::uint32_t(y)) == UNKNOWN; }
 
-    // The arithmetic of EstimateAlpha on the samples' colours, read once as floats.
-    void Evaluate(const Point& p, MattingSample& s, int i, int j) const
+    // The pixel's position and colour, read once for all the pairs it meets.
+    struct Probe
+    {
+        Point p;
+        float c[3];
+    };
+    Probe At(const Point& p) const
+    {
+        const std::uint8_t* pixel = colour_.At(std::uint32_t(p.x), std::uint32_t(p.y));
+        return {p, {float(pixel[0]), float(pixel[1]), float(pixel[2])}};
+    }
+
+    // The arithmetic of EstimateAlpha on the samples' colours, read once as floats. Every term is
+    // computed before the one test, which keeps the pipeline free of guesses on the data.
+    void Evaluate(const Probe& q, MattingSample& s, int i, int j) const
     {
         const float* fc = &fc_[3 * std::size_t(i)];
         const float* bc = &bc_[3 * std::size_t(j)];
-        const std::uint8_t* pixel = colour_.At(std::uint32_t(p.x), std::uint32_t(p.y));
-        const float c[3] = {float(pixel[0]), float(pixel[1]), float(pixel[2])};
         float numerator = 0, denominator = 0;
         for (int k = 0; k < 3; ++k) {
             const float fb = fc[k] - bc[k];
-            numerator += (c[k] - bc[k]) * fb;
+            numerator += (q.c[k] - bc[k]) * fb;
             denominator += fb * fb;
         }
         float alpha = numerator / denominator;
-        if (alpha < 0)
-            alpha = 0;
-        else if (alpha > 1)
-            alpha = 1;
+        alpha = alpha < 0 ? 0.0f : alpha;
+        alpha = alpha > 1 ? 1.0f : alpha;
         float squared = 0;
         for (int k = 0; k < 3; ++k) {
-            const float d = c[k] - (alpha * fc[k] + (1 - alpha) * bc[k]);
+            const float d = q.c[k] - (alpha * fc[k] + (1 - alpha) * bc[k]);
             squared += d * d;
         }
-        const float colourCost = float(std::sqrt(double(squared)));
-        const float cost = Dist(p, f_[std::size_t(i)]) / s.foregroundDistance + colourCost +
-                           Dist(p, b_[std::size_t(j)]) / s.backgroundDistance;
+        const float colourCost = std::sqrt(squared);
+        const float cost = Dist(q.p, f_[std::size_t(i)]) / s.foregroundDistance + colourCost +
+                           Dist(q.p, b_[std::size_t(j)]) / s.backgroundDistance;
         if (cost < s.cost) {
             s.foregroundIndex = i;
             s.backgroundIndex = j;
@@ -183,7 +196,7 @@ std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& tri
         s.backgroundIndex = Draw(engine, nb - 1);
         s.foregroundDistance = toForeground[at];
         s.backgroundDistance = toBackground[at];
-        s.cost = std::numeric_limits<float>::max();
+        s.cost = UNSOLVED;
     }
     if (!step())
         return {};
@@ -203,17 +216,23 @@ std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& tri
 
         for (const Point& p : order) {
             MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
+            const Solver::Probe q = solver.At(p);
             for (int y2 = std::max(0, p.y - 1); y2 <= std::min(h - 1, p.y + 1); ++y2)
                 for (int x2 = std::max(0, p.x - 1); x2 <= std::min(w - 1, p.x + 1); ++x2) {
                     if (!solver.Unknown(x2, y2))
                         continue;
                     const MattingSample& s2 = table[std::size_t(x2) + std::size_t(y2) * std::size_t(w)];
-                    solver.Evaluate(p, s, s2.foregroundIndex, s2.backgroundIndex);
+                    const int i = s2.foregroundIndex, j = s2.backgroundIndex;
+                    // The record's own pair, once taken, gives its cost again, which does not pass.
+                    if (i == s.foregroundIndex && j == s.backgroundIndex && s.cost < UNSOLVED)
+                        continue;
+                    solver.Evaluate(q, s, i, j);
                 }
         }
 
         for (const Point& p : unknown) {
             MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
+            const Solver::Probe q = solver.At(p);
             // Halving is exact: r is largest x 0.5^k.
             for (double r = largest; r > 1; r *= 0.5) {
                 const double u1 = unit();
@@ -221,7 +240,7 @@ std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& tri
                 const int i = s.foregroundIndex + int(r * u1);
                 const int j = s.backgroundIndex + int(r * u2);
                 if (i < nf && j < nb)
-                    solver.Evaluate(p, s, i, j);
+                    solver.Evaluate(q, s, i, j);
             }
         }
         if (!step())

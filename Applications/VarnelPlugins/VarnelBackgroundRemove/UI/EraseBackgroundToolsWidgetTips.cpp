@@ -4,6 +4,7 @@
 #include "EraseBackgroundToolsWidgetPrivate.h"
 #include "Guide/GuideWidget.h"
 #include "PanelToolTipProviders.h"
+#include "TipPassThrough.h"
 #include "TooltipSet.h"
 
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
@@ -69,6 +70,7 @@ void EraseBackgroundToolsWidget::BuildTooltips()
     nextStep->setObjectName(QStringLiteral("nextStepInfoTipWidget"));
     nextStep->SetTipOffset(37, 45);
     nextStep->ActivateAutoShow();
+    new TipPassThrough(nextStep);
 
     connect(d->guideAction, &QAction::triggered, this, [this] { ShowGuide(true); });
 }

@@ -1,5 +1,7 @@
 #include "TooltipSet.h"
 
+#include "TipPassThrough.h"
+
 #include <VarnelBackgroundRemove/Constants.h>
 
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
@@ -17,6 +19,7 @@ TooltipSet::TooltipSet(std::map<std::string, TooltipEntry> entries) : entries(st
     for (auto& [index, entry] : this->entries) {
         entry.tip = new InfoTipWidget(entry.provider, entry.anchor.data(), entry.button, IsHeaderTooltip(index), false);
         entry.tip->SetTipOffset(10, 10);
+        new TipPassThrough(entry.tip);
     }
 }
 

@@ -105,6 +105,72 @@ TEST_F(ToolTest, TheTipsFollowTheStepAndTheSelectionTab)
     check({"2_0", {"helpInvisibleAncor4"}, true, QStringLiteral("How to use the bg remove:")});
 }
 
+// The brush tip stands beside the panel, over the photo: a stroke started on its picture goes
+// to the canvas below and the tip makes way; its buttons still take their own clicks.
+TEST_F(ToolTest, AStrokeStartedUnderTheBrushTipReachesTheCanvas)
+{
+    // Zoomed in, the photo reaches the tip beside the panel.
+    view->scale(2, 2);
+    Settle();
+    // Tips show over the active main window only.
+    const ApplicationServices saved = ApplicationServices::Get();
+    ApplicationServices services = saved;
+    services.mainWindow = [this] {
+        return window.get();
+    };
+    ApplicationServices::Set(services);
+    struct Restore
+    {
+        const ApplicationServices& saved;
+        ~Restore() { ApplicationServices::Set(saved); }
+    } restore{saved};
+    QApplication::setActiveWindow(window.get());
+    Child<QAbstractButton>("helpButton")->click();
+    Settle();
+    auto* tip = Child<QWidget>("helpInvisibleAncor1")->findChild<InfoTipWidget*>();
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isVisible());
+    // A point of the tip's picture or text over the photo.
+    QWidget* canvas = view->viewport();
+    const QRect photo = view->mapFromScene(view->scene()->itemsBoundingRect()).boundingRect();
+    QPoint start;
+    for (int y = 0; y < tip->height() && start.isNull(); y += 4)
+        for (int x = 0; x < tip->width() && start.isNull(); x += 4) {
+            QWidget* under = tip->childAt(x, y);
+            const QPoint global = tip->mapToGlobal(QPoint(x, y));
+            const QPoint onCanvas = canvas->mapFromGlobal(global);
+            if (under && !qobject_cast<QAbstractButton*>(under) && canvas->rect().contains(onCanvas) &&
+                photo.adjusted(60, 60, -60, -60).contains(onCanvas))
+                start = global;
+        }
+    ASSERT_FALSE(start.isNull()) << "the tip stands over the photo";
+
+    const int before = drawer->GetHistoryPosition();
+    Child("brushForegroundButton")->click();
+    QTest::mousePress(tip->windowHandle(), Qt::LeftButton, Qt::NoModifier, tip->mapFromGlobal(start));
+    Settle();
+    EXPECT_FALSE(tip->isVisible()) << "the tip makes way for the stroke";
+    QWindow* main = window->windowHandle();
+    for (int step = 1; step <= 4; ++step)
+        QTest::mouseMove(main, window->mapFromGlobal(start + QPoint(-12 * step, 8 * step)));
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, window->mapFromGlobal(start + QPoint(-48, 32)));
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == before + 1; }))
+        << "the stroke reached the canvas";
+    EXPECT_TRUE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}));
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr) << "the canvas lets the pointer go with the button";
+
+    // The close button is the tip's own.
+    QApplication::setActiveWindow(window.get());
+    Child<QAbstractButton>("helpButton")->click();
+    Settle();
+    ASSERT_TRUE(tip->isVisible());
+    auto* close = tip->findChild<QAbstractButton*>("closeButton");
+    QTest::mouseClick(tip->windowHandle(), Qt::LeftButton, Qt::NoModifier, close->mapTo(tip, close->rect().center()));
+    Settle();
+    EXPECT_FALSE(tip->isVisible());
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
+}
+
 TEST_F(ToolTest, MarkingTheCatAndTheWallSelectsTheCatAndEnablesTheNextStep)
 {
     EXPECT_EQ(Page(), 0);

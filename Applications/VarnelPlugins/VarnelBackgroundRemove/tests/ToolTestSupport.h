@@ -8,6 +8,7 @@
 #include <Interfaces/IRequestManager.h>
 #include <Interfaces/IToolTipProvider.h>
 
+#include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <PictureCore/BackgroundSettings.h>

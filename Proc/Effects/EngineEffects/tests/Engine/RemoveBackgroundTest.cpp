@@ -398,9 +398,9 @@ TEST_F(RemoveBackgroundTest, ALargePhotosRimIsMattedWhileTheRestKeepsTheHardSele
     cv::resize(truth, known, hard.size(), 0, 0, cv::INTER_LINEAR);
     EXPECT_LT(Sad(alpha, known), 0.8 * Sad(hard, known));
 
-    // The band reaches BandRadius (1/80 of the longer side) from the edge; beyond it, with a
+    // The band reaches BandRadius (1/120 of the longer side) from the edge; beyond it, with a
     // pixel of the reduction's rounding, nothing changed.
-    const int reach = 2400 / 80 + kScale;
+    const int reach = 2400 / 120 + kScale;
     cv::Mat inside, outside;
     const cv::Mat disc = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * reach + 1, 2 * reach + 1));
     cv::erode(hard, inside, disc);
