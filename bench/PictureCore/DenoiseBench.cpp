@@ -37,7 +37,6 @@ namespace {
 constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 constexpr double kMegapixels = kWidth * kHeight / 1e6;
 constexpr std::uint32_t kPeerWidth = 1000, kPeerHeight = 750;
-constexpr double kPeerMegapixels = kPeerWidth * kPeerHeight / 1e6;
 constexpr double kSigma = 20.0;
 
 boost::intrusive_ptr<Proc::IDataVideo> Photo(std::uint32_t width, std::uint32_t height)
@@ -82,76 +81,70 @@ const std::vector<std::pair<std::string, EffectSettingsConstList>>& Presets()
     return presets;
 }
 
-// Ours: the DCT denoise effect, as the presets call it, on a fresh copy of the frame each time.
-void BM_DctOurs(benchmark::State& state)
+// Ours: the effect of `settings`, as the presets call it, on a fresh copy of the photo at the
+// size each time.
+void Ours(benchmark::State& state, const Proc::SettingsBase& settings, std::uint32_t width, std::uint32_t height)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
-    Proc::SettingsEffectDenoiseDct settings;
-    settings.SetSigma(kSigma);
-    const auto effect = Bench::Effects({"EngineEffects"})
-                            .CreateEffect(Proc::SettingsEffectDenoiseDct::CLASS_ID, ImplNames::DEFAULT, &settings);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(width, height);
+    const auto effect =
+        Bench::Effects({"EngineEffects"}).CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
     for (auto _ : state) {
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo->Clone(Proc::IDataVideo::CLONE_DEEP);
         effect->Process(frame);
         benchmark::DoNotOptimize(frame.get());
     }
-    PerMegapixel(state, kPeerMegapixels);
+    PerMegapixel(state, width * height / 1e6);
 }
-BENCHMARK(BM_DctOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The peer: the library on the whole frame, into a new matrix.
-void BM_DctDenoising(benchmark::State& state)
+// The peer: `call(source, out)`, the library on the whole photo at the size, into a new matrix.
+template <class Call>
+void Peer(benchmark::State& state, std::uint32_t width, std::uint32_t height, const Call& call)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(width, height);
     const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kPeerHeight), int(kPeerWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
+    const cv::Mat bgr(int(height), int(width), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
                       std::size_t(plane.GetPitch()));
     for (auto _ : state) {
         cv::Mat source = bgr.clone();
         cv::Mat out;
-        cv::xphoto::dctDenoising(source, out, kSigma, 16);
+        call(source, out);
         benchmark::DoNotOptimize(out.data);
     }
-    PerMegapixel(state, kPeerMegapixels);
+    PerMegapixel(state, width * height / 1e6);
+}
+
+void BM_DctOurs(benchmark::State& state)
+{
+    Proc::SettingsEffectDenoiseDct settings;
+    settings.SetSigma(kSigma);
+    Ours(state, settings, kPeerWidth, kPeerHeight);
+}
+BENCHMARK(BM_DctOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_DctDenoising(benchmark::State& state)
+{
+    Peer(state, kPeerWidth, kPeerHeight,
+         [](const cv::Mat& source, cv::Mat& out) { cv::xphoto::dctDenoising(source, out, kSigma, 16); });
 }
 BENCHMARK(BM_DctDenoising)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // The chroma-luma denoise's strengths in "Illuminated Room"; the library takes a quarter of each.
 constexpr double kLumaStrength = 8.0, kChromaStrength = 8.0;
 
-// Ours: the chroma-luma denoise effect, as the presets call it, on a fresh copy of the frame.
 void BM_ChromaLumaOurs(benchmark::State& state)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kWidth, kHeight);
     Proc::SettingsEffectDenoiseChromaLuma settings;
     settings.SetLumaStrength(kLumaStrength);
     settings.SetChromaStrength(kChromaStrength);
-    const auto effect =
-        Bench::Effects({"EngineEffects"})
-            .CreateEffect(Proc::SettingsEffectDenoiseChromaLuma::CLASS_ID, ImplNames::DEFAULT, &settings);
-    for (auto _ : state) {
-        boost::intrusive_ptr<Proc::IDataVideo> frame = photo->Clone(Proc::IDataVideo::CLONE_DEEP);
-        effect->Process(frame);
-        benchmark::DoNotOptimize(frame.get());
-    }
-    PerMegapixel(state, kMegapixels);
+    Ours(state, settings, kWidth, kHeight);
 }
 BENCHMARK(BM_ChromaLumaOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The peer: the library on the whole frame, into a new matrix.
 void BM_FastNlMeansDenoisingColored(benchmark::State& state)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kWidth, kHeight);
-    const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kHeight), int(kWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
-                      std::size_t(plane.GetPitch()));
-    for (auto _ : state) {
-        cv::Mat source = bgr.clone();
-        cv::Mat out;
+    Peer(state, kWidth, kHeight, [](const cv::Mat& source, cv::Mat& out) {
         cv::fastNlMeansDenoisingColored(source, out, float(kLumaStrength / 4.0), float(kChromaStrength / 4.0), 7, 21);
-        benchmark::DoNotOptimize(out.data);
-    }
-    PerMegapixel(state, kMegapixels);
+    });
 }
 BENCHMARK(BM_FastNlMeansDenoisingColored)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
