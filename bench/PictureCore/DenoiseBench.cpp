@@ -1,8 +1,9 @@
 // The DCT denoise beside cv::xphoto::dctDenoising on the same frame of a real photo (astronaut,
 // scaled), both sigma 20 with 16-pixel blocks, in ms per megapixel: the library holds about
-// 1.4 kB a pixel, so the frame is one a whole-frame call fits in. Then the denoise tool's six
-// presets through the engine on the photo at 24 MP, each with its peak resident size
-// ("peak MB", from the moment before it), the goal being 2 GB.
+// 1.4 kB a pixel, so the frame is one a whole-frame call fits in. The chroma-luma denoise beside
+// cv::fastNlMeansDenoisingColored on the photo at 24 MP, both as the "Illuminated Room" preset
+// sets them. Then the denoise tool's six presets through the engine on the photo at 24 MP, each
+// with its peak resident size ("peak MB", from the moment before it), the goal being 2 GB.
 
 #include "EngineBenchStart.h"
 
@@ -15,15 +16,18 @@
 
 #include <ConfIface/ImplNames.h>
 #include <ConfStore/PresetConfig.h>
+#include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <PictureCore/IPictureCore.h>
 
 #include <benchmark/benchmark.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/photo.hpp>
 #include <opencv2/xphoto.hpp>
 
 #include <cstdio>
+#include <utility>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -33,7 +37,6 @@ namespace {
 constexpr std::uint32_t kWidth = 6000, kHeight = 4000; // 24 megapixels
 constexpr double kMegapixels = kWidth * kHeight / 1e6;
 constexpr std::uint32_t kPeerWidth = 1000, kPeerHeight = 750;
-constexpr double kPeerMegapixels = kPeerWidth * kPeerHeight / 1e6;
 constexpr double kSigma = 20.0;
 
 boost::intrusive_ptr<Proc::IDataVideo> Photo(std::uint32_t width, std::uint32_t height)
@@ -78,39 +81,72 @@ const std::vector<std::pair<std::string, EffectSettingsConstList>>& Presets()
     return presets;
 }
 
-// Ours: the DCT denoise effect, as the presets call it, on a fresh copy of the frame each time.
-void BM_DctOurs(benchmark::State& state)
+// Ours: the effect of `settings`, as the presets call it, on a fresh copy of the photo at the
+// size each time.
+void Ours(benchmark::State& state, const Proc::SettingsBase& settings, std::uint32_t width, std::uint32_t height)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
-    Proc::SettingsEffectDenoiseDct settings;
-    settings.SetSigma(kSigma);
-    const auto effect = Bench::Effects({"EngineEffects"})
-                            .CreateEffect(Proc::SettingsEffectDenoiseDct::CLASS_ID, ImplNames::DEFAULT, &settings);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(width, height);
+    const auto effect =
+        Bench::Effects({"EngineEffects"}).CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
     for (auto _ : state) {
         boost::intrusive_ptr<Proc::IDataVideo> frame = photo->Clone(Proc::IDataVideo::CLONE_DEEP);
         effect->Process(frame);
         benchmark::DoNotOptimize(frame.get());
     }
-    PerMegapixel(state, kPeerMegapixels);
+    PerMegapixel(state, width * height / 1e6);
 }
-BENCHMARK(BM_DctOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-// The peer: the library on the whole frame, into a new matrix.
-void BM_DctDenoising(benchmark::State& state)
+// The peer: `call(source, out)`, the library on the whole photo at the size, into a new matrix.
+template <class Call>
+void Peer(benchmark::State& state, std::uint32_t width, std::uint32_t height, const Call& call)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(kPeerWidth, kPeerHeight);
+    const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(width, height);
     const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kPeerHeight), int(kPeerWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
+    const cv::Mat bgr(int(height), int(width), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
                       std::size_t(plane.GetPitch()));
     for (auto _ : state) {
         cv::Mat source = bgr.clone();
         cv::Mat out;
-        cv::xphoto::dctDenoising(source, out, kSigma, 16);
+        call(source, out);
         benchmark::DoNotOptimize(out.data);
     }
-    PerMegapixel(state, kPeerMegapixels);
+    PerMegapixel(state, width * height / 1e6);
+}
+
+void BM_DctOurs(benchmark::State& state)
+{
+    Proc::SettingsEffectDenoiseDct settings;
+    settings.SetSigma(kSigma);
+    Ours(state, settings, kPeerWidth, kPeerHeight);
+}
+BENCHMARK(BM_DctOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_DctDenoising(benchmark::State& state)
+{
+    Peer(state, kPeerWidth, kPeerHeight,
+         [](const cv::Mat& source, cv::Mat& out) { cv::xphoto::dctDenoising(source, out, kSigma, 16); });
 }
 BENCHMARK(BM_DctDenoising)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The chroma-luma denoise's strengths in "Illuminated Room"; the library takes a quarter of each.
+constexpr double kLumaStrength = 8.0, kChromaStrength = 8.0;
+
+void BM_ChromaLumaOurs(benchmark::State& state)
+{
+    Proc::SettingsEffectDenoiseChromaLuma settings;
+    settings.SetLumaStrength(kLumaStrength);
+    settings.SetChromaStrength(kChromaStrength);
+    Ours(state, settings, kWidth, kHeight);
+}
+BENCHMARK(BM_ChromaLumaOurs)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+void BM_FastNlMeansDenoisingColored(benchmark::State& state)
+{
+    Peer(state, kWidth, kHeight, [](const cv::Mat& source, cv::Mat& out) {
+        cv::fastNlMeansDenoisingColored(source, out, float(kLumaStrength / 4.0), float(kChromaStrength / 4.0), 7, 21);
+    });
+}
+BENCHMARK(BM_FastNlMeansDenoisingColored)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 // A preset applied through the engine to the 24 MP photo, as the tool applies it; one run, as
 // each takes seconds.
@@ -140,10 +176,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.seconds.find("BM_DctOurs");
-    const auto peer = reporter.seconds.find("BM_DctDenoising");
-    if (ours != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
-        std::printf("DCT denoise / cv::xphoto::dctDenoising on the same frame: %.2f\n", ours->second / peer->second);
+    const std::pair<const char*, const char*> pairs[] = {
+        {"BM_DctOurs", "BM_DctDenoising"},
+        {"BM_ChromaLumaOurs", "BM_FastNlMeansDenoisingColored"},
+    };
+    for (const auto& [oursName, peerName] : pairs) {
+        const auto ours = reporter.seconds.find(oursName);
+        const auto peer = reporter.seconds.find(peerName);
+        if (ours != reporter.seconds.end() && peer != reporter.seconds.end() && peer->second > 0)
+            std::printf("%s / %s on the same frame: %.2f\n", oursName, peerName, ours->second / peer->second);
+    }
     benchmark::Shutdown();
     return 0;
 }

@@ -21,7 +21,9 @@ constexpr int BLOCK = 16;
 // a tile's core sees the same blocks, summed in the same order, as in the whole frame.
 constexpr int MARGIN = BLOCK;
 // A tile of 192 x 192 pixels takes the library under a second on a core, so that a stop request
-// is heard within one; the margins add 44 % to the library's work.
+// is heard within one; the margins add a fifth to the library's blocks (176 x 176 for a core of
+// 160 x 160). Larger tiles hold more and gain little: the blocks of a small tile stay in the
+// cache.
 constexpr int CORE = 160;
 // The library keeps one BLOCK x BLOCK float block a pixel, with its matrix header and the
 // allocator's share: about 1.4 kB a pixel, tens of gigabytes on a whole 24 MP photo.
@@ -62,17 +64,11 @@ private:
         const std::size_t perTile = std::max<std::size_t>(1, BlockBytes(tiles.front().padded.size()));
         const int workers =
             int(std::clamp<std::size_t>(WORKING_BUDGET / perTile, 1, std::size_t(std::max(1, cv::getNumThreads()))));
-        cv::Mat out(bgr.size(), bgr.type());
         // The library's own loop runs inside one worker.
-        RunTiles(
-            tiles, workers, GetProgressController(),
-            [&](const Tile& tile) {
-                cv::Mat denoised;
-                cv::xphoto::dctDenoising(bgr(tile.padded), denoised, sigma, BLOCK);
-                denoised(tile.core - tile.padded.tl()).copyTo(out(tile.core));
-            },
+        ProcessTiles(
+            bgr, tiles, workers, GetProgressController(),
+            [&](const cv::Mat& padded, cv::Mat& denoised) { cv::xphoto::dctDenoising(padded, denoised, sigma, BLOCK); },
             "Denoising was cancelled");
-        out.copyTo(bgr);
     }
 };
 

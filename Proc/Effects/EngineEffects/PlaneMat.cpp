@@ -170,4 +170,21 @@ void RunTiles(const std::vector<Tile>& tiles, int workers,
         Fail(stopText);
 }
 
+void ProcessTiles(cv::Mat& picture, const std::vector<Tile>& tiles, int workers,
+                  const boost::intrusive_ptr<Core::IProgressController>& progress,
+                  const std::function<void(const cv::Mat& padded, cv::Mat& result)>& op, const std::string& stopText)
+{
+    // The tiles read the picture as it came: their results wait beside it.
+    cv::Mat out(picture.size(), picture.type());
+    RunTiles(
+        tiles, workers, progress,
+        [&](const Tile& tile) {
+            cv::Mat result;
+            op(picture(tile.padded), result);
+            result(tile.core - tile.padded.tl()).copyTo(out(tile.core));
+        },
+        stopText);
+    out.copyTo(picture);
+}
+
 } // namespace Zantro::Proc::PlatformEffects

@@ -57,6 +57,13 @@ void RunTiles(const std::vector<Tile>& tiles, int workers,
               const boost::intrusive_ptr<Core::IProgressController>& progress,
               const std::function<void(const Tile&)>& work, const std::string& stopText);
 
+// Replaces `picture` by what `op` makes of it tile by tile, as RunTiles runs them: op(padded,
+// result) reads one tile with its margin and gives a matrix of that size and the picture's type,
+// of which the tile's core is kept. A stop request or a failure leaves the picture as it was.
+void ProcessTiles(cv::Mat& picture, const std::vector<Tile>& tiles, int workers,
+                  const boost::intrusive_ptr<Core::IProgressController>& progress,
+                  const std::function<void(const cv::Mat& padded, cv::Mat& result)>& op, const std::string& stopText);
+
 // Throws EffectException with text as its description and the call stack.
 [[noreturn]] void Fail(const std::string& text);
 // Throws EffectException unless a and b have the same width and height; what names the pair.

@@ -1,11 +1,12 @@
-// The DCT denoise works tile by tile: the tiles leave no seams against the library's whole-frame
-// result, a 24 MP photo stays within the memory budget, progress counts the tiles, and a stop
-// request leaves the frame as it was.
+// The DCT and the chroma-luma denoise work tile by tile: the tiles leave no seams against the
+// library's whole-frame result, a 24 MP photo stays within the memory budget, progress counts the
+// tiles, and a stop request leaves the frame as it was.
 
 #include "EffectsFixture.h"
 #include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
+#include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <TestSupport/SoakRun.h>
 
@@ -124,6 +125,46 @@ TEST_F(DenoiseDct, A24MegapixelPhotoStaysWithinTheMemoryBudgetAndAStopLeavesItAs
     EXPECT_EQ(out, frame) << "a stopped run gives no frame";
     EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "and leaves the photo as it was";
     EXPECT_EQ(progress.Maximum(), 950);
+}
+
+class DenoiseChromaLuma : public DenoiseDct
+{
+protected:
+    boost::intrusive_ptr<IOneInputEffectVideo> Denoiser(double luma, double chroma)
+    {
+        SettingsEffectDenoiseChromaLuma settings;
+        settings.SetLumaStrength(luma);
+        settings.SetChromaStrength(chroma);
+        return One(settings);
+    }
+};
+
+TEST_F(DenoiseChromaLuma, TilesLeaveNoSeamsAgainstTheWholeFrameResultAndAStopLeavesTheFrame)
+{
+    // Tiles of 448: two across and two down, the last column a few pixels wide and the last row
+    // narrower than the margin, so that a seam and an edge of the frame meet in one tile.
+    const cv::Mat noisy = NoisyPicture(470, 457);
+    cv::Mat whole;
+    cv::fastNlMeansDenoisingColored(noisy, whole, 20 / 4.f, 40 / 4.f, 7, 21);
+
+    StepCounter progress;
+    auto effect = Denoiser(20, 40);
+    effect->SetProgressController(&progress);
+    auto frame = FrameOf(PIX_FMT_BGR24, noisy);
+    auto out = frame;
+    effect->Process(out);
+    EXPECT_EQ(MaxDiff(Plane(*out, 0), whole), 0) << "each tile's core sees the pixels the whole frame has";
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
+    EXPECT_EQ(progress.Maximum(), 4);
+    EXPECT_EQ(progress.Steps(), 4) << "one step a tile";
+
+    StepCounter stopping(1);
+    effect->SetProgressController(&stopping);
+    out = frame;
+    EXPECT_ANY_THROW(effect->Process(out));
+    EXPECT_EQ(out, frame) << "a stopped run gives no frame";
+    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "and leaves the photo as it was";
+    effect->SetProgressController(nullptr);
 }
 
 // The detail enhancement works tile by tile as well: no seams against the library's whole-frame
