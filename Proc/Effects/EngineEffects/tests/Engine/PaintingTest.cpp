@@ -352,6 +352,52 @@ TEST_F(PaintingTest, IndexedPaintersWriteMarksAndErasersTakeThemAway)
     EXPECT_EQ(Differing(MatOf(masks.front()), Mask()), 0);
 }
 
+// The object-removal brush dragged at a slant, as the window sends it: many small moves or one
+// jump, with the brush and move sizes of a 1:1 view and of a 24 MP photo fitted into the window.
+TEST_F(PaintingTest, ASlantedSelectionDragMarksItsWholeWay)
+{
+    struct Case
+    {
+        const char* name;
+        cv::Point from;
+        cv::Point to;
+        unsigned int size;
+        // Pixels per move; 0: one jump from the press to the release.
+        int step;
+    };
+    const Case cases[] = {
+        {"down right, small moves", {40, 30}, {360, 350}, 25, 4},
+        {"up right, small moves", {60, 370}, {380, 50}, 25, 4},
+        {"shallow, small moves", {30, 100}, {570, 260}, 25, 3},
+        {"steep, one jump", {500, 20}, {430, 380}, 25, 0},
+        {"down left, one jump", {560, 40}, {80, 330}, 25, 0},
+        {"a 24 MP photo's brush and moves", {120, 110}, {470, 290}, 217, 35},
+        {"a 24 MP photo's brush, one jump", {480, 120}, {130, 280}, 217, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core->Reset(ResetSettings());
+        UseBrush(c.size, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+        std::vector<cv::Point> points{c.from};
+        const cv::Point2d way = cv::Point2d(c.to - c.from);
+        const int moves = c.step == 0 ? 1 : std::max(1, int(std::ceil(cv::norm(way) / c.step)));
+        for (int i = 1; i <= moves; ++i)
+            points.push_back(c.from + cv::Point(cv::Point2d(way * (double(i) / moves))));
+        Stroke(SettingsPainterSelBrush::Create(), points);
+        // Each pixel's distance to the way: those well inside the brush's reach are marked, those
+        // past it are not. The discs lie an eighth of the brush apart, so the band's edge is
+        // scalloped by up to a pixel between them.
+        cv::Mat off = cv::Mat(photo.rows, photo.cols, CV_8U, cv::Scalar(255));
+        cv::line(off, c.from, c.to, cv::Scalar(0), 1, cv::LINE_8);
+        cv::Mat distance;
+        cv::distanceTransform(off, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+        const double radius = c.size / 2.0;
+        const cv::Mat marked = Mask() == IPictureCoreBrush::INDEX_SELECT_BACKGROUND;
+        EXPECT_EQ(cv::countNonZero((distance <= radius - 2.5) & ~marked), 0);
+        EXPECT_EQ(cv::countNonZero((distance > radius + 1.5) & marked), 0);
+    }
+}
+
 TEST_F(PaintingTest, PatchesAreTheBoxOfWhatEachStepChanged)
 {
     UseBrush(41, 0);
