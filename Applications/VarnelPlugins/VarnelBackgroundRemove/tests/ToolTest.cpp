@@ -3,8 +3,35 @@
 // selection, "Reset selection" clears it, and leaving the tab asks first.
 #include "ToolTestSupport.h"
 
+#include <VarnelUtil/DrawingTools/CanvasItem.h>
+
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
 namespace {
+
+// The sum of the three colours of each pixel, whatever their order: 16-bit, one plane.
+cv::Mat ColourSum(const cv::Mat& pixels)
+{
+    std::vector<cv::Mat> planes;
+    cv::split(pixels, planes);
+    cv::Mat sum(pixels.size(), CV_16U, cv::Scalar(0));
+    for (int c = 0; c < 3; ++c)
+        cv::add(sum, planes[std::size_t(c)], sum, cv::noArray(), CV_16U);
+    return sum;
+}
+
+// What the view's canvas item shows, at the photo's size.
+cv::Mat CanvasShown(const QGraphicsView& view)
+{
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (auto* canvas = dynamic_cast<CanvasItem*>(item)) {
+            const QImage image = canvas->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+            return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                           std::size_t(image.bytesPerLine()))
+                .clone();
+        }
+    }
+    return {};
+}
 
 TEST_F(ToolTest, TheFirstUseShowsTheGuideAndItsActionShowsItAgainClosableAtOnce)
 {
@@ -212,6 +239,20 @@ TEST_F(ToolTest, TheEdgeStepSetsUpItsStageAndGoingBackRestoresTheSelection)
     Settle();
     EXPECT_EQ(Page(), 1) << "the engine's edge stage keeps the page";
     EXPECT_TRUE(Child("backButton")->isVisible());
+    // The canvas shows the soft selection: what it leaves out at half its brightness, the rest
+    // as it is.
+    const cv::Mat photo = ColourSum(original);
+    const cv::Mat soft = Mask();
+    cv::Mat shown = ColourSum(CanvasShown(*view));
+    ASSERT_EQ(shown.size(), photo.size());
+    cv::Mat half;
+    photo.convertTo(half, CV_16U, 0.5);
+    cv::Mat off;
+    cv::absdiff(shown, half, off);
+    const cv::Mat outside = soft == 0;
+    ASSERT_GT(cv::countNonZero(outside), 10000);
+    EXPECT_EQ(cv::countNonZero((off > 3) & outside), 0) << "the unselected at half brightness";
+    EXPECT_EQ(cv::countNonZero((shown != photo) & (soft == 255)), 0) << "the selected as it is";
 
     Child("backButton")->click();
     ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_MARKS; }));
@@ -219,6 +260,12 @@ TEST_F(ToolTest, TheEdgeStepSetsUpItsStageAndGoingBackRestoresTheSelection)
     EXPECT_EQ(Page(), 0);
     EXPECT_EQ(VarnelDrawingTools::Test::Differing(Mask(), marked), 0) << "the marked selection is back";
     EXPECT_TRUE(Child("adjustEdgesBtn")->isEnabled());
+    // Back on the marks the photo is at its brightness where nothing is marked.
+    shown = ColourSum(CanvasShown(*view));
+    const cv::Mat unmarked =
+        drawer->GetCurrentImage({-1}) ? VarnelDrawingTools::Test::MatOf(drawer->GetCurrentImage({-1})) == 0 : cv::Mat();
+    ASSERT_FALSE(unmarked.empty());
+    EXPECT_EQ(cv::countNonZero((shown != photo) & unmarked), 0);
 }
 
 TEST_F(ToolTest, LeavingTheTabWithASelectionAsksFirst)
