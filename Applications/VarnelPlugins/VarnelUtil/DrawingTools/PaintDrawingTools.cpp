@@ -131,6 +131,10 @@ struct PaintDrawingTools::Impl
                                                         const std::vector<PictureCore::ShapeInfo>& shapes)
     {
         boost::intrusive_ptr<IDrawingTool> tool = CreateModeTool(mode);
+        // Building a tool can paint the view (its items show), and the paint asks for the current
+        // tool: one cached meanwhile is registered already and stays, this one goes unused.
+        if (const auto built = cachedTools.find(mode); built != cachedTools.end())
+            return built->second;
         cachedTools[mode] = tool;
         PictureCore::IDrawerEventHandler* handler = AsDrawerHandler(tool);
         if (controller && handler) {
@@ -361,7 +365,11 @@ void PaintDrawingTools::CreateDrawingTool() const
     if (found == s_paintModes.end())
         ZANTRO_THROW_INVALID_ARGUMENT("PaintTool does not exist for mode: " + mode);
     d->currentTool.reset();
-    d->currentTool = d->CreateModeTool(mode);
+    boost::intrusive_ptr<IDrawingTool> tool = d->CreateModeTool(mode);
+    // As for a cached tool: one a paint made current meanwhile is registered and stays.
+    if (d->currentTool)
+        return;
+    d->currentTool = std::move(tool);
 
     PictureCore::IDrawerEventHandler* handler = AsDrawerHandler(d->currentTool);
     if (controller && handler) {

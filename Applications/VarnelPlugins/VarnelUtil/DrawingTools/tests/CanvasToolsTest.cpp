@@ -26,7 +26,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace Zantro::Varnel::Test {
 namespace {
@@ -42,6 +44,8 @@ struct ToolLog
     int frames = 0;
     int shapes = 0;
     bool handleKeys = true;
+    // Runs once in the next tool's constructor, as a paint the tool's items set off there does.
+    std::function<void()> whileBuilding;
 };
 
 // A tool that listens to drawer events and counts every call.
@@ -52,6 +56,8 @@ public:
         : DrawingToolEmpty(view, drawer), log_(log)
     {
         ++log_.created;
+        if (const std::function<void()> reentry = std::exchange(log_.whileBuilding, nullptr))
+            reentry();
     }
     ~CountingTool() override { ++log_.destroyed; }
 
@@ -274,6 +280,32 @@ TEST_F(CanvasToolsTest, ControllerChangeAndDestructionUnregisterTheCurrentTool)
     registry.reset();
     EXPECT_TRUE(other->handlers.empty());
     EXPECT_EQ(log.created, log.destroyed);
+}
+
+// Building a tool can show its items and so paint the view, which asks for the current tool
+// before the build is done: the controller keeps one tool, the current one, and no tool gone.
+TEST_F(CanvasToolsTest, AToolAskedForWhileItIsBuiltLeavesOneLiveToolRegistered)
+{
+    for (const bool cache : {false, true}) {
+        SCOPED_TRACE(cache ? "cached" : "plain");
+        auto target = std::make_shared<FakeController>(drawer);
+        registry->SetWorkspaceController(target);
+        // Added after the image came, a cached mode's tool is built when the mode is chosen.
+        ToolLog& log = Log();
+        const std::string mode = cache ? "test.reentry.cached" : "test.reentry.plain";
+        Registrar::Register(mode, log, cache);
+        AddMode(mode);
+        log.whileBuilding = [this] {
+            registry->GetDrawingToolForCurrentPaintMode(true);
+        };
+        registry->ActivateMode(mode);
+        ASSERT_FALSE(log.whileBuilding) << "no tool was built";
+
+        const auto current = registry->GetDrawingToolForCurrentPaintMode(true);
+        ASSERT_EQ(target->handlers.size(), 1u);
+        EXPECT_EQ(target->handlers.front(), dynamic_cast<PictureCore::IDrawerEventHandler*>(current.get()));
+        EXPECT_EQ(log.created - log.destroyed, 1) << "the tool built for nothing is gone, unregistered";
+    }
 }
 
 TEST_F(CanvasToolsTest, ReaddingAModeReplacesItsButtonWithAFreshId)
