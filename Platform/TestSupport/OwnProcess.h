@@ -49,7 +49,11 @@ void InAProcessOfItsOwn(Body body)
     EXPECT_EXIT(
         {
             ::dup2(STDERR_FILENO, STDOUT_FILENO);
-            std::exit(Internal::RunWritingFailures(body));
+            // _exit, not exit: the engine's and Qt's threads may still run, and static
+            // destructors racing them can crash a child whose body passed.
+            const int code = Internal::RunWritingFailures(body);
+            std::fflush(nullptr);
+            ::_exit(code);
         },
         ::testing::ExitedWithCode(0), "");
 }
