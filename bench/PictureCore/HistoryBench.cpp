@@ -293,12 +293,12 @@ void BM_PeerEditPastTheBudget(benchmark::State& state)
     cv::Mat current = Photo();
     for (int i = 0; i < 10; ++i) {
         cv::Mat next;
-        cv::flip(current, next, 0);
+        cv::flip(current, next, 1);
         history.Push(current = next);
     }
     for (auto _ : state) {
         cv::Mat next;
-        cv::flip(current, next, 0);
+        cv::flip(current, next, 1);
         history.Push(current = next);
     }
 }
@@ -408,7 +408,7 @@ void BM_PeerOpenEditsSave(benchmark::State& state)
             cv::Mat current = Photo();
             for (int i = 0; i < edits; ++i) {
                 cv::Mat next;
-                cv::flip(current, next, 0);
+                cv::flip(current, next, 1);
                 history.Push(current = next);
             }
             cv::imwrite(Env().folder.filePath("peer-saved.jpg").toStdString(), current);
