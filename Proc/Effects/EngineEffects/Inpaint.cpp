@@ -19,8 +19,8 @@ namespace Zantro::Proc::PlatformEffects {
 namespace {
 
 // The largest side of a round selection that one piece from beside it fills (a blemish, a
-// spot, a large one of a camera photo); larger or long ones (a wire, a mast) are filled by
-// shift-map inpainting, which carries the structure they cross on through them.
+// spot, a large one of a camera photo); larger or long ones (a wire, a mast) get the object fill,
+// which carries the structure they cross on through them.
 constexpr int kHealSide = 1000;
 // How much of the ellipse in its box a selection covers at least, and at most how much more, to
 // count as a spot: a disc covers it whole, a diagonal stroke about a third of it, a rectangle (a
@@ -72,9 +72,9 @@ cv::Rect SelectedBox(const cv::Mat& selected)
 
 // Fills the selection, the frame's extra alpha plane 0 (non-zero where the object to remove
 // is), from the picture around it. A small round selection takes one piece of its surroundings,
-// blended into its border (HealFromNearby); a larger one is filled by shift-map inpainting
-// (cv::xphoto::inpaint), which moves whole pieces of the surroundings into the hole, so that
-// texture continues across it instead of smearing. The search is confined to the selection's box
+// blended into its border (HealFromNearby); a larger one gets the object fill (FillObject),
+// which moves whole pieces of the surroundings into the hole, so that texture continues across
+// it instead of smearing. The search is confined to the selection's box
 // widened on each side by the lookup size in tenths of the box's larger side (and by at least
 // the patch size). Only the selected pixels change; the result carries no selection.
 class Inpaint final : public OneInputEffect<SettingsEffectInpaint>
