@@ -122,15 +122,11 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     gridLayout->addWidget(demoFrame, 4, 0, 1, 1);
 
     topPanelDockWidget = Make<QDockWidget>(widget, "topPanelDockWidget");
-    // The top bar and its tool bar are Expanding, not MinimumExpanding: with a minimum as wide as
-    // its hint the bar could never be narrowed below the tabs it shows, so a tab that came out of
-    // More in a wider window, or grew longer in another language, would hold the window wide,
-    // push the row's end past the window's edge and widen the tool column with the excess.
-    topPanelDockWidget->setSizePolicy(P::Expanding, P::Maximum);
+    topPanelDockWidget->setSizePolicy(P::MinimumExpanding, P::Maximum);
     topPanelDockWidget->setFeatures(QDockWidget::NoDockWidgetFeatures);
     topPanelDockWidget->setAllowedAreas(Qt::TopDockWidgetArea);
     topPanel = Make<QWidget>(nullptr, "topPanel");
-    topPanel->setSizePolicy(P::Expanding, P::Maximum);
+    topPanel->setSizePolicy(P::MinimumExpanding, P::Maximum);
     topPanel->setMinimumSize(0, 0);
     auto* horizontalLayout_5 = MakeLayout<QHBoxLayout>(topPanel, "horizontalLayout_5");
     openFileButton = Make<QToolButton>(topPanel, "openFileButton");
@@ -152,7 +148,7 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     horizontalLayout_3->addWidget(resetAllFrame);
     horizontalLayout_8->addWidget(leftFrame);
     toolsSelectorWidget = Make<ToolsSelectorWidget>(topSubPanel, "toolsSelectorWidget");
-    toolsSelectorWidget->setSizePolicy(P::Expanding, P::Preferred);
+    toolsSelectorWidget->setSizePolicy(P::MinimumExpanding, P::Preferred);
     // The bar takes the room the frames beside it leave, so that tools go into More only when
     // they do not fit (the compare buttons' frame grows too, by policy alone).
     horizontalLayout_8->addWidget(toolsSelectorWidget, 1);
@@ -271,9 +267,6 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     instrumentsDockWidget->setAllowedAreas(Qt::RightDockWidgetArea);
     auto* instrumentsDockWidgetContents = Make<QWidget>(nullptr, "instrumentsDockWidgetContents");
     instrumentsDockWidgetContents->setMinimumSize(0, 0);
-    // Never narrower than the panels ask: when the canvas column's bar wants more than the window
-    // has, the tool column is not squeezed below its panels' rows.
-    instrumentsDockWidgetContents->setSizePolicy(P::Minimum, P::Preferred);
     auto* gridLayout_2 = MakeLayout<QGridLayout>(instrumentsDockWidgetContents, "gridLayout_2");
     toolsWidget = Make<ToolsWidget>(instrumentsDockWidgetContents, "toolsWidget");
     gridLayout_2->addWidget(toolsWidget, 0, 0, 1, 1);
