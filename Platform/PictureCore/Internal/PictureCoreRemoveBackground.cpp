@@ -77,6 +77,14 @@ cv::Mat PlaneCopy(const Proc::IDataVideo& frame, int type)
     return m;
 }
 
+// A matrix over the samples of a frame's first plane, for writing them.
+cv::Mat WritableView(Proc::IDataVideo& frame, int type)
+{
+    const Proc::PlaneWritable plane = frame.GetPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    return cv::Mat(int(info.height), int(info.width), type, plane.GetData(), std::size_t(plane.GetPitch()));
+}
+
 void CopyInto(Proc::IDataVideo& frame, const cv::Mat& m)
 {
     const Proc::PlaneWritable plane = frame.GetPlane(0);
@@ -120,8 +128,9 @@ std::vector<LassoInfoDetails::Lasso> LassosOf(const std::vector<StateShape>& sha
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GrayFrame(const cv::Mat& plane) const
 {
-    auto frame = frameFactory_->CreateFrame(PIX_FMT_GRAY8,
-                                            Conf::FrameInfo(std::uint32_t(plane.cols), std::uint32_t(plane.rows)));
+    // Every row is copied in below: the frame is not zeroed first.
+    auto frame = runner_.CreateFrameToOverwrite(PIX_FMT_GRAY8,
+                                                Conf::FrameInfo(std::uint32_t(plane.cols), std::uint32_t(plane.rows)));
     CopyInto(*frame, plane);
     return frame;
 }
@@ -133,8 +142,8 @@ cv::Mat PictureCoreImpl::BgraOf(const boost::intrusive_ptr<Proc::IDataVideo>& fr
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BgraFrame(const cv::Mat& pixels) const
 {
-    auto frame = frameFactory_->CreateFrame(PIX_FMT_BGRA,
-                                            Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
+    auto frame = runner_.CreateFrameToOverwrite(
+        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
     CopyInto(*frame, pixels);
     return frame;
 }
@@ -192,10 +201,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat&
         !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
         return nullptr;
     const cv::Mat found = FindForeground(history_.FrameAt(source), marks, *GraphCutSettings(painter));
-    auto frame = frameFactory_->CreateFrameToOverwrite(
-        PIX_FMT_GRAY8, Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat out(marks.rows, marks.cols, CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
+    auto frame = runner_.CreateFrameToOverwrite(PIX_FMT_GRAY8,
+                                                Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
+    cv::Mat out = WritableView(*frame, CV_8U);
     Stage::MergeFound(marks, found, out);
     return frame;
 }
@@ -286,10 +294,9 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowCutout(const boost::
     const cv::Mat plane = PlaneView(*shown.mask);
     if (plane.size() != pixels.size())
         Fail("The selection is shown over a frame of its size");
-    const boost::intrusive_ptr<Proc::IDataVideo> result = frameFactory_->CreateFrameToOverwrite(
+    const boost::intrusive_ptr<Proc::IDataVideo> result = runner_.CreateFrameToOverwrite(
         PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
-    const Proc::PlaneWritable out = result->GetPlane(0);
-    cv::Mat shownPixels(pixels.rows, pixels.cols, CV_8UC4, out.GetData(), std::size_t(out.GetPitch()));
+    cv::Mat shownPixels = WritableView(*result, CV_8UC4);
     if (shown.edge) {
         Stage::ShadeOutside(pixels, plane, shownPixels);
     } else {
@@ -500,7 +507,9 @@ void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Op
             adaptTo = back;
         } else {
             const Color colour = background ? background->GetColor() : Color(0, 0, 0, 0);
-            back = BgraFrame(cv::Mat(canvas, CV_8UC4, cv::Scalar(colour.b, colour.g, colour.r, colour.a)));
+            // The colour is written straight into the frame: a 24 MP photo's background takes one pass.
+            back = runner_.CreateFrameToOverwrite(PIX_FMT_BGRA, Conf::FrameInfo(size.width, size.height));
+            WritableView(*back, CV_8UC4).setTo(cv::Scalar(colour.b, colour.g, colour.r, colour.a));
         }
         const Proc::SettingsBase& given = removal->GetSettings();
         const boost::intrusive_ptr<Proc::IDataVideo> cutout = CutOut(source, given, adaptTo);

@@ -444,10 +444,17 @@ TEST_F(RemoveBackgroundTest, TheCutOutOverAColourIsOpaqueAndTheColourShowsOutsid
     if (!HasTool("convert"))
         GTEST_SKIP() << "ImageMagick is not installed";
     MarkThreeStrokes();
+    // Away from the cut-out's edge every pixel is the colour: the background frame is filled whole.
+    cv::Mat outside;
+    cv::erode(Selected() == 0, outside, cv::Mat(), cv::Point(-1, -1), 4);
     ReplaceBackground(Color(0, 0, 255, 255));
     core->CommitBackground();
     const cv::Mat image = MatOf(core->GetCurrentImage());
     EXPECT_EQ(image.at<cv::Vec4b>(10, 10), cv::Vec4b(255, 0, 0, 255)) << "blue in BGRA";
+    cv::Mat blue;
+    cv::inRange(image, cv::Scalar(255, 0, 0, 255), cv::Scalar(255, 0, 0, 255), blue);
+    EXPECT_GT(cv::countNonZero(outside), int(outside.total() / 4));
+    EXPECT_EQ(cv::countNonZero(outside & ~blue), 0);
     const cv::Mat saved = SavedAlpha("colour.png");
     EXPECT_EQ(cv::countNonZero(saved != 255), 0);
 }
