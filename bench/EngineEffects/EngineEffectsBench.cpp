@@ -4,6 +4,7 @@
 // "<case>/raw"; a table after them gives each wrapper's wall time as a ratio to its raw call.
 
 #include <EffectParams/SettingsEffectBlurAdaptive.h>
+#include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <EffectParams/SettingsEffectDrawContours.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <EffectParams/SettingsEffectGuidedFilter.h>
@@ -37,6 +38,7 @@
 #include <dlib/opencv/cv_image.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+#include <opencv2/photo.hpp>
 #include <opencv2/ximgproc/edge_filter.hpp>
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 #include <opencv2/xphoto/oilpainting.hpp>
@@ -273,6 +275,46 @@ void BM_OilPaintRaw(benchmark::State& state)
 {
     Raw(state, PIX_FMT_BGR24, 3, [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::oilPainting(in, out, 4, 1); });
 }
+
+// Detail enhancement on the astronaut scaled to 24 megapixels: the tiled effect beside the library
+// on the whole frame, mixed by the same strength.
+const FramePtr& Astronaut24()
+{
+    static const FramePtr photo = [] {
+        const cv::Mat small = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/astronaut.png", cv::IMREAD_COLOR);
+        FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight);
+        cv::Mat pixels = MatOf(frame, 3);
+        cv::resize(small, pixels, pixels.size(), 0, 0, cv::INTER_CUBIC);
+        return frame;
+    }();
+    return photo;
+}
+
+constexpr double kDetailStrength = 70;
+
+void BM_DetailsEnhanceExWrapper(benchmark::State& state)
+{
+    SettingsEffectDetailsEnhanceEx settings;
+    settings.SetStrength(kDetailStrength);
+    WrapperOn(state, settings, Astronaut24());
+}
+void BM_DetailsEnhanceExRaw(benchmark::State& state)
+{
+    RawOn(state, MatOf(Astronaut24(), 3), [](const cv::Mat& in, cv::Mat& out) {
+        cv::detailEnhance(in, out, 10.f, 0.15f);
+        cv::addWeighted(out, kDetailStrength / 100, in, 1 - kDetailStrength / 100, 0.0, out);
+    });
+}
+BENCHMARK(BM_DetailsEnhanceExWrapper)
+    ->Name("details_enhance/wrapper")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK(BM_DetailsEnhanceExRaw)
+    ->Name("details_enhance/raw")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
 
 // Faces on a 12-megapixel photo: the astronaut enlarged, searched at a reduced size, the
 // landmarks placed at full size. Reported beside dlib's detector alone on the full frame.

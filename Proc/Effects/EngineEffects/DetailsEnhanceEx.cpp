@@ -47,18 +47,13 @@ private:
     {
         const std::vector<Tile> tiles = Tiles(bgr.size(), CORE, MARGIN);
         const int workers = std::clamp(std::min(int(tiles.size()), cv::getNumThreads()), 1, MAX_WORKERS);
-        cv::Mat out(bgr.size(), bgr.type());
-        RunTiles(
-            tiles, workers, GetProgressController(),
-            [&](const Tile& tile) {
-                cv::Mat enhanced;
-                cv::detailEnhance(bgr(tile.padded), enhanced, 10.f, 0.15f);
-                cv::Mat target = out(tile.core);
-                cv::addWeighted(enhanced(tile.core - tile.padded.tl()), strength, bgr(tile.core), 1.0 - strength, 0.0,
-                                target);
+        ProcessTiles(
+            bgr, tiles, workers, GetProgressController(),
+            [&](const cv::Mat& padded, cv::Mat& result) {
+                cv::detailEnhance(padded, result, 10.f, 0.15f);
+                cv::addWeighted(result, strength, padded, 1.0 - strength, 0.0, result);
             },
             "The detail enhancement was cancelled");
-        out.copyTo(bgr);
     }
 };
 

@@ -15,6 +15,7 @@
 #include <opencv2/photo.hpp>
 #include <opencv2/xphoto/dct_image_denoising.hpp>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -181,24 +182,30 @@ protected:
     }
 };
 
-TEST_F(DetailsEnhance, TilesLeaveNoSeamsAgainstTheWholeFrameResult)
+TEST_F(DetailsEnhance, TilesLeaveNoSeamsAgainstTheWholeFrameResultAtEachStrength)
 {
     const cv::Mat noisy = NoisyPicture(1733, 1157);
     cv::Mat whole;
     cv::detailEnhance(noisy, whole, 10.f, 0.15f);
 
-    StepCounter progress;
-    auto effect = Enhancer(100);
-    effect->SetProgressController(&progress);
-    auto frame = FrameOf(PIX_FMT_BGR24, noisy);
-    auto out = frame;
-    effect->Process(out);
+    // Below 100 the enhancement is mixed into the photo, above it pushed further: the level the
+    // tiles may differ by, from the order of the library's float sums, grows with the strength.
+    for (const double strength : {35.0, 100.0, 150.0}) {
+        cv::Mat expected;
+        cv::addWeighted(whole, strength / 100, noisy, 1 - strength / 100, 0.0, expected);
+        StepCounter progress;
+        auto effect = Enhancer(strength);
+        effect->SetProgressController(&progress);
+        auto frame = FrameOf(PIX_FMT_BGR24, noisy);
+        auto out = frame;
+        effect->Process(out);
 
-    EXPECT_LE(MaxDiff(Plane(*out, 0), whole), 1) << "a level at most, from the float sums' order";
-    EXPECT_GE(cv::PSNR(Plane(*out, 0), whole), 60.0);
-    EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
-    EXPECT_EQ(progress.Maximum(), 6);
-    EXPECT_EQ(progress.Steps(), progress.Maximum()) << "one step a tile";
+        EXPECT_LE(MaxDiff(Plane(*out, 0), expected), std::ceil(strength / 100)) << strength << "%";
+        EXPECT_GE(cv::PSNR(Plane(*out, 0), expected), 60.0) << strength << "%";
+        EXPECT_EQ(MaxDiff(Plane(*frame, 0), noisy), 0) << "the input stays as it was";
+        EXPECT_EQ(progress.Maximum(), 6);
+        EXPECT_EQ(progress.Steps(), progress.Maximum()) << "one step a tile";
+    }
 }
 
 TEST_F(DetailsEnhance, AStopOnA24MegapixelPhotoEndsWithTheTilesUnderWayAndLeavesItAsItWas)
