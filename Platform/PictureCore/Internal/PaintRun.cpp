@@ -382,8 +382,10 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
     if (changed.empty())
         return {};
     const Look look = CanvasLook();
+    // The mask the canvas shows: the run's own, or the selection a clone stroke keeps.
+    const cv::Mat shown = !mask_.empty() || !baseMask_ || look == Look::PLAIN ? mask_ : PixelsOf(*baseMask_);
     // Over a photo shown without a selection, the first mark shades all that it leaves out.
-    if (look == Look::DIMMED && !baseMask_ && !shownWhole_)
+    if (look == Look::DIMMED && !mask_.empty() && !baseMask_ && !shownWhole_)
         changed = whole;
     shownWhole_ = shownWhole_ || changed == whole;
     const boost::intrusive_ptr<const Proc::IDataVideo> source = painted_ ? painted_ : frame_;
@@ -396,8 +398,8 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
     patch.top = std::uint32_t(changed.y);
     patch.right = std::uint32_t(changed.x + changed.width);
     patch.bottom = std::uint32_t(changed.y + changed.height);
-    if (look != Look::PLAIN && !mask_.empty())
-        ShowMask(PixelsOf(*patch.frame), mask_(changed), Describe(*patch.frame), look);
+    if (look != Look::PLAIN && !shown.empty())
+        ShowMask(PixelsOf(*patch.frame), shown(changed), Describe(*patch.frame), look);
     return patch;
 }
 
@@ -406,8 +408,7 @@ PaintRun::Look PaintRun::CanvasLook() const
     if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
         return removal->IsEdgeStage() ? Look::EDGE : Look::MARKS;
     // A blender's or a face painter's mask says where its effect goes, not what is selected.
-    if (package_ == nullptr || dynamic_cast<const SettingsPainterEffectBlenderBase*>(package_) ||
-        Kind() == SettingsPainterEffectsPackage::STROKE_CLONE)
+    if (package_ == nullptr || dynamic_cast<const SettingsPainterEffectBlenderBase*>(package_))
         return Look::PLAIN;
     return Look::DIMMED;
 }

@@ -89,7 +89,7 @@ private:
     };
     Look CanvasLook() const;
     // The pixels of `changed` (or of the whole frame, once, where the canvas showed no selection
-    // before) as the canvas shows them with the run's mask.
+    // before) as the canvas shows them with the run's mask, or a clone stroke's with the selection.
     PaintPatch MakePatch(cv::Rect changed);
     static void ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look);
     void AddPoint(int x, int y);

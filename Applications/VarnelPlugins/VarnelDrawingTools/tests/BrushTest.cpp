@@ -11,6 +11,7 @@
 
 #include <CoreIface/Exception.h>
 #include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
 #include <PictureCore/SettingsPainterSel.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
@@ -261,6 +262,12 @@ TEST_F(BrushTest, EachBrushShowsItsStrokeWhileDrawnAsOnceReleased)
             Blender::IBlender::Initializer(Blender::IBlender::MASK_TYPE_OVERLAY, Color(255, 0, 0, 120), true));
         return Painter(brush);
     };
+    const auto clone = [] {
+        auto stamp = SettingsPainterClone::Create();
+        stamp->SetOffsetX(-80);
+        stamp->SetOffsetY(40);
+        return Painter(stamp);
+    };
     const Painter none;
     struct Case
     {
@@ -277,6 +284,9 @@ TEST_F(BrushTest, EachBrushShowsItsStrokeWhileDrawnAsOnceReleased)
          SettingsPainterSelBrush::Create(), IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
         {"object removal's eraser across a selection", SettingsPainterSelBrush::Create(),
          SettingsPainterSelEraser::Create(), IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
+        {"object removal's clone stamp on a fresh photo", none, clone(), IPictureCoreBrush::INDEX_OPAQUE},
+        {"object removal's clone stamp across a selection", SettingsPainterSelBrush::Create(), clone(),
+         IPictureCoreBrush::INDEX_OPAQUE},
         {"adjust's local brush on a fresh photo", none, adjustBrush(), IPictureCoreBrush::INDEX_OPAQUE},
         {"adjust's local brush beside a selection", adjustBrush(), adjustBrush(), IPictureCoreBrush::INDEX_OPAQUE},
         {"background removal's foreground marks", none, SettingsPainterSelBrushForegroundRemoveBackground::Create(),
