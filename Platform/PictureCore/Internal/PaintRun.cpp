@@ -1,8 +1,10 @@
 #include "PaintRun.h"
 
 #include "FrameMix.h"
+#include "RemoveBackgroundStage.h"
 #include "StrokeRaster.h"
 
+#include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
@@ -15,11 +17,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal {
 
 using StrokeRaster::Combine;
+namespace Stage = RemoveBackgroundStage;
 
 namespace {
 
@@ -44,22 +48,21 @@ inline int Div255(int v)
     return (v + (v >> 8)) >> 8;
 }
 
-// Lays the blender's colour over `pixels` by `mask` (the same size), as the canvas shows a
-// selection while it is painted.
-void Tint(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, const Blender::IBlender::Initializer& blend)
+// The pixels of a packed frame as blue, green, red and alpha, opaque without alpha.
+cv::Mat ToBgra(const cv::Mat& pixels, const PixFmtDescription& d)
 {
-    const int channels = pixels.channels();
-    const int offsets[3] = {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset};
-    const int colour[3] = {blend.color.r, blend.color.g, blend.color.b};
-    for (int y = 0; y < pixels.rows; ++y) {
-        std::uint8_t* p = pixels.ptr<std::uint8_t>(y);
-        const std::uint8_t* m = mask.ptr<std::uint8_t>(y);
-        for (int x = 0; x < pixels.cols; ++x, p += channels) {
-            const int w = Div255(blend.color.a * (blend.tintSelected ? m[x] : 255 - m[x]));
-            for (int c = 0; c < 3; ++c)
-                p[offsets[c]] = static_cast<std::uint8_t>(Div255(p[offsets[c]] * (255 - w) + colour[c] * w));
-        }
-    }
+    cv::Mat bgra(pixels.size(), CV_8UC4, cv::Scalar(0, 0, 0, 255));
+    std::vector<int> pairs = {d.GetBlue().offset, 0, d.GetGreen().offset, 1, d.GetRed().offset, 2};
+    if (d.HasAlpha())
+        pairs.insert(pairs.end(), {d.GetAlpha().offset, 3});
+    cv::mixChannels(&pixels, 1, &bgra, 1, pairs.data(), pairs.size() / 2);
+    return bgra;
+}
+
+void FromBgra(const cv::Mat& bgra, cv::Mat& pixels, const PixFmtDescription& d)
+{
+    const int pairs[] = {0, d.GetBlue().offset, 1, d.GetGreen().offset, 2, d.GetRed().offset};
+    cv::mixChannels(&bgra, 1, &pixels, 1, pairs, 3);
 }
 
 bool IsPoint(int x, int y)
@@ -371,12 +374,20 @@ boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetPaintedFrame() const
     return pixelsChanged_ ? painted_ : nullptr;
 }
 
-IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed) const
+IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
 {
     const Conf::FrameInfo& info = frame_->GetFrameInfo();
-    changed &= cv::Rect(0, 0, int(info.width), int(info.height));
+    const cv::Rect whole(0, 0, int(info.width), int(info.height));
+    changed &= whole;
     if (changed.empty())
         return {};
+    const Look look = CanvasLook();
+    // The mask the canvas shows: the run's own, or the selection a clone stroke keeps.
+    const cv::Mat shown = !mask_.empty() || !baseMask_ || look == Look::PLAIN ? mask_ : PixelsOf(*baseMask_);
+    // Over a photo shown without a selection, the first mark shades all that it leaves out.
+    if (look == Look::DIMMED && !mask_.empty() && !baseMask_ && !shownWhole_)
+        changed = whole;
+    shownWhole_ = shownWhole_ || changed == whole;
     const boost::intrusive_ptr<const Proc::IDataVideo> source = painted_ ? painted_ : frame_;
     boost::intrusive_ptr<Proc::IDataVideo> view = source->Clone(Proc::IDataVideo::CLONE_VIEW);
     view->SetRegion(std::uint32_t(changed.x), std::uint32_t(changed.y), std::uint32_t(changed.width),
@@ -387,10 +398,55 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed) cons
     patch.top = std::uint32_t(changed.y);
     patch.right = std::uint32_t(changed.x + changed.width);
     patch.bottom = std::uint32_t(changed.y + changed.height);
-    if (!mask_.empty() && painter_ &&
-        painter_->GetBlender().GetInitializer().maskType == Blender::IBlender::MASK_TYPE_OVERLAY)
-        Tint(PixelsOf(*patch.frame), mask_(changed), Describe(*patch.frame), painter_->GetBlender().GetInitializer());
+    if (look != Look::PLAIN && !shown.empty())
+        ShowMask(PixelsOf(*patch.frame), shown(changed), Describe(*patch.frame), look);
     return patch;
+}
+
+PaintRun::Look PaintRun::CanvasLook() const
+{
+    if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
+        return removal->IsEdgeStage() ? Look::EDGE : Look::MARKS;
+    // A blender's or a face painter's mask says where its effect goes, not what is selected.
+    if (package_ == nullptr || dynamic_cast<const SettingsPainterEffectBlenderBase*>(package_))
+        return Look::PLAIN;
+    return Look::DIMMED;
+}
+
+void PaintRun::ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look)
+{
+    if (look == Look::DIMMED) {
+        // As the canvas shades a selection: marks (1 to INDEX_SELECT_FOUND) are selected whole,
+        // a soft mask by its value, and what is unselected to half.
+        std::array<std::uint8_t, 256> shade{};
+        for (int v = 0; v < 256; ++v)
+            shade[std::size_t(v)] = std::uint8_t(v > IPictureCoreBrush::INDEX_SELECT_FOUND ? (255 - v) / 2
+                                                 : v != 0                                  ? 0
+                                                                                           : 127);
+        const int channels = pixels.channels();
+        const int offsets[3] = {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset};
+        // A whole 24 MP frame is shaded at the first step: in bands.
+        cv::parallel_for_(cv::Range(0, pixels.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                std::uint8_t* p = pixels.ptr<std::uint8_t>(y);
+                const std::uint8_t* m = mask.ptr<std::uint8_t>(y);
+                for (int x = 0; x < pixels.cols; ++x, p += channels) {
+                    const int kept = 255 - shade[m[x]];
+                    for (int offset : offsets)
+                        p[offset] = static_cast<std::uint8_t>(Div255(p[offset] * kept));
+                }
+            }
+        });
+        return;
+    }
+    // Background removal's marks in their colours, or its soft selection with the rest shaded.
+    cv::Mat bgra = ToBgra(pixels, d);
+    if (look == Look::EDGE)
+        Stage::ShadeOutside(bgra, mask, bgra);
+    else
+        Stage::TintMarks(bgra, mask, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
+                         SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
+    FromBgra(bgra, pixels, d);
 }
 
 } // namespace Zantro::PictureCore::Internal

@@ -11,6 +11,10 @@
 #include <mutex>
 #include <vector>
 
+namespace Zantro {
+class PixFmtDescription;
+}
+
 namespace Zantro::PictureCore::Internal {
 
 // The stroke of one painting run: the mask it builds from the state it started on, or, for
@@ -71,7 +75,23 @@ private:
     cv::Rect StampTo(cv::Point point);
     // Merges coverage that is 0 outside `area`; the box of what changed.
     cv::Rect FillArea(cv::Mat& coverage, cv::Rect area);
-    PaintPatch MakePatch(cv::Rect changed) const;
+    // How the canvas shows the run's mask once the run ended.
+    enum class Look
+    {
+        // The frame's own pixels.
+        PLAIN,
+        // What is left out of the selection dimmed.
+        DIMMED,
+        // Background removal's marks in their colours.
+        MARKS,
+        // Background removal's soft selection, what it leaves out shaded.
+        EDGE,
+    };
+    Look CanvasLook() const;
+    // The pixels of `changed` (or of the whole frame, once, where the canvas showed no selection
+    // before) as the canvas shows them with the run's mask, or a clone stroke's with the selection.
+    PaintPatch MakePatch(cv::Rect changed);
+    static void ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look);
     void AddPoint(int x, int y);
 
     ColourCache& colours_;
@@ -85,6 +105,8 @@ private:
 
     cv::Mat mask_;
     bool maskChanged_ = false;
+    // Whether a patch of the whole frame was handed back.
+    bool shownWhole_ = false;
     // The clone stamp's copy of the frame and its matrix.
     boost::intrusive_ptr<Proc::IDataVideo> painted_;
     cv::Mat paintedPixels_;

@@ -11,7 +11,10 @@
 
 #include <CoreIface/Exception.h>
 #include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/SettingsPainterClone.h>
+#include <PictureCore/SettingsPainterOneInputEffect.h>
 #include <PictureCore/SettingsPainterSel.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
 #include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
@@ -20,6 +23,8 @@
 #include <TestSupport/WaitUntil.h>
 
 #include <opencv2/imgproc.hpp>
+
+#include <QPainter>
 
 #include <functional>
 
@@ -171,43 +176,58 @@ protected:
     std::vector<PixmapItem*> Patches() const { return ItemsOf<PixmapItem>(); }
 
     boost::intrusive_ptr<TestBrush> tool;
+    Util::ImageUtils utils;
 };
 
 TEST_F(BrushTest, AStrokeShowsEachPatchAtOnceAndTheEnginesFrameReplacesThem)
 {
+    // A selection first: the patches of the next stroke are the boxes of its steps.
+    core->SetPainter(PictureCore::SettingsPainterSelBrush::Create());
+    core->BeginPaint(300, 200);
+    core->EndPaint(300, 200, 0);
+    const cv::Mat first = Mask();
+    core->SetPainter(PictureCore::SettingsPainterSelBrush::Create());
     QMouseEvent press = Mouse(QEvent::MouseButtonPress, {100.7, 80.2});
     ASSERT_TRUE(tool->HandleMousePressEvent(&press));
     ASSERT_TRUE(tool->IsPaintMode());
     ASSERT_EQ(Patches().size(), 1u);
-    // The patch shows the canvas as the engine renders it, at the patch's corner.
-    const cv::Mat canvas = MatOf(core->GetCurrentImage({0, PictureCore::FrameRequest::FLAG_WITH_MASK}));
-    for (PixmapItem* item : Patches()) {
-        const QImage shown = item->pixmap().toImage().convertToFormat(QImage::Format_RGB888);
-        const QPoint at = item->pos().toPoint();
-        ASSERT_GE(at.x(), 100 - 16);
-        ASSERT_GE(at.y(), 80 - 16);
-        const cv::Mat region = canvas(cv::Rect(at.x(), at.y(), shown.width(), shown.height()));
-        // The photo's frame is RGB24, byte for byte the layout of QImage::Format_RGB888.
-        ASSERT_EQ(region.channels(), 3);
-        const cv::Mat& rgb = region;
-        const cv::Mat expected(shown.height(), shown.width(), CV_8UC3, const_cast<uchar*>(shown.constBits()),
-                               std::size_t(shown.bytesPerLine()));
-        EXPECT_EQ(Differing(rgb, expected), 0);
-    }
     for (const QPointF& p : {QPointF(140, 90), QPointF(180, 120)}) {
         QMouseEvent move = Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
         ASSERT_TRUE(tool->HandleMouseMoveEvent(&move));
     }
-    EXPECT_EQ(Patches().size(), 3u);
+    ASSERT_EQ(Patches().size(), 3u);
+    struct Shown
+    {
+        QPoint at;
+        QImage image;
+    };
+    std::vector<Shown> shown;
+    for (PixmapItem* item : Patches())
+        shown.push_back({item->pos().toPoint(), item->pixmap().toImage().convertToFormat(QImage::Format_RGB888)});
 
     QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {180, 120}, Qt::LeftButton, Qt::NoButton);
     ASSERT_TRUE(tool->HandleMouseReleaseEvent(&release));
     EXPECT_FALSE(tool->IsPaintMode());
     EXPECT_TRUE(WaitUntil([this] { return Patches().empty(); })) << "the frame event drops the overlay";
-    EXPECT_EQ(core->GetHistoryCount(), 1);
-    EXPECT_GT(cv::countNonZero(Mask()), 0);
+    EXPECT_EQ(core->GetHistoryCount(), 2);
+    // The last patch (the topmost, listed first) shows its box of the canvas as the engine renders
+    // it once the stroke ended; the ones before it show pixels that later steps painted over.
+    const cv::Mat canvas = MatOf(core->GetCurrentImage({0, PictureCore::FrameRequest::FLAG_WITH_MASK}));
+    for (const Shown& patch : shown) {
+        ASSERT_GE(patch.at.x(), 100 - 16);
+        ASSERT_GE(patch.at.y(), 80 - 16);
+        if (&patch != &shown.front())
+            continue;
+        const cv::Mat region = canvas(cv::Rect(patch.at.x(), patch.at.y(), patch.image.width(), patch.image.height()));
+        // The photo's frame is RGB24, byte for byte the layout of QImage::Format_RGB888.
+        ASSERT_EQ(region.channels(), 3);
+        const cv::Mat expected(patch.image.height(), patch.image.width(), CV_8UC3,
+                               const_cast<uchar*>(patch.image.constBits()), std::size_t(patch.image.bytesPerLine()));
+        EXPECT_EQ(Differing(region, expected), 0);
+    }
+    EXPECT_GT(Differing(Mask(), first), 0);
     core->Undo();
-    EXPECT_FALSE(core->GetSelectionMask(-1)) << "undo restores";
+    EXPECT_EQ(Differing(Mask(), first), 0) << "undo restores";
 }
 
 TEST_F(BrushTest, OnlyALeftPressStartsAStrokeAndOnlyAStrokeTakesMovesAndReleases)
@@ -227,6 +247,110 @@ TEST_F(BrushTest, OnlyALeftPressStartsAStrokeAndOnlyAStrokeTakesMovesAndReleases
     EXPECT_FALSE(tool->HandleKeyPressEvent(&key));
     EXPECT_FALSE(tool->HandleMouseDoubleClickEvent(&left));
     EXPECT_TRUE(tool->HandleMouseReleaseEvent(&release));
+}
+
+// The canvas while a stroke is drawn (the frame shown before it, the stroke's patches over it)
+// and once it is released (the engine's frame alone), for each brush kind: both pictures are the
+// same, pixel for pixel, on a photo with a selection and on a fresh one.
+TEST_F(BrushTest, EachBrushShowsItsStrokeWhileDrawnAsOnceReleased)
+{
+    using namespace PictureCore;
+    using Painter = boost::intrusive_ptr<ISettingsPainter>;
+    const auto adjustBrush = [] {
+        auto brush = SettingsPainterOneInputEffectBrush::Create();
+        brush->GetBlender().Initialize(
+            Blender::IBlender::Initializer(Blender::IBlender::MASK_TYPE_OVERLAY, Color(255, 0, 0, 120), true));
+        return Painter(brush);
+    };
+    const auto clone = [] {
+        auto stamp = SettingsPainterClone::Create();
+        stamp->SetOffsetX(-80);
+        stamp->SetOffsetY(40);
+        return Painter(stamp);
+    };
+    const Painter none;
+    struct Case
+    {
+        const char* name;
+        // The stroke drawn before, if any, and the stroke looked at.
+        Painter before;
+        Painter painter;
+        int index;
+    };
+    const Case cases[] = {
+        {"object removal's selection brush on a fresh photo", none, SettingsPainterSelBrush::Create(),
+         IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
+        {"object removal's selection brush beside a selection", SettingsPainterSelBrush::Create(),
+         SettingsPainterSelBrush::Create(), IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
+        {"object removal's eraser across a selection", SettingsPainterSelBrush::Create(),
+         SettingsPainterSelEraser::Create(), IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
+        {"object removal's clone stamp on a fresh photo", none, clone(), IPictureCoreBrush::INDEX_OPAQUE},
+        {"object removal's clone stamp across a selection", SettingsPainterSelBrush::Create(), clone(),
+         IPictureCoreBrush::INDEX_OPAQUE},
+        {"adjust's local brush on a fresh photo", none, adjustBrush(), IPictureCoreBrush::INDEX_OPAQUE},
+        {"adjust's local brush beside a selection", adjustBrush(), adjustBrush(), IPictureCoreBrush::INDEX_OPAQUE},
+        {"background removal's foreground marks", none, SettingsPainterSelBrushForegroundRemoveBackground::Create(),
+         IPictureCoreBrush::INDEX_SELECT_FOREGROUND},
+        {"background removal's background marks", SettingsPainterSelBrushForegroundRemoveBackground::Create(),
+         SettingsPainterSelBrushBackgroundRemoveBackground::Create(), IPictureCoreBrush::INDEX_SELECT_BACKGROUND},
+    };
+    const QRect whole(QPoint(0, 0), size);
+    QGraphicsPixmapItem canvas;
+    canvas.setZValue(-1);
+    scene.addItem(&canvas);
+    const auto show = [&] {
+        canvas.setPixmap(utils.FrameToPixmap(core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK})));
+    };
+    const auto shown = [&] {
+        QImage image(size, QImage::Format_RGB888);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter, QRectF(whole), QRectF(whole));
+        return image;
+    };
+    const auto stroke = [&](const std::vector<QPointF>& points) {
+        QMouseEvent press = Mouse(QEvent::MouseButtonPress, points.front());
+        ASSERT_TRUE(tool->HandleMousePressEvent(&press));
+        for (const QPointF& p : points) {
+            QMouseEvent move = Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+            ASSERT_TRUE(tool->HandleMouseMoveEvent(&move));
+        }
+    };
+    const auto release = [&](const QPointF& p) {
+        QMouseEvent up = Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        ASSERT_TRUE(tool->HandleMouseReleaseEvent(&up));
+        ASSERT_TRUE(WaitUntil([this] { return Patches().empty(); }));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        while (core->GetHistoryCount() > 0 && core->GetHistoryPosition() > 0)
+            core->Undo();
+        SettingsBrush brush;
+        brush.SetSize(30);
+        brush.SetSmooth(0);
+        brush.SetIndex(c.index);
+        core->SetBrushSettings(brush);
+        if (c.before) {
+            core->SetPainter(c.before);
+            ASSERT_NO_FATAL_FAILURE(stroke({{60, 150}, {200, 150}}));
+            ASSERT_NO_FATAL_FAILURE(release({200, 150}));
+        }
+        ASSERT_EQ(core->GetSelectionMask(-1) != nullptr, c.before != nullptr);
+        show();
+        core->SetPainter(c.painter);
+        ASSERT_NO_FATAL_FAILURE(stroke({{150, 100}, {170, 140}, {190, 200}}));
+        ASSERT_FALSE(Patches().empty());
+        const QImage drawing = shown();
+        ASSERT_NO_FATAL_FAILURE(release({190, 200}));
+        show();
+        const QImage released = shown();
+        int differing = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                differing += drawing.pixel(x, y) != released.pixel(x, y);
+        EXPECT_EQ(differing, 0);
+    }
+    scene.removeItem(&canvas);
 }
 
 TEST_F(BrushTest, PassingTheCapDuringAStrokeAsksForTheFrameOnceAndPaintingGoesOn)

@@ -512,6 +512,53 @@ TEST_F(ObjectRemoveToolTest, ALanguageChangeSetsTheHintButtonsStyleTagAgain)
     EXPECT_EQ(hint->property("styleTag").toString(), "hintButton");
 }
 
+// The canvas in the window while a stroke is drawn and once it is released, at 100 % (at other
+// zooms each patch is resampled on its own): the same picture for each of the tool's brushes, on
+// a fresh photo and beside a selection.
+TEST_F(ObjectRemoveToolTest, TheCanvasShowsAStrokeWhileDrawnAsOnceReleased)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("astronaut.png"));
+    view->setTransform(QTransform());
+    view->centerOn(256, 256);
+    Settle();
+    const auto grab = [this] {
+        Settle();
+        return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const struct
+    {
+        const char* name;
+        const char* button;
+        std::vector<QPointF> points;
+    } table[] = {
+        {"the brush on the fresh photo", "brushButton", {{180, 200}, {200, 210}, {230, 230}}},
+        {"the brush beside that selection", "brushButton", {{260, 300}, {280, 320}, {300, 330}}},
+        {"the eraser across both", "eraseButton", {{170, 210}, {240, 260}, {290, 320}}},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.name);
+        Button(row.button)->click();
+        const QImage before = grab();
+        const int position = drawer->GetHistoryPosition();
+        Mouse(QEvent::MouseButtonPress, row.points.front(), Qt::LeftButton);
+        for (const QPointF& p : row.points)
+            Mouse(QEvent::MouseMove, p, Qt::LeftButton);
+        const QImage drawing = grab();
+        Mouse(QEvent::MouseButtonRelease, row.points.back(), Qt::NoButton);
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+        const QImage released = grab();
+        ASSERT_EQ(drawing.size(), released.size());
+        int differing = 0, changed = 0;
+        for (int y = 0; y < released.height(); ++y)
+            for (int x = 0; x < released.width(); ++x) {
+                differing += drawing.pixel(x, y) != released.pixel(x, y);
+                changed += before.pixel(x, y) != released.pixel(x, y);
+            }
+        EXPECT_GT(changed, 0) << "the stroke shows";
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(ObjectRemoveToolTest, OnlyContinueGivesTheMarkingUp)
 {
     ASSERT_NO_FATAL_FAILURE(OpenCopy("coffee.png"));

@@ -313,12 +313,14 @@ TEST_F(PaintingTest, WandClicksAddTheirRegionsWithTheBrushOpacity)
         UseBrush(30, 0, index);
         const std::vector<Patch> one = Stroke(wand, {{300, 200}});
         ASSERT_TRUE(one.front().frame);
-        const cv::Rect box = cv::boundingRect(first);
+        EXPECT_EQ(one.front().GetArea(), std::uint64_t(photo.total())) << "the first region shades the whole photo";
+        const std::vector<Patch> two = Stroke(wand, {{40, 350}});
+        ASSERT_TRUE(two.front().frame);
+        const cv::Rect box = cv::boundingRect(second & ~first);
         EXPECT_EQ(
-            std::vector<std::uint32_t>({one.front().left, one.front().top, one.front().right, one.front().bottom}),
+            std::vector<std::uint32_t>({two.front().left, two.front().top, two.front().right, two.front().bottom}),
             std::vector<std::uint32_t>(
                 {std::uint32_t(box.x), std::uint32_t(box.y), std::uint32_t(box.br().x), std::uint32_t(box.br().y)}));
-        Stroke(wand, {{40, 350}});
         cv::Mat expected = first | second;
         expected.setTo(index, expected);
         EXPECT_EQ(Differing(Mask(), expected), 0);
@@ -408,16 +410,17 @@ TEST_F(PaintingTest, PatchesAreTheBoxOfWhatEachStepChanged)
 
     const Patch first = core->BeginPaint(100, 100);
     ASSERT_TRUE(first.frame);
+    // Over the photo shown without a selection the first step shades all it leaves out: the patch
+    // is the whole frame, the disc as it is and the rest at half, as the canvas shows a selection.
     EXPECT_EQ(std::vector<std::uint32_t>({first.left, first.top, first.right, first.bottom}),
-              std::vector<std::uint32_t>({80, 80, 121, 121}));
-    EXPECT_EQ(first.GetArea(), 41u * 41u);
-    EXPECT_EQ(first.frame->GetFrameInfo().width, 41u);
-    // The patch shows the selection as the blender tints it.
+              std::vector<std::uint32_t>({0, 0, std::uint32_t(photo.cols), std::uint32_t(photo.rows)}));
     const PixFmtDescription* d = PixFmtDescription::Find(first.frame->GetPixFmt());
     const cv::Mat shown = MatOf(first.frame);
-    const std::uint8_t red = shown.ptr<std::uint8_t>(20)[20 * shown.channels() + d->GetRed().offset];
-    const int before = photo.ptr<std::uint8_t>(100)[100 * photo.channels() + d->GetRed().offset];
-    EXPECT_NEAR(red, (before * 135 + 255 * 120) / 255.0, 1.0);
+    const auto red = [&](const cv::Mat& pixels, int x, int y) {
+        return int(pixels.ptr<std::uint8_t>(y)[x * pixels.channels() + d->GetRed().offset]);
+    };
+    EXPECT_EQ(red(shown, 100, 100), red(photo, 100, 100));
+    EXPECT_NEAR(red(shown, 300, 300), red(photo, 300, 300) * 128 / 255.0, 1.0);
 
     EXPECT_FALSE(core->Paint(100, 100).frame) << "a step that changes nothing has no patch";
     const Patch step = core->Paint(130, 100);
