@@ -239,6 +239,15 @@ constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
+// Print splits a thing's segments on a soft copy (a woven name tag enlarged from a small photo),
+// and neither they nor the path join its parts. The pixels of the clicked colour joined to the
+// click take them in, with the print they enclose, where they stay within this share of the
+// picture: one that runs further has left the thing through a soft edge (skin into fair hair),
+// where the segments and the path hold. Of the segments it runs into it keeps those it takes at
+// least this share of: it brushes another thing of a like colour only along its edge (the rim of
+// a helmet against the tag).
+constexpr double kFloodMost = 0.05;
+constexpr double kFloodSegmentShare = 0.3;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -247,10 +256,9 @@ cv::Vec3d LabOf(const cv::Vec3b& v)
 }
 
 // The segments of `work` joined to the one at `seed`, as 255 in a mask of work's size, and the
-// clicked segment's mean Lab colour.
-cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Vec3d& clickedColour)
+// segments' labels.
+cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Mat& labels)
 {
-    cv::Mat labels;
     cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
         ->processImage(work, labels);
     double most = 0;
@@ -285,7 +293,6 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
         neighbours[std::size_t(b)].push_back(a);
     }
     const int clicked = labels.at<int>(seed);
-    clickedColour = mean[std::size_t(clicked)];
     std::vector<char> joined(count, 0);
     std::vector<int> open{clicked};
     joined[std::size_t(clicked)] = 1;
@@ -312,6 +319,15 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
+// Adds to `mask` (0 or 255) what it encloses.
+void FillHoles(cv::Mat& mask)
+{
+    cv::Mat outside;
+    cv::copyMakeBorder(mask, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT | cv::BORDER_ISOLATED, cv::Scalar(0));
+    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
+    mask |= ~outside(cv::Rect(1, 1, mask.cols, mask.rows));
+}
+
 // The working copy as the path reads it: smoothed, in float Lab.
 cv::Mat PathColours(const cv::Mat& work)
 {
@@ -322,21 +338,20 @@ cv::Mat PathColours(const cv::Mat& work)
     return lab;
 }
 
+// The mean colour of the 3 x 3 pixels around `seed` in `lab`.
+cv::Vec3f ColourAround(const cv::Mat& lab, cv::Point seed)
+{
+    const cv::Rect around = cv::Rect(seed.x - 1, seed.y - 1, 3, 3) & cv::Rect(0, 0, lab.cols, lab.rows);
+    const cv::Scalar mean = cv::mean(lab(around));
+    return {float(mean[0]), float(mean[1]), float(mean[2])};
+}
+
 // The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
 // to `grain` free, with the holes it encloses, as 255 in a mask of its size.
 cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
 {
     const int width = lab.cols, height = lab.rows;
-    const cv::Rect image(0, 0, width, height);
-    cv::Vec3f clicked(0, 0, 0);
-    int around = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.contains(seed + cv::Point(dx, dy))) {
-                clicked += lab.at<cv::Vec3f>(seed + cv::Point(dx, dy));
-                ++around;
-            }
-    clicked /= float(around);
+    const cv::Vec3f clicked = ColourAround(lab, seed);
     const float budget = float(kPathShare * tolerance);
     const float widest = float(tolerance * tolerance);
     // Flat views of the continuous matrices, indexed by y x width + x.
@@ -376,11 +391,60 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
         }
     }
     // What the path encloses (the eyes and mouth of a face) belongs to it.
-    cv::Mat outside = region.clone();
-    cv::copyMakeBorder(outside, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
-    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
-    region |= ~outside(cv::Rect(1, 1, width, height));
+    FillHoles(region);
     return region;
+}
+
+// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
+// less those of segments (`labels`) it takes too little of, with what it encloses; empty when it
+// runs over more than kFloodMost of the picture.
+cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+{
+    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const float widest = float(tolerance * tolerance);
+    cv::Mat alike(lab.size(), CV_8U);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        auto* out = alike.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f off = colour[x] - clicked;
+            out[x] = off.dot(off) <= widest ? 255 : 0;
+        }
+    }
+    const auto joined = [&seed](const cv::Mat& mask) {
+        cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
+        if (mask.at<std::uint8_t>(seed) != 0)
+            cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
+                          4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        return cv::Mat(reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone());
+    };
+    cv::Mat flood = joined(alike);
+    FillHoles(flood);
+    const double most = kFloodMost * double(flood.total());
+    if (cv::countNonZero(flood) > most)
+        return {};
+    double last = 0;
+    cv::minMaxLoc(labels, nullptr, &last);
+    std::vector<int> size(std::size_t(last) + 1, 0), taken(std::size_t(last) + 1, 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = flood.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            ++size[std::size_t(label[x])];
+            taken[std::size_t(label[x])] += in[x] != 0;
+        }
+    }
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        auto* in = flood.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])])
+                in[x] = 0;
+    }
+    flood = joined(flood.clone());
+    cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    FillHoles(flood);
+    return flood;
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
@@ -390,8 +454,8 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
 // grain or print of the surface itself (a woven tag), and the segments hold.
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
-    cv::Vec3d clicked;
-    cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
+    cv::Mat labels;
+    cv::Mat region = JoinedSegments(work, seed, tolerance, labels);
     const cv::Mat lab = PathColours(work);
     cv::Mat path;
     int shared = 0;
@@ -401,11 +465,15 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    if (shared < kPathAgreement * cv::countNonZero(region))
-        return region;
-    cv::Mat reach;
-    cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-    return region & reach;
+    if (shared >= kPathAgreement * cv::countNonZero(region)) {
+        cv::Mat reach;
+        cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+        region &= reach;
+    }
+    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance);
+    if (!alike.empty())
+        region |= alike;
+    return region;
 }
 
 // The guided filter of `outlines` (1 or 2 channels of 0..255 on the working copy, `scale` photo
