@@ -200,9 +200,12 @@ BENCHMARK(BM_ObjectRemoval)
 
 // The object-removal wand at the panel's default colour difference of 90 (sensitivity 20, grown
 // twice by 5 x 5), clicking the astronaut's suit at 24 MP, beside the OpenCV calls that do its
-// two big steps: the graph segmentation of the same 768-pixel working copy, and OpenCV's guided
-// filter fitting the selected box's outline to the full-size photo, whose cut the wand's own
-// filter reproduces from coefficients worked out at a quarter of that size.
+// two big steps at the same sizes: the graph segmentation of the same working copy (at most 768
+// pixels a side, the photo's side over a whole step), and OpenCV's guided filter of the two
+// outlines the wand fits (before and after the morphology) over the box it fits them in (the
+// selection's, widened by the filter's reach of two working-copy pixels and one) on the full-size
+// photo, whose cut the wand's own filter reproduces from coefficients worked out at a quarter of
+// that size.
 void BM_Wand24MP(benchmark::State& state)
 {
     Bench::StartEngine();
@@ -218,9 +221,11 @@ void BM_Wand24MP(benchmark::State& state)
     wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
                                                                Proc::SettingsEffectMorphology::Kernel(0), 2));
     const cv::Point seed(60 * 6000 / 512, 330 * 4000 / 512);
+    const int step = (std::max(photo.cols, photo.rows) + 767) / 768;
+    const cv::Size working((photo.cols + step - 1) / step, (photo.rows + step - 1) / step);
+    const int radius = 2 * step, reach = (radius + 1) * step;
     double ours = 0, bare = 0;
     int selected = 0;
-    cv::Rect box;
     for (auto _ : state) {
         const double t = Seconds([&] {
             core->SetPainter(wand);
@@ -231,14 +236,17 @@ void BM_Wand24MP(benchmark::State& state)
         ours += t;
         const cv::Mat mask = MatOf(core->GetSelectionMask(-1), CV_8U);
         selected = cv::countNonZero(mask);
-        box = cv::boundingRect(mask);
+        const cv::Rect found = cv::boundingRect(mask);
+        const cv::Rect box =
+            cv::Rect(found.x - reach, found.y - reach, found.width + 2 * reach, found.height + 2 * reach) &
+            cv::Rect(0, 0, photo.cols, photo.rows);
         core->Undo();
         bare += Seconds([&] {
-            cv::Mat work, labels, outline, fitted;
-            cv::resize(photo, work, cv::Size(750, 500), 0, 0, cv::INTER_AREA);
+            cv::Mat work, labels, outlines, fitted;
+            cv::resize(photo, work, working, 0, 0, cv::INTER_AREA);
             cv::ximgproc::segmentation::createGraphSegmentation(0.8, 500.0f, 20)->processImage(work, labels);
-            cv::Mat(box.size(), CV_32F, cv::Scalar(1.0f)).copyTo(outline);
-            cv::ximgproc::guidedFilter(photo(box), outline, fitted, 16, 26.0);
+            cv::Mat(box.size(), CV_32FC2, cv::Scalar(1.0f, 1.0f)).copyTo(outlines);
+            cv::ximgproc::guidedFilter(photo(box), outlines, fitted, radius, 26.0);
             benchmark::DoNotOptimize(fitted.data);
         });
     }

@@ -239,6 +239,15 @@ constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
+// Print splits a thing's segments on a soft copy (a woven name tag enlarged from a small photo),
+// and neither they nor the path join its parts. The pixels of the clicked colour joined to the
+// click take them in, with the print they enclose, where they stay within this share of the
+// picture: one that runs further has left the thing through a soft edge (skin into fair hair),
+// where the segments and the path hold. Of the segments it runs into it keeps those it takes at
+// least this share of: it brushes another thing of a like colour only along its edge (the rim of
+// a helmet against the tag).
+constexpr double kFloodMost = 0.05;
+constexpr double kFloodSegmentShare = 0.3;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -247,10 +256,9 @@ cv::Vec3d LabOf(const cv::Vec3b& v)
 }
 
 // The segments of `work` joined to the one at `seed`, as 255 in a mask of work's size, and the
-// clicked segment's mean Lab colour.
-cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Vec3d& clickedColour)
+// segments' labels.
+cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Mat& labels)
 {
-    cv::Mat labels;
     cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
         ->processImage(work, labels);
     double most = 0;
@@ -285,7 +293,6 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
         neighbours[std::size_t(b)].push_back(a);
     }
     const int clicked = labels.at<int>(seed);
-    clickedColour = mean[std::size_t(clicked)];
     std::vector<char> joined(count, 0);
     std::vector<int> open{clicked};
     joined[std::size_t(clicked)] = 1;
@@ -312,6 +319,15 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
     return region;
 }
 
+// Adds to `mask` (0 or 255) what it encloses.
+void FillHoles(cv::Mat& mask)
+{
+    cv::Mat outside;
+    cv::copyMakeBorder(mask, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT | cv::BORDER_ISOLATED, cv::Scalar(0));
+    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
+    mask |= ~outside(cv::Rect(1, 1, mask.cols, mask.rows));
+}
+
 // The working copy as the path reads it: smoothed, in float Lab.
 cv::Mat PathColours(const cv::Mat& work)
 {
@@ -322,59 +338,113 @@ cv::Mat PathColours(const cv::Mat& work)
     return lab;
 }
 
+// The mean colour of the 3 x 3 pixels around `seed` in `lab`.
+cv::Vec3f ColourAround(const cv::Mat& lab, cv::Point seed)
+{
+    const cv::Rect around = cv::Rect(seed.x - 1, seed.y - 1, 3, 3) & cv::Rect(0, 0, lab.cols, lab.rows);
+    const cv::Scalar mean = cv::mean(lab(around));
+    return {float(mean[0]), float(mean[1]), float(mean[2])};
+}
+
 // The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
 // to `grain` free, with the holes it encloses, as 255 in a mask of its size.
 cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
 {
     const int width = lab.cols, height = lab.rows;
-    const cv::Rect image(0, 0, width, height);
-    cv::Vec3f clicked(0, 0, 0);
-    int around = 0;
-    for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (image.contains(seed + cv::Point(dx, dy))) {
-                clicked += lab.at<cv::Vec3f>(seed + cv::Point(dx, dy));
-                ++around;
-            }
-    clicked /= float(around);
+    const cv::Vec3f clicked = ColourAround(lab, seed);
     const float budget = float(kPathShare * tolerance);
     const float widest = float(tolerance * tolerance);
+    // Flat views of the continuous matrices, indexed by y x width + x.
     cv::Mat cost(lab.size(), CV_32F, cv::Scalar(std::numeric_limits<float>::max()));
     cv::Mat region = cv::Mat::zeros(lab.size(), CV_8U);
+    const cv::Mat colours = lab.isContinuous() ? lab : lab.clone();
+    const auto* colourAt = colours.ptr<cv::Vec3f>();
+    float* costAt = cost.ptr<float>();
+    std::uint8_t* reached = region.ptr<std::uint8_t>();
     using Step = std::pair<float, int>;
     std::priority_queue<Step, std::vector<Step>, std::greater<Step>> open;
-    cost.at<float>(seed) = 0.0f;
-    open.push({0.0f, seed.y * width + seed.x});
+    const int start = seed.y * width + seed.x;
+    costAt[start] = 0.0f;
+    open.push({0.0f, start});
     while (!open.empty()) {
         const auto [spent, at] = open.top();
         open.pop();
-        const int x = at % width, y = at / width;
-        if (spent > cost.at<float>(y, x))
+        if (spent > costAt[at])
             continue;
-        region.at<std::uint8_t>(y, x) = 255;
-        const cv::Vec3f& here = lab.at<cv::Vec3f>(y, x);
-        for (const cv::Point next :
-             {cv::Point(x - 1, y), cv::Point(x + 1, y), cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
-            if (!image.contains(next))
+        reached[at] = 255;
+        const cv::Vec3f& here = colourAt[at];
+        const int x = at % width, y = at / width;
+        const int next[4] = {x > 0 ? at - 1 : -1, x + 1 < width ? at + 1 : -1, y > 0 ? at - width : -1,
+                             y + 1 < height ? at + width : -1};
+        for (const int n : next) {
+            if (n < 0)
                 continue;
-            const cv::Vec3f& colour = lab.at<cv::Vec3f>(next);
+            const cv::Vec3f& colour = colourAt[n];
             const cv::Vec3f off = colour - clicked, step = colour - here;
             if (off.dot(off) > widest)
                 continue;
             const float total = spent + std::max(0.0f, std::sqrt(step.dot(step)) - grain);
-            float& best = cost.at<float>(next);
-            if (total > budget || total >= best)
+            if (total > budget || total >= costAt[n])
                 continue;
-            best = total;
-            open.push({total, next.y * width + next.x});
+            costAt[n] = total;
+            open.push({total, n});
         }
     }
     // What the path encloses (the eyes and mouth of a face) belongs to it.
-    cv::Mat outside = region.clone();
-    cv::copyMakeBorder(outside, outside, 1, 1, 1, 1, cv::BORDER_CONSTANT, cv::Scalar(0));
-    cv::floodFill(outside, cv::Point(0, 0), cv::Scalar(255));
-    region |= ~outside(cv::Rect(1, 1, width, height));
+    FillHoles(region);
     return region;
+}
+
+// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
+// less those of segments (`labels`) it takes too little of, with what it encloses; empty when it
+// runs over more than kFloodMost of the picture.
+cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+{
+    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const float widest = float(tolerance * tolerance);
+    cv::Mat alike(lab.size(), CV_8U);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        auto* out = alike.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f off = colour[x] - clicked;
+            out[x] = off.dot(off) <= widest ? 255 : 0;
+        }
+    }
+    const auto joined = [&seed](const cv::Mat& mask) {
+        cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
+        if (mask.at<std::uint8_t>(seed) != 0)
+            cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
+                          4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+        return cv::Mat(reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone());
+    };
+    cv::Mat flood = joined(alike);
+    FillHoles(flood);
+    const double most = kFloodMost * double(flood.total());
+    if (cv::countNonZero(flood) > most)
+        return {};
+    double last = 0;
+    cv::minMaxLoc(labels, nullptr, &last);
+    std::vector<int> size(std::size_t(last) + 1, 0), taken(std::size_t(last) + 1, 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = flood.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            ++size[std::size_t(label[x])];
+            taken[std::size_t(label[x])] += in[x] != 0;
+        }
+    }
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        auto* in = flood.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])])
+                in[x] = 0;
+    }
+    flood = joined(flood.clone());
+    cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
+    FillHoles(flood);
+    return flood;
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
@@ -384,8 +454,8 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
 // grain or print of the surface itself (a woven tag), and the segments hold.
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
-    cv::Vec3d clicked;
-    cv::Mat region = JoinedSegments(work, seed, tolerance, clicked);
+    cv::Mat labels;
+    cv::Mat region = JoinedSegments(work, seed, tolerance, labels);
     const cv::Mat lab = PathColours(work);
     cv::Mat path;
     int shared = 0;
@@ -395,14 +465,18 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    if (shared < kPathAgreement * cv::countNonZero(region))
-        return region;
-    cv::Mat reach;
-    cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-    return region & reach;
+    if (shared >= kPathAgreement * cv::countNonZero(region)) {
+        cv::Mat reach;
+        cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+        region &= reach;
+    }
+    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance);
+    if (!alike.empty())
+        region |= alike;
+    return region;
 }
 
-// The guided filter of `outlines` (2 channels of 0..255 on the working copy, `scale` photo
+// The guided filter of `outlines` (1 or 2 channels of 0..255 on the working copy, `scale` photo
 // pixels a pixel) under the guidance of `photo`, the part of the picture they cover, at the
 // photo's size and cut at half: a smoothed outline that bends to the photo's edges within
 // `radius` pixels. Its coefficients are worked out on a copy of half the working copy's pixel
@@ -412,7 +486,8 @@ std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, i
 {
     constexpr double kEdgeContrast = 0.02 * 255.0;
     constexpr double kEps = kEdgeContrast * kEdgeContrast;
-    constexpr int kInputs = 2;
+    constexpr int kMostInputs = 2;
+    const int inputs = std::clamp(outlines.channels(), 1, kMostInputs);
     const int step = std::max(1, scale / 2);
     const cv::Size fullSize = photo.size();
     const cv::Size small((fullSize.width + step - 1) / step, (fullSize.height + step - 1) / step);
@@ -432,44 +507,53 @@ std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, i
         cv::boxFilter(m, out, CV_32F, cv::Size(2 * r + 1, 2 * r + 1));
         return out;
     };
-    std::vector<cv::Mat> g(3), p(kInputs);
+    std::vector<cv::Mat> g(3), p(static_cast<std::size_t>(inputs));
     cv::split(guide, g);
     cv::split(input, p);
-    cv::Mat meanG[3], corr[6], meanP[kInputs], meanGP[kInputs][3];
+    cv::Mat meanG[3], corr[6], meanP[kMostInputs], meanGP[kMostInputs][3];
     const int pairs[6][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 1}, {1, 2}, {2, 2}};
     for (int c = 0; c < 3; ++c)
         meanG[c] = mean(g[c]);
     for (int k = 0; k < 6; ++k)
         corr[k] = mean(g[pairs[k][0]].mul(g[pairs[k][1]]));
-    for (int i = 0; i < kInputs; ++i) {
-        meanP[i] = mean(p[i]);
+    for (int i = 0; i < inputs; ++i) {
+        meanP[i] = mean(p[std::size_t(i)]);
         for (int c = 0; c < 3; ++c)
-            meanGP[i][c] = mean(g[c].mul(p[i]));
+            meanGP[i][c] = mean(g[c].mul(p[std::size_t(i)]));
     }
     // Per pixel of the copy: a = (cov(G) + eps)^-1 cov(G, p), b = mean(p) - a . mean(G), for
     // each input: 4 coefficients an input.
-    cv::Mat coef(small, CV_32FC(4 * kInputs));
+    const int channels = 4 * inputs;
+    cv::Mat coef(small, CV_32FC(channels));
     for (int y = 0; y < small.height; ++y) {
         auto* out = coef.ptr<float>(y);
-        for (int x = 0; x < small.width; ++x, out += 4 * kInputs) {
-            const double m0 = meanG[0].at<float>(y, x), m1 = meanG[1].at<float>(y, x), m2 = meanG[2].at<float>(y, x);
-            const double s00 = corr[0].at<float>(y, x) - m0 * m0 + kEps, s01 = corr[1].at<float>(y, x) - m0 * m1,
-                         s02 = corr[2].at<float>(y, x) - m0 * m2, s11 = corr[3].at<float>(y, x) - m1 * m1 + kEps,
-                         s12 = corr[4].at<float>(y, x) - m1 * m2, s22 = corr[5].at<float>(y, x) - m2 * m2 + kEps;
+        const float *g0 = meanG[0].ptr<float>(y), *g1 = meanG[1].ptr<float>(y), *g2 = meanG[2].ptr<float>(y);
+        const float* c[6];
+        for (int k = 0; k < 6; ++k)
+            c[k] = corr[k].ptr<float>(y);
+        const float *mp[kMostInputs], *gp[kMostInputs][3];
+        for (int i = 0; i < inputs; ++i) {
+            mp[i] = meanP[i].ptr<float>(y);
+            for (int k = 0; k < 3; ++k)
+                gp[i][k] = meanGP[i][k].ptr<float>(y);
+        }
+        for (int x = 0; x < small.width; ++x, out += channels) {
+            const double m0 = g0[x], m1 = g1[x], m2 = g2[x];
+            const double s00 = c[0][x] - m0 * m0 + kEps, s01 = c[1][x] - m0 * m1, s02 = c[2][x] - m0 * m2,
+                         s11 = c[3][x] - m1 * m1 + kEps, s12 = c[4][x] - m1 * m2, s22 = c[5][x] - m2 * m2 + kEps;
             // The inverse of the symmetric 3 x 3 matrix by its cofactors.
             const double c00 = s11 * s22 - s12 * s12, c01 = s02 * s12 - s01 * s22, c02 = s01 * s12 - s02 * s11;
             const double c11 = s00 * s22 - s02 * s02, c12 = s01 * s02 - s00 * s12, c22 = s00 * s11 - s01 * s01;
             const double det = s00 * c00 + s01 * c01 + s02 * c02;
-            for (int i = 0; i < kInputs; ++i) {
-                const double mp = meanP[i].at<float>(y, x);
-                const double v0 = meanGP[i][0].at<float>(y, x) - m0 * mp, v1 = meanGP[i][1].at<float>(y, x) - m1 * mp,
-                             v2 = meanGP[i][2].at<float>(y, x) - m2 * mp;
+            for (int i = 0; i < inputs; ++i) {
+                const double pm = mp[i][x];
+                const double v0 = gp[i][0][x] - m0 * pm, v1 = gp[i][1][x] - m1 * pm, v2 = gp[i][2][x] - m2 * pm;
                 const double a0 = (c00 * v0 + c01 * v1 + c02 * v2) / det, a1 = (c01 * v0 + c11 * v1 + c12 * v2) / det,
                              a2 = (c02 * v0 + c12 * v1 + c22 * v2) / det;
                 out[4 * i] = float(a0);
                 out[4 * i + 1] = float(a1);
                 out[4 * i + 2] = float(a2);
-                out[4 * i + 3] = float(mp - a0 * m0 - a1 * m1 - a2 * m2);
+                out[4 * i + 3] = float(pm - a0 * m0 - a1 * m1 - a2 * m2);
             }
         }
     }
@@ -477,10 +561,9 @@ std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, i
 
     // The coefficients laid bilinearly onto the photo's pixels, row by row, and the outlines
     // cut at half there.
-    std::vector<cv::Mat> cut(kInputs);
+    std::vector<cv::Mat> cut(static_cast<std::size_t>(inputs));
     for (cv::Mat& m : cut)
         m.create(fullSize, CV_8U);
-    const int channels = 4 * kInputs;
     std::vector<int> left(std::size_t(fullSize.width));
     std::vector<float> share(std::size_t(fullSize.width));
     for (int x = 0; x < fullSize.width; ++x) {
@@ -498,17 +581,19 @@ std::vector<cv::Mat> FitToEdges(const cv::Mat& photo, const cv::Mat& outlines, i
         for (std::size_t k = 0; k < row.size(); ++k)
             row[k] = upper[k] + (lower[k] - upper[k]) * down;
         const auto* pixel = photo.ptr<cv::Vec3b>(y);
-        std::uint8_t* outs[kInputs] = {cut[0].ptr<std::uint8_t>(y), cut[1].ptr<std::uint8_t>(y)};
+        std::uint8_t* outs[kMostInputs] = {};
+        for (int i = 0; i < inputs; ++i)
+            outs[i] = cut[std::size_t(i)].ptr<std::uint8_t>(y);
         for (int x = 0; x < fullSize.width; ++x) {
             const float* a = &row[std::size_t(left[std::size_t(x)] * channels)];
             const float* b = small.width > 1 ? a + channels : a;
             const float t = share[std::size_t(x)];
             const cv::Vec3b& colourHere = pixel[x];
-            for (int i = 0; i < kInputs; ++i) {
+            for (int i = 0; i < inputs; ++i) {
                 float q = 0.0f;
-                for (int c = 0; c < 4; ++c) {
-                    const float value = a[4 * i + c] + (b[4 * i + c] - a[4 * i + c]) * t;
-                    q += c < 3 ? value * float(colourHere[c]) : value;
+                for (int k = 0; k < 4; ++k) {
+                    const float value = a[4 * i + k] + (b[4 * i + k] - a[4 * i + k]) * t;
+                    q += k < 3 ? value * float(colourHere[k]) : value;
                 }
                 outs[i][x] = q > 0.5f ? 255 : 0;
             }
@@ -555,10 +640,11 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
     const cv::Rect full = cv::Rect(box.x * scale, box.y * scale, box.width * scale, box.height * scale) &
                           cv::Rect(0, 0, colour.cols, colour.rows);
     // Both outlines, before and after the morphology, fitted at once: the photo's statistics are
-    // worked out once for the two.
+    // worked out once for the two. Without a morphology the one outline is fitted alone.
     const bool morphed = grown.data != region.data;
-    cv::Mat outlines;
-    cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
+    cv::Mat outlines = region(box);
+    if (morphed)
+        cv::merge(std::vector<cv::Mat>{region(box), grown(box)}, outlines);
     const std::vector<cv::Mat> fit = FitToEdges(colour(full), outlines, scale, radius);
     cv::Mat selected = fit[0];
     if (morphed) {

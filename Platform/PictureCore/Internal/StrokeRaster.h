@@ -47,7 +47,9 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // bytes a pixel) joined to the clicked one whose Lab colour lies within `distance` of it, each
 // step between neighbouring regions a share of that, found on a working copy of at most 768
 // pixels a side, and cut back to the edge a pixel path from the click finds where the regions
-// straddle one (skin and hair alike in colour); then the morphology (operation 1 erodes, 2
+// straddle one (skin and hair alike in colour), with the pixels of the clicked colour joined to
+// the click and what they enclose where they stay a small share of the picture (a printed tag
+// whose print splits its regions); then the morphology (operation 1 erodes, 2
 // dilates, 3 opens, 4 closes, by a (2k + 1)-square kernel of the settings' shape: 0 rectangle,
 // 1 cross, 2 ellipse) on that copy, and the outline fitted to the picture's own edges at its full
 // size. `area` receives the box outside which the coverage is 0.

@@ -1,8 +1,10 @@
-// The stamp centres of a brush segment, up to points as far off as a whole-image run's MAX_POS.
+// The stamp centres of a brush segment, up to points as far off as a whole-image run's MAX_POS,
+// and the wand on a printed tag enlarged to the sizes a camera gives.
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/Internal/StrokeRaster.h>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 
@@ -10,6 +12,7 @@ namespace {
 
 using Zantro::PictureCore::IPictureCoreDrawerPainter;
 using Zantro::PictureCore::Internal::StrokeRaster::StampCentres;
+using Zantro::PictureCore::Internal::StrokeRaster::WandRegion;
 
 constexpr int MAX = IPictureCoreDrawerPainter::MAX_POS;
 
@@ -65,6 +68,41 @@ TEST(StrokeRaster, StampCentresInsideTheAreaAreThoseOfTheWholeSegment)
     }
     expected.push_back(all.back());
     EXPECT_EQ(StampCentres({-50, 20}, {150, 60}, 3.0, area), expected);
+}
+
+// A blue tag on orange whose white print leaves only thin blue channels between its parts, with a
+// dark disc over one corner, as a small photo and enlarged from it: the enlarged copy's soft print
+// splits the tag's segments. A click on the blue takes the tag whole, print and all, and nothing
+// of the disc past the fringe of its edge.
+TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
+{
+    cv::Mat small(200, 300, CV_8UC3, cv::Scalar(60, 110, 220));
+    const cv::Rect tag(30, 25, 60, 30);
+    small(tag).setTo(cv::Scalar(130, 40, 45));
+    cv::rectangle(small, cv::Rect(29, 24, 62, 32), cv::Scalar(235, 235, 235), 1);
+    cv::rectangle(small, cv::Rect(34, 31, 52, 8), cv::Scalar(225, 225, 230), cv::FILLED);
+    for (int x = 34; x < 86; x += 5)
+        cv::rectangle(small, cv::Rect(x, 44, 3, 7), cv::Scalar(225, 225, 230), cv::FILLED);
+    const cv::Point centre(115, 75);
+    cv::circle(small, centre, 36, cv::Scalar(20, 10, 10), cv::FILLED);
+    for (const int factor : {1, 4, 10}) {
+        SCOPED_TRACE(factor);
+        cv::Mat photo;
+        cv::resize(small, photo, cv::Size(), factor, factor, cv::INTER_LINEAR);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(photo, cv::Point(32, 27) * factor, 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Rect scaledTag(tag.tl() * factor, tag.size() * factor);
+        EXPECT_GT(cv::countNonZero(selected(scaledTag)), 0.95 * scaledTag.area()) << "the tag, whole";
+        cv::Mat disc = cv::Mat::zeros(photo.size(), CV_8U);
+        cv::circle(disc, centre * factor, 34 * factor, cv::Scalar(255), cv::FILLED);
+        disc(scaledTag).setTo(0);
+        EXPECT_EQ(cv::countNonZero(selected & disc), 0) << "nothing of the disc";
+        cv::Mat outside = selected.clone();
+        outside(cv::Rect(scaledTag.x - 3 * factor, scaledTag.y - 3 * factor, scaledTag.width + 6 * factor,
+                         scaledTag.height + 6 * factor))
+            .setTo(0);
+        EXPECT_EQ(cv::countNonZero(outside), 0) << "nothing of the orange";
+    }
 }
 
 } // namespace

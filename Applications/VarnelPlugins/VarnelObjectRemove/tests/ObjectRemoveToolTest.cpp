@@ -390,9 +390,11 @@ std::vector<WandClick> WandClicks()
 {
     // The fair hair is within the colour difference of the skin: only its edge parts them.
     const std::vector<cv::Rect> hair = {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}};
+    // The dark blue rim of the helmet that touches the name tag's lower right corner.
+    const std::vector<cv::Rect> rim = {{288, 380, 32, 40}};
     return {
-        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}, false},
-        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, {}, false},
+        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, false},
+        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, true},
         {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}, {}, true},
         {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}, {}, true},
         {"the cheek", {200, 135}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, false},
@@ -439,7 +441,7 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
 }
 
 // The camera-sized JPEG enlarged from the same photo: its working copy spreads each edge over
-// more pixels than the small photo has.
+// more pixels than the small photo has, and the name tag's print splits its segments.
 TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnACameraSizedPhoto)
 {
     cv::Mat enlarged;
