@@ -65,14 +65,20 @@ struct Level
     cv::Mat target; // CV_8U, 255 where a patch overlaps the hole
     cv::Mat nnf;    // CV_32SC2, the source centre of each target
     cv::Mat cost;   // CV_32S, its distance
+    cv::Mat away;   // CV_32S, what a source costs for its distance from the hole
+    cv::Mat depth;  // CV_32F, how far each pixel lies inside the hole
     std::vector<cv::Point> sources;
-    // What a source one pixel away from its target costs, squared: a source the hole's inscribed
-    // radius away costs as much as a patch off by 25 units a channel, so the fill carries on
-    // from the hole's nearest side rather than fetching a look-alike from afar.
-    double nearness = 0;
+    // The hole's inscribed radius at this level. A source costs for its distance from its target
+    // past half the target's depth in the hole as much as a patch off by 25 units a channel for
+    // each radius, squared: the fill carries on from the hole's nearer sides rather than fetching
+    // a look-alike from across a large hole; and yet the pieces deep inside need not all come
+    // from the column straight beside them, which lays the rows of a wide fill as streaks.
+    double radius = 2;
 };
 
 constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
+// The most either distance cost adds: the two and a patch's distance stay within an int.
+constexpr double kMostFar = 5e8;
 
 cv::Mat Grown(const cv::Mat& mask, int by)
 {
@@ -104,10 +110,25 @@ int LevelCount(const cv::Mat& hole)
     return levels;
 }
 
-void FindSources(Level& level, int reach)
+// The sources of a level within `reach` of its hole, and what each costs for its distance from
+// the hole: nothing within `band` past the nearest patch that lies whole outside it, and past
+// that as much as a patch off by 25 units a channel for each further half band, squared. So the
+// fill is laid from the hole's own surroundings, not from a face or a helmet a little farther off
+// that a coarse level's blur makes look alike.
+void FindSources(Level& level, int reach, double band)
 {
     cv::Mat distance;
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
+    const double falloff = std::max(1.0, band / 2.0);
+    level.away.create(distance.size(), CV_32S);
+    for (int y = 0; y < distance.rows; ++y) {
+        const float* d = distance.ptr<float>(y);
+        int* a = level.away.ptr<int>(y);
+        for (int x = 0; x < distance.cols; ++x) {
+            const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
+            a[x] = int(std::min(kMostFar, kFarCost * past * past));
+        }
+    }
     const cv::Mat near = distance <= float(reach + kHalf);
     level.source = ~Grown(level.hole, kHalf) & near;
     // A source patch lies whole inside the picture.
@@ -117,6 +138,7 @@ void FindSources(Level& level, int reach)
     inside(inner).setTo(255);
     level.source &= inside;
     cv::findNonZero(level.source, level.sources);
+    cv::distanceTransform(level.hole, level.depth, cv::DIST_L2, 3);
     level.target = Grown(level.hole, kHalf);
 }
 
@@ -174,9 +196,12 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                     if (!target[x])
                         continue;
                     const cv::Point p(x, y);
+                    const double depth = 0.5 * double(level.depth.at<float>(p));
                     const auto far = [&](cv::Point s) {
                         const cv::Point d = s - p;
-                        return int(level.nearness * double(d.x * d.x + d.y * d.y));
+                        const double past =
+                            std::max(0.0, std::sqrt(double(d.x * d.x + d.y * d.y)) - depth) / level.radius;
+                        return level.away.at<int>(s) + int(std::min(kMostFar, kFarCost * past * past));
                     };
                     cv::Point best = nnf[x];
                     int bestCost = Distance(level.image, p, best, INT_MAX) + far(best);
@@ -518,9 +543,8 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
 
     const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        FindSources(levels[l], std::max(kPatch, reach >> l));
-        const double r = std::max(2.0, radius / double(1 << l));
-        levels[l].nearness = kFarCost / (r * r);
+        levels[l].radius = std::max(2.0, radius / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), std::max(radius / 2.0, 2.0 * kPatch) / double(1 << l));
         progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();
