@@ -544,7 +544,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
-        FindSources(levels[l], std::max(kPatch, reach >> l), std::max(radius / 2.0, 2.0 * kPatch) / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), std::max(radius / 4.0, 2.0 * kPatch) / double(1 << l));
         progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();

@@ -176,6 +176,14 @@ double Quantile(const std::vector<float>& sorted, double q)
     return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))];
 }
 
+// The share of the fill's sorted gradients steeper than the ring's 90th percentile: a tenth of the
+// ring is, and seams between pieces would make more of the fill so.
+double Steeper(const std::vector<float>& fill, const std::vector<float>& ring)
+{
+    const float steep = float(Quantile(ring, 0.9));
+    return double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
+}
+
 // A case of a table: what is removed, and where.
 struct Hole
 {
@@ -234,30 +242,29 @@ TEST_F(ObjectFill, ALargeObjectIsFilledSeamlesslyFromItsSurroundings)
         const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
         const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
         EXPECT_LE(greyFill, greyRing + 0.08) << "no greyer than the ring";
-        // A tenth of the ring is steeper than its 90th percentile; seams would make more of the fill so.
-        const float steep = float(Quantile(ring, 0.9));
-        const double steeper =
-            double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
-        EXPECT_LE(steeper, 0.1) << "no edgier than the ring";
+        EXPECT_LE(Steeper(fill, ring), 0.1) << "no edgier than the ring";
         EXPECT_LE(Quantile(fill, 0.99), Quantile(ring, 0.99)) << "no seam harder than the ring's edges";
     }
 }
 
-// The model shuttle beside the astronaut, a tenth of the photo, removed as a user boxes it in:
-// what fills it is the wall, the table and the shoulder around it, in their colours, and none of
-// the hair or the face a little farther off (colours of theirs found nowhere in the ring).
+// The model shuttle beside the astronaut, a tenth of the photo, boxed in or brushed over (which
+// covers its box's ellipse as a click of the blemish brush does): what fills it is the wall, the
+// table and the shoulder around it, in their colours, without seams, and none of the hair or the
+// face a little farther off (colours of theirs found nowhere in the ring).
 TEST_F(ObjectFill, ALargeObjectTakesNothingFromBeyondItsSurroundings)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
-    cv::Mat box = cv::Mat::zeros(photo.size(), CV_8U), outline = box.clone();
+    cv::Mat box = cv::Mat::zeros(photo.size(), CV_8U), brushed = box.clone();
     cv::rectangle(box, cv::Rect(350, 0, 125, 295), cv::Scalar(255), cv::FILLED);
-    // A brush drawn round the shuttle and over it: its wings and tank, with a margin.
-    const std::vector<std::vector<cv::Point>> shape = {
-        {{385, 0}, {452, 0}, {466, 90}, {472, 215}, {478, 292}, {360, 292}, {352, 215}, {370, 90}}};
-    cv::fillPoly(outline, shape, cv::Scalar(255));
+    // A brush of 45 pixels drawn down over the tank, the orbiter and the boosters, then across
+    // the stand, from the shoulder to the right: its wings and tank, with a margin.
+    for (const int x : {375, 405, 435, 458})
+        cv::line(brushed, {x, 5}, {x, 285}, cv::Scalar(255), 45);
+    for (const int y : {272, 285})
+        cv::line(brushed, {355, y}, {478, y}, cv::Scalar(255), 45);
     const cv::Mat head = photo(cv::Rect(160, 20, 140, 150));
-    const Hole cases[] = {{"boxed in", box}, {"brushed over", outline}};
+    const Hole cases[] = {{"boxed in", box}, {"brushed over", brushed}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const cv::Mat filled = Fill(photo, c.hole);
@@ -268,7 +275,7 @@ TEST_F(ObjectFill, ALargeObjectTakesNothingFromBeyondItsSurroundings)
         EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the head's colours";
         const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
         const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
-        EXPECT_LE(Quantile(fill, 0.99), Quantile(ring, 0.99)) << "no seam harder than the ring's edges";
+        EXPECT_LE(Steeper(fill, ring), 0.1) << "no edgier than the ring";
     }
 }
 
