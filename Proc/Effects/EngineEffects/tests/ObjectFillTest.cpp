@@ -184,6 +184,24 @@ double Steeper(const std::vector<float>& fill, const std::vector<float>& ring)
     return double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
 }
 
+// The largest change of the mean of red less blue over `rows` of `bgr` from column to column 4
+// pixels on, over `columns`.
+double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    const auto warmth = [&](int x) {
+        double sum = 0;
+        for (int y = rows.start; y < rows.end; ++y) {
+            const cv::Vec3b v = bgr.at<cv::Vec3b>(y, x);
+            sum += int(v[2]) - int(v[0]);
+        }
+        return sum / double(rows.size());
+    };
+    double largest = 0;
+    for (int x = columns.start; x + 4 < columns.end; x += 4)
+        largest = std::max(largest, std::abs(warmth(x + 4) - warmth(x)));
+    return largest;
+}
+
 // A case of a table: what is removed, and where.
 struct Hole
 {
@@ -276,6 +294,10 @@ TEST_F(ObjectFill, ALargeObjectTakesNothingFromBeyondItsSurroundings)
         const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
         const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
         EXPECT_LE(Steeper(fill, ring), 0.1) << "no edgier than the ring";
+        // The wall warms from right to left behind the shuttle: across the fill its warmth (red
+        // against blue, averaged down the wall) changes smoothly, with no boundary where the
+        // pieces from the two sides meet.
+        EXPECT_LE(LargestWarmthStep(filled, cv::Range(20, 200), cv::Range(360, 470)), 3.0);
     }
 }
 
