@@ -46,8 +46,9 @@ constexpr int kSeamSolves = 3;
 // the sources' to be evened out: a faint hue boundary between pieces of a warm and of a cool
 // part of a wall, not an edge of a coloured object.
 constexpr float kHueStep = 8.0f;
-// The spread of the blur the colour's steps are read through, in pixels.
-constexpr double kHueGrain = 3.0;
+// The spread of the blur the colour's steps are read through, in pixels, and at least this share
+// of the hole's inscribed radius.
+constexpr double kHueGrain = 3.0, kHueGrainsPerRadius = 20.0;
 // The most groups of bands a stage reports its progress in.
 constexpr int kGroups = 8;
 // The steps of the progress bar.
@@ -418,9 +419,15 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     // The colour's steps are read past the grain: evened out pixel by pixel, the grain's own
     // colour noise would add up to blotches of tint.
     // Sixteenths of a unit, which the steps of a blurred colour come to and 8 bits would round off.
-    cv::Mat soft;
+    // The blur follows the hole's size, so that only a boundary as broad as the fill's pieces is
+    // evened out; a wide one is taken on a smaller copy.
+    const double spread = std::max(kHueGrain, level.radius / kHueGrainsPerRadius);
+    const double shrink = std::max(1.0, std::floor(spread / kHueGrain));
+    cv::Mat soft, small;
     level.image.convertTo(soft, CV_16U, 16.0);
-    cv::GaussianBlur(soft, soft, cv::Size(0, 0), kHueGrain);
+    cv::resize(soft, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
+    cv::GaussianBlur(small, small, cv::Size(0, 0), spread / shrink);
+    cv::resize(small, soft, soft.size(), 0, 0, cv::INTER_LINEAR);
     const auto softAt = [&](cv::Point p) {
         const cv::Vec3w v = soft.at<cv::Vec3w>(p);
         return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
@@ -464,9 +471,16 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     });
     std::vector<cv::Mat> parts;
     cv::split(rhs, parts);
+    // The colour is evened out only farther from every edge than the blur reaches: nearer, the
+    // blurred steps carry the edge's colours (an orange sleeve's) into the wall as a glow.
+    cv::Mat edgeDistance;
+    cv::distanceTransform(smooth, edgeDistance, cv::DIST_L2, 3);
+    const cv::Mat calmHole = hole & (edgeDistance > float(2.0 * spread));
+    for (int i = 1; i < kSeamSolves; ++i)
+        parts[std::size_t(i)].setTo(0, ~calmHole);
     cv::Mat offsets[kSeamSolves];
     for (int i = 0; i < kSeamSolves; ++i)
-        offsets[i] = SolveMaskedPoisson(hole, parts[std::size_t(i)], kSeamCycles, cycle);
+        offsets[i] = SolveMaskedPoisson(i == 0 ? hole : calmHole, parts[std::size_t(i)], kSeamCycles, cycle);
     cv::Mat image = level.image(box);
     for (int y = 0; y < box.height; ++y) {
         const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
