@@ -5,9 +5,11 @@
 // structural similarity of the filled hole with the photo that was there, and its grain (see
 // Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
 // beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke over the
-// astronaut's chest at 512 px and 24 MP beside the OpenCV inpainting calls on the same crop of the
-// same photo: the stroke is 24 screen pixels wide at the zoom that fits the photo into a
-// 1200 x 800 canvas (120 image pixels on 24 MP), about 120 screen pixels long.
+// astronaut's chest, and after strokes over the model shuttle beside her, at 512 px and 24 MP
+// beside the OpenCV inpainting calls doing the same work: the same frame and selection in, the
+// whole frame with the selection filled out. The chest's stroke is 24 screen pixels wide at the
+// zoom that fits the photo into a 1200 x 800 canvas (120 image pixels on 24 MP), about 120
+// screen pixels long.
 
 #include "EngineBenchStart.h"
 
@@ -36,6 +38,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -271,32 +275,54 @@ cv::Rect CropOf(const cv::Mat& hole)
            cv::Rect(0, 0, hole.cols, hole.rows);
 }
 
-void BM_EraseStroke(benchmark::State& state)
+// A peer's erase as Start Erasing does it: the engine's BGRA frame copied, the selection's crop
+// found, taken to BGR, filled by `fill` and put back into the copy through the selection.
+cv::Mat PeerErase(const cv::Mat& bgra, const cv::Mat& hole,
+                  const std::function<void(const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out)>& fill)
+{
+    cv::Mat result = bgra.clone();
+    const cv::Rect crop = CropOf(hole);
+    const cv::Mat partHole = hole(crop);
+    cv::Mat part, out, back;
+    cv::cvtColor(result(crop), part, cv::COLOR_BGRA2BGR);
+    fill(part, partHole, out);
+    cv::cvtColor(out, back, cv::COLOR_BGR2BGRA);
+    back.copyTo(result(crop), partHole);
+    return result;
+}
+
+// Start Erasing after brush strokes on the astronaut photo at the size of `state`'s arguments,
+// beside xphoto's shift-map and Telea doing the same work on the same frame and selection (see
+// PeerErase). Each stroke runs through `points` given on the 512 px photo, a point every few
+// pixels, with a brush of `brush` image pixels there (scaled with the photo) or, when naught, of
+// 24 screen pixels at the zoom that fits the photo into a 1200 x 800 canvas.
+void Erase(benchmark::State& state, const std::vector<std::vector<cv::Point2d>>& strokes, double brush)
 {
     Bench::StartEngine();
     const cv::Size size(int(state.range(0)), int(state.range(1)));
     const cv::Mat original = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    cv::Mat photo;
+    cv::Mat photo, bgra;
     cv::resize(original, photo, size, 0, 0, size.width > original.cols ? cv::INTER_CUBIC : cv::INTER_AREA);
+    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
     const double zoom = std::min(1.0, std::min(1200.0 / size.width, 800.0 / size.height));
     const double sx = size.width / 512.0, sy = size.height / 512.0;
     const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
-    SettingsBrush brush;
-    brush.SetSize(unsigned(std::lround(24.0 / zoom)));
-    brush.SetSmooth(0);
-    brush.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
-    core->SetBrushSettings(brush);
+    SettingsBrush settings;
+    settings.SetSize(unsigned(std::lround(brush > 0 ? brush * sx : 24.0 / zoom)));
+    settings.SetSmooth(0);
+    settings.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    core->SetBrushSettings(settings);
     core->SetPainter(SettingsPainterSelBrush::Create());
-    // Across the mission patch, left to right, as a hand draws it: a point every few pixels.
-    const cv::Point2d from(150 * sx, 370 * sy), to(210 * sx, 395 * sy);
-    core->BeginPaint(int(from.x), int(from.y));
-    for (int i = 1; i <= 40; ++i) {
-        const cv::Point2d p = from + (to - from) * (i / 40.0);
-        core->Paint(int(p.x), int(p.y));
+    for (const auto& points : strokes) {
+        const auto at = [&](const cv::Point2d& p) {
+            return cv::Point(int(p.x * sx), int(p.y * sy));
+        };
+        core->BeginPaint(at(points.front()).x, at(points.front()).y);
+        for (std::size_t i = 1; i + 1 < points.size(); ++i)
+            core->Paint(at(points[i]).x, at(points[i]).y);
+        core->EndPaint(at(points.back()).x, at(points.back()).y, 0);
     }
-    core->EndPaint(int(to.x), int(to.y), 0);
     const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
-    const cv::Rect crop = CropOf(hole);
 
     Proc::SettingsEffectInpaint inpaint;
     inpaint.SetLookupSize(15.0);
@@ -307,11 +333,18 @@ void BM_EraseStroke(benchmark::State& state)
         state.SetIterationTime(t);
         ours += t;
         core->Undo();
-        const cv::Mat part = photo(crop).clone(), partHole = hole(crop).clone();
-        const cv::Mat known = partHole == 0;
-        cv::Mat out;
-        shiftMap += Seconds([&] { cv::xphoto::inpaint(part, known, out, cv::xphoto::INPAINT_SHIFTMAP); });
-        telea += Seconds([&] { cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA); });
+        shiftMap += Seconds([&] {
+            benchmark::DoNotOptimize(
+                PeerErase(bgra, hole, [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                    cv::xphoto::inpaint(part, partHole == 0, out, cv::xphoto::INPAINT_SHIFTMAP);
+                }).data);
+        });
+        telea += Seconds([&] {
+            benchmark::DoNotOptimize(
+                PeerErase(bgra, hole, [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                    cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA);
+                }).data);
+        });
     }
     const double n = double(state.iterations());
     state.counters["vs_shiftmap"] = ours / shiftMap;
@@ -319,7 +352,16 @@ void BM_EraseStroke(benchmark::State& state)
     state.counters["shiftmap_s"] = shiftMap / n;
     state.counters["telea_s"] = telea / n;
     state.counters["hole_px"] = cv::countNonZero(hole);
-    state.counters["crop_px"] = crop.area();
+    state.counters["crop_px"] = CropOf(hole).area();
+}
+
+// Across the mission patch, left to right, as a hand draws it: 40 steps, about 120 screen pixels.
+void BM_EraseStroke(benchmark::State& state)
+{
+    std::vector<cv::Point2d> stroke;
+    for (int i = 0; i <= 40; ++i)
+        stroke.push_back(cv::Point2d(150, 370) + cv::Point2d(60, 25) * (i / 40.0));
+    Erase(state, {stroke}, 0);
 }
 BENCHMARK(BM_EraseStroke)
     ->Args({512, 512})
@@ -328,5 +370,26 @@ BENCHMARK(BM_EraseStroke)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// The model shuttle beside the astronaut brushed over top to bottom in four strokes of a 40 px
+// brush (on the 512 px photo), its tank, wings and stand: about a tenth of the photo.
+void BM_EraseShuttle(benchmark::State& state)
+{
+    std::vector<std::vector<cv::Point2d>> strokes;
+    for (const double x : {375.0, 405.0, 435.0, 455.0}) {
+        std::vector<cv::Point2d> stroke;
+        for (int i = 0; i <= 40; ++i)
+            stroke.push_back({x, 5.0 + 275.0 * i / 40.0});
+        strokes.push_back(stroke);
+    }
+    Erase(state, strokes, 40);
+}
+BENCHMARK(BM_EraseShuttle)
+    ->Args({512, 512})
+    ->Args({6000, 4000})
+    ->ArgNames({"width", "height"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 } // namespace

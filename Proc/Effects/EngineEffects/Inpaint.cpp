@@ -26,6 +26,12 @@ constexpr int kHealSide = 1000;
 // count as a spot: a disc covers it whole, a diagonal stroke about a third of it, a rectangle (a
 // name tag) a quarter more.
 constexpr double kSpotFullness = 0.85;
+// A spot's larger side is at most this share of the frame's shorter one. A click of the blemish
+// brush is filled on a piece of the frame at least three and a half times its disc's size; an
+// object brushed over in a few strokes (a model beside the sitter, a rounded third of the photo)
+// may cover its ellipse as a disc does, and one piece from beside it would bring in whatever lies
+// there (her hair), where the object fill carries the wall around it on.
+constexpr double kSpotShare = 1.0 / 3.0;
 
 // A copy of the frame without its selection, its rows copied on every core: on a large photo
 // a click waits for this copy longer than for the fill itself.
@@ -109,7 +115,8 @@ protected:
         // The ellipse through the box's outer pixels' centres: a digital disc of any size covers it.
         const double ellipse = std::max(1.0, CV_PI / 4.0 * (box.width - 1) * (box.height - 1));
         const double covered = cv::countNonZero(selected(box));
-        const bool spot = longer <= kHealSide && longer <= 2 * shorter && covered >= kSpotFullness * ellipse &&
+        const bool spot = longer <= kHealSide && longer <= kSpotShare * std::min(selected.cols, selected.rows) &&
+                          longer <= 2 * shorter && covered >= kSpotFullness * ellipse &&
                           covered <= ellipse / kSpotFullness;
         const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
         // An object is filled from its surroundings, within a reach that follows its width.

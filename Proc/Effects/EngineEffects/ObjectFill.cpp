@@ -38,8 +38,17 @@ constexpr double kGrain = 1.5;
 constexpr float kSourceAgreement = 12.0f;
 // The lightness of a colour's blue, green and red.
 constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
-// Multigrid cycles of the seam correction.
+// Multigrid cycles of each of the seam correction's solves.
 constexpr int kSeamCycles = 6;
+// The seam correction's solves: lightness, and the blue and the red against it.
+constexpr int kSeamSolves = 3;
+// The most a pair's step in colour (blue or red against lightness) the fill made may differ from
+// the sources' to be evened out: a faint hue boundary between pieces of a warm and of a cool
+// part of a wall, not an edge of a coloured object.
+constexpr float kHueStep = 8.0f;
+// The spread of the blur the colour's steps are read through, in pixels, and at least this share
+// of the hole's inscribed radius.
+constexpr double kHueGrain = 3.0, kHueGrainsPerRadius = 20.0;
 // The most groups of bands a stage reports its progress in.
 constexpr int kGroups = 8;
 // The steps of the progress bar.
@@ -65,14 +74,20 @@ struct Level
     cv::Mat target; // CV_8U, 255 where a patch overlaps the hole
     cv::Mat nnf;    // CV_32SC2, the source centre of each target
     cv::Mat cost;   // CV_32S, its distance
+    cv::Mat away;   // CV_32S, what a source costs for its distance from the hole
+    cv::Mat depth;  // CV_32F, how far each pixel lies inside the hole
     std::vector<cv::Point> sources;
-    // What a source one pixel away from its target costs, squared: a source the hole's inscribed
-    // radius away costs as much as a patch off by 25 units a channel, so the fill carries on
-    // from the hole's nearest side rather than fetching a look-alike from afar.
-    double nearness = 0;
+    // The hole's inscribed radius at this level. A source costs for its distance from its target
+    // past half the target's depth in the hole as much as a patch off by 25 units a channel for
+    // each radius, squared: the fill carries on from the hole's nearer sides rather than fetching
+    // a look-alike from across a large hole; and yet the pieces deep inside need not all come
+    // from the column straight beside them, which lays the rows of a wide fill as streaks.
+    double radius = 2;
 };
 
 constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
+// The most either distance cost adds: the two and a patch's distance stay within an int.
+constexpr double kMostFar = 5e8;
 
 cv::Mat Grown(const cv::Mat& mask, int by)
 {
@@ -104,10 +119,25 @@ int LevelCount(const cv::Mat& hole)
     return levels;
 }
 
-void FindSources(Level& level, int reach)
+// The sources of a level within `reach` of its hole, and what each costs for its distance from
+// the hole: nothing within `band` past the nearest patch that lies whole outside it, and past
+// that as much as a patch off by 25 units a channel for each further half band, squared. So the
+// fill is laid from the hole's own surroundings, not from a face or a helmet a little farther off
+// that a coarse level's blur makes look alike.
+void FindSources(Level& level, int reach, double band)
 {
     cv::Mat distance;
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
+    const double falloff = std::max(1.0, band / 2.0);
+    level.away.create(distance.size(), CV_32S);
+    for (int y = 0; y < distance.rows; ++y) {
+        const float* d = distance.ptr<float>(y);
+        int* a = level.away.ptr<int>(y);
+        for (int x = 0; x < distance.cols; ++x) {
+            const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
+            a[x] = int(std::min(kMostFar, kFarCost * past * past));
+        }
+    }
     const cv::Mat near = distance <= float(reach + kHalf);
     level.source = ~Grown(level.hole, kHalf) & near;
     // A source patch lies whole inside the picture.
@@ -117,6 +147,7 @@ void FindSources(Level& level, int reach)
     inside(inner).setTo(255);
     level.source &= inside;
     cv::findNonZero(level.source, level.sources);
+    cv::distanceTransform(level.hole, level.depth, cv::DIST_L2, 3);
     level.target = Grown(level.hole, kHalf);
 }
 
@@ -174,9 +205,12 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                     if (!target[x])
                         continue;
                     const cv::Point p(x, y);
+                    const double depth = 0.5 * double(level.depth.at<float>(p));
                     const auto far = [&](cv::Point s) {
                         const cv::Point d = s - p;
-                        return int(level.nearness * double(d.x * d.x + d.y * d.y));
+                        const double past =
+                            std::max(0.0, std::sqrt(double(d.x * d.x + d.y * d.y)) - depth) / level.radius;
+                        return level.away.at<int>(s) + int(std::min(kMostFar, kFarCost * past * past));
                     };
                     cv::Point best = nnf[x];
                     int bestCost = Distance(level.image, p, best, INT_MAX) + far(best);
@@ -346,11 +380,12 @@ void StartFrom(Level& fine, const Level& coarse)
 }
 
 // Pieces from different places meet with a step in tone where the photo has none (a sky lit from
-// one side), and so may the fill and its surroundings. Across each pair of neighbours the fill
-// should step as the picture steps at the pieces they were copied from: the difference in
-// lightness, where it is a tone step and not an edge, is taken out by a smooth offset over the
-// hole (a Poisson solve), which keeps the pieces' texture, hue and saturation. `box` holds the
-// hole and the pixels beside it.
+// one side, a wall warmer on one side of the object than on the other), and so may the fill and
+// its surroundings. Across each pair of neighbours the fill should step as the picture steps at
+// the pieces they were copied from: the difference, where it is a step in tone or a faint one in
+// hue and not an edge, is taken out by smooth offsets over the hole (Poisson solves of the
+// lightness and of the blue and the red against it), which keep the pieces' texture. `box` holds
+// the hole and the pixels beside it.
 void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
 {
     // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
@@ -367,7 +402,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     const cv::Mat smooth = cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange;
     const cv::Mat hole = level.hole(box) & smooth;
     if (cv::countNonZero(hole) == 0) {
-        for (int i = 0; i < kSeamCycles; ++i)
+        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
             cycle();
         return;
     }
@@ -378,7 +413,27 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     const auto largest = [](const cv::Vec3f& v) {
         return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
     };
-    // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step.
+    const auto luma = [](const cv::Vec3f& v) {
+        return kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2];
+    };
+    // The colour's steps are read past the grain: evened out pixel by pixel, the grain's own
+    // colour noise would add up to blotches of tint.
+    // Sixteenths of a unit, which the steps of a blurred colour come to and 8 bits would round off.
+    // The blur follows the hole's size, so that only a boundary as broad as the fill's pieces is
+    // evened out; a wide one is taken on a smaller copy.
+    const double spread = std::max(kHueGrain, level.radius / kHueGrainsPerRadius);
+    const double shrink = std::max(1.0, std::floor(spread / kHueGrain));
+    cv::Mat soft, small;
+    level.image.convertTo(soft, CV_16U, 16.0);
+    cv::resize(soft, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
+    cv::GaussianBlur(small, small, cv::Size(0, 0), spread / shrink);
+    cv::resize(small, soft, soft.size(), 0, 0, cv::INTER_LINEAR);
+    const auto softAt = [&](cv::Point p) {
+        const cv::Vec3w v = soft.at<cv::Vec3w>(p);
+        return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
+    };
+    // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step, in
+    // lightness and in the blue and the red against it.
     const auto excess = [&](cv::Point p, cv::Point d) {
         const cv::Point q = p + d;
         const cv::Point s = level.nnf.at<cv::Point>(p), t = level.nnf.at<cv::Point>(q);
@@ -386,22 +441,25 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         // of them lies on an edge the fill does not carry on) neither tells the step.
         const cv::Vec3f fromP = at(s + d) - at(s), fromQ = at(t) - at(t - d);
         if (largest(fromP - fromQ) > kSourceAgreement)
-            return 0.0f;
+            return cv::Vec3f(0, 0, 0);
         const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
         // A steep step is an edge, however soft its pieces show it: the fill keeps it.
         if (largest(laid) > kToneStep || largest(e) > kToneStep)
-            return 0.0f;
-        // Only the step in lightness: evening out a colour's step spreads it over the fill as a tint.
-        return kLuma[0] * e[0] + kLuma[1] * e[1] + kLuma[2] * e[2];
+            return cv::Vec3f(0, 0, 0);
+        const cv::Vec3f softE = softAt(q) - softAt(p) - 0.5f * (softAt(s + d) - softAt(s) + softAt(t) - softAt(t - d));
+        const float light = luma(e), blue = softE[0] - luma(softE), red = softE[2] - luma(softE);
+        // A step in colour beyond a faint one spreads over the fill as a tint if evened out.
+        const bool hue = std::max(std::abs(blue), std::abs(red)) <= kHueStep;
+        return cv::Vec3f(light, hue ? blue : 0.0f, hue ? red : 0.0f);
     };
-    cv::Mat rhs(box.size(), CV_32FC1, cv::Scalar(0));
+    cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
     cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             for (int x = 0; x < box.width; ++x) {
                 if (!hole.at<std::uint8_t>(y, x))
                     continue;
                 const cv::Point p = cv::Point(x, y) + box.tl();
-                float& sum = rhs.at<float>(y, x);
+                cv::Vec3f& sum = rhs.at<cv::Vec3f>(y, x);
                 for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
                     if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
                         sum += excess(p, d);
@@ -411,21 +469,37 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
             }
         }
     });
-    const cv::Mat offset = SolveMaskedPoisson(hole, rhs, kSeamCycles, cycle);
+    std::vector<cv::Mat> parts;
+    cv::split(rhs, parts);
+    // The colour is evened out only farther from every edge than the blur reaches: nearer, the
+    // blurred steps carry the edge's colours (an orange sleeve's) into the wall as a glow.
+    cv::Mat edgeDistance;
+    cv::distanceTransform(smooth, edgeDistance, cv::DIST_L2, 3);
+    const cv::Mat calmHole = hole & (edgeDistance > float(2.0 * spread));
+    for (int i = 1; i < kSeamSolves; ++i)
+        parts[std::size_t(i)].setTo(0, ~calmHole);
+    cv::Mat offsets[kSeamSolves];
+    for (int i = 0; i < kSeamSolves; ++i)
+        offsets[i] = SolveMaskedPoisson(i == 0 ? hole : calmHole, parts[std::size_t(i)], kSeamCycles, cycle);
     cv::Mat image = level.image(box);
     for (int y = 0; y < box.height; ++y) {
         const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
-        const float* o = offset.ptr<float>(y);
+        const float *light = offsets[0].ptr<float>(y), *blue = offsets[1].ptr<float>(y),
+                    *red = offsets[2].ptr<float>(y);
         auto* out = image.ptr<cv::Vec3b>(y);
         for (int x = 0; x < box.width; ++x) {
             if (!in[x])
                 continue;
-            // The colour is made lighter or darker as a whole, so it keeps its hue and saturation.
-            const cv::Vec3b v = out[x];
-            const float light = std::max(1.0f, kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2]);
-            const float gain = std::max(0.0f, (light + o[x]) / light);
+            // The lightness is changed by making the colour lighter or darker as a whole, which
+            // keeps its hue and saturation; then the blue and the red move against the green,
+            // which keeps the lightness.
+            const cv::Vec3f v(out[x][0], out[x][1], out[x][2]);
+            const float l = std::max(1.0f, luma(v));
+            const float gain = std::max(0.0f, (l + light[x]) / l);
+            const float green = -(kLuma[0] * blue[x] + kLuma[2] * red[x]) / kLuma[1];
+            const cv::Vec3f shifted = gain * v + cv::Vec3f(blue[x], green, red[x]);
             for (int c = 0; c < 3; ++c)
-                out[x][c] = cv::saturate_cast<std::uint8_t>(gain * float(v[c]));
+                out[x][c] = cv::saturate_cast<std::uint8_t>(shifted[c]);
         }
     }
 }
@@ -512,15 +586,14 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
                  holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    total += double(box.area()) * kSeamCycles * cost.seamCycle;
+    total += double(box.area()) * kSeamSolves * kSeamCycles * cost.seamCycle;
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
     const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
-        FindSources(levels[l], std::max(kPatch, reach >> l));
-        const double r = std::max(2.0, radius / double(1 << l));
-        levels[l].nearness = kFarCost / (r * r);
+        levels[l].radius = std::max(2.0, radius / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), std::max(radius / 4.0, 2.0 * kPatch) / double(1 << l));
         progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();

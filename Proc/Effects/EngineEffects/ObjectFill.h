@@ -17,8 +17,9 @@ int ObjectFillSteps(const cv::Mat& hole);
 // from the picture within `reach` pixels around it, coarse to fine: each patch of the hole takes
 // the most alike patch of the surroundings, and the patches are laid so that they agree where
 // they overlap, so the fill carries the surroundings' colours and texture on. A smooth change of
-// lightness then takes out the steps in tone where pieces from different places meet, and where
-// the fill meets its surroundings (a sky lit from one side). Only the hole changes. `step` is
+// lightness and hue then takes out the steps in tone and the faint hue boundaries where pieces
+// from different places meet, and where the fill meets its surroundings (a sky lit from one side,
+// a wall warmer on one side). Only the hole changes. `step` is
 // called each time another like share of the work is done, and may throw to stop the fill, which
 // then leaves bgr partly filled.
 void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step);

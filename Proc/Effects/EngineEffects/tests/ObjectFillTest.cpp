@@ -41,6 +41,46 @@ protected:
     }
 };
 
+// The colours within some distance of a set of colours, on a 4-unit grid: a lookup per pixel.
+class ColourSet
+{
+public:
+    bool Holds(const cv::Vec3b& v) const { return near_[Index(v[0] / kCell, v[1] / kCell, v[2] / kCell)]; }
+
+    void Add(const cv::Vec3b& v, int tolerance)
+    {
+        const int reach = tolerance / kCell;
+        for (int b = -reach; b <= reach; ++b)
+            for (int g = -reach; g <= reach; ++g)
+                for (int r = -reach; r <= reach; ++r) {
+                    if (b * b + g * g + r * r > reach * reach)
+                        continue;
+                    const int cb = v[0] / kCell + b, cg = v[1] / kCell + g, cr = v[2] / kCell + r;
+                    if (cb >= 0 && cg >= 0 && cr >= 0 && cb < kCells && cg < kCells && cr < kCells)
+                        near_[Index(cb, cg, cr)] = true;
+                }
+    }
+
+private:
+    static constexpr int kCell = 4, kCells = 256 / kCell;
+
+    static std::size_t Index(int b, int g, int r)
+    {
+        return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
+    }
+
+    std::vector<bool> near_ = std::vector<bool>(std::size_t(kCells) * kCells * kCells, false);
+};
+
+// The colours of `points` of `bgr` spread by `tolerance`.
+ColourSet Near(const cv::Mat& bgr, const std::vector<cv::Point>& points, int tolerance)
+{
+    ColourSet set;
+    for (const cv::Point& p : points)
+        set.Add(bgr.at<cv::Vec3b>(p), tolerance);
+    return set;
+}
+
 // How a fill sits among the colours of a ring around its hole.
 struct RingCheck
 {
@@ -58,30 +98,28 @@ struct RingCheck
     // The filled pixels farther than `tolerance` from every colour of the ring in `photo`.
     int Foreign(const cv::Mat& photo, const cv::Mat& filled, int tolerance = 20) const
     {
-        // The ring's colours on a 4-unit grid, spread by the tolerance: a lookup per pixel.
-        constexpr int kCell = 4, kCells = 256 / kCell;
-        std::vector<bool> near(std::size_t(kCells) * kCells * kCells, false);
-        const int reach = tolerance / kCell;
-        for (const cv::Point& p : ringPoints) {
-            const cv::Vec3b v = photo.at<cv::Vec3b>(p);
-            for (int b = -reach; b <= reach; ++b)
-                for (int g = -reach; g <= reach; ++g)
-                    for (int r = -reach; r <= reach; ++r) {
-                        if (b * b + g * g + r * r > reach * reach)
-                            continue;
-                        const int cb = v[0] / kCell + b, cg = v[1] / kCell + g, cr = v[2] / kCell + r;
-                        if (cb >= 0 && cg >= 0 && cr >= 0 && cb < kCells && cg < kCells && cr < kCells)
-                            near[(std::size_t(cb) * kCells + std::size_t(cg)) * kCells + std::size_t(cr)] = true;
-                    }
-        }
+        const ColourSet ring = Near(photo, ringPoints, tolerance);
         int foreign = 0;
-        for (const cv::Point& p : holePoints) {
-            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
-            if (!near[(std::size_t(v[0] / kCell) * kCells + std::size_t(v[1] / kCell)) * kCells +
-                      std::size_t(v[2] / kCell)])
-                ++foreign;
-        }
+        for (const cv::Point& p : holePoints)
+            foreign += ring.Holds(filled.at<cv::Vec3b>(p)) ? 0 : 1;
         return foreign;
+    }
+
+    // The filled pixels within `tolerance` of a colour of `other` (a part of the photo elsewhere)
+    // that lies farther than `apart` from every colour of the ring: what the fill fetched from there.
+    int Borrowed(const cv::Mat& photo, const cv::Mat& filled, const cv::Mat& other, int apart, int tolerance) const
+    {
+        const ColourSet ring = Near(photo, ringPoints, apart);
+        std::vector<cv::Point> own;
+        for (int y = 0; y < other.rows; ++y)
+            for (int x = 0; x < other.cols; ++x)
+                if (!ring.Holds(other.at<cv::Vec3b>(y, x)))
+                    own.push_back({x, y});
+        const ColourSet theirs = Near(other, own, tolerance);
+        int borrowed = 0;
+        for (const cv::Point& p : holePoints)
+            borrowed += theirs.Holds(filled.at<cv::Vec3b>(p)) ? 1 : 0;
+        return borrowed;
     }
 
     // The share of `points` of `bgr` with a saturation below a quarter: greys and whites.
@@ -136,6 +174,32 @@ private:
 double Quantile(const std::vector<float>& sorted, double q)
 {
     return sorted.empty() ? 0.0 : sorted[std::size_t(q * double(sorted.size() - 1))];
+}
+
+// The share of the fill's sorted gradients steeper than the ring's 90th percentile: a tenth of the
+// ring is, and seams between pieces would make more of the fill so.
+double Steeper(const std::vector<float>& fill, const std::vector<float>& ring)
+{
+    const float steep = float(Quantile(ring, 0.9));
+    return double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
+}
+
+// The largest change of the mean of red less blue over `rows` of `bgr` from column to column 4
+// pixels on, over `columns`.
+double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    const auto warmth = [&](int x) {
+        double sum = 0;
+        for (int y = rows.start; y < rows.end; ++y) {
+            const cv::Vec3b v = bgr.at<cv::Vec3b>(y, x);
+            sum += int(v[2]) - int(v[0]);
+        }
+        return sum / double(rows.size());
+    };
+    double largest = 0;
+    for (int x = columns.start; x + 4 < columns.end; x += 4)
+        largest = std::max(largest, std::abs(warmth(x + 4) - warmth(x)));
+    return largest;
 }
 
 // A case of a table: what is removed, and where.
@@ -196,12 +260,44 @@ TEST_F(ObjectFill, ALargeObjectIsFilledSeamlesslyFromItsSurroundings)
         const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
         const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
         EXPECT_LE(greyFill, greyRing + 0.08) << "no greyer than the ring";
-        // A tenth of the ring is steeper than its 90th percentile; seams would make more of the fill so.
-        const float steep = float(Quantile(ring, 0.9));
-        const double steeper =
-            double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
-        EXPECT_LE(steeper, 0.1) << "no edgier than the ring";
+        EXPECT_LE(Steeper(fill, ring), 0.1) << "no edgier than the ring";
         EXPECT_LE(Quantile(fill, 0.99), Quantile(ring, 0.99)) << "no seam harder than the ring's edges";
+    }
+}
+
+// The model shuttle beside the astronaut, a tenth of the photo, boxed in or brushed over (which
+// covers its box's ellipse as a click of the blemish brush does): what fills it is the wall, the
+// table and the shoulder around it, in their colours, without seams, and none of the hair or the
+// face a little farther off (colours of theirs found nowhere in the ring).
+TEST_F(ObjectFill, ALargeObjectTakesNothingFromBeyondItsSurroundings)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat box = cv::Mat::zeros(photo.size(), CV_8U), brushed = box.clone();
+    cv::rectangle(box, cv::Rect(350, 0, 125, 295), cv::Scalar(255), cv::FILLED);
+    // A brush of 45 pixels drawn down over the tank, the orbiter and the boosters, then across
+    // the stand, from the shoulder to the right: its wings and tank, with a margin.
+    for (const int x : {375, 405, 435, 458})
+        cv::line(brushed, {x, 5}, {x, 285}, cv::Scalar(255), 45);
+    for (const int y : {272, 285})
+        cv::line(brushed, {355, y}, {478, y}, cv::Scalar(255), 45);
+    const cv::Mat head = photo(cv::Rect(160, 20, 140, 150));
+    const Hole cases[] = {{"boxed in", box}, {"brushed over", brushed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        const RingCheck check(c.hole, 15);
+        ExpectTheRingsColours(check, photo, filled);
+        // The hair's and the face's own colours: those of the head far from every colour of the ring.
+        const int borrowed = check.Borrowed(photo, filled, head, 24, 8);
+        EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the head's colours";
+        const std::vector<float> fill = RingCheck::Gradients(filled, check.holePoints);
+        const std::vector<float> ring = RingCheck::Gradients(photo, check.ringPoints);
+        EXPECT_LE(Steeper(fill, ring), 0.1) << "no edgier than the ring";
+        // The wall warms from right to left behind the shuttle: across the fill its warmth (red
+        // against blue, averaged down the wall) changes smoothly, with no boundary where the
+        // pieces from the two sides meet.
+        EXPECT_LE(LargestWarmthStep(filled, cv::Range(20, 200), cv::Range(360, 470)), 3.0);
     }
 }
 
