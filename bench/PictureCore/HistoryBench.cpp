@@ -53,6 +53,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,9 +127,11 @@ enum EditKind
     BRIGHTNESS,
     LOCAL,
     SELECTION,
-    HALF_TURN
+    HALF_TURN,
+    EDIT_KINDS
 };
 const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn"};
+static_assert(std::size(EDIT_NAMES) == EDIT_KINDS, "a name for each kind of edit");
 
 // The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
 // around its path, 600 px long, each at another place.
@@ -166,14 +169,20 @@ void Edit(IPictureCore& core, int kind, int step)
     core.EndPaint(x + 600, y + 150, 0);
 }
 
-// Waits until the history is within `budget`, for at most ten seconds: one that never gets there
-// is shown by the figures rather than hanging the run.
-void Settle(const IPictureCore& core, std::uint64_t budget)
+// Waits until the history is within `budget`, for at most ten seconds; one that never gets there
+// fails the benchmark rather than hanging the run or timing a history past its budget.
+bool Settle(benchmark::State& state, const IPictureCore& core, std::uint64_t budget)
 {
     QElapsedTimer timer;
     timer.start();
-    while (core.GetMemorySize() > budget && timer.elapsed() < 10000)
+    while (core.GetMemorySize() > budget) {
+        if (timer.elapsed() >= 10000) {
+            state.SkipWithError("the history never came within its budget");
+            return false;
+        }
         QThread::msleep(1);
+    }
+    return true;
 }
 
 // Writes the file's pages back and drops them from the page cache: the next read goes to the disk.
@@ -272,11 +281,13 @@ void BM_EditPastTheBudget(benchmark::State& state)
     for (; step < 10; ++step)
         Edit(*core, kind, step);
     const std::uint64_t settled = kBudget;
-    Settle(*core, settled);
-    for (auto _ : state) {
-        Edit(*core, kind, step++);
-        // The edit is done once the state it pushed out of memory is in its file.
-        Settle(*core, settled);
+    if (Settle(state, *core, settled)) {
+        for (auto _ : state) {
+            Edit(*core, kind, step++);
+            // The edit is done once the state it pushed out of memory is in its file.
+            if (!Settle(state, *core, settled))
+                break;
+        }
     }
     const std::vector<std::string> spilled = SpillFiles(Env().Folder(session));
     std::uint64_t bytes = 0;
@@ -315,7 +326,8 @@ void BM_UndoSetAside(benchmark::State& state)
     for (int step = 0; step < 7; ++step)
         Edit(*core, kind, step);
     for (auto _ : state) {
-        Settle(*core, kSmallBudget);
+        if (!Settle(state, *core, kSmallBudget))
+            break;
         for (const std::string& path : SpillFiles(Env().Folder("undo-aside")))
             DropFromCache(path);
         QElapsedTimer timer;
@@ -361,7 +373,7 @@ struct WholeRun
     double msPerEdit = 0;
     std::uint64_t residentPeak = 0, historyPeak = 0, diskBytes = 0;
 };
-WholeRun ours[4], peer;
+WholeRun ours[EDIT_KINDS], peer;
 
 // Open, `edits` edits back to back and a save, with the budget the engine picks.
 void BM_OpenEditsSave(benchmark::State& state)
@@ -375,6 +387,8 @@ void BM_OpenEditsSave(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         auto core = Env().Open(session, 0);
+        // Looked at after each edit, as the peak is seen nowhere else: a lock and a walk over
+        // the states, microseconds beside an edit's tens of milliseconds.
         std::uint64_t historyPeak = 0;
         for (int i = 0; i < edits; ++i) {
             Edit(*core, kind, i);
@@ -385,7 +399,7 @@ void BM_OpenEditsSave(benchmark::State& state)
         settings.SetFileExt("jpg");
         if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
             state.SkipWithError("the save failed");
-        Settle(*core, kBudget);
+        Settle(state, *core, kBudget);
         run = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), historyPeak,
                FolderBytes(Env().Folder(session))};
         core = nullptr;
@@ -515,7 +529,7 @@ int main(int argc, char** argv)
     }
     print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
     print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
-    for (int kind : {MIRROR, BRIGHTNESS, LOCAL, SELECTION}) {
+    for (int kind = 0; kind < EDIT_KINDS; ++kind) {
         const WholeRun& run = ours[kind];
         if (run.msPerEdit > 0 && peer.msPerEdit > 0)
             std::printf("Open + edits + save (%s): %.1f ms an edit (%.2f of the peer's %.1f with mirrors), resident "

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal {
@@ -55,12 +56,27 @@ bool CanWrite(const Proc::IDataVideo& frame);
 // base of another format or size, or without a frame, is never taken); a failed write leaves no
 // file. Throws IOExceptionVarnel.
 Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vector<Base>& bases = {});
-// The header of a file of Write; throws IOExceptionVarnel for a file that is not one.
-Info Peek(const QString& path);
-// Turns `frame`, which holds the pixels of the file's base (any pixels when it has none), into
-// the file's state, in place. Throws IOExceptionVarnel for a file that is not one, is cut short
-// or longer, is damaged, or holds another format or size than `frame`; `frame` is then spoilt.
-void ReadOnto(const QString& path, Proc::IDataVideo& frame);
+// A file of Write, opened once: its header read at once, its rows by ReadOnto. Throws
+// IOExceptionVarnel for a file that is not one.
+class Reader
+{
+public:
+    explicit Reader(const QString& path);
+    ~Reader();
+    Reader(Reader&&) noexcept;
+    Reader& operator=(Reader&&) noexcept;
+
+    Info GetInfo() const;
+    // Turns `frame`, which holds the pixels of the file's base (any pixels when it has none),
+    // into the file's state, in place; once. Throws IOExceptionVarnel for a file that is cut
+    // short or longer, is damaged, or holds another format or size than `frame`; `frame` is then
+    // spoilt.
+    void ReadOnto(Proc::IDataVideo& frame);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 // Reads a file of Write back as a new frame, the base's pixels from `base`; throws
 // IOExceptionVarnel as ReadOnto does, for a format other than `format` (PIX_FMT_NONE: any), and
 // when `base` does not give the base in the file's format and size.
