@@ -5,10 +5,12 @@
 //   the opened photo again, and the others its rows mirrored), a brightness step of 3 levels
 //   (every pixel changes a little; 40 steps up, then 40 down, so that no state but every 80th is
 //   the photo again), a stroke of a 100 px brush that brightens a crop around its 600 px path (a
-//   local edit) and a half turn (both mirrors at once: every other state has no row of the
-//   photo's, and costs its whole frame compressed). The peer of the mirror and the half turn is
-//   cv::flip into a new frame, the frame pushed out compressed with ZSTD_compress and written;
-//   the others are measured against the aim alone;
+//   local edit), a half turn (both mirrors at once: every other state is the photo's rows turned
+//   end for end) and a box blur of 1 px (each state the one before blurred: no state holds any
+//   of its rows, as is, moved or through a tone table, so that it costs its residuals
+//   compressed). The peer of the mirror and the half turn is cv::flip into a new frame, the frame
+//   pushed out compressed with ZSTD_compress and written; the others are measured against the
+//   aim alone;
 // - an undo to a state set aside whose file is out of the page cache, beside reading such a
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
@@ -29,6 +31,7 @@
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterSel.h>
 
+#include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <ProcIface/IDataVideo.h>
@@ -128,9 +131,10 @@ enum EditKind
     LOCAL,
     SELECTION,
     HALF_TURN,
+    BLUR,
     EDIT_KINDS
 };
-const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn"};
+const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn", "blur"};
 static_assert(std::size(EDIT_NAMES) == EDIT_KINDS, "a name for each kind of edit");
 
 // The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
@@ -139,6 +143,15 @@ void Edit(IPictureCore& core, int kind, int step)
 {
     if (kind == MIRROR || kind == HALF_TURN) {
         core.ApplyEffect(kind == MIRROR ? Flip() : HalfTurn(), {});
+        return;
+    }
+    if (kind == BLUR) {
+        static const auto blur = [] {
+            Proc::SettingsEffectBlur settings(Proc::SettingsEffectBlur::ALGORITHM_BOX);
+            settings.SetDevX(1);
+            return IEffectSettings::CreateEffectSettings(settings);
+        }();
+        core.ApplyEffect(blur, {});
         return;
     }
     const auto brightness = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(kind == LOCAL   ? 40
@@ -487,6 +500,7 @@ BENCHMARK(BM_EditPastTheBudget)
     ->Arg(BRIGHTNESS)
     ->Arg(LOCAL)
     ->Arg(HALF_TURN)
+    ->Arg(BLUR)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -521,7 +535,7 @@ int main(int argc, char** argv)
     print("Edit past the budget (mirror), its spill included", "EditPastTheBudget", 50, "/0");
     print("Edit past the budget (half turn), its spill included", "EditPastTheBudget", 50,
           "/" + std::to_string(HALF_TURN));
-    for (int kind : {BRIGHTNESS, LOCAL}) {
+    for (int kind : {BRIGHTNESS, LOCAL, BLUR}) {
         const double mine = ms("BM_EditPastTheBudget/" + std::to_string(kind));
         if (mine > 0)
             std::printf("Edit past the budget (%s), its spill included: %.1f ms (aim: at most 50 ms)\n",

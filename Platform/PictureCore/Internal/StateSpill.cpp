@@ -34,9 +34,15 @@ constexpr std::uint8_t ROW_SPARSE = 3;
 constexpr std::size_t SPARSE_BLOCK = 16;
 // A row that is the base's through the file's tone tables.
 constexpr std::uint8_t ROW_TONED = 4;
-// Every SAMPLE_STEP-th row shows which form is the smaller, every TONE_SAMPLE_STEP-th the tone.
+// A row that is the base's row as far from the bottom as it is from the top (a vertical flip),
+// or that row mirrored (a half turn). A file with them keeps its base's plane aside on reading.
+constexpr std::uint8_t ROW_FLIPPED = 5;
+constexpr std::uint8_t ROW_TURNED = 6;
+// Header flags.
+constexpr std::uint32_t FLAG_FLIPPED_ROWS = 1;
+// Every SAMPLE_STEP-th row shows which form is the smaller; about TONE_SAMPLED_ROWS rows the tone.
 constexpr int SAMPLE_STEP = 32;
-constexpr int TONE_SAMPLE_STEP = 64;
+constexpr int TONE_SAMPLED_ROWS = 64;
 // What writing a row out costs beyond its residuals, in parts of its bytes; a row through tone
 // tables costs a lookup a byte besides, both ways, about what compressing a residual of 1 takes.
 constexpr std::size_t ROW_COST_PART = 32;
@@ -53,7 +59,7 @@ struct Header
     std::uint64_t base;
     // The bytes of a pixel that have a tone table (0: none); the tables follow the header.
     std::uint32_t tone;
-    std::uint32_t reserved;
+    std::uint32_t flags;
 };
 
 [[noreturn]] void Fail(const QString& path, const std::string& why)
@@ -298,6 +304,23 @@ bool Mirrored(const std::uint8_t* row, const std::uint8_t* base, std::size_t byt
     return std::memcmp(row, Mirror(base, bytes, pixel, scratch), bytes) == 0;
 }
 
+// Which of the base's rows row y is, as it is or moved: ROW_SAME, ROW_MIRRORED, ROW_FLIPPED or
+// ROW_TURNED; ROW_CHANGED when none. `scratch` holds a row.
+std::uint8_t Moved(const std::uint8_t* row, const Rows& bases, int y, std::size_t pixel, std::uint8_t* scratch)
+{
+    const std::uint8_t* same = bases.Row(y);
+    const std::uint8_t* opposite = bases.Row(bases.count - 1 - y);
+    if (std::memcmp(row, same, bases.bytes) == 0)
+        return ROW_SAME;
+    if (Mirrored(row, same, bases.bytes, pixel, scratch))
+        return ROW_MIRRORED;
+    if (std::memcmp(row, opposite, bases.bytes) == 0)
+        return ROW_FLIPPED;
+    if (Mirrored(row, opposite, bases.bytes, pixel, scratch))
+        return ROW_TURNED;
+    return ROW_CHANGED;
+}
+
 // The tables that take most of the sampled levels of `base` to those of `frame`; none for a frame
 // of planes, of pixels of another size than 1, 3 or 4 bytes, or when they would leave every level
 // as it is (a local edit, a mirror).
@@ -313,7 +336,7 @@ Tone FitTone(const Proc::IDataVideo& frame, const Proc::IDataVideo& base, const 
     // How often each level of the base became each level of the frame, per byte of a pixel; the
     // counts stop at their top.
     std::vector<std::uint16_t> counts(pixel * Tone::LEVELS * Tone::LEVELS);
-    for (int y = 0; y < rows.count; y += TONE_SAMPLE_STEP) {
+    for (int y = 0; y < rows.count; y += std::max(1, rows.count / TONE_SAMPLED_ROWS)) {
         const std::uint8_t* row = rows.Row(y);
         const std::uint8_t* from = bases.Row(y);
         for (std::size_t i = 0; i < rows.bytes; i += pixel) {
@@ -325,11 +348,32 @@ Tone FitTone(const Proc::IDataVideo& frame, const Proc::IDataVideo& base, const 
     }
     bool identity = true;
     for (std::size_t c = 0; c < pixel; ++c) {
+        // The levels sampled take their most frequent outcome; one between them its share of the
+        // way from the one below to the one above, one beyond them the shift of the nearest.
+        std::vector<int> sampled;
+        int outcome[Tone::LEVELS];
         for (std::size_t level = 0; level < Tone::LEVELS; ++level) {
             const std::uint16_t* seen = &counts[(c * Tone::LEVELS + level) * Tone::LEVELS];
-            // A level never sampled stays as it is.
             const std::size_t most = std::size_t(std::max_element(seen, seen + Tone::LEVELS) - seen);
-            tone.table[c][level] = std::uint8_t(seen[most] != 0 ? most : level);
+            outcome[level] = int(most);
+            if (seen[most] != 0)
+                sampled.push_back(int(level));
+        }
+        for (int level = 0; level < int(Tone::LEVELS); ++level) {
+            const auto above = std::lower_bound(sampled.begin(), sampled.end(), level);
+            int value = level;
+            if (above != sampled.end() && *above == level) {
+                value = outcome[level];
+            } else if (above == sampled.begin()) {
+                value = above == sampled.end() ? level : level + outcome[*above] - *above;
+            } else if (above == sampled.end()) {
+                value = level + outcome[sampled.back()] - sampled.back();
+            } else {
+                const int low = *(above - 1), high = *above;
+                value =
+                    outcome[low] + ((outcome[high] - outcome[low]) * (level - low) + (high - low) / 2) / (high - low);
+            }
+            tone.table[c][level] = std::uint8_t(std::clamp(value, 0, int(Tone::LEVELS) - 1));
             identity = identity && tone.table[c][level] == level;
         }
     }
@@ -392,9 +436,7 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
             } else {
                 const Rows bases(*base, d, p);
-                if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0 ||
-                    Mirrored(rows.Row(y), bases.Row(y), rows.bytes, std::size_t(d.GetBytesPerPixel(p)),
-                             scratch.data())) {
+                if (Moved(rows.Row(y), bases, y, std::size_t(d.GetBytesPerPixel(p)), scratch.data()) != ROW_CHANGED) {
                     spread -= rows.bytes / ROW_COST_PART;
                     continue;
                 }
@@ -539,15 +581,15 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
         Predicted predicted(bases, p == 0 ? tone : none);
         for (int y = 0; written && y < rows.count; ++y) {
-            if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0) {
-                written = feed(&ROW_SAME, 1, ZSTD_e_continue);
+            const std::uint8_t moved = Moved(rows.Row(y), bases, y, pixel, scratch.data());
+            if (moved != ROW_CHANGED) {
+                result.work += moved == ROW_SAME ? 0 : rows.bytes;
+                if (moved == ROW_FLIPPED || moved == ROW_TURNED)
+                    header.flags |= FLAG_FLIPPED_ROWS;
+                written = feed(&moved, 1, ZSTD_e_continue);
                 continue;
             }
             result.work += rows.bytes;
-            if (Mirrored(rows.Row(y), bases.Row(y), rows.bytes, pixel, scratch.data())) {
-                written = feed(&ROW_MIRRORED, 1, ZSTD_e_continue);
-                continue;
-            }
             const std::uint8_t* row = predicted.Row(y);
             if (p == 0 && tone.pixel != 0 && std::memcmp(rows.Row(y), row, rows.bytes) == 0) {
                 written = feed(&ROW_TONED, 1, ZSTD_e_continue);
@@ -562,6 +604,11 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         }
     }
     written = written && feed(nullptr, 0, ZSTD_e_end);
+    // The rows that moved are known once written: the reader learns from the header.
+    if (written && header.flags != 0) {
+        written = file.seek(0) &&
+                  file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
+    }
     if (written && file.flush()) {
         file.close();
         return result;
@@ -586,6 +633,8 @@ Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
     const Header& header = impl_->header;
     const PixFmtDescription* d = Describe(header.format);
     Tone& tone = impl_->tone;
+    if ((header.flags & ~FLAG_FLIPPED_ROWS) != 0 || (header.flags != 0 && header.base == 0))
+        Fail(path, "damaged");
     if (header.tone != 0) {
         tone.pixel = header.tone;
         if (header.base == 0 || d->GetPlaneCount() != 1 || tone.pixel != std::size_t(d->GetBytesPerPixel(0)) ||
@@ -659,11 +708,19 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
             continue;
         }
         // The frame holds the base's rows until each is rebuilt; the base's row above a rebuilt
-        // one is kept aside, and a row the base holds unchanged costs nothing.
+        // one is kept aside, and a row the base holds unchanged costs nothing. Rows taken from
+        // the other half need the whole plane aside.
         residuals.resize(rows.bytes);
         baseRow.resize(rows.bytes);
         baseUp.resize(rows.bytes);
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
+        const bool flipped = (header.flags & FLAG_FLIPPED_ROWS) != 0;
+        std::vector<std::uint8_t> aside(flipped ? rows.bytes * std::size_t(rows.count) : 0);
+        const auto asideRow = [&aside, &rows](int y) {
+            return y < 0 ? nullptr : aside.data() + rows.bytes * std::size_t(y);
+        };
+        for (int y = 0; flipped && y < rows.count; ++y)
+            std::memcpy(asideRow(y), row(y), rows.bytes);
         bool upSame = true;
         for (int y = 0; y < rows.count; ++y) {
             std::uint8_t kind = 0;
@@ -674,8 +731,10 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 continue;
             }
             const bool toned = p == 0 && tone.pixel != 0;
+            const bool pixels = pixel != 0 && rows.bytes % pixel == 0;
             if (kind != ROW_CHANGED && kind != ROW_SPARSE && (kind != ROW_TONED || !toned) &&
-                (kind != ROW_MIRRORED || pixel == 0 || rows.bytes % pixel != 0))
+                (kind != ROW_MIRRORED || !pixels) && (kind != ROW_FLIPPED || !flipped) &&
+                (kind != ROW_TURNED || !flipped || !pixels))
                 Fail(path, "damaged");
             if (kind == ROW_CHANGED && !fill(residuals.data(), rows.bytes))
                 Fail(path, "cut short");
@@ -696,23 +755,29 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 kind = ROW_CHANGED;
             }
             const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
-            const std::uint8_t* below = upSame ? up : baseUp.data();
-            std::memcpy(baseRow.data(), row(y), rows.bytes);
+            const std::uint8_t* below = flipped ? asideRow(y - 1) : upSame ? up : baseUp.data();
+            const std::uint8_t* base = flipped ? asideRow(y) : baseRow.data();
+            if (!flipped)
+                std::memcpy(baseRow.data(), row(y), rows.bytes);
             if (kind == ROW_MIRRORED) {
-                Mirror(baseRow.data(), rows.bytes, pixel, row(y));
+                Mirror(base, rows.bytes, pixel, row(y));
+            } else if (kind == ROW_FLIPPED) {
+                std::memcpy(row(y), asideRow(rows.count - 1 - y), rows.bytes);
+            } else if (kind == ROW_TURNED) {
+                Mirror(asideRow(rows.count - 1 - y), rows.bytes, pixel, row(y));
             } else if (kind == ROW_TONED) {
-                tone.Apply(baseRow.data(), rows.bytes, row(y));
+                tone.Apply(base, rows.bytes, row(y));
             } else if (toned) {
                 predicted.resize(rows.bytes);
                 predictedUp.resize(rows.bytes);
-                tone.Apply(baseRow.data(), rows.bytes, predicted.data());
+                tone.Apply(base, rows.bytes, predicted.data());
                 if (below)
                     tone.Apply(below, rows.bytes, predictedUp.data());
                 std::memcpy(row(y), residuals.data(), rows.bytes);
                 Restore(row(y), up, predicted.data(), below ? predictedUp.data() : nullptr, rows.bytes);
             } else {
                 std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, baseRow.data(), below, rows.bytes);
+                Restore(row(y), up, base, below, rows.bytes);
             }
             std::swap(baseRow, baseUp);
             upSame = false;
