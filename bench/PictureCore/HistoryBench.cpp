@@ -329,8 +329,10 @@ void BM_PeerEditPastTheBudget(benchmark::State& state)
 
 // Two undos from the newest state to one set aside long before, its file out of the page cache;
 // redone between measures. After seven edits the state they reach is a mirror of the photo
-// (its rows the photo's mirrored) or the photo 15 levels brighter (written on its own, against the
-// photo or against the state before).
+// (its rows the photo's mirrored), the photo 15 levels brighter (against the photo or the state
+// before, through tone tables or not), the photo turned end for end (its rows the photo's moved:
+// the read sets the photo's plane aside) or the photo blurred five times (against the state
+// before, or on its own).
 void BM_UndoSetAside(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -504,7 +506,13 @@ BENCHMARK(BM_EditPastTheBudget)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoSetAside)->Arg(MIRROR)->Arg(BRIGHTNESS)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UndoSetAside)
+    ->Arg(MIRROR)
+    ->Arg(BRIGHTNESS)
+    ->Arg(HALF_TURN)
+    ->Arg(BLUR)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_OpenEditsSave)
     ->Args({500, MIRROR})
@@ -541,8 +549,10 @@ int main(int argc, char** argv)
             std::printf("Edit past the budget (%s), its spill included: %.1f ms (aim: at most 50 ms)\n",
                         EDIT_NAMES[kind], mine);
     }
-    print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
-    print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
+    for (int kind : {MIRROR, BRIGHTNESS, HALF_TURN, BLUR}) {
+        print((std::string("Undo to a state set aside (") + EDIT_NAMES[kind] + "), out of the page cache").c_str(),
+              "UndoSetAside", 150, "/" + std::to_string(kind));
+    }
     for (int kind = 0; kind < EDIT_KINDS; ++kind) {
         const WholeRun& run = ours[kind];
         if (run.msPerEdit > 0 && peer.msPerEdit > 0)
