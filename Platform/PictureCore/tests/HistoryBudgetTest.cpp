@@ -528,26 +528,21 @@ protected:
         }
     }
 
-    static std::uint64_t BaseOf(const QString& path)
+    // A field of the file's header, of type T at `offset`.
+    template <typename T>
+    static T HeaderField(const QString& path, qint64 offset)
     {
-        // The header's last field names the state the rows were written against.
         QFile file(path);
-        quint64 base = 0;
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(24) ||
-            file.read(reinterpret_cast<char*>(&base), sizeof(base)) != qint64(sizeof(base)))
+        T value = 0;
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset) ||
+            file.read(reinterpret_cast<char*>(&value), sizeof(value)) != qint64(sizeof(value)))
             ADD_FAILURE() << "cannot read " << path.toStdString();
-        return base;
+        return value;
     }
+    // The state the rows were written against.
+    static std::uint64_t BaseOf(const QString& path) { return HeaderField<quint64>(path, 24); }
     // The bytes of a pixel the file has tone tables for: 0, none.
-    static std::uint32_t ToneOf(const QString& path)
-    {
-        QFile file(path);
-        quint32 tone = 0;
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(32) ||
-            file.read(reinterpret_cast<char*>(&tone), sizeof(tone)) != qint64(sizeof(tone)))
-            ADD_FAILURE() << "cannot read " << path.toStdString();
-        return tone;
-    }
+    static std::uint32_t ToneOf(const QString& path) { return HeaderField<quint32>(path, 32); }
     static std::uint64_t IdOf(const QString& path) { return QFileInfo(path).baseName().mid(6).toULongLong(); }
 
     // A crop of the cat's face: a photo's rows at a small test's cost.
