@@ -428,6 +428,8 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
     const Tone none;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
         const Rows rows(frame, d, p);
+        const Rows bases(base ? *base : frame, d, p);
+        Predicted predicted(bases, p == 0 ? tone : none);
         residuals.resize(rows.bytes);
         scratch.resize(rows.bytes);
         for (int y = 1; y < rows.count; y += SAMPLE_STEP) {
@@ -435,12 +437,10 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
             if (!base) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
             } else {
-                const Rows bases(*base, d, p);
                 if (Moved(rows.Row(y), bases, y, std::size_t(d.GetBytesPerPixel(p)), scratch.data()) != ROW_CHANGED) {
                     spread -= rows.bytes / ROW_COST_PART;
                     continue;
                 }
-                Predicted predicted(bases, p == 0 ? tone : none);
                 const std::uint8_t* row = predicted.Row(y);
                 if (p == 0 && tone.pixel != 0) {
                     spread += rows.bytes / TONED_COST_PART;
