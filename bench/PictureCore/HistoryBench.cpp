@@ -5,10 +5,12 @@
 //   the opened photo again, and the others its rows mirrored), a brightness step of 3 levels
 //   (every pixel changes a little; 40 steps up, then 40 down, so that no state but every 80th is
 //   the photo again), a stroke of a 100 px brush that brightens a crop around its 600 px path (a
-//   local edit) and a half turn (both mirrors at once: every other state has no row of the
-//   photo's, and costs its whole frame compressed). The peer of the mirror and the half turn is
-//   cv::flip into a new frame, the frame pushed out compressed with ZSTD_compress and written;
-//   the others are measured against the aim alone;
+//   local edit), a half turn (both mirrors at once: every other state is the photo's rows turned
+//   end for end) and a box blur of 1 px (each state the one before blurred: no state holds any
+//   of its rows, as is, moved or through a tone table, so that it costs its residuals
+//   compressed). The peer of the mirror and the half turn is cv::flip into a new frame, the frame
+//   pushed out compressed with ZSTD_compress and written; the others are measured against the
+//   aim alone;
 // - an undo to a state set aside whose file is out of the page cache, beside reading such a
 //   file and ZSTD_decompress into a frame;
 // - open + N edits + save with the budget the engine picks, beside cv::imread, N flips kept as
@@ -29,6 +31,7 @@
 #include <PictureCore/SettingsPainterEffectBrush.h>
 #include <PictureCore/SettingsPainterSel.h>
 
+#include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
 #include <Paramstore/SettingsEffectFlip.h>
 #include <ProcIface/IDataVideo.h>
@@ -53,6 +56,7 @@
 #include <cstdio>
 #include <deque>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -126,9 +130,12 @@ enum EditKind
     BRIGHTNESS,
     LOCAL,
     SELECTION,
-    HALF_TURN
+    HALF_TURN,
+    BLUR,
+    EDIT_KINDS
 };
-const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn"};
+const char* const EDIT_NAMES[] = {"mirror", "brightness", "local", "selection", "half turn", "blur"};
+static_assert(std::size(EDIT_NAMES) == EDIT_KINDS, "a name for each kind of edit");
 
 // The `step`-th edit of `kind`. A local one is a stroke of a 100 px brush that brightens a crop
 // around its path, 600 px long, each at another place.
@@ -136,6 +143,15 @@ void Edit(IPictureCore& core, int kind, int step)
 {
     if (kind == MIRROR || kind == HALF_TURN) {
         core.ApplyEffect(kind == MIRROR ? Flip() : HalfTurn(), {});
+        return;
+    }
+    if (kind == BLUR) {
+        static const auto blur = [] {
+            Proc::SettingsEffectBlur settings(Proc::SettingsEffectBlur::ALGORITHM_BOX);
+            settings.SetDevX(1);
+            return IEffectSettings::CreateEffectSettings(settings);
+        }();
+        core.ApplyEffect(blur, {});
         return;
     }
     const auto brightness = IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(kind == LOCAL   ? 40
@@ -166,14 +182,20 @@ void Edit(IPictureCore& core, int kind, int step)
     core.EndPaint(x + 600, y + 150, 0);
 }
 
-// Waits until the history is within `budget`, for at most ten seconds: one that never gets there
-// is shown by the figures rather than hanging the run.
-void Settle(const IPictureCore& core, std::uint64_t budget)
+// Waits until the history is within `budget`, for at most ten seconds; one that never gets there
+// fails the benchmark rather than hanging the run or timing a history past its budget.
+bool Settle(benchmark::State& state, const IPictureCore& core, std::uint64_t budget)
 {
     QElapsedTimer timer;
     timer.start();
-    while (core.GetMemorySize() > budget && timer.elapsed() < 10000)
+    while (core.GetMemorySize() > budget) {
+        if (timer.elapsed() >= 10000) {
+            state.SkipWithError("the history never came within its budget");
+            return false;
+        }
         QThread::msleep(1);
+    }
+    return true;
 }
 
 // Writes the file's pages back and drops them from the page cache: the next read goes to the disk.
@@ -272,11 +294,13 @@ void BM_EditPastTheBudget(benchmark::State& state)
     for (; step < 10; ++step)
         Edit(*core, kind, step);
     const std::uint64_t settled = kBudget;
-    Settle(*core, settled);
-    for (auto _ : state) {
-        Edit(*core, kind, step++);
-        // The edit is done once the state it pushed out of memory is in its file.
-        Settle(*core, settled);
+    if (Settle(state, *core, settled)) {
+        for (auto _ : state) {
+            Edit(*core, kind, step++);
+            // The edit is done once the state it pushed out of memory is in its file.
+            if (!Settle(state, *core, settled))
+                break;
+        }
     }
     const std::vector<std::string> spilled = SpillFiles(Env().Folder(session));
     std::uint64_t bytes = 0;
@@ -305,8 +329,10 @@ void BM_PeerEditPastTheBudget(benchmark::State& state)
 
 // Two undos from the newest state to one set aside long before, its file out of the page cache;
 // redone between measures. After seven edits the state they reach is a mirror of the photo
-// (its rows the photo's mirrored) or the photo 15 levels brighter (written on its own, against the
-// photo or against the state before).
+// (its rows the photo's mirrored), the photo 15 levels brighter (against the photo or the state
+// before, through tone tables or not), the photo turned end for end (its rows the photo's moved:
+// the read sets the photo's plane aside) or the photo blurred five times (against the state
+// before, or on its own).
 void BM_UndoSetAside(benchmark::State& state)
 {
     const int kind = int(state.range(0));
@@ -315,7 +341,8 @@ void BM_UndoSetAside(benchmark::State& state)
     for (int step = 0; step < 7; ++step)
         Edit(*core, kind, step);
     for (auto _ : state) {
-        Settle(*core, kSmallBudget);
+        if (!Settle(state, *core, kSmallBudget))
+            break;
         for (const std::string& path : SpillFiles(Env().Folder("undo-aside")))
             DropFromCache(path);
         QElapsedTimer timer;
@@ -361,7 +388,7 @@ struct WholeRun
     double msPerEdit = 0;
     std::uint64_t residentPeak = 0, historyPeak = 0, diskBytes = 0;
 };
-WholeRun ours[4], peer;
+WholeRun ours[EDIT_KINDS], peer;
 
 // Open, `edits` edits back to back and a save, with the budget the engine picks.
 void BM_OpenEditsSave(benchmark::State& state)
@@ -375,6 +402,8 @@ void BM_OpenEditsSave(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         auto core = Env().Open(session, 0);
+        // Looked at after each edit, as the peak is seen nowhere else: a lock and a walk over
+        // the states, microseconds beside an edit's tens of milliseconds.
         std::uint64_t historyPeak = 0;
         for (int i = 0; i < edits; ++i) {
             Edit(*core, kind, i);
@@ -385,7 +414,7 @@ void BM_OpenEditsSave(benchmark::State& state)
         settings.SetFileExt("jpg");
         if (core->GetIO().Save(settings) != IPictureCoreIO::SAVE_RESULT_SUCCESS)
             state.SkipWithError("the save failed");
-        Settle(*core, kBudget);
+        Settle(state, *core, kBudget);
         run = {double(timer.nsecsElapsed()) / 1e6 / edits, PeakResident(), historyPeak,
                FolderBytes(Env().Folder(session))};
         core = nullptr;
@@ -473,10 +502,17 @@ BENCHMARK(BM_EditPastTheBudget)
     ->Arg(BRIGHTNESS)
     ->Arg(LOCAL)
     ->Arg(HALF_TURN)
+    ->Arg(BLUR)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(BM_PeerEditPastTheBudget)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_UndoSetAside)->Arg(MIRROR)->Arg(BRIGHTNESS)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_UndoSetAside)
+    ->Arg(MIRROR)
+    ->Arg(BRIGHTNESS)
+    ->Arg(HALF_TURN)
+    ->Arg(BLUR)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(BM_PeerUndoSetAside)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_OpenEditsSave)
     ->Args({500, MIRROR})
@@ -507,15 +543,17 @@ int main(int argc, char** argv)
     print("Edit past the budget (mirror), its spill included", "EditPastTheBudget", 50, "/0");
     print("Edit past the budget (half turn), its spill included", "EditPastTheBudget", 50,
           "/" + std::to_string(HALF_TURN));
-    for (int kind : {BRIGHTNESS, LOCAL}) {
+    for (int kind : {BRIGHTNESS, LOCAL, BLUR}) {
         const double mine = ms("BM_EditPastTheBudget/" + std::to_string(kind));
         if (mine > 0)
             std::printf("Edit past the budget (%s), its spill included: %.1f ms (aim: at most 50 ms)\n",
                         EDIT_NAMES[kind], mine);
     }
-    print("Undo to a state set aside (mirror), out of the page cache", "UndoSetAside", 150, "/0");
-    print("Undo to a state set aside (brightness), out of the page cache", "UndoSetAside", 150, "/1");
-    for (int kind : {MIRROR, BRIGHTNESS, LOCAL, SELECTION}) {
+    for (int kind : {MIRROR, BRIGHTNESS, HALF_TURN, BLUR}) {
+        print((std::string("Undo to a state set aside (") + EDIT_NAMES[kind] + "), out of the page cache").c_str(),
+              "UndoSetAside", 150, "/" + std::to_string(kind));
+    }
+    for (int kind = 0; kind < EDIT_KINDS; ++kind) {
         const WholeRun& run = ours[kind];
         if (run.msPerEdit > 0 && peer.msPerEdit > 0)
             std::printf("Open + edits + save (%s): %.1f ms an edit (%.2f of the peer's %.1f with mirrors), resident "

@@ -256,23 +256,21 @@ std::uint64_t History::MemoryBytesLocked() const
     // no selection its mask: each counts once.
     std::uint64_t bytes = 0;
     std::set<const Proc::IDataVideo*> frames;
-    for (const SessionState& state : states_) {
-        for (const Proc::IDataVideo* frame : {state.frame.get(), state.mask.get()}) {
-            if (frame && frames.insert(frame).second)
-                bytes += EffectRunner::FrameBytes(*frame);
+    const auto count = [&bytes, &frames](const Proc::IDataVideo* frame) {
+        if (frame && frames.insert(frame).second)
+            bytes += EffectRunner::FrameBytes(*frame);
+    };
+    const auto countStates = [&count](const std::vector<SessionState>& states) {
+        for (const SessionState& state : states) {
+            count(state.frame.get());
+            count(state.mask.get());
         }
-    }
-    if (reference_.frame && frames.insert(reference_.frame.get()).second)
-        bytes += EffectRunner::FrameBytes(*reference_.frame);
+    };
+    countStates(states_);
+    count(reference_.frame.get());
     // What open transactions hold for the states they would bring back.
-    for (const Transaction& transaction : transactions_) {
-        for (const SessionState& state : transaction.states) {
-            for (const Proc::IDataVideo* frame : {state.frame.get(), state.mask.get()}) {
-                if (frame && frames.insert(frame).second)
-                    bytes += EffectRunner::FrameBytes(*frame);
-            }
-        }
-    }
+    for (const Transaction& transaction : transactions_)
+        countStates(transaction.states);
     return bytes;
 }
 
@@ -375,26 +373,23 @@ void History::SpillPastBudget()
             }
             if (victim.mask)
                 masksOnDisk_.insert(victim.maskId);
-            for (std::size_t i = 0; i < states_.size(); ++i) {
-                SessionState& state = states_[i];
-                if (victim.frame && state.id == victim.id && state.frame == victim.frame)
-                    state.frame.reset();
-                // A mask shared with a state that keeps its own stays with it.
-                if (victim.mask && state.mask == victim.mask && !StaysLocked(i))
-                    state.mask.reset();
-            }
-            // An open transaction lets go of them too: they wait in their files while the state
-            // is in the list, and come back into it before the state leaves the list or the
-            // transaction is rolled back to it.
-            for (Transaction& transaction : transactions_) {
-                for (std::size_t i = 1; i < transaction.states.size(); ++i) {
-                    SessionState& state = transaction.states[i];
+            // The states let go of the victim's pixels and mask, but for a mask shared with a state
+            // that keeps its own (`keepsMask` of its index).
+            const auto release = [&victim](std::vector<SessionState>& states, const auto& keepsMask) {
+                for (std::size_t i = 0; i < states.size(); ++i) {
+                    SessionState& state = states[i];
                     if (victim.frame && state.id == victim.id && state.frame == victim.frame)
                         state.frame.reset();
-                    if (victim.mask && state.mask == victim.mask)
+                    if (victim.mask && state.mask == victim.mask && !keepsMask(i))
                         state.mask.reset();
                 }
-            }
+            };
+            release(states_, [this](std::size_t i) { return StaysLocked(i); });
+            // An open transaction lets go of them too, but for the opened image's: they wait in
+            // their files while the state is in the list, and come back into it before the state
+            // leaves the list or the transaction is rolled back to it.
+            for (Transaction& transaction : transactions_)
+                release(transaction.states, [](std::size_t i) { return i == 0; });
         }
         // The victim's copy still holds the pixels: they leave memory here.
         victim = SessionState();

@@ -974,12 +974,21 @@ boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& fol
     if (own.kind == StateSource::SESSION || spillOf(id).isEmpty())
         return ReadStateFile(folder, StateFileName(id), frames, format);
 
-    // The files from the state's own down to the first whose base is at hand.
-    std::vector<QString> links{spillOf(id)};
+    // The files from the state's own down to the first whose base is at hand, each opened once.
+    struct Link
+    {
+        QString path;
+        StateSpill::Reader reader;
+    };
+    std::vector<Link> links;
+    const auto open = [&links](const QString& path) {
+        links.push_back({path, StateSpill::Reader(path)});
+    };
+    open(spillOf(id));
     std::uint64_t at = id;
     boost::intrusive_ptr<Proc::IDataVideo> frame;
     while (!frame) {
-        const StateSpill::Info info = StateSpill::Peek(links.back());
+        const StateSpill::Info info = links.back().reader.GetInfo();
         if (info.base == 0) {
             // Every row is written by the first file.
             frame = frames.CreateFrameToOverwrite(info.format, info.size);
@@ -992,16 +1001,17 @@ boost::intrusive_ptr<Proc::IDataVideo> SessionStore::ReadState(const ioPath& fol
         else if (base.kind == StateSource::SESSION || (base.kind == StateSource::SET_ASIDE && baseSpill.isEmpty()))
             frame = ReadStateFile(folder, StateFileName(info.base), frames, info.format);
         else if (base.kind == StateSource::SET_ASIDE && links.size() < MAX_LINKS)
-            links.push_back(baseSpill);
+            open(baseSpill);
         else
-            ThrowSession("History state file " + links.back().toStdString() +
+            ThrowSession("History state file " + links.back().path.toStdString() +
                          ": the state it was written against is gone");
         at = info.base;
     }
     for (auto link = links.rbegin(); link != links.rend(); ++link)
-        StateSpill::ReadOnto(*link, *frame);
+        link->reader.ReadOnto(*frame);
     if (format != PIX_FMT_NONE && frame->GetPixFmt() != format)
-        ThrowSession("History state file " + links.front().toStdString() + ": another pixel format than its state's");
+        ThrowSession("History state file " + links.front().path.toStdString() +
+                     ": another pixel format than its state's");
     return frame;
 }
 

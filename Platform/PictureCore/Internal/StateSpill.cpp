@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,7 @@ namespace Zantro::PictureCore::Internal::StateSpill {
 
 namespace {
 
-constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '4'};
+constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '5'};
 // Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
 // The rows a file against a base holds: one the base holds unchanged, one that differs, or one
@@ -26,10 +27,26 @@ constexpr int LEVEL = 1;
 constexpr std::uint8_t ROW_SAME = 0;
 constexpr std::uint8_t ROW_CHANGED = 1;
 constexpr std::uint8_t ROW_MIRRORED = 2;
-// Every SAMPLE_STEP-th row shows which form is the smaller.
-constexpr int SAMPLE_STEP = 16;
-// What writing a row out costs beyond its residuals, in parts of its bytes.
+// A changed row whose residuals are mostly 0 (a tone step against the state before, the edge of a
+// local edit): a map of its blocks of SPARSE_BLOCK bytes that are not all 0, then those blocks.
+// The compressor then sees a tenth of the bytes or less, which is most of what writing costs.
+constexpr std::uint8_t ROW_SPARSE = 3;
+constexpr std::size_t SPARSE_BLOCK = 16;
+// A row that is the base's through the file's tone tables.
+constexpr std::uint8_t ROW_TONED = 4;
+// A row that is the base's row as far from the bottom as it is from the top (a vertical flip),
+// or that row mirrored (a half turn). A file with them keeps its base's plane aside on reading.
+constexpr std::uint8_t ROW_FLIPPED = 5;
+constexpr std::uint8_t ROW_TURNED = 6;
+// Header flags.
+constexpr std::uint32_t FLAG_FLIPPED_ROWS = 1;
+// Every SAMPLE_STEP-th row shows which form is the smaller; about TONE_SAMPLED_ROWS rows the tone.
+constexpr int SAMPLE_STEP = 32;
+constexpr int TONE_SAMPLED_ROWS = 64;
+// What writing a row out costs beyond its residuals, in parts of its bytes; a row through tone
+// tables costs a lookup a byte besides, both ways, about what compressing a residual of 1 takes.
 constexpr std::size_t ROW_COST_PART = 32;
+constexpr std::size_t TONED_COST_PART = 4;
 
 struct Header
 {
@@ -40,6 +57,9 @@ struct Header
     std::uint32_t planes;
     // The id of the state the rows are written against; 0: none.
     std::uint64_t base;
+    // The bytes of a pixel that have a tone table (0: none); the tables follow the header.
+    std::uint32_t tone;
+    std::uint32_t flags;
 };
 
 [[noreturn]] void Fail(const QString& path, const std::string& why)
@@ -134,47 +154,138 @@ void Restore(std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base
             row, bytes, [](auto a, auto b, auto c, auto d) { return a + b + c - d; }, row, base, up, baseUp);
 }
 
-// How far residuals are from 0: about what they take once compressed.
+std::size_t SparseMapBytes(std::size_t bytes)
+{
+    return ((bytes + SPARSE_BLOCK - 1) / SPARSE_BLOCK + 7) / 8;
+}
+
+bool AllZero(const std::uint8_t* from, std::size_t bytes)
+{
+    if (bytes == SPARSE_BLOCK) {
+        std::uint64_t halves[2];
+        std::memcpy(halves, from, sizeof(halves));
+        return (halves[0] | halves[1]) == 0;
+    }
+    return std::all_of(from, from + bytes, [](std::uint8_t b) { return b == 0; });
+}
+
+// `residuals` in the sparse form, into `out` (room for the row's bytes and its map): its bytes,
+// or 0 when they would take more than half of the row's.
+std::size_t Sparse(const std::uint8_t* residuals, std::size_t bytes, std::uint8_t* out)
+{
+    const std::size_t map = SparseMapBytes(bytes);
+    std::memset(out, 0, map);
+    std::size_t at = map;
+    for (std::size_t block = 0, i = 0; i < bytes; ++block, i += SPARSE_BLOCK) {
+        const std::size_t size = std::min(SPARSE_BLOCK, bytes - i);
+        if (AllZero(residuals + i, size))
+            continue;
+        if (at + size > bytes / 2)
+            return 0;
+        out[block / 8] = std::uint8_t(out[block / 8] | 1u << (block % 8));
+        std::memcpy(out + at, residuals + i, size);
+        at += size;
+    }
+    return at;
+}
+
+// How far residuals are from 0: about what they take once compressed. Sixteen at a time, each
+// lane's sum widened before it can wrap.
 std::uint64_t Spread(const std::uint8_t* residuals, std::size_t bytes)
 {
+    typedef std::int8_t Signed16 __attribute__((vector_size(16)));
+    typedef std::uint16_t Wide16 __attribute__((vector_size(32)));
+    // 255 vectors of at most 128 each stay below 65536 in a lane.
+    constexpr std::size_t BLOCK = 255 * sizeof(Signed16);
     std::uint64_t sum = 0;
-    for (std::size_t i = 0; i < bytes; ++i)
+    std::size_t i = 0;
+    while (i + sizeof(Signed16) <= bytes) {
+        Wide16 lanes{};
+        const std::size_t end = std::min(bytes - bytes % sizeof(Signed16), i + BLOCK);
+        for (; i < end; i += sizeof(Signed16)) {
+            Signed16 v;
+            std::memcpy(&v, residuals + i, sizeof(v));
+            const Signed16 negative = v >> 7;
+            lanes += __builtin_convertvector(Bytes16((v ^ negative) - negative), Wide16);
+        }
+        for (std::size_t lane = 0; lane < sizeof(Signed16); ++lane)
+            sum += lanes[lane];
+    }
+    for (; i < bytes; ++i)
         sum += std::uint64_t(std::abs(int(std::int8_t(residuals[i]))));
     return sum;
 }
 
+// `row`'s pixels of `pixel` bytes in the opposite order, into `out`; PIXEL, when not 0, is
+// `pixel` known to the compiler, which then copies each pixel in a move or two.
 template <std::size_t PIXEL>
-void MirrorPixels(const std::uint8_t* row, std::size_t bytes, std::uint8_t* out)
+void MirrorPixels(const std::uint8_t* row, std::size_t bytes, std::size_t pixel, std::uint8_t* out)
 {
-    for (std::size_t i = 0; i < bytes; i += PIXEL)
-        std::memcpy(out + bytes - PIXEL - i, row + i, PIXEL);
+    const std::size_t size = PIXEL != 0 ? PIXEL : pixel;
+    for (std::size_t i = 0; i < bytes; i += size)
+        std::memcpy(out + bytes - size - i, row + i, size);
 }
+
+// MirrorPixels for each pixel size up to 8 bytes, the common ones with their size built in.
+using MirrorFunction = void (*)(const std::uint8_t*, std::size_t, std::size_t, std::uint8_t*);
+constexpr MirrorFunction MIRRORS[] = {MirrorPixels<0>, MirrorPixels<1>, MirrorPixels<2>,
+                                      MirrorPixels<3>, MirrorPixels<4>, MirrorPixels<0>,
+                                      MirrorPixels<0>, MirrorPixels<0>, MirrorPixels<8>};
 
 // `row`'s pixels of `pixel` bytes in the opposite order, into `out`, which is returned.
 const std::uint8_t* Mirror(const std::uint8_t* row, std::size_t bytes, std::size_t pixel, std::uint8_t* out)
 {
-    switch (pixel) {
-    case 1:
-        std::reverse_copy(row, row + bytes, out);
-        break;
-    case 2:
-        MirrorPixels<2>(row, bytes, out);
-        break;
-    case 3:
-        MirrorPixels<3>(row, bytes, out);
-        break;
-    case 4:
-        MirrorPixels<4>(row, bytes, out);
-        break;
-    case 8:
-        MirrorPixels<8>(row, bytes, out);
-        break;
-    default:
-        for (std::size_t i = 0; i < bytes; i += pixel)
-            std::memcpy(out + bytes - pixel - i, row + i, pixel);
-    }
+    (pixel < std::size(MIRRORS) ? MIRRORS[pixel] : MirrorPixels<0>)(row, bytes, pixel, out);
     return out;
 }
+
+// What a tone edit (brightness, contrast, curves, levels, a channel's balance) does to every pixel
+// alike, and what a run of them does to the opened image: a table per byte of a pixel from the
+// base's levels to the state's. A row the tables predict exactly is one byte; the others are
+// written against the base's through the tables.
+struct Tone
+{
+    static constexpr std::size_t MOST_PIXEL = 4;
+    static constexpr std::size_t LEVELS = 256;
+
+    // The bytes of a pixel the tables cover; 0: none, the base as it is.
+    std::size_t pixel = 0;
+    std::uint8_t table[MOST_PIXEL][LEVELS] = {};
+
+    // Whether every byte of a pixel has the same table (a brightness or contrast change).
+    bool uniform = false;
+
+    // `row` through the tables into `out`, another row.
+    void Apply(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out) const
+    {
+        if (uniform)
+            ApplyPixels<1>(row, bytes, out);
+        else if (pixel == 3)
+            ApplyPixels<3>(row, bytes, out);
+        else
+            ApplyPixels<4>(row, bytes, out);
+    }
+
+private:
+    // Eight bytes at a time, each through its table: a table lookup has no vector form here.
+    template <std::size_t PIXEL>
+    void ApplyPixels(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out) const
+    {
+        constexpr std::size_t STEP = PIXEL == 3 ? 24 : 8;
+        std::size_t i = 0;
+        for (; i + STEP <= bytes; i += STEP) {
+            for (std::size_t j = 0; j < STEP; j += 8) {
+                std::uint64_t in = 0, result = 0;
+                std::memcpy(&in, row + i + j, sizeof(in));
+                for (std::size_t k = 0; k < 8; ++k)
+                    result |= std::uint64_t(table[(j + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
+                std::memcpy(out + i + j, &result, sizeof(result));
+            }
+        }
+        for (; i < bytes; ++i)
+            out[i] = table[i % PIXEL][row[i]];
+    }
+};
 
 bool SameShape(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
 {
@@ -193,16 +304,132 @@ bool Mirrored(const std::uint8_t* row, const std::uint8_t* base, std::size_t byt
     return std::memcmp(row, Mirror(base, bytes, pixel, scratch), bytes) == 0;
 }
 
-// How far the rows of `frame` are from 0 written on their own (`base` null) or against `base`,
-// on samples: about what they take once compressed. A row that is written out costs a part of
-// its bytes besides, for the time it takes to write and to rebuild even when it compresses to
-// nothing: a base that holds more rows unchanged wins.
-std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const PixFmtDescription& d)
+// Which of the base's rows row y is, as it is or moved: ROW_SAME, ROW_MIRRORED, ROW_FLIPPED or
+// ROW_TURNED; ROW_CHANGED when none. `scratch` holds a row.
+std::uint8_t Moved(const std::uint8_t* row, const Rows& bases, int y, std::size_t pixel, std::uint8_t* scratch)
+{
+    const std::uint8_t* same = bases.Row(y);
+    const std::uint8_t* opposite = bases.Row(bases.count - 1 - y);
+    if (std::memcmp(row, same, bases.bytes) == 0)
+        return ROW_SAME;
+    if (Mirrored(row, same, bases.bytes, pixel, scratch))
+        return ROW_MIRRORED;
+    if (std::memcmp(row, opposite, bases.bytes) == 0)
+        return ROW_FLIPPED;
+    if (Mirrored(row, opposite, bases.bytes, pixel, scratch))
+        return ROW_TURNED;
+    return ROW_CHANGED;
+}
+
+// The tables that take most of the sampled levels of `base` to those of `frame`; none for a frame
+// of planes, of pixels of another size than 1, 3 or 4 bytes, or when they would leave every level
+// as it is (a local edit, a mirror).
+Tone FitTone(const Proc::IDataVideo& frame, const Proc::IDataVideo& base, const PixFmtDescription& d)
+{
+    Tone tone;
+    const std::size_t pixel = std::size_t(d.GetBytesPerPixel(0));
+    if (d.GetPlaneCount() != 1 || (pixel != 1 && pixel != 3 && pixel != 4))
+        return tone;
+    const Rows rows(frame, d, 0), bases(base, d, 0);
+    if (rows.bytes % pixel != 0)
+        return tone;
+    // How often each level of the base became each level of the frame, per byte of a pixel; the
+    // counts stop at their top.
+    std::vector<std::uint16_t> counts(pixel * Tone::LEVELS * Tone::LEVELS);
+    for (int y = 0; y < rows.count; y += std::max(1, rows.count / TONE_SAMPLED_ROWS)) {
+        const std::uint8_t* row = rows.Row(y);
+        const std::uint8_t* from = bases.Row(y);
+        for (std::size_t i = 0; i < rows.bytes; i += pixel) {
+            for (std::size_t c = 0; c < pixel; ++c) {
+                std::uint16_t& count = counts[(c * Tone::LEVELS + from[i + c]) * Tone::LEVELS + row[i + c]];
+                count = std::uint16_t(count + (count != UINT16_MAX ? 1 : 0));
+            }
+        }
+    }
+    bool identity = true;
+    for (std::size_t c = 0; c < pixel; ++c) {
+        // The levels sampled take their most frequent outcome; one between them its share of the
+        // way from the one below to the one above, one beyond them the shift of the nearest.
+        std::vector<int> sampled;
+        int outcome[Tone::LEVELS];
+        for (std::size_t level = 0; level < Tone::LEVELS; ++level) {
+            const std::uint16_t* seen = &counts[(c * Tone::LEVELS + level) * Tone::LEVELS];
+            const std::size_t most = std::size_t(std::max_element(seen, seen + Tone::LEVELS) - seen);
+            outcome[level] = int(most);
+            if (seen[most] != 0)
+                sampled.push_back(int(level));
+        }
+        for (int level = 0; level < int(Tone::LEVELS); ++level) {
+            const auto above = std::lower_bound(sampled.begin(), sampled.end(), level);
+            int value = level;
+            if (above != sampled.end() && *above == level) {
+                value = outcome[level];
+            } else if (above == sampled.begin()) {
+                value = above == sampled.end() ? level : level + outcome[*above] - *above;
+            } else if (above == sampled.end()) {
+                value = level + outcome[sampled.back()] - sampled.back();
+            } else {
+                const int low = *(above - 1), high = *above;
+                value =
+                    outcome[low] + ((outcome[high] - outcome[low]) * (level - low) + (high - low) / 2) / (high - low);
+            }
+            tone.table[c][level] = std::uint8_t(std::clamp(value, 0, int(Tone::LEVELS) - 1));
+            identity = identity && tone.table[c][level] == level;
+        }
+    }
+    tone.pixel = identity ? 0 : pixel;
+    tone.uniform = true;
+    for (std::size_t c = 1; c < pixel; ++c)
+        tone.uniform = tone.uniform && std::memcmp(tone.table[c], tone.table[0], Tone::LEVELS) == 0;
+    return tone;
+}
+
+// The rows of a base through its tone tables (none: as they are). Asked in ascending order, each
+// is made once.
+class Predicted
+{
+public:
+    Predicted(const Rows& bases, const Tone& tone) : bases_(bases), tone_(tone)
+    {
+        if (tone_.pixel != 0) {
+            for (std::vector<std::uint8_t>& row : rows_)
+                row.resize(bases.bytes);
+        }
+    }
+    const std::uint8_t* Row(int y)
+    {
+        if (tone_.pixel == 0 || y < 0)
+            return bases_.Row(y);
+        // Rows y and y - 1 never share a slot.
+        const std::size_t slot = std::size_t(y) & 1;
+        if (held_[slot] != y) {
+            tone_.Apply(bases_.Row(y), bases_.bytes, rows_[slot].data());
+            held_[slot] = y;
+        }
+        return rows_[slot].data();
+    }
+
+private:
+    const Rows& bases_;
+    const Tone& tone_;
+    std::vector<std::uint8_t> rows_[2];
+    int held_[2] = {-1, -1};
+};
+
+// How far the rows of `frame` are from 0 written on their own (`base` null) or against `base`
+// through `tone`, on samples: about what they take once compressed. A row that is written out
+// costs a part of its bytes besides, for the time it takes to write and to rebuild even when it
+// compresses to nothing: a base that holds more rows unchanged wins.
+std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const Tone& tone,
+                            const PixFmtDescription& d)
 {
     std::uint64_t spread = 0;
     std::vector<std::uint8_t> residuals, scratch;
+    const Tone none;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
         const Rows rows(frame, d, p);
+        const Rows bases(base ? *base : frame, d, p);
+        Predicted predicted(bases, p == 0 ? tone : none);
         residuals.resize(rows.bytes);
         scratch.resize(rows.bytes);
         for (int y = 1; y < rows.count; y += SAMPLE_STEP) {
@@ -210,14 +437,17 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
             if (!base) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
             } else {
-                const Rows bases(*base, d, p);
-                if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0 ||
-                    Mirrored(rows.Row(y), bases.Row(y), rows.bytes, std::size_t(d.GetBytesPerPixel(p)),
-                             scratch.data())) {
+                if (Moved(rows.Row(y), bases, y, std::size_t(d.GetBytesPerPixel(p)), scratch.data()) != ROW_CHANGED) {
                     spread -= rows.bytes / ROW_COST_PART;
                     continue;
                 }
-                Residuals(rows.Row(y), rows.Row(y - 1), bases.Row(y), bases.Row(y - 1), rows.bytes, residuals.data());
+                const std::uint8_t* row = predicted.Row(y);
+                if (p == 0 && tone.pixel != 0) {
+                    spread += rows.bytes / TONED_COST_PART;
+                    if (std::memcmp(rows.Row(y), row, rows.bytes) == 0)
+                        continue;
+                }
+                Residuals(rows.Row(y), rows.Row(y - 1), row, predicted.Row(y - 1), rows.bytes, residuals.data());
             }
             spread += Spread(residuals.data(), rows.bytes);
         }
@@ -261,17 +491,43 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     const PixFmtDescription* d = Describe(frame.GetPixFmt());
     if (d == nullptr)
         Fail(path, "the pixel format has no fast form");
+    // What the sampled rows cost written out, residuals aside: the least a file on its own takes.
+    std::uint64_t rowCosts = 0;
+    for (int p = 0; p < d->GetPlaneCount(); ++p) {
+        const Rows rows(frame, *d, p);
+        rowCosts += rows.bytes / ROW_COST_PART * std::uint64_t(std::max(0, (rows.count - 2) / SAMPLE_STEP + 1));
+    }
     // The first of the smallest wins: callers list the bases cheapest to read back first.
     const Base* against = nullptr;
-    std::uint64_t least = SampledSpread(frame, nullptr, *d);
+    Tone tone;
+    std::uint64_t least = UINT64_MAX;
+    const Tone none;
     for (const Base& base : bases) {
         if (base.id == 0 || !base.frame || !SameShape(frame, *base.frame))
             continue;
-        const std::uint64_t spread = SampledSpread(frame, base.frame.get(), *d);
-        if (against == nullptr ? spread <= least : spread < least) {
+        std::uint64_t spread = SampledSpread(frame, base.frame.get(), none, *d);
+        Tone fitted;
+        // Tables cost a lookup a byte both ways: they are tried only where the residuals outweigh
+        // the rows' cost, as a tone change leaves them.
+        if (spread > 2 * rowCosts) {
+            fitted = FitTone(frame, *base.frame, *d);
+            const std::uint64_t toned = fitted.pixel != 0 ? SampledSpread(frame, base.frame.get(), fitted, *d) : spread;
+            if (toned < spread)
+                spread = toned;
+            else
+                fitted = none;
+        }
+        if (spread < least) {
             least = spread;
             against = &base;
+            tone = fitted;
         }
+    }
+    // On its own it wins a tie; it takes at least the rows' cost, so it is sampled only when no
+    // base came below that.
+    if (least >= rowCosts && SampledSpread(frame, nullptr, none, *d) <= least) {
+        against = nullptr;
+        tone = none;
     }
     const Conf::FrameInfo& info = frame.GetFrameInfo();
     Header header{};
@@ -281,12 +537,15 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     header.height = info.height;
     header.planes = std::uint32_t(d->GetPlaneCount());
     header.base = against ? against->id : 0;
+    header.tone = std::uint32_t(tone.pixel);
 
     // No sync and no temporary name: the file matters only to this process, and a short one is
     // refused on reading, its pixels still in memory.
     QFile file(path);
     bool written = file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
                    file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
+    for (std::size_t c = 0; written && c < tone.pixel; ++c)
+        written = file.write(reinterpret_cast<const char*>(tone.table[c]), Tone::LEVELS) == qint64(Tone::LEVELS);
     const std::unique_ptr<ZSTD_CCtx, FreeCompressor> context(ZSTD_createCCtx());
     written =
         written && context && !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL));
@@ -304,11 +563,12 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         }
     };
     Written result{header.base, 0};
-    std::vector<std::uint8_t> residuals, scratch;
+    std::vector<std::uint8_t> residuals, scratch, sparse;
     for (int p = 0; written && p < d->GetPlaneCount(); ++p) {
         const Rows rows(frame, *d, p);
         residuals.resize(rows.bytes + 1);
         scratch.resize(rows.bytes);
+        sparse.resize(1 + SparseMapBytes(rows.bytes) + rows.bytes);
         if (!against) {
             result.work += std::uint64_t(rows.bytes) * std::uint64_t(rows.count);
             for (int y = 0; written && y < rows.count; ++y) {
@@ -319,22 +579,36 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         }
         const Rows bases(*against->frame, *d, p);
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
+        Predicted predicted(bases, p == 0 ? tone : none);
         for (int y = 0; written && y < rows.count; ++y) {
-            if (std::memcmp(rows.Row(y), bases.Row(y), rows.bytes) == 0) {
-                written = feed(&ROW_SAME, 1, ZSTD_e_continue);
+            const std::uint8_t moved = Moved(rows.Row(y), bases, y, pixel, scratch.data());
+            if (moved != ROW_CHANGED) {
+                result.work += moved == ROW_SAME ? 0 : rows.bytes;
+                if (moved == ROW_FLIPPED || moved == ROW_TURNED)
+                    header.flags |= FLAG_FLIPPED_ROWS;
+                written = feed(&moved, 1, ZSTD_e_continue);
                 continue;
             }
             result.work += rows.bytes;
-            if (Mirrored(rows.Row(y), bases.Row(y), rows.bytes, pixel, scratch.data())) {
-                written = feed(&ROW_MIRRORED, 1, ZSTD_e_continue);
+            const std::uint8_t* row = predicted.Row(y);
+            if (p == 0 && tone.pixel != 0 && std::memcmp(rows.Row(y), row, rows.bytes) == 0) {
+                written = feed(&ROW_TONED, 1, ZSTD_e_continue);
                 continue;
             }
             residuals[0] = ROW_CHANGED;
-            Residuals(rows.Row(y), rows.Row(y - 1), bases.Row(y), bases.Row(y - 1), rows.bytes, residuals.data() + 1);
-            written = feed(residuals.data(), rows.bytes + 1, ZSTD_e_continue);
+            Residuals(rows.Row(y), rows.Row(y - 1), row, predicted.Row(y - 1), rows.bytes, residuals.data() + 1);
+            sparse[0] = ROW_SPARSE;
+            const std::size_t packed = Sparse(residuals.data() + 1, rows.bytes, sparse.data() + 1);
+            written = packed != 0 ? feed(sparse.data(), packed + 1, ZSTD_e_continue)
+                                  : feed(residuals.data(), rows.bytes + 1, ZSTD_e_continue);
         }
     }
     written = written && feed(nullptr, 0, ZSTD_e_end);
+    // The rows that moved are known once written: the reader learns from the header.
+    if (written && header.flags != 0) {
+        written = file.seek(0) &&
+                  file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
+    }
     if (written && file.flush()) {
         file.close();
         return result;
@@ -345,17 +619,52 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     Fail(path, error.isEmpty() ? "the compression failed" : error.toStdString());
 }
 
-Info Peek(const QString& path)
+struct Reader::Impl
 {
-    QFile file(path);
-    const Header header = ReadHeader(file);
+    explicit Impl(const QString& path) : file(path), header(ReadHeader(file)) {}
+
+    QFile file;
+    const Header header;
+    Tone tone;
+};
+
+Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
+{
+    const Header& header = impl_->header;
+    const PixFmtDescription* d = Describe(header.format);
+    Tone& tone = impl_->tone;
+    if ((header.flags & ~FLAG_FLIPPED_ROWS) != 0 || (header.flags != 0 && header.base == 0))
+        Fail(path, "damaged");
+    if (header.tone != 0) {
+        tone.pixel = header.tone;
+        if (header.base == 0 || d->GetPlaneCount() != 1 || tone.pixel != std::size_t(d->GetBytesPerPixel(0)) ||
+            (tone.pixel != 1 && tone.pixel != 3 && tone.pixel != 4))
+            Fail(path, "damaged");
+        tone.uniform = true;
+        for (std::size_t c = 0; c < tone.pixel; ++c) {
+            if (impl_->file.read(reinterpret_cast<char*>(tone.table[c]), Tone::LEVELS) != qint64(Tone::LEVELS))
+                Fail(path, "cut short");
+            tone.uniform = tone.uniform && std::memcmp(tone.table[c], tone.table[0], Tone::LEVELS) == 0;
+        }
+    }
+}
+
+Reader::~Reader() = default;
+Reader::Reader(Reader&&) noexcept = default;
+Reader& Reader::operator=(Reader&&) noexcept = default;
+
+Info Reader::GetInfo() const
+{
+    const Header& header = impl_->header;
     return {PixFmt(header.format), Conf::FrameInfo(header.width, header.height), header.base};
 }
 
-void ReadOnto(const QString& path, Proc::IDataVideo& frame)
+void Reader::ReadOnto(Proc::IDataVideo& frame)
 {
-    QFile file(path);
-    const Header header = ReadHeader(file);
+    QFile& file = impl_->file;
+    const Header& header = impl_->header;
+    const Tone& tone = impl_->tone;
+    const QString path = file.fileName();
     const PixFmtDescription* d = Describe(header.format);
     if (header.format != frame.GetPixFmt() || header.width != frame.GetFrameInfo().width ||
         header.height != frame.GetFrameInfo().height)
@@ -383,7 +692,7 @@ void ReadOnto(const QString& path, Proc::IDataVideo& frame)
         }
         return true;
     };
-    std::vector<std::uint8_t> residuals, baseRow, baseUp;
+    std::vector<std::uint8_t> residuals, baseRow, baseUp, map, predicted, predictedUp;
     for (int p = 0; p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneWritable plane = frame.GetPlane(p);
         const Rows rows(frame, *d, p);
@@ -399,11 +708,19 @@ void ReadOnto(const QString& path, Proc::IDataVideo& frame)
             continue;
         }
         // The frame holds the base's rows until each is rebuilt; the base's row above a rebuilt
-        // one is kept aside, and a row the base holds unchanged costs nothing.
+        // one is kept aside, and a row the base holds unchanged costs nothing. Rows taken from
+        // the other half need the whole plane aside.
         residuals.resize(rows.bytes);
         baseRow.resize(rows.bytes);
         baseUp.resize(rows.bytes);
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
+        const bool flipped = (header.flags & FLAG_FLIPPED_ROWS) != 0;
+        std::vector<std::uint8_t> aside(flipped ? rows.bytes * std::size_t(rows.count) : 0);
+        const auto asideRow = [&aside, &rows](int y) {
+            return y < 0 ? nullptr : aside.data() + rows.bytes * std::size_t(y);
+        };
+        for (int y = 0; flipped && y < rows.count; ++y)
+            std::memcpy(asideRow(y), row(y), rows.bytes);
         bool upSame = true;
         for (int y = 0; y < rows.count; ++y) {
             std::uint8_t kind = 0;
@@ -413,18 +730,54 @@ void ReadOnto(const QString& path, Proc::IDataVideo& frame)
                 upSame = true;
                 continue;
             }
-            if (kind != ROW_CHANGED && (kind != ROW_MIRRORED || pixel == 0 || rows.bytes % pixel != 0))
+            const bool toned = p == 0 && tone.pixel != 0;
+            const bool pixels = pixel != 0 && rows.bytes % pixel == 0;
+            if (kind != ROW_CHANGED && kind != ROW_SPARSE && (kind != ROW_TONED || !toned) &&
+                (kind != ROW_MIRRORED || !pixels) && (kind != ROW_FLIPPED || !flipped) &&
+                (kind != ROW_TURNED || !flipped || !pixels))
                 Fail(path, "damaged");
             if (kind == ROW_CHANGED && !fill(residuals.data(), rows.bytes))
                 Fail(path, "cut short");
+            if (kind == ROW_SPARSE) {
+                map.resize(SparseMapBytes(rows.bytes));
+                if (!fill(map.data(), map.size()))
+                    Fail(path, "cut short");
+                std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
+                for (std::size_t block = 0; block < map.size() * 8; ++block) {
+                    if ((map[block / 8] >> (block % 8) & 1) == 0)
+                        continue;
+                    const std::size_t at = block * SPARSE_BLOCK;
+                    if (at >= rows.bytes)
+                        Fail(path, "damaged");
+                    if (!fill(residuals.data() + at, std::min(SPARSE_BLOCK, rows.bytes - at)))
+                        Fail(path, "cut short");
+                }
+                kind = ROW_CHANGED;
+            }
             const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
-            const std::uint8_t* below = upSame ? up : baseUp.data();
-            std::memcpy(baseRow.data(), row(y), rows.bytes);
+            const std::uint8_t* below = flipped ? asideRow(y - 1) : upSame ? up : baseUp.data();
+            const std::uint8_t* base = flipped ? asideRow(y) : baseRow.data();
+            if (!flipped)
+                std::memcpy(baseRow.data(), row(y), rows.bytes);
             if (kind == ROW_MIRRORED) {
-                Mirror(baseRow.data(), rows.bytes, pixel, row(y));
+                Mirror(base, rows.bytes, pixel, row(y));
+            } else if (kind == ROW_FLIPPED) {
+                std::memcpy(row(y), asideRow(rows.count - 1 - y), rows.bytes);
+            } else if (kind == ROW_TURNED) {
+                Mirror(asideRow(rows.count - 1 - y), rows.bytes, pixel, row(y));
+            } else if (kind == ROW_TONED) {
+                tone.Apply(base, rows.bytes, row(y));
+            } else if (toned) {
+                predicted.resize(rows.bytes);
+                predictedUp.resize(rows.bytes);
+                tone.Apply(base, rows.bytes, predicted.data());
+                if (below)
+                    tone.Apply(below, rows.bytes, predictedUp.data());
+                std::memcpy(row(y), residuals.data(), rows.bytes);
+                Restore(row(y), up, predicted.data(), below ? predictedUp.data() : nullptr, rows.bytes);
             } else {
                 std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, baseRow.data(), below, rows.bytes);
+                Restore(row(y), up, base, below, rows.bytes);
             }
             std::swap(baseRow, baseUp);
             upSame = false;
@@ -453,7 +806,8 @@ void ReadOnto(const QString& path, Proc::IDataVideo& frame)
 boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRunner& frames, PixFmt format,
                                             const BaseSource& base)
 {
-    const Info info = Peek(path);
+    Reader reader(path);
+    const Info info = reader.GetInfo();
     if (format != PIX_FMT_NONE && info.format != format)
         Fail(path, "another pixel format than its state's");
     boost::intrusive_ptr<Proc::IDataVideo> frame;
@@ -467,7 +821,7 @@ boost::intrusive_ptr<Proc::IDataVideo> Read(const QString& path, const EffectRun
             Fail(path, "the state it was written against is gone");
         frame = against->Clone(Proc::IDataVideo::CLONE_DEEP);
     }
-    ReadOnto(path, *frame);
+    reader.ReadOnto(*frame);
     return frame;
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal {
@@ -15,11 +16,15 @@ namespace Zantro::PictureCore::Internal {
 // The fast form of a history state set aside past the memory budget: after a small header, its
 // planes' rows as one zstd stream at a fast level. A state is written on its own (each byte less
 // the one above it) or against a base, an earlier state of the same format and size: then each
-// row the base holds unchanged is one byte, so is each row that is the base's with its pixels in
-// the opposite order (a mirror), and each other row is its difference from the base's, less the
-// difference of the row above. A local edit then takes a few bytes beyond what it changed, a tone
-// change a fraction of the photo's; Write picks the base (or none) that samples of the rows show
-// to be the smallest. No colour conversion.
+// row the base holds unchanged is one byte, so is each row that is a row of the base moved (its
+// pixels in the opposite order, the row as far from the bottom, or both: a mirror, a flip, a half
+// turn), and each other row is its difference from the base's, less the difference of the row
+// above, kept to its blocks that are not 0 when most are. Where a tone change (brightness,
+// contrast, curves) turned most of the base's levels into others, the file holds a table per byte
+// of a pixel and the rows are predicted through it: a row it predicts is one byte. A local edit
+// then takes a few bytes beyond what it changed, a run of tone changes a few bytes a row against
+// the opened image; Write picks the base (or none), and whether to fit tables, by what samples of
+// the rows show to be the cheapest. No colour conversion.
 // It lives only as long as the session folder and never goes into a project. Formats with a
 // palette (or unknown to the build) have no fast form.
 namespace StateSpill {
@@ -55,12 +60,27 @@ bool CanWrite(const Proc::IDataVideo& frame);
 // base of another format or size, or without a frame, is never taken); a failed write leaves no
 // file. Throws IOExceptionVarnel.
 Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vector<Base>& bases = {});
-// The header of a file of Write; throws IOExceptionVarnel for a file that is not one.
-Info Peek(const QString& path);
-// Turns `frame`, which holds the pixels of the file's base (any pixels when it has none), into
-// the file's state, in place. Throws IOExceptionVarnel for a file that is not one, is cut short
-// or longer, is damaged, or holds another format or size than `frame`; `frame` is then spoilt.
-void ReadOnto(const QString& path, Proc::IDataVideo& frame);
+// A file of Write, opened once: its header read at once, its rows by ReadOnto. Throws
+// IOExceptionVarnel for a file that is not one.
+class Reader
+{
+public:
+    explicit Reader(const QString& path);
+    ~Reader();
+    Reader(Reader&&) noexcept;
+    Reader& operator=(Reader&&) noexcept;
+
+    Info GetInfo() const;
+    // Turns `frame`, which holds the pixels of the file's base (any pixels when it has none),
+    // into the file's state, in place; once. Throws IOExceptionVarnel for a file that is cut
+    // short or longer, is damaged, or holds another format or size than `frame`; `frame` is then
+    // spoilt.
+    void ReadOnto(Proc::IDataVideo& frame);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
 // Reads a file of Write back as a new frame, the base's pixels from `base`; throws
 // IOExceptionVarnel as ReadOnto does, for a format other than `format` (PIX_FMT_NONE: any), and
 // when `base` does not give the base in the file's format and size.

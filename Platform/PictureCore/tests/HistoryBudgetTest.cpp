@@ -452,18 +452,33 @@ protected:
     {
         MIRROR,
         TONE,
-        STROKE
+        STROKE,
+        FLIP,
+        HALF_TURN,
+        CLAMPING_TONE
     };
 
     // The `step`-th edit of `kind`: a mirror; a brightness step of 2 levels (the first a mirror,
-    // after which the steps are far from the opened image); or a stroke of a brush that brightens
-    // a crop around it, each at a place of its own.
+    // after which the steps are far from the opened image); a stroke of a brush that brightens
+    // a crop around it, each at a place of its own; a flip upside down; a half turn; or a
+    // brightness step of 30 (about 40 levels), steps that soon clip much of the photo.
     static void Edit(IPictureCore& core, Kind kind, int step)
     {
         const auto brighter = [](int by) {
             return IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(by, 0, 0, 0));
         };
         EffectsSettings settings;
+        if (kind == FLIP || kind == HALF_TURN) {
+            settings.Effects().push_back(
+                IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(kind == HALF_TURN, true)));
+            core.ApplyEffectsSettings(settings, {});
+            return;
+        }
+        if (kind == CLAMPING_TONE) {
+            settings.Effects().push_back(brighter(step % 6 < 3 ? 30 : -30));
+            core.ApplyEffectsSettings(settings, {});
+            return;
+        }
         if (kind != STROKE) {
             settings.Effects().push_back(kind == MIRROR || step == 1 ? Flip() : brighter(2));
             core.ApplyEffectsSettings(settings, {});
@@ -513,16 +528,21 @@ protected:
         }
     }
 
-    static std::uint64_t BaseOf(const QString& path)
+    // A field of the file's header, of type T at `offset`.
+    template <typename T>
+    static T HeaderField(const QString& path, qint64 offset)
     {
-        // The header's last field names the state the rows were written against.
         QFile file(path);
-        quint64 base = 0;
-        if (!file.open(QIODevice::ReadOnly) || !file.seek(24) ||
-            file.read(reinterpret_cast<char*>(&base), sizeof(base)) != qint64(sizeof(base)))
+        T value = 0;
+        if (!file.open(QIODevice::ReadOnly) || !file.seek(offset) ||
+            file.read(reinterpret_cast<char*>(&value), sizeof(value)) != qint64(sizeof(value)))
             ADD_FAILURE() << "cannot read " << path.toStdString();
-        return base;
+        return value;
     }
+    // The state the rows were written against.
+    static std::uint64_t BaseOf(const QString& path) { return HeaderField<quint64>(path, 24); }
+    // The bytes of a pixel the file has tone tables for: 0, none.
+    static std::uint32_t ToneOf(const QString& path) { return HeaderField<quint32>(path, 32); }
     static std::uint64_t IdOf(const QString& path) { return QFileInfo(path).baseName().mid(6).toULongLong(); }
 
     // A crop of the cat's face: a photo's rows at a small test's cost.
@@ -536,9 +556,9 @@ protected:
     std::uint64_t FrameBytes(const std::string& photo) { return Open(photo, "measure", 1)->GetMemorySize(); }
 };
 
-// Mirrors alternate between the photo and its mirror, each a row a byte against the photo;
-// brightness steps and strokes are written against the state before, so that their files hold
-// one step each rather than all the steps since the photo.
+// Mirrors, flips and half turns alternate between the photo and the photo moved, each a row a
+// byte against the photo; brightness steps and strokes are written against the state before, so
+// that their files hold one step each rather than all the steps since the photo.
 TEST_F(HistoryChainTest, QuickEditsAreSetAsideSmallAndComeBackExact)
 {
     REQUIRE_FLIP_EFFECT();
@@ -555,9 +575,8 @@ TEST_F(HistoryChainTest, QuickEditsAreSetAsideSmallAndComeBackExact)
         // goes through at most three files.
         int chainedPart;
     } cases[] = {
-        {"mirror", MIRROR, 200, 0},
-        {"tone", TONE, 8, 3},
-        {"stroke", STROKE, 100, 2},
+        {"mirror", MIRROR, 200, 0},       {"tone", TONE, 8, 3}, {"stroke", STROKE, 100, 2}, {"flip", FLIP, 200, 0},
+        {"half turn", HALF_TURN, 200, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -588,6 +607,34 @@ TEST_F(HistoryChainTest, QuickEditsAreSetAsideSmallAndComeBackExact)
         }
         ExpectEveryStateExact(*core, model);
     }
+}
+
+// Large brightness steps clip more of the photo at each step: against the opened image, once the
+// states before are too far to read back quickly, such a state is the photo through a table per
+// channel, its rows a byte each, and comes back exact; none is written on its own.
+TEST_F(HistoryChainTest, ToneStepsFarFromThePhotoAreWrittenThroughTablesAndComeBackExact)
+{
+    const std::string photo = Photo();
+    const std::uint64_t frameBytes = FrameBytes(photo);
+    const std::uint64_t budget = 3 * frameBytes;
+    auto core = Open(photo, "clamping", budget);
+    Model model{{Pixels(core->GetCurrentImage())}};
+    for (int step = 0; step < 12; ++step) {
+        Edit(*core, CLAMPING_TONE, step);
+        model.Pushed(*core);
+        ASSERT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step;
+    }
+    int toned = 0;
+    for (const QString& path : Spilled("clamping")) {
+        EXPECT_NE(BaseOf(path), 0u) << path.toStdString();
+        if (ToneOf(path) != 0) {
+            ++toned;
+            EXPECT_EQ(BaseOf(path), 1u) << path.toStdString();
+            EXPECT_LT(std::uint64_t(QFileInfo(path).size()), frameBytes / 100) << path.toStdString();
+        }
+    }
+    EXPECT_GT(toned, 0);
+    ExpectEveryStateExact(*core, model);
 }
 
 // Brightness steps set aside against each other, then the list changes: every state left comes
