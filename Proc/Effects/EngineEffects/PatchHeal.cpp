@@ -1,5 +1,7 @@
 #include "PatchHeal.h"
 
+#include "MaskGrowth.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -21,20 +23,6 @@ int RingWidth(int side)
 // Enough points of a ring or an inside to judge a piece by, whatever the hole's size; a quarter
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
-
-// `box` widened by `by` on each side, within a frame of `size`.
-cv::Rect Widened(const cv::Rect& box, int by, cv::Size size)
-{
-    return cv::Rect(box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by) & cv::Rect(cv::Point(), size);
-}
-
-// `mask` grown by `radius` with a kernel of `shape`; nothing grows in from past its edges.
-cv::Mat Grown(const cv::Mat& mask, int radius, cv::MorphShapes shape)
-{
-    cv::Mat grown;
-    cv::dilate(mask, grown, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
-    return grown;
-}
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
