@@ -24,6 +24,11 @@ int RingWidth(int side)
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
+// The grain's zero in its 8-bit copy, and the side of the smallest hole healed as a smooth layer
+// and its grain.
+constexpr double kGrainZero = 128;
+constexpr int kLayeredSide = 96;
+
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
 {
@@ -211,6 +216,116 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     return sides;
 }
 
+// The smooth layer of `bgr` (the part of the frame the hole lies in) with the hole filled across
+// it: lines and edges that cross the hole (a fold, the jaw's outline) carry straight on through
+// it in their own place, and a plain surface takes a smooth spread of its surroundings. The layer
+// is of a working copy whose cells are about a sixtieth of the hole's side, so that a camera
+// photo's large hole costs what a small one does; a cell any of the hole touches is filled. Each
+// hole cell takes the mean of straight chords across the hole through it in many directions,
+// each the blend of its two ends by their distance, weighed by how alike its ends are (a chord
+// along a line meets the line at both ends, one across it meets two other surfaces), how short
+// it is, and how near its direction lies to the surroundings' own (CV_32FC3 of bgr's size).
+cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
+{
+    constexpr int kDirections = 16;
+    // RGB units by which two ends of a chord are told apart, on the smooth layer.
+    constexpr float kAlike = 25.0f;
+    // How strongly the surroundings' direction is preferred where they have one.
+    constexpr float kPrefer = 16.0f;
+    const int cell = std::max(1, side / 60);
+    const cv::Size small((bgr.cols + cell - 1) / cell, (bgr.rows + cell - 1) / cell);
+    cv::Mat known, values;
+    cv::Mat(hole == 0).convertTo(known, CV_32F, 1.0 / 255.0);
+    bgr.convertTo(values, CV_32FC3);
+    cv::Mat known3;
+    cv::merge(std::vector<cv::Mat>(3, known), known3);
+    values = values.mul(known3);
+    cv::Mat sums, weights;
+    cv::resize(values, sums, small, 0, 0, cv::INTER_AREA);
+    cv::resize(known, weights, small, 0, 0, cv::INTER_AREA);
+    // The grain stays out of the smooth layer: a blur of a cell's width, past the hole alone.
+    cv::GaussianBlur(sums, sums, cv::Size(0, 0), 1.0);
+    cv::Mat blurred;
+    cv::GaussianBlur(weights, blurred, cv::Size(0, 0), 1.0);
+    const cv::Mat inHole = weights < 0.999f;
+    cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
+    cv::Mat layer;
+    cv::divide(sums, known3, layer);
+    // The lines' direction: the structure tensor of the layer where it is known, spread over the
+    // hole from its surroundings, so that each cell follows the lines nearest it.
+    cv::Mat grey, gx, gy;
+    cv::cvtColor(layer, grey, cv::COLOR_BGR2GRAY);
+    cv::Sobel(grey, gx, CV_32F, 1, 0);
+    cv::Sobel(grey, gy, CV_32F, 0, 1);
+    cv::Mat tensor;
+    cv::merge(std::vector<cv::Mat>{gx.mul(gx), gx.mul(gy), gy.mul(gy)}, tensor);
+    cv::GaussianBlur(tensor, tensor, cv::Size(0, 0), 2.0);
+    Spread(tensor, ~Grown(inHole, 2, cv::MORPH_RECT));
+    std::vector<cv::Point> cells;
+    cv::findNonZero(inHole, cells);
+    const cv::Rect frame(cv::Point(), small);
+    cv::Mat filled = layer.clone();
+    for (const cv::Point& p : cells) {
+        const cv::Vec3f& j = tensor.at<cv::Vec3f>(p);
+        const double trace = j[0] + j[2], gap = std::hypot(j[0] - j[2], 2.0 * j[1]);
+        const double coherence = trace > 1e-9 ? std::pow(gap / trace, 2) : 0.0;
+        // Along the lines: across the gradient's main direction.
+        const double along = 0.5 * std::atan2(2.0 * j[1], j[0] - j[2]) + CV_PI / 2;
+        cv::Vec3f sum;
+        float total = 0;
+        for (int k = 0; k < kDirections; ++k) {
+            const double angle = CV_PI * k / kDirections;
+            const cv::Point2d step(std::cos(angle), std::sin(angle));
+            // The first cell past the hole each way, and how far it lies.
+            cv::Vec3f end[2];
+            float distance[2] = {0, 0};
+            bool found[2] = {false, false};
+            for (int way = 0; way < 2; ++way) {
+                const double sign = way ? -1.0 : 1.0;
+                for (int t = 1; t < 2 * (small.width + small.height); ++t) {
+                    const cv::Point q(cvRound(p.x + sign * t * step.x), cvRound(p.y + sign * t * step.y));
+                    if (!frame.contains(q))
+                        break;
+                    if (!inHole.at<std::uint8_t>(q)) {
+                        end[way] = layer.at<cv::Vec3f>(q);
+                        distance[way] = float(t);
+                        found[way] = true;
+                        break;
+                    }
+                }
+            }
+            if (!found[0] && !found[1])
+                continue;
+            cv::Vec3f value;
+            float alike = 1.0f, length = distance[0] + distance[1];
+            if (found[0] && found[1]) {
+                value = (distance[1] * end[0] + distance[0] * end[1]) / length;
+                const cv::Vec3f d = end[0] - end[1];
+                alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
+            } else {
+                // To the frame's edge: the one end, as a chord twice as long.
+                value = found[0] ? end[0] : end[1];
+                length = 2 * (found[0] ? distance[0] : distance[1]);
+            }
+            const double off = std::cos(angle - along);
+            const float weight = alike * float(std::exp(kPrefer * coherence * (off * off - 1.0))) / length;
+            sum += weight * value;
+            total += weight;
+        }
+        if (total > 0)
+            filled.at<cv::Vec3f>(p) = sum / total;
+    }
+    // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within the hole.
+    for (int pass = 0; pass < 3; ++pass) {
+        cv::Mat soft;
+        cv::GaussianBlur(filled, soft, cv::Size(0, 0), 1.0);
+        soft.copyTo(filled, inHole);
+    }
+    cv::Mat up;
+    cv::resize(filled, up, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    return up;
+}
+
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
 // from the side's, plus how much more they vary inside than the side's surroundings do and how
 // far their inside's tone lies from those surroundings', made worse with the distance. Lower is
@@ -364,12 +479,13 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
     }
 }
 
-// The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
-// colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
-// not cross gets a membrane that paints colours found nowhere around the hole.
-double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side)
+// The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
+// (and a cell) from every colour of the hole's surroundings: a piece whose border crosses an edge
+// the hole's border does not cross gets a membrane that paints colours found nowhere around the
+// hole, and a smooth layer drawn between two surfaces their mixtures.
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side, int reach)
 {
-    constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
+    constexpr int kCell = 8, kCells = 256 / kCell;
     const int width = std::clamp(side / 4, 4, 16);
     const cv::Rect part = Widened(holeBox, width, bgr.size());
     const cv::Mat inPart = hole(part);
@@ -390,7 +506,7 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
                 for (int r = 0; r < kCells; ++r) {
                     if (!seen[index(b, g, r)])
                         continue;
-                    for (int d = -kReach; d <= kReach; ++d) {
+                    for (int d = -reach; d <= reach; ++d) {
                         int c[3] = {b, g, r};
                         c[axis] += d;
                         if (c[axis] >= 0 && c[axis] < kCells)
@@ -442,20 +558,35 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
+    // The picture as its smooth layer, with the hole filled across, and the grain on it: the
+    // pieces bring in grain alone, so that what crosses the hole stays in its place.
+    // A small hole (a spot on a screen-sized photo) is healed with its piece's colours whole:
+    // there a line across it is as thin as the grain.
+    const bool layered = side >= kLayeredSide;
+    const double zero = layered ? kGrainZero : 0.0;
+    cv::Mat smooth, grain;
+    if (layered) {
+        smooth = SmoothAcross(bgr, hole, side);
+        cv::Mat values;
+        bgr.convertTo(values, CV_32FC3);
+        cv::Mat(values - smooth).convertTo(grain, CV_8UC3, 1.0, zero);
+    } else {
+        smooth = cv::Mat(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+        grain = bgr;
+    }
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
     // no piece or the whole brings in colours the surroundings do not have.
     const auto heal = [&](const std::vector<Side>& sides) {
-        // One side is healed in place; several into sums weighed across their seams.
-        cv::Mat into = bgr(part), sum, weights;
+        // One side is healed into the grain; several into sums weighed across their seams.
+        cv::Mat into = grain(part).clone(), sum, weights;
         if (sides.size() > 1) {
             sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
             weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
-            into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
-            const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
+            const PieceScore rough(grain, PointsOf(s.ring, kRoughSamples, part.tl()),
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side);
-            const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
+            const PieceScore exact(grain, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
@@ -471,10 +602,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             for (int dy = -most; dy <= most; dy += coarse)
                 for (int dx = -most; dx <= most; dx += coarse)
                     consider(rough, {dx, dy});
-            if (!std::isfinite(bestScore)) {
-                before.copyTo(bgr(holeBox), hole(holeBox));
+            if (!std::isfinite(bestScore))
                 return false;
-            }
             const cv::Point found = best;
             bestScore = std::numeric_limits<double>::infinity();
             for (int dy = -coarse + 1; dy < coarse; ++dy)
@@ -482,7 +611,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                     consider(exact, found + cv::Point(dx, dy));
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(bgr, part.tl(), s.hole, held, best, side, into);
+            Blend(grain, part.tl(), s.hole, held, best, side, into);
             if (sides.size() > 1) {
                 cv::Mat filled, weight3;
                 into.convertTo(filled, CV_32FC3);
@@ -491,16 +620,19 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 cv::accumulate(s.weight, weights, s.hole);
             }
         }
+        cv::Mat healed;
         if (sides.size() > 1) {
-            cv::Mat weights3, mixed;
-            cv::merge(std::vector<cv::Mat>(3, weights), weights3);
-            cv::divide(sum, weights3, mixed);
-            mixed.convertTo(mixed, CV_8UC3);
-            mixed.copyTo(bgr(part), inPart);
+            cv::Mat weights3;
+            cv::merge(std::vector<cv::Mat>(3, cv::max(weights, 1e-6f)), weights3);
+            cv::divide(sum, weights3, healed);
+        } else {
+            into.convertTo(healed, CV_32FC3);
         }
+        cv::Mat(healed + smooth(part) - cv::Scalar::all(zero)).convertTo(healed, CV_8UC3);
+        healed.copyTo(bgr(part), inPart);
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
-        if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
+        if (ForeignShare(bgr, hole, holeBox, side, layered ? 2 : 3) > kMostForeign) {
             before.copyTo(bgr(holeBox), hole(holeBox));
             return false;
         }

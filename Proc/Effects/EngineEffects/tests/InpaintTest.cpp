@@ -296,4 +296,42 @@ TEST_F(InpaintSpot, ABlemishAcrossTheHairlineHealsItsSkinFromSkin)
         EXPECT_LE(dark, skinPoints.size() * 3 / 100) << dark << " of " << skinPoints.size() << " skin pixels dark";
     }
 }
+// A large spot on a camera photo (the astronaut scaled to 6000 x 4000 as a 24-megapixel copy
+// scales her, a crop around the disc as far as the heal searches): on the cheek beside the mouth,
+// and where the jaw meets hair and background. The photo has no blemish there, so the heal's
+// smooth layer should stay near the photo's own: no teeth, eye or hair brought in, the jaw's
+// outline and the background where they were. Measured on both blurred by a tenth of the radius.
+TEST_F(InpaintSpot, ALargeSpotOnACameraPhotoBringsInNothingForeign)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const double fx = 6000.0 / 512, fy = 4000.0 / 512;
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+        int radius;         // on the camera photo
+        double most;        // share of the disc that may lie far from the photo
+    } cases[] = {{"cheek beside the mouth, brush 201", {205, 118}, 100, 0.05},
+                 // Three surfaces: their meeting point still moves within the disc.
+                 {"jaw, hair and background, brush 331", {271, 134}, 165, 0.35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Point centre(int(c.centre.x * fx), int(c.centre.y * fy));
+        const cv::Rect crop(cv::Point(int(c.centre.x - 70), int(c.centre.y - 70)), cv::Size(140, 140));
+        cv::Mat photo;
+        cv::resize(astronaut(crop), photo, cv::Size(), fx, fy, cv::INTER_CUBIC);
+        const cv::Point at = centre - cv::Point(int(crop.x * fx), int(crop.y * fy));
+        const cv::Mat hole = Disc(photo.size(), at, c.radius);
+        const cv::Mat filled = Fill(photo, hole);
+        cv::Mat before, after, difference;
+        cv::GaussianBlur(photo, before, cv::Size(0, 0), c.radius / 10.0);
+        cv::GaussianBlur(filled, after, cv::Size(0, 0), c.radius / 10.0);
+        cv::absdiff(before, after, difference);
+        cv::Mat far;
+        cv::transform(difference, far, cv::Matx13f(1, 1, 1));
+        const double share = double(cv::countNonZero((far > 3 * 30) & hole)) / cv::countNonZero(hole);
+        EXPECT_LT(share, c.most) << share * 100 << " % of the disc lies far from the photo's own";
+    }
+}
 } // namespace
