@@ -223,15 +223,17 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
 // photo's large hole costs what a small one does; a cell any of the hole touches is filled. Each
 // hole cell takes the mean of straight chords across the hole through it in many directions,
 // each the blend of its two ends by their distance, weighed by how alike its ends are (a chord
-// along a line meets the line at both ends, one across it meets two other surfaces), how short
-// it is, and how near its direction lies to the surroundings' own (CV_32FC3 of bgr's size).
+// across the jaw's outline meets skin at one end and background at the other), how short it is,
+// and far more when both ends lie on a line that runs on past them the chord's way (a chord along
+// the fold; one across it meets plain skin at both ends). CV_32FC3 of bgr's size.
 cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
 {
-    constexpr int kDirections = 16;
+    constexpr int kDirections = 24;
     // RGB units by which two ends of a chord are told apart, on the smooth layer.
     constexpr float kAlike = 25.0f;
-    // How strongly the surroundings' direction is preferred where they have one.
-    constexpr float kPrefer = 16.0f;
+    // Grey units a line lies below or above its neighbourhood to count fully, and how much more a
+    // chord along one counts.
+    constexpr float kLine = 8.0f, kLineGain = 100.0f;
     const int cell = std::max(1, side / 60);
     const cv::Size small((bgr.cols + cell - 1) / cell, (bgr.rows + cell - 1) / cell);
     cv::Mat known, values;
@@ -251,26 +253,32 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
     cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
     cv::Mat layer;
     cv::divide(sums, known3, layer);
-    // The lines' direction: the structure tensor of the layer where it is known, spread over the
-    // hole from its surroundings, so that each cell follows the lines nearest it.
-    cv::Mat grey, gx, gy;
-    cv::cvtColor(layer, grey, cv::COLOR_BGR2GRAY);
-    cv::Sobel(grey, gx, CV_32F, 1, 0);
-    cv::Sobel(grey, gy, CV_32F, 0, 1);
-    cv::Mat tensor;
-    cv::merge(std::vector<cv::Mat>{gx.mul(gx), gx.mul(gy), gy.mul(gy)}, tensor);
-    cv::GaussianBlur(tensor, tensor, cv::Size(0, 0), 2.0);
-    Spread(tensor, ~Grown(inHole, 2, cv::MORPH_RECT));
+    // Lines on the layer (a fold, a crease): how far each cell lies below or above its own
+    // neighbourhood, the hole first given a smooth spread of its surroundings so that it darkens
+    // no neighbourhood.
+    cv::Mat grey, neighbourhood, bend, spread = layer.clone();
+    Spread(spread, ~inHole);
+    cv::cvtColor(spread, grey, cv::COLOR_BGR2GRAY);
+    cv::GaussianBlur(grey, neighbourhood, cv::Size(0, 0), 4.0);
+    bend = grey - neighbourhood;
+    // A chord whose two ends lie on a line, bent the same way, that runs on past them the chord's
+    // way, runs along it: each end's share of that, 0 to 1.
+    const cv::Rect inFrame(cv::Point(), layer.size());
+    const auto lineAt = [&](cv::Point q, cv::Point2d outwards, float sign) {
+        float least = 1.0f;
+        for (int t = 0; t <= 6; t += 2) {
+            const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
+            if (!inFrame.contains(r))
+                break;
+            least = std::min(least, std::clamp(sign * bend.at<float>(r) / kLine, 0.0f, 1.0f));
+        }
+        return least;
+    };
     std::vector<cv::Point> cells;
     cv::findNonZero(inHole, cells);
     const cv::Rect frame(cv::Point(), small);
     cv::Mat filled = layer.clone();
     for (const cv::Point& p : cells) {
-        const cv::Vec3f& j = tensor.at<cv::Vec3f>(p);
-        const double trace = j[0] + j[2], gap = std::hypot(j[0] - j[2], 2.0 * j[1]);
-        const double coherence = trace > 1e-9 ? std::pow(gap / trace, 2) : 0.0;
-        // Along the lines: across the gradient's main direction.
-        const double along = 0.5 * std::atan2(2.0 * j[1], j[0] - j[2]) + CV_PI / 2;
         cv::Vec3f sum;
         float total = 0;
         for (int k = 0; k < kDirections; ++k) {
@@ -278,6 +286,7 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
             const cv::Point2d step(std::cos(angle), std::sin(angle));
             // The first cell past the hole each way, and how far it lies.
             cv::Vec3f end[2];
+            cv::Point endAt[2];
             float distance[2] = {0, 0};
             bool found[2] = {false, false};
             for (int way = 0; way < 2; ++way) {
@@ -288,6 +297,7 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
                         break;
                     if (!inHole.at<std::uint8_t>(q)) {
                         end[way] = layer.at<cv::Vec3f>(q);
+                        endAt[way] = q;
                         distance[way] = float(t);
                         found[way] = true;
                         break;
@@ -297,18 +307,19 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
             if (!found[0] && !found[1])
                 continue;
             cv::Vec3f value;
-            float alike = 1.0f, length = distance[0] + distance[1];
+            float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1];
             if (found[0] && found[1]) {
                 value = (distance[1] * end[0] + distance[0] * end[1]) / length;
                 const cv::Vec3f d = end[0] - end[1];
                 alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
+                const float sign = bend.at<float>(endAt[0]) < 0 ? -1.0f : 1.0f;
+                line = 1.0f + kLineGain * lineAt(endAt[0], step, sign) * lineAt(endAt[1], -step, sign);
             } else {
                 // To the frame's edge: the one end, as a chord twice as long.
                 value = found[0] ? end[0] : end[1];
                 length = 2 * (found[0] ? distance[0] : distance[1]);
             }
-            const double off = std::cos(angle - along);
-            const float weight = alike * float(std::exp(kPrefer * coherence * (off * off - 1.0))) / length;
+            const float weight = alike * line / length;
             sum += weight * value;
             total += weight;
         }
@@ -318,7 +329,7 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
     // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within the hole.
     for (int pass = 0; pass < 3; ++pass) {
         cv::Mat soft;
-        cv::GaussianBlur(filled, soft, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(filled, soft, cv::Size(0, 0), 1.5);
         soft.copyTo(filled, inHole);
     }
     cv::Mat up;
@@ -524,6 +535,24 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
 }
 
+// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
+// by channel: three times the median of its distance from zero, which the few edges of a ring
+// (a nostril, a lip) do not raise, and two units.
+cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
+{
+    cv::Scalar bound;
+    std::vector<float> distances(points.size());
+    for (int c = 0; c < 3; ++c) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
+        if (distances.empty())
+            continue;
+        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
+        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
+    }
+    return bound;
+}
+
 } // namespace
 
 int HealMargin(int side, int reach)
@@ -628,7 +657,22 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         } else {
             into.convertTo(healed, CV_32FC3);
         }
-        cv::Mat(healed + smooth(part) - cv::Scalar::all(zero)).convertTo(healed, CV_8UC3);
+        if (layered) {
+            // No grain stronger than the surroundings' own: a piece's sharp edge, which the smooth
+            // layer does not hold, would come in as a thin line.
+            const cv::Scalar most = GrainBound(grain, PointsOf(ring, 4 * kMostSamples, part.tl()), zero);
+            healed -= cv::Scalar::all(zero);
+            // Past the bound, the further, the weaker: b * b / v.
+            healed.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
+                for (int c = 0; c < 3; ++c)
+                    if (std::abs(v[c]) > most[c])
+                        v[c] = float(most[c] * most[c]) / v[c];
+            });
+            healed += smooth(part);
+        } else {
+            healed += smooth(part);
+        }
+        healed.convertTo(healed, CV_8UC3);
         healed.copyTo(bgr(part), inPart);
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
