@@ -25,9 +25,11 @@ int RingWidth(int side)
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
 // The grain's zero in its 8-bit copy, and the side of the smallest hole healed as a smooth layer
-// and its grain.
+// and its grain: a smaller one (a spot on a screen-sized photo, a small brush on a camera's) takes
+// its piece's colours whole, where a line across it is as thin as the grain and the layer would
+// cost more than the rest of the click.
 constexpr double kGrainZero = 128;
-constexpr int kLayeredSide = 96;
+constexpr int kLayeredSide = 64;
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
@@ -204,7 +206,7 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         return {{hole, ring, {}}};
     // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
     // the two weights add up to 1.
-    const float reach = float(std::max(1, side / 64));
+    const float reach = float(std::max(1, side / 32));
     cv::Mat toFirst, toSecond;
     cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
     cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
@@ -225,8 +227,9 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
 // each the blend of its two ends by their distance, weighed by how alike its ends are (a chord
 // across the jaw's outline meets skin at one end and background at the other), how short it is,
 // and far more when both ends lie on a line that runs on past them the chord's way (a chord along
-// the fold; one across it meets plain skin at both ends). CV_32FC3 of bgr's size.
-cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
+// the fold; one across it meets plain skin at both ends). Chords end only where `ends` (of bgr's
+// size) is non-zero, when it is not empty. CV_32FC3 of bgr's size.
+cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side, const cv::Mat& ends)
 {
     constexpr int kDirections = 24;
     // RGB units by which two ends of a chord are told apart, on the smooth layer.
@@ -250,17 +253,25 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
     cv::Mat blurred;
     cv::GaussianBlur(weights, blurred, cv::Size(0, 0), 1.0);
     const cv::Mat inHole = weights < 0.999f;
+    // The cells a chord may end on: any of `ends` in them, or all.
+    cv::Mat endsIn;
+    if (!ends.empty()) {
+        cv::resize(ends, endsIn, small, 0, 0, cv::INTER_AREA);
+        endsIn = endsIn > 0;
+    }
     cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
     cv::Mat layer;
     cv::divide(sums, known3, layer);
     // Lines on the layer (a fold, a crease): how far each cell lies below or above its own
     // neighbourhood, the hole first given a smooth spread of its surroundings so that it darkens
     // no neighbourhood.
-    cv::Mat grey, neighbourhood, bend, spread = layer.clone();
-    Spread(spread, ~inHole);
+    // Only near the hole: the chords' ends and what lies just past them.
+    const cv::Rect near = Widened(cv::boundingRect(inHole), 24, small);
+    cv::Mat grey, neighbourhood, bend(small, CV_32F, cv::Scalar(0)), spread = layer(near).clone();
+    Spread(spread, ~inHole(near));
     cv::cvtColor(spread, grey, cv::COLOR_BGR2GRAY);
     cv::GaussianBlur(grey, neighbourhood, cv::Size(0, 0), 4.0);
-    bend = grey - neighbourhood;
+    bend(near) = grey - neighbourhood;
     // A chord whose two ends lie on a line, bent the same way, that runs on past them the chord's
     // way, runs along it: each end's share of that, 0 to 1.
     const cv::Rect inFrame(cv::Point(), layer.size());
@@ -276,8 +287,18 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
     };
     std::vector<cv::Point> cells;
     cv::findNonZero(inHole, cells);
-    const cv::Rect frame(cv::Point(), small);
-    cv::Mat filled = layer.clone();
+    // Each direction's walk each way, cell by cell, as far as a straight line stays in the frame.
+    std::vector<std::vector<cv::Point>> walks(2 * kDirections);
+    for (int k = 0; k < kDirections; ++k) {
+        const double angle = CV_PI * k / kDirections;
+        for (int way = 0; way < 2; ++way) {
+            const double sign = way ? -1.0 : 1.0;
+            for (int t = 0; t < small.width + small.height; ++t)
+                walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * std::cos(angle)),
+                                                             cvRound(sign * t * std::sin(angle)));
+        }
+    }
+    cv::Mat filled = layer.clone(), unreached(small, CV_8U, cv::Scalar(0));
     for (const cv::Point& p : cells) {
         cv::Vec3f sum;
         float total = 0;
@@ -290,12 +311,14 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
             float distance[2] = {0, 0};
             bool found[2] = {false, false};
             for (int way = 0; way < 2; ++way) {
-                const double sign = way ? -1.0 : 1.0;
-                for (int t = 1; t < 2 * (small.width + small.height); ++t) {
-                    const cv::Point q(cvRound(p.x + sign * t * step.x), cvRound(p.y + sign * t * step.y));
-                    if (!frame.contains(q))
+                const std::vector<cv::Point>& walk = walks[std::size_t(2 * k + way)];
+                for (std::size_t t = 1; t < walk.size(); ++t) {
+                    const cv::Point q = p + walk[t];
+                    if (unsigned(q.x) >= unsigned(small.width) || unsigned(q.y) >= unsigned(small.height))
                         break;
-                    if (!inHole.at<std::uint8_t>(q)) {
+                    if (!inHole.ptr<std::uint8_t>(q.y)[q.x]) {
+                        if (!endsIn.empty() && !endsIn.at<std::uint8_t>(q))
+                            break;
                         end[way] = layer.at<cv::Vec3f>(q);
                         endAt[way] = q;
                         distance[way] = float(t);
@@ -325,7 +348,12 @@ cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side)
         }
         if (total > 0)
             filled.at<cv::Vec3f>(p) = sum / total;
+        else
+            unreached.at<std::uint8_t>(p) = 255;
     }
+    // A cell no chord reaches takes a smooth spread of those around it.
+    if (cv::countNonZero(unreached))
+        Spread(filled, ~unreached);
     // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within the hole.
     for (int pass = 0; pass < 3; ++pass) {
         cv::Mat soft;
@@ -589,13 +617,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     const cv::Mat before = bgr(holeBox).clone();
     // The picture as its smooth layer, with the hole filled across, and the grain on it: the
     // pieces bring in grain alone, so that what crosses the hole stays in its place.
-    // A small hole (a spot on a screen-sized photo) is healed with its piece's colours whole:
-    // there a line across it is as thin as the grain.
     const bool layered = side >= kLayeredSide;
     const double zero = layered ? kGrainZero : 0.0;
     cv::Mat smooth, grain;
     if (layered) {
-        smooth = SmoothAcross(bgr, hole, side);
+        smooth = SmoothAcross(bgr, hole, side, cv::Mat());
         cv::Mat values;
         bgr.convertTo(values, CV_32FC3);
         cv::Mat(values - smooth).convertTo(grain, CV_8UC3, 1.0, zero);
@@ -607,7 +633,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     // no piece or the whole brings in colours the surroundings do not have.
     const auto heal = [&](const std::vector<Side>& sides) {
         // One side is healed into the grain; several into sums weighed across their seams.
-        cv::Mat into = grain(part).clone(), sum, weights;
+        cv::Mat into = grain(part).clone(), sum, weights, healed;
         if (sides.size() > 1) {
             sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
             weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
@@ -641,36 +667,38 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
             Blend(grain, part.tl(), s.hole, held, best, side, into);
-            if (sides.size() > 1) {
-                cv::Mat filled, weight3;
-                into.convertTo(filled, CV_32FC3);
-                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
-                cv::accumulateProduct(filled, weight3, sum, s.hole);
-                cv::accumulate(s.weight, weights, s.hole);
+            cv::Mat filled;
+            into.convertTo(filled, CV_32FC3, 1.0, -zero);
+            if (layered) {
+                // No grain stronger than the side's surroundings' own: a piece's sharp edge, which
+                // the smooth layer does not hold, would come in as a thin line. Past the bound,
+                // the further, the weaker: b * b / v.
+                const cv::Scalar strongest = GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), zero);
+                filled.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(v[c]) > strongest[c])
+                            v[c] = float(strongest[c] * strongest[c]) / v[c];
+                });
             }
+            if (sides.size() == 1) {
+                healed = filled + smooth(part);
+                continue;
+            }
+            // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
+            cv::Mat weight3;
+            if (layered) {
+                cv::Mat ends(bgr.size(), CV_8U, cv::Scalar(0));
+                s.ring.copyTo(ends(part));
+                filled += SmoothAcross(bgr, hole, side, ends)(part);
+            }
+            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+            cv::accumulateProduct(filled, weight3, sum, s.hole);
+            cv::accumulate(s.weight, weights, s.hole);
         }
-        cv::Mat healed;
         if (sides.size() > 1) {
             cv::Mat weights3;
             cv::merge(std::vector<cv::Mat>(3, cv::max(weights, 1e-6f)), weights3);
             cv::divide(sum, weights3, healed);
-        } else {
-            into.convertTo(healed, CV_32FC3);
-        }
-        if (layered) {
-            // No grain stronger than the surroundings' own: a piece's sharp edge, which the smooth
-            // layer does not hold, would come in as a thin line.
-            const cv::Scalar most = GrainBound(grain, PointsOf(ring, 4 * kMostSamples, part.tl()), zero);
-            healed -= cv::Scalar::all(zero);
-            // Past the bound, the further, the weaker: b * b / v.
-            healed.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
-                for (int c = 0; c < 3; ++c)
-                    if (std::abs(v[c]) > most[c])
-                        v[c] = float(most[c] * most[c]) / v[c];
-            });
-            healed += smooth(part);
-        } else {
-            healed += smooth(part);
         }
         healed.convertTo(healed, CV_8UC3);
         healed.copyTo(bgr(part), inPart);
