@@ -46,21 +46,25 @@ int RadiusOf(const benchmark::State& state)
     return (int(state.range(0)) - 1) / 2;
 }
 
-// The photo as the engine holds it once opened: BGRA.
+// The photo as the engine holds it once opened: BGRA; built once for every case, and kept past
+// the engine's end at exit.
 boost::intrusive_ptr<Proc::IDataVideo> Photo()
 {
     Bench::StartRetouchEngine();
-    const cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-    if (photo.empty())
-        throw std::runtime_error("astronaut.png is not readable");
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGRA,
-                                                                                   Conf::FrameInfo(kWidth, kHeight));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat scaled;
-    cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
-    cv::cvtColor(scaled, cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())),
-                 cv::COLOR_BGR2BGRA);
-    return frame;
+    static const auto* const built = new boost::intrusive_ptr<Proc::IDataVideo>([] {
+        const cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
+        if (photo.empty())
+            throw std::runtime_error("astronaut.png is not readable");
+        auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
+            PIX_FMT_BGRA, Conf::FrameInfo(kWidth, kHeight));
+        const Proc::PlaneWritable plane = frame->GetPlane(0);
+        cv::Mat scaled;
+        cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+        cv::cvtColor(scaled, cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())),
+                     cv::COLOR_BGR2BGRA);
+        return frame;
+    }());
+    return *built;
 }
 
 // The disc on a black mask of the frame's size.

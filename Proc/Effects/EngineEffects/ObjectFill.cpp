@@ -1,5 +1,6 @@
 #include "ObjectFill.h"
 
+#include "MaskGrowth.h"
 #include "MaskedPoisson.h"
 
 #include <opencv2/core.hpp>
@@ -88,13 +89,6 @@ struct Level
 constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
 // The most either distance cost adds: the two and a patch's distance stay within an int.
 constexpr double kMostFar = 5e8;
-
-cv::Mat Grown(const cv::Mat& mask, int by)
-{
-    cv::Mat grown;
-    cv::dilate(mask, grown, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * by + 1, 2 * by + 1)));
-    return grown;
-}
 
 // The hole pixels' distance to the nearest pixel outside it; its largest value is the radius of
 // the widest disc the hole holds.

@@ -1,5 +1,7 @@
 #include "PatchHeal.h"
 
+#include "MaskGrowth.h"
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -22,19 +24,12 @@ int RingWidth(int side)
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// `box` widened by `by` on each side, within a frame of `size`.
-cv::Rect Widened(const cv::Rect& box, int by, cv::Size size)
-{
-    return cv::Rect(box.x - by, box.y - by, box.width + 2 * by, box.height + 2 * by) & cv::Rect(cv::Point(), size);
-}
-
-// `mask` grown by `radius` with a kernel of `shape`; nothing grows in from past its edges.
-cv::Mat Grown(const cv::Mat& mask, int radius, cv::MorphShapes shape)
-{
-    cv::Mat grown;
-    cv::dilate(mask, grown, cv::getStructuringElement(shape, cv::Size(2 * radius + 1, 2 * radius + 1)));
-    return grown;
-}
+// The grain's zero in its 8-bit copy, and the side of the smallest hole healed as a smooth layer
+// and its grain: a smaller one (a spot on a screen-sized photo, a small brush on a camera's) takes
+// its piece's colours whole, where a line across it is as thin as the grain and the layer would
+// cost more than the rest of the click.
+constexpr double kGrainZero = 128;
+constexpr int kLayeredSide = 64;
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
@@ -211,7 +206,7 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         return {{hole, ring, {}}};
     // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
     // the two weights add up to 1.
-    const float reach = float(std::max(1, side / 64));
+    const float reach = float(std::max(1, side / 32));
     cv::Mat toFirst, toSecond;
     cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
     cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
@@ -221,6 +216,153 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     for (Side& s : sides)
         s.hole = hole & (s.weight > 0.0f);
     return sides;
+}
+
+// The smooth layer of `bgr` (the part of the frame the hole lies in) with the hole filled across
+// it: lines and edges that cross the hole (a fold, the jaw's outline) carry straight on through
+// it in their own place, and a plain surface takes a smooth spread of its surroundings. The layer
+// is of a working copy whose cells are about a sixtieth of the hole's side, so that a camera
+// photo's large hole costs what a small one does; a cell any of the hole touches is filled. Each
+// hole cell takes the mean of straight chords across the hole through it in many directions,
+// each the blend of its two ends by their distance, weighed by how alike its ends are (a chord
+// across the jaw's outline meets skin at one end and background at the other), how short it is,
+// and far more when both ends lie on a line that runs on past them the chord's way (a chord along
+// the fold; one across it meets plain skin at both ends). Chords end only where `ends` (of bgr's
+// size) is non-zero, when it is not empty. CV_32FC3 of bgr's size.
+cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side, const cv::Mat& ends)
+{
+    constexpr int kDirections = 24;
+    // RGB units by which two ends of a chord are told apart, on the smooth layer.
+    constexpr float kAlike = 25.0f;
+    // Grey units a line lies below or above its neighbourhood to count fully, and how much more a
+    // chord along one counts.
+    constexpr float kLine = 8.0f, kLineGain = 100.0f;
+    const int cell = std::max(1, side / 60);
+    const cv::Size small((bgr.cols + cell - 1) / cell, (bgr.rows + cell - 1) / cell);
+    cv::Mat known, values;
+    cv::Mat(hole == 0).convertTo(known, CV_32F, 1.0 / 255.0);
+    bgr.convertTo(values, CV_32FC3);
+    cv::Mat known3;
+    cv::merge(std::vector<cv::Mat>(3, known), known3);
+    values = values.mul(known3);
+    cv::Mat sums, weights;
+    cv::resize(values, sums, small, 0, 0, cv::INTER_AREA);
+    cv::resize(known, weights, small, 0, 0, cv::INTER_AREA);
+    // The grain stays out of the smooth layer: a blur of a cell's width, past the hole alone.
+    cv::GaussianBlur(sums, sums, cv::Size(0, 0), 1.0);
+    cv::Mat blurred;
+    cv::GaussianBlur(weights, blurred, cv::Size(0, 0), 1.0);
+    const cv::Mat inHole = weights < 0.999f;
+    // The cells a chord may end on: any of `ends` in them, or all.
+    cv::Mat endsIn;
+    if (!ends.empty()) {
+        cv::resize(ends, endsIn, small, 0, 0, cv::INTER_AREA);
+        endsIn = endsIn > 0;
+    }
+    cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
+    cv::Mat layer;
+    cv::divide(sums, known3, layer);
+    // Lines on the layer (a fold, a crease): how far each cell lies below or above its own
+    // neighbourhood, the hole first given a smooth spread of its surroundings so that it darkens
+    // no neighbourhood.
+    // Only near the hole: the chords' ends and what lies just past them.
+    const cv::Rect near = Widened(cv::boundingRect(inHole), 24, small);
+    cv::Mat grey, neighbourhood, bend(small, CV_32F, cv::Scalar(0)), spread = layer(near).clone();
+    Spread(spread, ~inHole(near));
+    cv::cvtColor(spread, grey, cv::COLOR_BGR2GRAY);
+    cv::GaussianBlur(grey, neighbourhood, cv::Size(0, 0), 4.0);
+    bend(near) = grey - neighbourhood;
+    // A chord whose two ends lie on a line, bent the same way, that runs on past them the chord's
+    // way, runs along it: each end's share of that, 0 to 1.
+    const cv::Rect inFrame(cv::Point(), layer.size());
+    const auto lineAt = [&](cv::Point q, cv::Point2d outwards, float sign) {
+        float least = 1.0f;
+        for (int t = 0; t <= 6; t += 2) {
+            const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
+            if (!inFrame.contains(r))
+                break;
+            least = std::min(least, std::clamp(sign * bend.at<float>(r) / kLine, 0.0f, 1.0f));
+        }
+        return least;
+    };
+    std::vector<cv::Point> cells;
+    cv::findNonZero(inHole, cells);
+    // Each direction's walk each way, cell by cell, as far as a straight line stays in the frame.
+    std::vector<std::vector<cv::Point>> walks(2 * kDirections);
+    for (int k = 0; k < kDirections; ++k) {
+        const double angle = CV_PI * k / kDirections;
+        for (int way = 0; way < 2; ++way) {
+            const double sign = way ? -1.0 : 1.0;
+            for (int t = 0; t < small.width + small.height; ++t)
+                walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * std::cos(angle)),
+                                                             cvRound(sign * t * std::sin(angle)));
+        }
+    }
+    cv::Mat filled = layer.clone(), unreached(small, CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : cells) {
+        cv::Vec3f sum;
+        float total = 0;
+        for (int k = 0; k < kDirections; ++k) {
+            const double angle = CV_PI * k / kDirections;
+            const cv::Point2d step(std::cos(angle), std::sin(angle));
+            // The first cell past the hole each way, and how far it lies.
+            cv::Vec3f end[2];
+            cv::Point endAt[2];
+            float distance[2] = {0, 0};
+            bool found[2] = {false, false};
+            for (int way = 0; way < 2; ++way) {
+                const std::vector<cv::Point>& walk = walks[std::size_t(2 * k + way)];
+                for (std::size_t t = 1; t < walk.size(); ++t) {
+                    const cv::Point q = p + walk[t];
+                    if (unsigned(q.x) >= unsigned(small.width) || unsigned(q.y) >= unsigned(small.height))
+                        break;
+                    if (!inHole.ptr<std::uint8_t>(q.y)[q.x]) {
+                        if (!endsIn.empty() && !endsIn.at<std::uint8_t>(q))
+                            break;
+                        end[way] = layer.at<cv::Vec3f>(q);
+                        endAt[way] = q;
+                        distance[way] = float(t);
+                        found[way] = true;
+                        break;
+                    }
+                }
+            }
+            if (!found[0] && !found[1])
+                continue;
+            cv::Vec3f value;
+            float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1];
+            if (found[0] && found[1]) {
+                value = (distance[1] * end[0] + distance[0] * end[1]) / length;
+                const cv::Vec3f d = end[0] - end[1];
+                alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
+                const float sign = bend.at<float>(endAt[0]) < 0 ? -1.0f : 1.0f;
+                line = 1.0f + kLineGain * lineAt(endAt[0], step, sign) * lineAt(endAt[1], -step, sign);
+            } else {
+                // To the frame's edge: the one end, as a chord twice as long.
+                value = found[0] ? end[0] : end[1];
+                length = 2 * (found[0] ? distance[0] : distance[1]);
+            }
+            const float weight = alike * line / length;
+            sum += weight * value;
+            total += weight;
+        }
+        if (total > 0)
+            filled.at<cv::Vec3f>(p) = sum / total;
+        else
+            unreached.at<std::uint8_t>(p) = 255;
+    }
+    // A cell no chord reaches takes a smooth spread of those around it.
+    if (cv::countNonZero(unreached))
+        Spread(filled, ~unreached);
+    // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within the hole.
+    for (int pass = 0; pass < 3; ++pass) {
+        cv::Mat soft;
+        cv::GaussianBlur(filled, soft, cv::Size(0, 0), 1.5);
+        soft.copyTo(filled, inHole);
+    }
+    cv::Mat up;
+    cv::resize(filled, up, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    return up;
 }
 
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
@@ -376,12 +518,13 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
     }
 }
 
-// The share of the hole's pixels in `bgr` whose colour lies farther than a few units from every
-// colour of the hole's surroundings: a piece whose border crosses an edge the hole's border does
-// not cross gets a membrane that paints colours found nowhere around the hole.
-double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side)
+// The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
+// (and a cell) from every colour of the hole's surroundings: a piece whose border crosses an edge
+// the hole's border does not cross gets a membrane that paints colours found nowhere around the
+// hole, and a smooth layer drawn between two surfaces their mixtures.
+double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side, int reach)
 {
-    constexpr int kCell = 8, kCells = 256 / kCell, kReach = 3; // 3 cells: 24 units and a cell
+    constexpr int kCell = 8, kCells = 256 / kCell;
     const int width = std::clamp(side / 4, 4, 16);
     const cv::Rect part = Widened(holeBox, width, bgr.size());
     const cv::Mat inPart = hole(part);
@@ -402,7 +545,7 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
                 for (int r = 0; r < kCells; ++r) {
                     if (!seen[index(b, g, r)])
                         continue;
-                    for (int d = -kReach; d <= kReach; ++d) {
+                    for (int d = -reach; d <= reach; ++d) {
                         int c[3] = {b, g, r};
                         c[axis] += d;
                         if (c[axis] >= 0 && c[axis] < kCells)
@@ -418,6 +561,24 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
         foreign += seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] ? 0 : 1;
     }
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
+}
+
+// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
+// by channel: three times the median of its distance from zero, which the few edges of a ring
+// (a nostril, a lip) do not raise, and two units.
+cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
+{
+    cv::Scalar bound;
+    std::vector<float> distances(points.size());
+    for (int c = 0; c < 3; ++c) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
+        if (distances.empty())
+            continue;
+        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
+        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
+    }
+    return bound;
 }
 
 } // namespace
@@ -454,20 +615,33 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
+    // The picture as its smooth layer, with the hole filled across, and the grain on it: the
+    // pieces bring in grain alone, so that what crosses the hole stays in its place.
+    const bool layered = side >= kLayeredSide;
+    const double zero = layered ? kGrainZero : 0.0;
+    cv::Mat smooth, grain;
+    if (layered) {
+        smooth = SmoothAcross(bgr, hole, side, cv::Mat());
+        cv::Mat values;
+        bgr.convertTo(values, CV_32FC3);
+        cv::Mat(values - smooth).convertTo(grain, CV_8UC3, 1.0, zero);
+    } else {
+        smooth = cv::Mat(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+        grain = bgr;
+    }
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
     // no piece or the whole brings in colours the surroundings do not have.
     const auto heal = [&](const std::vector<Side>& sides) {
-        // One side is healed in place; several into sums weighed across their seams.
-        cv::Mat into = bgr(part), sum, weights;
+        // One side is healed into the grain; several into sums weighed across their seams.
+        cv::Mat into = grain(part).clone(), sum, weights, healed;
         if (sides.size() > 1) {
             sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
             weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
-            into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
-            const PieceScore rough(bgr, PointsOf(s.ring, kRoughSamples, part.tl()),
+            const PieceScore rough(grain, PointsOf(s.ring, kRoughSamples, part.tl()),
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side);
-            const PieceScore exact(bgr, PointsOf(s.ring, kMostSamples, part.tl()),
+            const PieceScore exact(grain, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
@@ -483,10 +657,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             for (int dy = -most; dy <= most; dy += coarse)
                 for (int dx = -most; dx <= most; dx += coarse)
                     consider(rough, {dx, dy});
-            if (!std::isfinite(bestScore)) {
-                before.copyTo(bgr(holeBox), hole(holeBox));
+            if (!std::isfinite(bestScore))
                 return false;
-            }
             const cv::Point found = best;
             bestScore = std::numeric_limits<double>::infinity();
             for (int dy = -coarse + 1; dy < coarse; ++dy)
@@ -494,25 +666,45 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                     consider(exact, found + cv::Point(dx, dy));
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(bgr, part.tl(), s.hole, held, best, side, into);
-            if (sides.size() > 1) {
-                cv::Mat filled, weight3;
-                into.convertTo(filled, CV_32FC3);
-                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
-                cv::accumulateProduct(filled, weight3, sum, s.hole);
-                cv::accumulate(s.weight, weights, s.hole);
+            Blend(grain, part.tl(), s.hole, held, best, side, into);
+            cv::Mat filled;
+            into.convertTo(filled, CV_32FC3, 1.0, -zero);
+            if (layered) {
+                // No grain stronger than the side's surroundings' own: a piece's sharp edge, which
+                // the smooth layer does not hold, would come in as a thin line. Past the bound,
+                // the further, the weaker: b * b / v.
+                const cv::Scalar strongest = GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), zero);
+                filled.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(v[c]) > strongest[c])
+                            v[c] = float(strongest[c] * strongest[c]) / v[c];
+                });
             }
+            if (sides.size() == 1) {
+                healed = filled + smooth(part);
+                continue;
+            }
+            // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
+            cv::Mat weight3;
+            if (layered) {
+                cv::Mat ends(bgr.size(), CV_8U, cv::Scalar(0));
+                s.ring.copyTo(ends(part));
+                filled += SmoothAcross(bgr, hole, side, ends)(part);
+            }
+            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+            cv::accumulateProduct(filled, weight3, sum, s.hole);
+            cv::accumulate(s.weight, weights, s.hole);
         }
         if (sides.size() > 1) {
-            cv::Mat weights3, mixed;
-            cv::merge(std::vector<cv::Mat>(3, weights), weights3);
-            cv::divide(sum, weights3, mixed);
-            mixed.convertTo(mixed, CV_8UC3);
-            mixed.copyTo(bgr(part), inPart);
+            cv::Mat weights3;
+            cv::merge(std::vector<cv::Mat>(3, cv::max(weights, 1e-6f)), weights3);
+            cv::divide(sum, weights3, healed);
         }
+        healed.convertTo(healed, CV_8UC3);
+        healed.copyTo(bgr(part), inPart);
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
-        if (ForeignShare(bgr, hole, holeBox, side) > kMostForeign) {
+        if (ForeignShare(bgr, hole, holeBox, side, layered ? 2 : 3) > kMostForeign) {
             before.copyTo(bgr(holeBox), hole(holeBox));
             return false;
         }

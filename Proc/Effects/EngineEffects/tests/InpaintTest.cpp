@@ -296,4 +296,85 @@ TEST_F(InpaintSpot, ABlemishAcrossTheHairlineHealsItsSkinFromSkin)
         EXPECT_LE(dark, skinPoints.size() * 3 / 100) << dark << " of " << skinPoints.size() << " skin pixels dark";
     }
 }
+// A large spot on a camera photo (the astronaut scaled to 6000 x 4000 as a 24-megapixel copy
+// scales her, a crop around the disc as far as the heal searches): on the cheek beside the mouth,
+// and where the jaw meets hair and background. The photo has no blemish there, so the heal's
+// smooth layer should stay near the photo's own: no teeth, eye or hair brought in, the jaw's
+// outline and the background where they were. Measured on both blurred by a tenth of the radius.
+TEST_F(InpaintSpot, ALargeSpotOnACameraPhotoBringsInNothingForeign)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const double fx = 6000.0 / 512, fy = 4000.0 / 512;
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+        int radius;         // on the camera photo
+        double most;        // share of the disc that may lie far from the photo
+    } cases[] = {{"cheek beside the mouth, brush 201", {205, 118}, 100, 0.05},
+                 // Three surfaces: their meeting point still moves within the disc.
+                 {"jaw, hair and background, brush 331", {271, 134}, 165, 0.35}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Point centre(int(c.centre.x * fx), int(c.centre.y * fy));
+        const cv::Rect crop(cv::Point(int(c.centre.x - 70), int(c.centre.y - 70)), cv::Size(140, 140));
+        cv::Mat photo;
+        cv::resize(astronaut(crop), photo, cv::Size(), fx, fy, cv::INTER_CUBIC);
+        const cv::Point at = centre - cv::Point(int(crop.x * fx), int(crop.y * fy));
+        const cv::Mat hole = Disc(photo.size(), at, c.radius);
+        const cv::Mat filled = Fill(photo, hole);
+        cv::Mat before, after, difference;
+        cv::GaussianBlur(photo, before, cv::Size(0, 0), c.radius / 10.0);
+        cv::GaussianBlur(filled, after, cv::Size(0, 0), c.radius / 10.0);
+        cv::absdiff(before, after, difference);
+        cv::Mat far;
+        cv::transform(difference, far, cv::Matx13f(1, 1, 1));
+        const double share = double(cv::countNonZero((far > 3 * 30) & hole)) / cv::countNonZero(hole);
+        EXPECT_LT(share, c.most) << share * 100 << " % of the disc lies far from the photo's own";
+    }
+}
+// A spot over the smile fold on a camera photo (the astronaut scaled to 6000 x 4000, a crop
+// around the disc as far as the heal searches), with no blemish there: the fold runs on through
+// the disc in its own place. Row by row across the disc's middle, the darkest point of the photo
+// blurred past its grain is the fold's place; after the heal it lies near where it was, and the
+// fold is still darker than the skin beside it by a good share of its own depth.
+TEST_F(InpaintSpot, TheSmileFoldCarriesOnThroughASpotOnACameraPhoto)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const double fx = 6000.0 / 512, fy = 4000.0 / 512;
+    constexpr int kRadius = 60; // brush 121
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+    } cases[] = {{"the fold's middle", {203.5, 131.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Rect crop(cv::Point(int(c.centre.x - 50), int(c.centre.y - 50)), cv::Size(100, 100));
+        cv::Mat photo;
+        cv::resize(astronaut(crop), photo, cv::Size(), fx, fy, cv::INTER_CUBIC);
+        const cv::Point at((c.centre.x - crop.x) * fx, (c.centre.y - crop.y) * fy);
+        const cv::Mat filled = Fill(photo, Disc(photo.size(), at, kRadius));
+        cv::Mat before, after;
+        cv::cvtColor(photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(filled, after, cv::COLOR_BGR2GRAY);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), kRadius / 10.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), kRadius / 10.0);
+        int rows = 0, inPlace = 0, kept = 0;
+        for (int dy = -kRadius / 2; dy <= kRadius / 2; dy += kRadius / 10, ++rows) {
+            const int half = int(std::sqrt(double(kRadius * kRadius - dy * dy)));
+            const cv::Rect row(at.x - half, at.y + dy, 2 * half, 1);
+            double darkest[2], lightest[2];
+            cv::Point place[2];
+            cv::minMaxLoc(before(row), &darkest[0], &lightest[0], &place[0]);
+            cv::minMaxLoc(after(row), &darkest[1], &lightest[1], &place[1]);
+            inPlace += std::abs(place[1].x - place[0].x) <= kRadius / 3 ? 1 : 0;
+            kept += lightest[1] - darkest[1] >= (lightest[0] - darkest[0]) / 3 ? 1 : 0;
+        }
+        EXPECT_GE(inPlace, rows * 8 / 10) << inPlace << " of " << rows << " rows have the fold in its place";
+        EXPECT_GE(kept, rows * 8 / 10) << kept << " of " << rows << " rows keep the fold";
+    }
+}
 } // namespace
