@@ -14,8 +14,6 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <QTimer>
-
 #include <typeinfo>
 
 namespace Zantro::Varnel::VarnelRetouch {
@@ -83,9 +81,7 @@ void AutomaticallySetting::OnProcessAutomatically()
         return;
     }
     detecting_ = true;
-    UpdateDetectionTip();
-    // The GUI thread blocks while the engine detects: the waiting tip shows first.
-    QTimer::singleShot(DETECTION_DELAY_MS, this, [this, model] {
+    DetectAfterWaitingTip(this, [this, model] {
         RunLogged("Treating every face automatically", [this, &model] {
             SetModelPath(model);
             if (DetectFaces())
@@ -94,6 +90,7 @@ void AutomaticallySetting::OnProcessAutomatically()
         detecting_ = false;
         RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
+    emit retouchUpdated();
 }
 
 void AutomaticallySetting::UpdateDetectionTip()
@@ -101,10 +98,7 @@ void AutomaticallySetting::UpdateDetectionTip()
     QString text;
     int mode = 1;
     int timeout = 0;
-    if (detecting_) {
-        text = QString::fromUtf8(DETECTING_TIP);
-        mode = 2;
-    } else if (GetCache().GetDetection().GetFacesCount() == 0) {
+    if (GetCache().GetDetection().GetFacesCount() == 0) {
         text = QStringLiteral(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
                                                 "Face recognition failed. Please use the manual mode"));
         timeout = FAILURE_TIP_MS;

@@ -123,7 +123,8 @@ void ColorBrushSetting::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
     RetouchSetting::SetWorkspaceController(controller);
     baseColour_ = NO_COLOR;
     // The make-up tool keeps to the faces of the cache: another image drops them, as it does for
-    // every face retouch.
+    // every face retouch. Not left to the cache's own check: that compares drawers by address
+    // only, and the next image's drawer may take the address of the one just closed.
     FacesCache::GetCache().Clear();
 }
 

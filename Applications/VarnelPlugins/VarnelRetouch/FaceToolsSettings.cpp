@@ -261,10 +261,6 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
     int mode = 0;
     int timeout = 0;
     switch (state) {
-    case Detecting:
-        text = Tip(DETECTING_TIP);
-        mode = 2;
-        break;
     case NoFaces:
         text = Tip(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
                                      "No faces has been detected on this photo. Please try another picture."));
@@ -292,10 +288,13 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
     }
     detectionState_ = state;
     choiceTipShown_ = state == SeveralFaces;
-    if (text.isEmpty())
-        HideTip();
-    else
-        ShowTip(TIP_CONTEXT, text, mode, timeout);
+    // The waiting message comes with the detection itself (DetectAfterWaitingTip).
+    if (state != Detecting) {
+        if (text.isEmpty())
+            HideTip();
+        else
+            ShowTip(TIP_CONTEXT, text, mode, timeout);
+    }
     emit retouchUpdated();
 }
 
@@ -314,7 +313,7 @@ void FaceToolsSettings::StartFaceDetection()
         if (!IsModelPresent(ModelPath()))
             return;
         SetDetectionState(Detecting);
-        QTimer::singleShot(DETECTION_DELAY_MS, this, [this] {
+        DetectAfterWaitingTip(this, [this] {
             SetModelPath(ModelPath());
             if (DetectFaces())
                 FinishFaceDetection(true);

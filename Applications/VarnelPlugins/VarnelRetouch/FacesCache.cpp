@@ -16,6 +16,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPointer>
+#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -58,7 +59,7 @@ void FacesCache::Cache::Clear()
 {
     dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings()).Clear();
     valid_ = false;
-    image_ = nullptr;
+    drawer_ = nullptr;
 }
 
 FacesCache::FacesCache() : registration_(this) {}
@@ -114,7 +115,7 @@ bool FacesCache::DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer)
         drawer.ProcessFrame(shapes, inputs, package, 0);
         cache.settings_ = package.Effects().front()->Clone();
         cache.valid_ = true;
-        cache.image_ = &drawer;
+        cache.drawer_ = &drawer;
         return true;
     } catch (const std::exception& e) {
         LOG(WARNING) << "Face detection failed: " << e.what();
@@ -127,6 +128,18 @@ bool FacesCache::DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer)
 void FacesCache::SetModelPath(const std::string& path)
 {
     dynamic_cast<Proc::SettingsEffectFaceDetection&>(GetCache().settings_->GetSettings()).SetFaceModelPath(path);
+}
+
+void FacesCache::DetectAfterWaitingTip(QObject* context, std::function<void()> detection)
+{
+    ShowTip(TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
+    QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
+}
+
+void FacesCache::DetectAfterWaitingTipOver(QGraphicsView& view, QObject* context, std::function<void()> detection)
+{
+    ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
+    QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
 }
 
 void FacesCache::ShowTip(const QString& context, const QString& text, int mode, int timeoutMs)

@@ -17,7 +17,9 @@ class IPictureCoreDrawer;
 #include <QString>
 
 class QGraphicsView;
+class QObject;
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -36,7 +38,7 @@ public:
     public:
         bool IsValid() const { return valid_; }
         // Whether the faces were found on the image of `drawer` (by DetectFacesOn).
-        bool IsValidFor(const PictureCore::IPictureCoreDrawer& drawer) const { return valid_ && image_ == &drawer; }
+        bool IsValidFor(const PictureCore::IPictureCoreDrawer& drawer) const { return valid_ && drawer_ == &drawer; }
         const Proc::SettingsEffectFaceDetection& GetDetection() const;
         void SetFaces(const std::vector<Proc::Face>& faces);
         void Clear();
@@ -45,8 +47,8 @@ public:
         friend class FacesCache;
         Cache();
         bool valid_ = false;
-        // Only compared, never followed: the image the faces were found on.
-        const PictureCore::IPictureCoreDrawer* image_ = nullptr;
+        // Only compared, never followed: the drawer of the image the faces were found on.
+        const PictureCore::IPictureCoreDrawer* drawer_ = nullptr;
         boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
     };
 
@@ -75,6 +77,13 @@ public:
     static std::string GetDefaultModelPath();
     // The model a detection reads: the downloaded one, or else the copy beside the program.
     static std::string ResolveModelPath(const std::string& resourcePath);
+
+    // Shows the waiting message in the tip over the open image's canvas and, once it has been
+    // painted, runs `detection`, which blocks the GUI thread; in `context`, so that nothing runs
+    // once it is gone.
+    void DetectAfterWaitingTip(QObject* context, std::function<void()> detection);
+    // The same over `view`, the canvas view, when the tip is not there yet.
+    static void DetectAfterWaitingTipOver(QGraphicsView& view, QObject* context, std::function<void()> detection);
 
     void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
     // The same over `view`, the canvas view, when the tip is not there yet.

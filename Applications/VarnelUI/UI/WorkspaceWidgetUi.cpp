@@ -122,11 +122,15 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     gridLayout->addWidget(demoFrame, 4, 0, 1, 1);
 
     topPanelDockWidget = Make<QDockWidget>(widget, "topPanelDockWidget");
-    topPanelDockWidget->setSizePolicy(P::MinimumExpanding, P::Maximum);
+    // The bar and what holds it may be narrowed below the tabs they show (Expanding, not
+    // MinimumExpanding): the tabs then go back into More. A floor at the shown tabs' width would
+    // keep a window made larger and small again as wide as its widest row, past the screen's edge,
+    // and give the excess to the tool column.
+    topPanelDockWidget->setSizePolicy(P::Expanding, P::Maximum);
     topPanelDockWidget->setFeatures(QDockWidget::NoDockWidgetFeatures);
     topPanelDockWidget->setAllowedAreas(Qt::TopDockWidgetArea);
     topPanel = Make<QWidget>(nullptr, "topPanel");
-    topPanel->setSizePolicy(P::MinimumExpanding, P::Maximum);
+    topPanel->setSizePolicy(P::Expanding, P::Maximum);
     topPanel->setMinimumSize(0, 0);
     auto* horizontalLayout_5 = MakeLayout<QHBoxLayout>(topPanel, "horizontalLayout_5");
     openFileButton = Make<QToolButton>(topPanel, "openFileButton");
@@ -148,7 +152,7 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     horizontalLayout_3->addWidget(resetAllFrame);
     horizontalLayout_8->addWidget(leftFrame);
     toolsSelectorWidget = Make<ToolsSelectorWidget>(topSubPanel, "toolsSelectorWidget");
-    toolsSelectorWidget->setSizePolicy(P::MinimumExpanding, P::Preferred);
+    toolsSelectorWidget->setSizePolicy(P::Expanding, P::Preferred);
     // The bar takes the room the frames beside it leave, so that tools go into More only when
     // they do not fit (the compare buttons' frame grows too, by policy alone).
     horizontalLayout_8->addWidget(toolsSelectorWidget, 1);
@@ -260,8 +264,9 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
 
     auto* verticalLayout_4 = MakeLayout<QVBoxLayout>(nullptr, "verticalLayout_4");
     instrumentsDockWidget = Make<QDockWidget>(widget, "instrumentsDockWidget");
+    // No minimum size of its own: a dock widget with one keeps the largest minimum its layout ever
+    // gave it, and the tool column would stay as wide as the widest panel once shown.
     instrumentsDockWidget->setSizePolicy(P::Maximum, P::MinimumExpanding);
-    instrumentsDockWidget->setMinimumSize(40, 38);
     instrumentsDockWidget->setFloating(false);
     instrumentsDockWidget->setFeatures(QDockWidget::NoDockWidgetFeatures);
     instrumentsDockWidget->setAllowedAreas(Qt::RightDockWidgetArea);

@@ -4,11 +4,11 @@
 #include "EraseBackgroundToolsWidgetPrivate.h"
 #include "Guide/GuideWidget.h"
 #include "PanelToolTipProviders.h"
-#include "TipPassThrough.h"
 #include "TooltipSet.h"
 
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
+#include <VarnelUtil/UI/Widgets/TipPassThrough.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <Interfaces/IRestorable.h>

@@ -1,11 +1,10 @@
 #include "TooltipSet.h"
 
-#include "TipPassThrough.h"
-
 #include <VarnelBackgroundRemove/Constants.h>
 
 #include <VarnelUtil/UI/Widgets/InfoTipStatisticButton.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
+#include <VarnelUtil/UI/Widgets/TipPassThrough.h>
 
 #include <PictureCore/IStatisticsEventHandler.h>
 

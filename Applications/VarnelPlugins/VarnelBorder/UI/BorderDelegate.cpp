@@ -3,6 +3,8 @@
 #include <VarnelBorder/BorderConstants.h>
 #include <VarnelBorder/Models/ModelBorder.h>
 
+#include <VarnelUtil/UI/FontFit.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCursor>
@@ -92,17 +94,6 @@ QString Title(const QString& style)
             return BorderDelegate::tr(title.title);
     }
     return QString();
-}
-
-// The font at `factor` of its size, whether that is given in points or pixels.
-QFont Scaled(const QFont& font, double factor)
-{
-    QFont scaled = font;
-    if (font.pixelSize() > 0)
-        scaled.setPixelSize(std::max(1, int(font.pixelSize() * factor + 0.5)));
-    else
-        scaled.setPointSizeF(font.pointSizeF() * factor);
-    return scaled;
 }
 
 int WidestWord(const QStringList& words, const QFontMetrics& metrics)
@@ -231,8 +222,10 @@ BorderDelegate::ShownTitle BorderDelegate::TitleShown(const QStyleOptionViewItem
     QStringList words = Title(index.data(ModelBorder::RoleName).toString()).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     // A smaller font, down to three quarters of the list's, until the longest word fits; a word
     // that still does not is cut short.
-    for (int step = 1; step <= 5 && WidestWord(words, QFontMetrics(shown.font)) > shown.room.width(); ++step)
-        shown.font = Scaled(option.font, 1.0 - 0.05 * step);
+    constexpr double SMALLEST = 0.75;
+    shown.font = ShrunkToFit(option.font, SMALLEST, 5, [&](const QFont& font) {
+                     return WidestWord(words, QFontMetrics(font)) <= shown.room.width();
+                 }).value_or(ScaledFont(option.font, SMALLEST));
     const QFontMetrics metrics(shown.font);
     for (QString& word : words)
         if (metrics.horizontalAdvance(word) > shown.room.width())

@@ -10,6 +10,7 @@
 #include <VarnelPresetsUtil/Widgets/IntensityWidget.h>
 #include <VarnelPresetsUtil/Widgets/NewPresetDialog.h>
 
+#include <VarnelUtil/UI/FontFit.h>
 #include <VarnelUtil/UI/Widgets/ButtonWithPopup.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 
@@ -34,25 +35,6 @@
 namespace Zantro::Varnel::VarnelDenoise {
 
 using VarnelPresets::PresetRole;
-
-namespace {
-
-// The font, down to nine tenths of its size, at which `text` fits `room`; the font itself when
-// none does.
-QFont FittingFont(const QFont& font, const QString& text, int room)
-{
-    QFont fitted = font;
-    for (int step = 1; step <= 4 && QFontMetrics(fitted).horizontalAdvance(text) > room; ++step) {
-        const double factor = 1.0 - 0.025 * step;
-        if (font.pixelSize() > 0)
-            fitted.setPixelSize(int(font.pixelSize() * factor));
-        else
-            fitted.setPointSizeF(font.pointSizeF() * factor);
-    }
-    return QFontMetrics(fitted).horizontalAdvance(text) > room ? font : fitted;
-}
-
-} // namespace
 
 struct EffectPresetItemWidget::Ui
 {
@@ -236,7 +218,11 @@ void EffectPresetItemWidget::UpdateInfo()
     // slightly smaller font; what still does not fit, and a user's long name, is cut short.
     QLabel& label = *ui->effectPresetName;
     const int room = label.contentsRect().width();
-    label.setFont(editable ? font() : FittingFont(font(), display, room));
+    // Down to nine tenths of the size; the tile's own font when not even that fits.
+    const auto fits = [&](const QFont& shrunk) {
+        return QFontMetrics(shrunk).horizontalAdvance(display) <= room;
+    };
+    label.setFont(editable ? font() : ShrunkToFit(font(), 0.9, 4, fits).value_or(font()));
     const QString shown = QFontMetrics(label.font()).elidedText(display, Qt::ElideRight, room, Qt::TextSingleLine);
     label.setText(shown);
     label.setToolTip(shown != display ? display : QString());

@@ -16,7 +16,6 @@
 
 #include <QGraphicsView>
 #include <QMouseEvent>
-#include <QTimer>
 
 #include <glog/logging.h>
 
@@ -67,8 +66,7 @@ void DrawingToolColorBrush::FindFacesSoon()
     if (detectionPending_ || FacesCache::GetCache().IsValidFor(*GetDrawer()) || !ModelPresent())
         return;
     detectionPending_ = true;
-    FacesCache::ShowTipOver(GetView(), FacesCache::TIP_CONTEXT, QString::fromUtf8(FacesCache::DETECTING_TIP), 2, 0);
-    QTimer::singleShot(FacesCache::DETECTION_DELAY_MS, this, [this] {
+    FacesCache::DetectAfterWaitingTipOver(GetView(), this, [this] {
         detectionPending_ = false;
         FindFaces();
         FacesCache::HideTip();

@@ -346,6 +346,7 @@ TEST_F(SettingsPanelTest, TheSliderButtonWidensTheEyesAndShowsTheSliderUntilAppl
     ASSERT_TRUE(face);
     const QWidget* title = panel->findChild<QWidget*>(QStringLiteral("titleFrame"));
     ASSERT_TRUE(WaitUntil([&] { return face->GetDetectionState() == FaceToolsSettings::Detecting; }, 5000));
+    EXPECT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
     EXPECT_FALSE(title->isEnabled()) << "no way back while the faces are being detected";
     ASSERT_TRUE(WaitUntil([&] { return face->GetActiveFace() == 0; }, 30000));
     EXPECT_TRUE(title->isEnabled());

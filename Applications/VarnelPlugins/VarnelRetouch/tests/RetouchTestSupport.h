@@ -3,6 +3,7 @@
 // The retouch settings and canvas tools on the real engine: a copy of scikit-image's astronaut
 // opened into a workspace controller, shown in the workspace view, whose mouse events reach the
 // canvas tool of the paint mode the framework's paint tool activates.
+#include "../FacesCache.h"
 #include "../PhotoPlugin.h"
 #include "../RetouchSetting.h"
 #include "../UI/RetouchList.h"
@@ -52,6 +53,10 @@ class RetouchTest : public Varnel::Testing::WorkspaceTest
 protected:
     void SetUp() override
     {
+        // The faces cache is the process's: every test starts without faces and with the default
+        // model, not with a model an earlier test read from its own folder, now gone.
+        FacesCache::GetCache().Clear();
+        FacesCache::SetModelPath(std::string());
         const QString path = Folder() + "/astronaut.png";
         ASSERT_TRUE(QFile::copy(SKIMAGE_DATA_DIR "/astronaut.png", path));
         view = std::make_unique<WorkspaceView>();

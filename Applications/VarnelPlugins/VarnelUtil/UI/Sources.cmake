@@ -7,6 +7,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BrushWindow.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CompareButton.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CoreEventHandlerUI.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/FontFit.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IconButtonNames.cpp
     ${CMAKE_CURRENT_LIST_DIR}/IndicativeSliderWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/RectItemWidget.cpp

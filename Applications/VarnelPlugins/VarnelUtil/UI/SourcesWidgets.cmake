@@ -29,6 +29,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetAbstract.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetBase.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/InfoTipWidgetOnceShow.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/TipPassThrough.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/CustomStyle.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/ScreenView.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/Internal/WhiteBalancePipetteWidget.cpp

@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QGridLayout>
+#include <QLayoutItem>
 #include <QStackedWidget>
 #include <QStyle>
 
@@ -29,6 +30,34 @@ struct Page
     // -1 until the panel is built.
     int index = -1;
     std::function<QWidget*()> factory;
+};
+
+// Asks for the room of the panel it shows, not of the largest panel built so far: a stack's usual
+// hint would keep the tool column as wide as the widest tool once visited.
+class CurrentPageStack : public QStackedWidget
+{
+public:
+    explicit CurrentPageStack(QWidget* parent) : QStackedWidget(parent)
+    {
+        connect(this, &QStackedWidget::currentChanged, this, &QWidget::updateGeometry);
+    }
+
+    QSize sizeHint() const override
+    {
+        return WithFrame(currentWidget() ? QWidgetItem(currentWidget()).sizeHint() : QSize(0, 0));
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        return WithFrame(currentWidget() ? QWidgetItem(currentWidget()).minimumSize() : QSize(0, 0));
+    }
+
+private:
+    QSize WithFrame(const QSize& page) const
+    {
+        const int frame = 2 * frameWidth();
+        return page + QSize(frame, frame);
+    }
 };
 
 std::string ObjectName(const QObject* object)
@@ -75,7 +104,7 @@ ToolsWidget::ToolsWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
     gridLayout2->setSpacing(0);
     gridLayout2->setContentsMargins(0, 0, 0, 0);
 
-    d->toolsTabs = new QStackedWidget(d->content);
+    d->toolsTabs = new CurrentPageStack(d->content);
     d->toolsTabs->setObjectName(QStringLiteral("toolsTabs"));
     d->toolsTabs->setSizePolicy(policy);
     d->toolsTabs->setLineWidth(0);

@@ -1,18 +1,20 @@
 #pragma once
 
+#include <VarnelUtil/VarnelUtilExport.h>
+
 #include <QObject>
 #include <QPointer>
 
 class QMouseEvent;
 class QWidget;
 
-namespace Zantro::Varnel::VarnelBackgroundRemove {
+namespace Zantro::Varnel {
 
 // An instruction tip stands beside the panel, over the photo: a press on the tip's text, picture
 // or frame (not on its buttons) closes the tip and goes, with the drag and release that follow,
 // to the widget of the window below it, so that a stroke started there reaches the canvas.
 // Owned by the tip.
-class TipPassThrough : public QObject
+class VARNELUTIL_EXPORT TipPassThrough : public QObject
 {
 public:
     explicit TipPassThrough(QWidget* tip);
@@ -27,4 +29,4 @@ private:
     QPointer<QWidget> below;
 };
 
-} // namespace Zantro::Varnel::VarnelBackgroundRemove
+} // namespace Zantro::Varnel

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace Zantro::Varnel::VarnelBackgroundRemove {
+namespace Zantro::Varnel {
 
 TipPassThrough::TipPassThrough(QWidget* tip) : QObject(tip), tip(tip)
 {
@@ -45,4 +45,4 @@ bool TipPassThrough::PassOn(const QMouseEvent& press)
     return true;
 }
 
-} // namespace Zantro::Varnel::VarnelBackgroundRemove
+} // namespace Zantro::Varnel

@@ -1,0 +1,168 @@
+// The editor window with the build's own tool plug-ins, laid out as the user resizes it.
+#include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
+
+#include <VarnelUI/UI/Tools/MoreButtonsWidget.h>
+#include <VarnelUI/UI/Tools/ToolSelectorButton.h>
+
+#include <PanelLook.h>
+#include <PictureCore/IToolsId.h>
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace Zantro::Varnel::Testing {
+namespace {
+
+using Zantro::PictureCore::IToolsId;
+using Zantro::Testing::PanelLook;
+
+// The workspace window's part of the editor at its smallest, below the menu bar.
+const QSize SMALLEST(1280, 660);
+const QSize LARGE(1900, 1000);
+
+const int TOOLS[] = {IToolsId::ADJUST,        IToolsId::AUTO_RESTORER, IToolsId::BACKGROUND_REMOVE,
+                     IToolsId::BORDER,        IToolsId::COLLAGE,       IToolsId::COPY_PASTE,
+                     IToolsId::CROP,          IToolsId::DENOISE,       IToolsId::EFFECTS,
+                     IToolsId::OBJECT_REMOVE, IToolsId::RESIZE,        IToolsId::RETOUCH,
+                     IToolsId::ROTATE,        IToolsId::TEXT};
+
+// What a user sees of the layout with one tool shown.
+struct Layout
+{
+    int column = 0;
+    int zoomSlider = 0;
+
+    bool operator==(const Layout& other) const { return column == other.column && zoomSlider == other.zoomSlider; }
+};
+
+void PrintTo(const Layout& layout, std::ostream* out)
+{
+    *out << "tool column " << layout.column << " px, zoom slider " << layout.zoomSlider << " px";
+}
+
+// "" is the program's own English.
+class WorkspaceLayoutTest : public WorkspaceWindowTest, public ::testing::WithParamInterface<std::string>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(PanelLook::ApplyTheme(PanelLook::Themes().front()));
+        if (!GetParam().empty()) {
+            language = PanelLook::SpeakLanguage(GetParam());
+            ASSERT_TRUE(language) << GetParam();
+        }
+    }
+    ~WorkspaceLayoutTest() override
+    {
+        window.reset();
+        qApp->setStyleSheet(QString());
+    }
+
+    // A window as the program starts it, in the test's language, at the smallest size.
+    void Start()
+    {
+        window.reset();
+        window = LoadWindow(TEST_MODULES_DIR);
+        window->resize(SMALLEST);
+        window->show();
+        Open();
+        Settle();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+
+    void ResizeTo(const QSize& size)
+    {
+        window->resize(size);
+        Settle();
+    }
+
+    QWidget& Child(const char* name) const
+    {
+        auto* child = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child ? *child : *window;
+    }
+
+    Layout Show(int toolId)
+    {
+        EXPECT_NE(PanelLook::ShowTool(*window, toolId), nullptr) << toolId;
+        Settle();
+        return {Child("instrumentsDockWidget").width(), Child("scaleSlider").width()};
+    }
+
+    bool InsideWindow(const QWidget& widget) const
+    {
+        return window->rect().contains(QRect(widget.mapTo(window.get(), QPoint(0, 0)), widget.size()));
+    }
+
+    // Every tool can be reached: its tab stands whole inside the window, or it is in the More
+    // menu and the More button does; so do the comparison buttons at the row's end.
+    QStringList UnreachableTools() const
+    {
+        QStringList faults;
+        const auto* more = window->findChild<MoreButtonsWidget*>(QStringLiteral("moreInstrumentsWidget"));
+        std::set<const QAbstractButton*> inMenu;
+        for (const auto& button : more->HiddenButtons())
+            inMenu.insert(button.data());
+        for (const auto* tab : Child("toolsSelectorWidget").findChildren<ToolSelectorButton*>()) {
+            if (inMenu.count(tab) != 0) {
+                if (!InsideWindow(Child("moreInstrumentsButton")))
+                    faults << tab->text() + QStringLiteral(" is in the More menu, whose button is out of the window");
+            } else if (!tab->isVisible() || !InsideWindow(*tab)) {
+                faults << tab->text() + QStringLiteral(" is out of the window");
+            }
+        }
+        for (const char* name : {"compareSideBySideBtn", "compareOverlayBtn"})
+            if (!InsideWindow(Child(name)))
+                faults << QString::fromLatin1(name) + QStringLiteral(" is out of the window");
+        return faults;
+    }
+
+    std::shared_ptr<QTranslator> language;
+};
+
+// A window made larger and then as small as it was gives every tool the layout it has at a fresh
+// start, whatever tools were shown before, and leaves every tool on the tool bar or in its More
+// menu: neither the widest panel shown so far nor the tabs a wide window had room for hold the
+// tool column or the window wide.
+TEST_P(WorkspaceLayoutTest, EveryToolIsLaidOutAsAtAFreshStartAfterTheWindowWasEnlarged)
+{
+    std::map<int, Layout> fresh;
+    for (const int tool : TOOLS) {
+        Start();
+        fresh[tool] = Show(tool);
+        EXPECT_GT(fresh[tool].zoomSlider, Child("scaleSlider").minimumSizeHint().width()) << tool;
+    }
+
+    Start();
+    for (const int tool : TOOLS)
+        Show(tool);
+    ResizeTo(LARGE);
+    for (const int tool : TOOLS)
+        Show(tool);
+    ResizeTo(SMALLEST);
+    EXPECT_EQ(window->size(), SMALLEST);
+    for (const int tool : TOOLS)
+        EXPECT_EQ(Show(tool), fresh[tool]) << "tool " << tool;
+    const QStringList unreachable = UnreachableTools();
+    EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WorkspaceLayoutTest, ::testing::Values("", "ru_RU"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return info.param.empty() ? std::string("English") : info.param;
+                         });
+
+} // namespace
+} // namespace Zantro::Varnel::Testing
