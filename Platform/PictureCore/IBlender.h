@@ -6,16 +6,17 @@
 
 namespace Zantro::PictureCore::Blender {
 
-// How a painter shows its mask while a stroke is painted: the patches it hands back tint the
-// pixels of the mask with a colour.
+// A painter's settings for showing its mask, kept as the tools set them and handed back (with
+// the mask's information) to whoever asks. The patches of a stroke do not follow them: each
+// shows its pixels as the canvas shows them once the stroke ends, whatever the type, colour
+// and flag.
 class PICTURECORE_EXPORT IBlender
 {
 public:
     enum MaskType : int
     {
-        // The mask is not shown: patches carry the image's own pixels.
         MASK_TYPE_NONE = 0,
-        // The mask is laid over the image in the colour, weighted by its alpha.
+        // The tools ask for the mask laid over the image in the colour, weighted by its alpha.
         MASK_TYPE_OVERLAY = 1,
     };
 
@@ -23,7 +24,7 @@ public:
     {
         int maskType = MASK_TYPE_NONE;
         Color color = Color(0, 0, 0, 0);
-        // True tints the selected pixels, false the unselected ones.
+        // Whether the tools meant the selected pixels (true) or the unselected ones to be tinted.
         bool tintSelected = false;
 
         Initializer() = default;

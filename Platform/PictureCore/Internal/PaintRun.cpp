@@ -2,9 +2,9 @@
 
 #include "FrameMix.h"
 #include "RemoveBackgroundStage.h"
+#include "SelectionShade.h"
 #include "StrokeRaster.h"
 
-#include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
@@ -17,7 +17,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal {
@@ -40,12 +39,6 @@ const PixFmtDescription& Describe(const Proc::IDataVideo& frame)
 cv::Mat PixelsOf(const Proc::IDataVideo& frame)
 {
     return PlaneView(frame, CV_8UC(Describe(frame).GetBytesPerPixel(0)));
-}
-
-inline int Div255(int v)
-{
-    v += 128;
-    return (v + (v >> 8)) >> 8;
 }
 
 // The pixels of a packed frame as blue, green, red and alpha, opaque without alpha.
@@ -416,27 +409,7 @@ PaintRun::Look PaintRun::CanvasLook() const
 void PaintRun::ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look)
 {
     if (look == Look::DIMMED) {
-        // As the canvas shades a selection: marks (1 to INDEX_SELECT_FOUND) are selected whole,
-        // a soft mask by its value, and what is unselected to half.
-        std::array<std::uint8_t, 256> shade{};
-        for (int v = 0; v < 256; ++v)
-            shade[std::size_t(v)] = std::uint8_t(v > IPictureCoreBrush::INDEX_SELECT_FOUND ? (255 - v) / 2
-                                                 : v != 0                                  ? 0
-                                                                                           : 127);
-        const int channels = pixels.channels();
-        const int offsets[3] = {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset};
-        // A whole 24 MP frame is shaded at the first step: in bands.
-        cv::parallel_for_(cv::Range(0, pixels.rows), [&](const cv::Range& rows) {
-            for (int y = rows.start; y < rows.end; ++y) {
-                std::uint8_t* p = pixels.ptr<std::uint8_t>(y);
-                const std::uint8_t* m = mask.ptr<std::uint8_t>(y);
-                for (int x = 0; x < pixels.cols; ++x, p += channels) {
-                    const int kept = 255 - shade[m[x]];
-                    for (int offset : offsets)
-                        p[offset] = static_cast<std::uint8_t>(Div255(p[offset] * kept));
-                }
-            }
-        });
+        DimBySelection(pixels, mask, {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset});
         return;
     }
     // Background removal's marks in their colours, or its soft selection with the rest shaded.

@@ -2,10 +2,10 @@
 #include "PictureCoreSupport.h"
 
 #include "ImageLoader.h"
+#include "SelectionShade.h"
 
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IDrawerEventHandler.h>
-#include <PictureCore/IPictureCoreBrush.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
 #include <PictureCore/ResizeSettings.h>
@@ -383,22 +383,12 @@ PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
     const QImage mask = runner_.FrameToImage(selection)
                             .convertToFormat(QImage::Format_Grayscale8)
                             .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    QImage shade(image.size(), QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < shade.height(); ++y) {
-        const uchar* in = mask.constScanLine(y);
-        auto* out = reinterpret_cast<QRgb*>(shade.scanLine(y));
-        // A brush's marks carry its index (1 to 4), not a transparency: marked is selected.
-        for (int x = 0; x < shade.width(); ++x)
-            out[x] = qRgba(0, 0, 0,
-                           in[x] > IPictureCoreBrush::INDEX_SELECT_FOUND ? (255 - in[x]) / 2
-                           : in[x]                                       ? 0
-                                                                         : 127);
-    }
-    QPainter painter(&image);
-    // Atop keeps the frame's own transparency.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.drawImage(0, 0, shade);
-    painter.end();
+    // A premultiplied pixel dims by its colour channels alone: the frame keeps its transparency.
+    constexpr int FIRST_COLOUR = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 1;
+    DimBySelection(cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), std::size_t(image.bytesPerLine())),
+                   cv::Mat(mask.height(), mask.width(), CV_8U, const_cast<uchar*>(mask.constBits()),
+                           std::size_t(mask.bytesPerLine())),
+                   {FIRST_COLOUR, FIRST_COLOUR + 1, FIRST_COLOUR + 2});
     return runner_.ImageToFrame(image, frame->GetPixFmt());
 }
 
