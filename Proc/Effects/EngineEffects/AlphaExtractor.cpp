@@ -23,7 +23,9 @@ protected:
             frame.reset();
             return;
         }
-        const boost::intrusive_ptr<IDataVideo> alpha = Frames().CreateFrame(PIX_FMT_GRAY8, source->GetFrameInfo());
+        // The copy writes every sample.
+        const boost::intrusive_ptr<IDataVideo> alpha =
+            Frames().CreateFrameToOverwrite(PIX_FMT_GRAY8, source->GetFrameInfo());
         cv::Mat dst = PlaneMat(alpha->GetPlane(0));
         samples.copyTo(dst);
         frame = alpha;

@@ -79,8 +79,9 @@ protected:
         const double devY = s.GetDevY() > 0.0 ? s.GetDevY() : devX;
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
         const PixFmtDescription& d = Describe(source->GetPixFmt());
+        // Every plane is blurred or copied whole into it.
         const boost::intrusive_ptr<IDataVideo> result =
-            Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+            Frames().CreateFrameToOverwrite(source->GetPixFmt(), source->GetFrameInfo());
         MapPlanes(*source, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
             if ((s.GetPlanesMask() & (1u << plane)) == 0) {
                 src.copyTo(dst);

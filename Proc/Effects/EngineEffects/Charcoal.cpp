@@ -36,7 +36,7 @@ protected:
         if (s.GetSigma() > 0.0)
             cv::GaussianBlur(edges, edges, cv::Size(), s.GetSigma());
         cv::normalize(edges, edges, 0.0, 255.0, cv::NORM_MINMAX);
-        FramePtr drawing = NewFrame(Frames(), PIX_FMT_GRAY8, g.cols, g.rows, *frame);
+        FramePtr drawing = NewFrameToOverwrite(Frames(), PIX_FMT_GRAY8, g.cols, g.rows, *frame);
         cv::Mat out = PlaneMat(drawing->GetPlane(0));
         edges.convertTo(out, CV_8U, -1.0, 255.0);
         const PixFmt format = IsPalette(Describe(frame->GetPixFmt())) ? PIX_FMT_BGRA : frame->GetPixFmt();

@@ -25,7 +25,8 @@ protected:
         const bool direct = IsLumaChroma(d) || !d.IsRgb();
         const PixFmt work = direct ? format : (d.HasAlpha() || IsPalette(d) ? PIX_FMT_YUVA444P : PIX_FMT_YUVJ444P);
         const boost::intrusive_ptr<const IDataVideo> source = InFormat(frame, work, Frames());
-        boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(work, source->GetFrameInfo());
+        // Every plane is equalised or copied whole into it.
+        boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrameToOverwrite(work, source->GetFrameInfo());
         const cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(GetSettings().GetClipLimit(), cv::Size(8, 8));
         MapPlanes(*source, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
             if (plane == 0)

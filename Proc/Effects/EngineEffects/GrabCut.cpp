@@ -59,8 +59,8 @@ protected:
         cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, kIterations,
                     cv::GC_INIT_WITH_MASK);
         random = saved;
-        FramePtr mask =
-            NewFrame(Frames(), PIX_FMT_GRAY8, first->GetFrameInfo().width, first->GetFrameInfo().height, *first);
+        FramePtr mask = NewFrameToOverwrite(Frames(), PIX_FMT_GRAY8, first->GetFrameInfo().width,
+                                            first->GetFrameInfo().height, *first);
         cv::Mat out = PlaneMat(mask->GetPlane(0));
         out.setTo(cv::Scalar(s.GetBackground()));
         out.setTo(cv::Scalar(s.GetForeground()), (labels & 1) != 0);

@@ -30,8 +30,8 @@ protected:
         if (method != 2)
             Fail("Unknown grey method " + std::to_string(method));
         const auto bgr = InFormat(frame, PIX_FMT_BGR24, Frames());
-        FramePtr grey =
-            NewFrame(Frames(), PIX_FMT_GRAY8, frame->GetFrameInfo().width, frame->GetFrameInfo().height, *frame);
+        FramePtr grey = NewFrameToOverwrite(Frames(), PIX_FMT_GRAY8, frame->GetFrameInfo().width,
+                                            frame->GetFrameInfo().height, *frame);
         cv::Mat dst = PlaneMat(grey->GetPlane(0));
         cv::transform(PlaneMat(bgr->GetConstPlane(0), 3), dst, cv::Matx13f(1.f / 3, 1.f / 3, 1.f / 3));
         frame = grey;

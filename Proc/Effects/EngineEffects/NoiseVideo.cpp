@@ -28,8 +28,9 @@ protected:
         cv::RNG rng(std::random_device{}());
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
         const PixFmtDescription& d = Describe(source->GetPixFmt());
+        // Every plane is written whole: the noisy colours, then alpha over them.
         const boost::intrusive_ptr<IDataVideo> result =
-            Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+            Frames().CreateFrameToOverwrite(source->GetPixFmt(), source->GetFrameInfo());
         MapPlanes(*source, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
             if (d.IsPlanar() && plane == 3) {
                 src.copyTo(dst);

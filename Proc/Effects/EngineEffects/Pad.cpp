@@ -37,8 +37,10 @@ protected:
         const std::uint64_t height = std::uint64_t(info.height) + m.top + m.bottom;
         if (width > 0x7FFFFFFF || height > 0x7FFFFFFF)
             Fail("Padding makes the frame too large");
+        // Both modes write every sample of every plane: the colour fills the frame before the
+        // picture is copied in, and a border is made around the picture in one pass.
         const boost::intrusive_ptr<IDataVideo> result =
-            NewFrame(Frames(), format, std::uint32_t(width), std::uint32_t(height), *source);
+            NewFrameToOverwrite(Frames(), format, std::uint32_t(width), std::uint32_t(height), *source);
         const bool colour = s.GetMode() == SettingsEffectPad::MODE_COLOR;
         if (colour)
             result->Fill(s.GetColor());

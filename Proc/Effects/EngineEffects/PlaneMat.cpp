@@ -116,11 +116,26 @@ void RequireSameSize(const IDataVideo& a, const IDataVideo& b, const std::string
              std::to_string(ib.width) + " x " + std::to_string(ib.height));
 }
 
+namespace {
+
+Conf::FrameInfo InfoLike(std::uint32_t width, std::uint32_t height, const IDataVideo& like)
+{
+    const Conf::FrameInfo& info = like.GetFrameInfo();
+    return Conf::FrameInfo(width, height, info.aspectNum, info.aspectDen);
+}
+
+} // namespace
+
 boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,
                                           std::uint32_t height, const IDataVideo& like)
 {
-    const Conf::FrameInfo& info = like.GetFrameInfo();
-    return frames.CreateFrame(format, Conf::FrameInfo(width, height, info.aspectNum, info.aspectDen));
+    return frames.CreateFrame(format, InfoLike(width, height, like));
+}
+
+boost::intrusive_ptr<IDataVideo> NewFrameToOverwrite(const IFactoryDataVideo& frames, PixFmt format,
+                                                     std::uint32_t width, std::uint32_t height, const IDataVideo& like)
+{
+    return frames.CreateFrameToOverwrite(format, InfoLike(width, height, like));
 }
 
 std::vector<Tile> Tiles(cv::Size size, int core, int margin)

@@ -120,5 +120,9 @@ void ForRowRanges(int rows, const Body& body)
 // A new frame of format and size, for the result of processing `like` (its pixel aspect).
 boost::intrusive_ptr<IDataVideo> NewFrame(const IFactoryDataVideo& frames, PixFmt format, std::uint32_t width,
                                           std::uint32_t height, const IDataVideo& like);
+// As NewFrame for a caller that writes every sample of every plane before it reads one: the
+// samples may hold old values instead of zeros.
+boost::intrusive_ptr<IDataVideo> NewFrameToOverwrite(const IFactoryDataVideo& frames, PixFmt format,
+                                                     std::uint32_t width, std::uint32_t height, const IDataVideo& like);
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -28,8 +28,9 @@ protected:
             table.at<std::uint8_t>(i) = std::uint8_t(indices ? band : (n == 1 ? 128 : band * 255 / (n - 1)));
         }
         const boost::intrusive_ptr<const IDataVideo> source = WithoutPalette(frame, Frames());
+        // MapLevels writes every plane whole.
         const boost::intrusive_ptr<IDataVideo> result =
-            Frames().CreateFrame(source->GetPixFmt(), source->GetFrameInfo());
+            Frames().CreateFrameToOverwrite(source->GetPixFmt(), source->GetFrameInfo());
         MapLevels(*source, *result, table, indices ? cv::Mat() : table);
         frame = result;
     }

@@ -52,7 +52,8 @@ protected:
         const bool shrinks = out.width <= in.width && out.height <= in.height;
         const bool palette = IsPalette(Describe(format));
         const SettingsResizer::ResizeMethods method = GetSettings().GetResizeMethod();
-        const boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(format, out);
+        // Every plane is scaled (the palette copied) whole into it.
+        const boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrameToOverwrite(format, out);
         MapPlanes(*frame, *result, [&](const cv::Mat& src, cv::Mat& dst, int plane) {
             const int interpolation = palette ? cv::INTER_NEAREST : Interpolation(method, shrinks, plane == 0);
             cv::resize(src, dst, dst.size(), 0, 0, interpolation);

@@ -35,7 +35,8 @@ protected:
         const boost::intrusive_ptr<const IDataVideo> source = InFormat(frame, work, Frames());
         const Conf::FrameInfo& info = source->GetFrameInfo();
         const Conf::FrameInfo turned(info.height, info.width, info.aspectDen, info.aspectNum);
-        boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrame(work, quarter ? turned : info);
+        // Every plane is turned (the palette copied) whole into it.
+        boost::intrusive_ptr<IDataVideo> result = Frames().CreateFrameToOverwrite(work, quarter ? turned : info);
         const cv::RotateFlags code = turns == 1   ? cv::ROTATE_90_CLOCKWISE
                                      : turns == 2 ? cv::ROTATE_180
                                                   : cv::ROTATE_90_COUNTERCLOCKWISE;
