@@ -87,6 +87,11 @@ struct Level
 };
 
 constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
+// What a source costs for each neighbour above or below whose piece it does not carry on (as a
+// patch off by about 4 units a channel): the rows of a wide fill carry on each other's pieces, so
+// that pieces from the two sides of the hole meet along seams that run down as well as across,
+// not in horizontal streaks where each row's run from one side ends at another height.
+constexpr int kIncoherence = int(kFarCost / 32);
 // The most either distance cost adds: the two and a patch's distance stay within an int.
 constexpr double kMostFar = 5e8;
 
@@ -204,7 +209,15 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                         const cv::Point d = s - p;
                         const double past =
                             std::max(0.0, std::sqrt(double(d.x * d.x + d.y * d.y)) - depth) / level.radius;
-                        return level.away.at<int>(s) + int(std::min(kMostFar, kFarCost * past * past));
+                        int apart = 0;
+                        for (const cv::Point n : {cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
+                            if (n.x < 0 || n.x >= cols || n.y < y0 || n.y >= y1 || !level.target.at<std::uint8_t>(n))
+                                continue;
+                            const cv::Point o = level.nnf.at<cv::Point>(n) - n - d;
+                            if (std::max(std::abs(o.x), std::abs(o.y)) > 1)
+                                apart += kIncoherence;
+                        }
+                        return level.away.at<int>(s) + int(std::min(kMostFar, kFarCost * past * past)) + apart;
                     };
                     cv::Point best = nnf[x];
                     int bestCost = Distance(level.image, p, best, INT_MAX) + far(best);

@@ -202,6 +202,28 @@ double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Ra
     return largest;
 }
 
+// How much more the grey of `bgr` steps from row to row than from column to column, over the
+// pixels of `where` (of a copy `shrink` times smaller, past the grain): about 1 for an even wall,
+// more for a fill laid in horizontal streaks.
+double RowsOverColumns(const cv::Mat& bgr, const cv::Mat& where, int shrink)
+{
+    cv::Mat grey, small, inside;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    grey.convertTo(grey, CV_32F);
+    cv::resize(grey, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
+    cv::resize(where, inside, small.size(), 0, 0, cv::INTER_NEAREST);
+    double rows = 0, columns = 0;
+    for (int y = 0; y + 1 < small.rows; ++y)
+        for (int x = 0; x + 1 < small.cols; ++x) {
+            if (!inside.at<std::uint8_t>(y, x) || !inside.at<std::uint8_t>(y + 1, x) ||
+                !inside.at<std::uint8_t>(y, x + 1))
+                continue;
+            rows += std::abs(small.at<float>(y + 1, x) - small.at<float>(y, x));
+            columns += std::abs(small.at<float>(y, x + 1) - small.at<float>(y, x));
+        }
+    return rows / std::max(columns, 1e-6);
+}
+
 // A case of a table: what is removed, and where.
 struct Hole
 {
@@ -344,6 +366,28 @@ TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
                  cv::Scalar(255), 44 * kScale);
     const cv::Mat filled = Fill(photo, hole);
     ExpectTheRingsColours(RingCheck(hole, 15 * kScale), photo, filled, 12);
+}
+
+// The wall behind the shuttle, enlarged as a camera photo is large, and saved as a JPEG: a wide
+// fill of it is laid from both sides of the hole, and where the pieces of one row end the next
+// row's carry on, so that the fill is as even up and down as across, not laid in horizontal
+// streaks of pieces from different places.
+TEST_F(ObjectFill, AWideFillOnACameraPhotoIsNotLaidInStreaks)
+{
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    constexpr int kScale = 3;
+    cv::Mat photo;
+    cv::resize(whole(cv::Rect(300, 0, 212, 200)), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", photo, jpeg);
+    photo = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::rectangle(hole, cv::Rect(55 * kScale, 0, 120 * kScale, 190 * kScale), cv::Scalar(255), cv::FILLED);
+    const cv::Mat filled = Fill(photo, hole);
+    cv::Mat inner;
+    cv::erode(hole, inner, cv::getStructuringElement(cv::MORPH_RECT, {9, 9}));
+    EXPECT_LE(RowsOverColumns(filled, inner, 2), 1.25);
 }
 
 // Records the processor time of each step.
