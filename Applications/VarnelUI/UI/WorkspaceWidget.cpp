@@ -58,6 +58,16 @@ namespace Zantro::Varnel {
 namespace {
 
 using Stats = PictureCore::IStatisticsEventHandler;
+
+// Stands in for the title bar the docks do not show, and takes no room. A bare widget's size hint
+// is invalid (-1 high), which a dock adds to its content's: its least height would be negative.
+class NoTitleBar : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {0, 0}; }
+    QSize minimumSizeHint() const override { return {0, 0}; }
+};
 using Ids = VarnelInt::IObjectsConnectorID;
 using WorkspaceIds = Workspace::IObjectsConnectorID;
 
@@ -109,7 +119,7 @@ WorkspaceWidget::WorkspaceWidget(QWidget* parent, Qt::WindowFlags flags)
                                          d->plugins->GetPaintToolsRegistrator());
 
     for (QDockWidget* dock : {ui->instrumentsDockWidget, ui->topPanelDockWidget})
-        dock->setTitleBarWidget(new QWidget(this));
+        dock->setTitleBarWidget(new NoTitleBar(this));
     ui->navigationFrame->SetView(ui->graphicsView);
     d->autoFit = new CanvasAutoFit(ui->graphicsView, ui->graphicsView->GetEmitter(), ui->navigationFrame, this);
     ui->socialFrame->setVisible(IsAppStoreApplication());

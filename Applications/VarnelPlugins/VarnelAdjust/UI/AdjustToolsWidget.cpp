@@ -54,11 +54,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLayoutItem>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace Zantro::Varnel::VarnelAdjust {
@@ -66,6 +69,35 @@ namespace Zantro::Varnel::VarnelAdjust {
 namespace {
 
 using namespace PictureCore;
+
+// Scrolls up and down only, so it is never narrower than the least width of what it shows: a
+// narrow tool column would otherwise cut the sliders at its edge, with no bar to reach them.
+class VerticalScrollArea : public QScrollArea
+{
+public:
+    explicit VerticalScrollArea(QWidget* parent) : QScrollArea(parent)
+    {
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QScrollArea::minimumSizeHint();
+        if (widget())
+            least.setWidth(std::max(least.width(), QWidgetItem(widget()).minimumSize().width() + 2 * frameWidth() +
+                                                       verticalScrollBar()->sizeHint().width()));
+        return least;
+    }
+
+protected:
+    // What it shows asks for a new size through the viewport.
+    bool viewportEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LayoutRequest)
+            updateGeometry();
+        return QScrollArea::viewportEvent(event);
+    }
+};
 
 constexpr int MAX_POS = IPictureCoreDrawerPainter::MAX_POS;
 const char* const CONTEXT = "Zantro::Varnel::VarnelAdjust::AdjustToolsWidget";
@@ -141,10 +173,9 @@ struct AdjustToolsWidget::Ui
         layout->setObjectName(QStringLiteral("verticalLayout"));
         layout->setSpacing(12);
         layout->setContentsMargins(0, 8, 6, 12);
-        scrollArea = new QScrollArea(panel);
+        scrollArea = new VerticalScrollArea(panel);
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
         scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
         scrollArea->setWidgetResizable(true);
         auto* content = new QWidget();
