@@ -225,7 +225,7 @@ class SmoothLayer
 {
 public:
     SmoothLayer(const cv::Mat& bgr, const cv::Mat& hole, int side)
-        : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 2 : 1)),
+        : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1)),
           small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
     {
         // The copy padded to whole cells shrinks by a whole factor, as fast as 8 bits go.
@@ -280,7 +280,7 @@ public:
     // non-zero, when it is not empty. CV_32FC3 of the working copy's size.
     cv::Mat Across(const cv::Mat& ends = cv::Mat(), cv::Point origin = cv::Point()) const
     {
-        constexpr int kDirections = 24;
+        constexpr int kDirections = 16;
         // RGB units by which two ends of a chord are told apart, on the smooth layer.
         constexpr float kAlike = 25.0f;
         // Grey units a line lies below or above its neighbourhood to count fully, and how much
@@ -311,17 +311,17 @@ public:
         std::vector<cv::Point> cells;
         cv::findNonZero(inHole_, cells);
         // Each direction's step and its walk each way, cell by cell, as far as a straight line
-        // stays in the copy.
+        // from a hole cell may stay in the hole.
+        const int longest = near_.width + near_.height;
         std::vector<cv::Point2f> steps(kDirections);
         std::vector<std::vector<cv::Point>> walks(2 * kDirections);
         for (int k = 0; k < kDirections; ++k) {
-            const double angle = CV_PI * k / kDirections;
-            steps[std::size_t(k)] = cv::Point2f(float(std::cos(angle)), float(std::sin(angle)));
+            const double angle = CV_PI * k / kDirections, dx = std::cos(angle), dy = std::sin(angle);
+            steps[std::size_t(k)] = cv::Point2f(float(dx), float(dy));
             for (int way = 0; way < 2; ++way) {
                 const double sign = way ? -1.0 : 1.0;
-                for (int t = 0; t < small_.width + small_.height; ++t)
-                    walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * std::cos(angle)),
-                                                                 cvRound(sign * t * std::sin(angle)));
+                for (int t = 0; t < longest; ++t)
+                    walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * dx), cvRound(sign * t * dy));
             }
         }
         cv::Mat filled = layer_.clone(), unreached(small_, CV_8U, cv::Scalar(0));
@@ -408,21 +408,14 @@ public:
         cv::Mat layer8, up;
         layer.convertTo(layer8, CV_8UC3);
         cv::resize(layer8, up, small_ * cell_, 0, 0, cv::INTER_LINEAR);
-        cv::Mat grain(bgr.size(), CV_8UC3);
-        const int z = int(zero), width = 3 * bgr.cols;
-        for (int y = 0; y < bgr.rows; ++y) {
-            const std::uint8_t* b = bgr.ptr<std::uint8_t>(y);
-            const std::uint8_t* u = up.ptr<std::uint8_t>(y);
-            std::uint8_t* g = grain.ptr<std::uint8_t>(y);
-            for (int x = 0; x < width; ++x)
-                g[x] = std::uint8_t(std::clamp(int(b[x]) - int(u[x]) + z, 0, 255));
-        }
+        cv::Mat grain;
+        cv::addWeighted(bgr, 1.0, up(cv::Rect(cv::Point(), bgr.size())), -1.0, zero, grain);
         return grain;
     }
 
 private:
     // Cells across a large hole's side; the side of the largest hole whose cells are pixels (the
-    // chords cost the cube of the cells across, and a larger small one's cells are two pixels,
+    // chords cost the cube of the cells across, and a larger small one's cells are three pixels,
     // so that a small brush's click costs about what the rest of it does); and the cells a blur
     // of the layer reaches.
     static constexpr int kCellsAcross = 60, kFinest = 32, kBlurReach = 4;
