@@ -390,6 +390,27 @@ public:
         return filled;
     }
 
+    // The share of the hole's cells where bgr, as the layer's cells, lies farther than `far` RGB
+    // units, summed over its channels, from `layer` (of the working copy's size).
+    double Departs(const cv::Mat& bgr, const cv::Mat& layer, float far) const
+    {
+        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
+        const cv::Rect pixels(window.tl() * cell_, window.size() * cell_);
+        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
+        cv::Mat padded, shrunk, cells;
+        cv::copyMakeBorder(bgr(inFrame), padded, 0, pixels.height - inFrame.height, 0, pixels.width - inFrame.width,
+                           cv::BORDER_REPLICATE);
+        cv::resize(padded, shrunk, window.size(), 0, 0, cv::INTER_AREA);
+        shrunk.convertTo(cells, CV_32FC3);
+        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
+        cv::Mat difference, summed;
+        cv::absdiff(cells, layer(window), difference);
+        cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
+        const cv::Mat hole = inHole_(window);
+        const int count = cv::countNonZero(hole);
+        return count ? double(cv::countNonZero((summed > far) & hole)) / count : 0.0;
+    }
+
     // `layer` (of the working copy's size) brought up to bgr's pixels in `area`. CV_32FC3 of
     // area's size.
     cv::Mat Up(const cv::Mat& layer, const cv::Rect& area) const
@@ -683,24 +704,29 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
-    // The picture as its smooth layer, with the hole filled across, and the grain on it: the
-    // pieces bring in grain alone, so that what crosses the hole stays in its place.
+    // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
+    // judged by; and the grain on it, made only when they do not fit.
     const SmoothLayer layer(bgr, hole, side);
     const cv::Mat across = layer.Across();
-    const cv::Mat grain = layer.Grain(bgr, across, kGrainZero);
+    cv::Mat grain;
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
-    // no piece or the whole brings in colours the surroundings do not have.
-    const auto heal = [&](const std::vector<Side>& sides) {
-        // One side is healed into the grain; several into sums weighed across their seams.
-        cv::Mat into = grain(part).clone(), sum, weights, healed;
+    // no piece or the whole brings in colours the surroundings do not have. Layered, the pieces
+    // bring in grain alone onto the smooth layer, so that what crosses the hole stays in its place;
+    // otherwise they come in whole, their texture (a wood's grain) with them.
+    const auto heal = [&](const std::vector<Side>& sides, bool layered) {
+        const cv::Mat& source = layered ? grain : bgr;
+        // One side is healed in place; several into sums weighed across their seams.
+        cv::Mat into = layered ? grain(part).clone() : bgr(part), sum, weights, healed;
         if (sides.size() > 1) {
             sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
             weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
+            if (!layered)
+                into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
-            const PieceScore rough(grain, PointsOf(s.ring, kRoughSamples, part.tl()),
+            const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side);
-            const PieceScore exact(grain, PointsOf(s.ring, kMostSamples, part.tl()),
+            const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
@@ -716,8 +742,10 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             for (int dy = -most; dy <= most; dy += coarse)
                 for (int dx = -most; dx <= most; dx += coarse)
                     consider(rough, {dx, dy});
-            if (!std::isfinite(bestScore))
+            if (!std::isfinite(bestScore)) {
+                before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
+            }
             const cv::Point found = best;
             bestScore = std::numeric_limits<double>::infinity();
             for (int dy = -coarse + 1; dy < coarse; ++dy)
@@ -725,36 +753,46 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                     consider(exact, found + cv::Point(dx, dy));
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(grain, part.tl(), s.hole, held, best, side, into);
+            Blend(source, part.tl(), s.hole, held, best, side, into);
             cv::Mat filled;
-            into.convertTo(filled, CV_32FC3, 1.0, -kGrainZero);
-            // No grain stronger than the side's surroundings' own: a piece's sharp edge, which
-            // the smooth layer does not hold, would come in as a thin line. Past the bound,
-            // the further, the weaker: b * b / v.
-            const cv::Scalar strongest = GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), kGrainZero);
-            filled.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
-                for (int c = 0; c < 3; ++c)
-                    if (std::abs(v[c]) > strongest[c])
-                        v[c] = float(strongest[c] * strongest[c]) / v[c];
-            });
-            if (sides.size() == 1) {
-                healed = filled + layer.Up(across, part);
-                continue;
+            if (!layered) {
+                if (sides.size() > 1)
+                    into.convertTo(filled, CV_32FC3);
+            } else {
+                into.convertTo(filled, CV_32FC3, 1.0, -kGrainZero);
+                // No grain stronger than the side's surroundings' own: a piece's sharp edge, which
+                // the smooth layer does not hold, would come in as a thin line. Past the bound,
+                // the further, the weaker: b * b / v.
+                const cv::Scalar strongest =
+                    GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), kGrainZero);
+                filled.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
+                    for (int c = 0; c < 3; ++c)
+                        if (std::abs(v[c]) > strongest[c])
+                            v[c] = float(strongest[c] * strongest[c]) / v[c];
+                });
+                if (sides.size() == 1) {
+                    healed = filled + layer.Up(across, part);
+                    continue;
+                }
+                // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
+                filled += layer.Up(layer.Across(s.ring, part.tl()), part);
             }
-            // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
-            cv::Mat weight3;
-            filled += layer.Up(layer.Across(s.ring, part.tl()), part);
-            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
-            cv::accumulateProduct(filled, weight3, sum, s.hole);
-            cv::accumulate(s.weight, weights, s.hole);
+            if (sides.size() > 1) {
+                cv::Mat weight3;
+                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+                cv::accumulateProduct(filled, weight3, sum, s.hole);
+                cv::accumulate(s.weight, weights, s.hole);
+            }
         }
         if (sides.size() > 1) {
             cv::Mat weights3;
             cv::merge(std::vector<cv::Mat>(3, cv::max(weights, 1e-6f)), weights3);
             cv::divide(sum, weights3, healed);
         }
-        healed.convertTo(healed, CV_8UC3);
-        healed.copyTo(bgr(part), inPart);
+        if (!healed.empty()) {
+            healed.convertTo(healed, CV_8UC3);
+            healed.copyTo(bgr(part), inPart);
+        }
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
         if (ForeignShare(bgr, hole, holeBox, side, 2) > kMostForeign) {
@@ -764,11 +802,24 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         return true;
     };
     // A hole over two surfaces heals each from its own; when that does not fit, the hole is healed
-    // whole, and when that does not either, another fill takes over.
+    // whole. Pieces are taken whole first, their texture (a wood's grain) with them. Where what
+    // they bring in lies far from the smooth layer drawn across the hole (teeth or an eye onto a
+    // cheek, the jaw's outline or a fold moved), or has colours the surroundings lack, pieces of
+    // grain alone on that layer, so that what crosses the hole stays in its place; when those do
+    // not fit either, another fill takes over.
     const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
-    if (sides.size() > 1 && heal(sides))
-        return true;
-    return heal({{inPart, ring, {}}});
+    const std::vector<Side> whole{{inPart, ring, {}}};
+    const bool inWhole = (sides.size() > 1 && heal(sides, false)) || heal(whole, false);
+    // Summed RGB units on the layer's cells, and the share of the hole that may lie that far.
+    constexpr float kFar = 60.0f;
+    constexpr double kMostFar = 0.05;
+    if (inWhole) {
+        if (layer.Departs(bgr, across, kFar) <= kMostFar)
+            return true;
+        before.copyTo(bgr(holeBox), hole(holeBox));
+    }
+    grain = layer.Grain(bgr, across, kGrainZero);
+    return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
 }
 
 } // namespace Zantro::Proc::PlatformEffects
