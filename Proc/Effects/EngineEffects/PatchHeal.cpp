@@ -24,12 +24,8 @@ int RingWidth(int side)
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// The grain's zero in its 8-bit copy, and the side of the smallest hole healed as a smooth layer
-// and its grain: a smaller one (a spot on a screen-sized photo, a small brush on a camera's) takes
-// its piece's colours whole, where a line across it is as thin as the grain and the layer would
-// cost more than the rest of the click.
+// The grain's zero in its 8-bit copy.
 constexpr double kGrainZero = 128;
-constexpr int kLayeredSide = 64;
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
@@ -218,152 +214,245 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     return sides;
 }
 
-// The smooth layer of `bgr` (the part of the frame the hole lies in) with the hole filled across
-// it: lines and edges that cross the hole (a fold, the jaw's outline) carry straight on through
-// it in their own place, and a plain surface takes a smooth spread of its surroundings. The layer
-// is of a working copy whose cells are about a sixtieth of the hole's side, so that a camera
-// photo's large hole costs what a small one does; a cell any of the hole touches is filled. Each
-// hole cell takes the mean of straight chords across the hole through it in many directions,
-// each the blend of its two ends by their distance, weighed by how alike its ends are (a chord
-// across the jaw's outline meets skin at one end and background at the other), how short it is,
-// and far more when both ends lie on a line that runs on past them the chord's way (a chord along
-// the fold; one across it meets plain skin at both ends). Chords end only where `ends` (of bgr's
-// size) is non-zero, when it is not empty. CV_32FC3 of bgr's size.
-cv::Mat SmoothAcross(const cv::Mat& bgr, const cv::Mat& hole, int side, const cv::Mat& ends)
+// The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose
+// cells are about a sixtieth of the hole's side, so that a camera photo's large hole costs what a
+// small one does; a cell any of the hole touches is the hole's. The grain stays out of it:
+// a blur of a cell's width, past the hole alone. Filled across the hole, lines and edges that
+// cross it (a fold, the jaw's outline) carry straight on through it in their own place, and a
+// plain surface takes a smooth spread of its surroundings. Only the cells near the hole are
+// worked on past the copy's first blur.
+class SmoothLayer
 {
-    constexpr int kDirections = 24;
-    // RGB units by which two ends of a chord are told apart, on the smooth layer.
-    constexpr float kAlike = 25.0f;
-    // Grey units a line lies below or above its neighbourhood to count fully, and how much more a
-    // chord along one counts.
-    constexpr float kLine = 8.0f, kLineGain = 100.0f;
-    const int cell = std::max(1, side / 60);
-    const cv::Size small((bgr.cols + cell - 1) / cell, (bgr.rows + cell - 1) / cell);
-    cv::Mat known, values;
-    cv::Mat(hole == 0).convertTo(known, CV_32F, 1.0 / 255.0);
-    bgr.convertTo(values, CV_32FC3);
-    cv::Mat known3;
-    cv::merge(std::vector<cv::Mat>(3, known), known3);
-    values = values.mul(known3);
-    cv::Mat sums, weights;
-    cv::resize(values, sums, small, 0, 0, cv::INTER_AREA);
-    cv::resize(known, weights, small, 0, 0, cv::INTER_AREA);
-    // The grain stays out of the smooth layer: a blur of a cell's width, past the hole alone.
-    cv::GaussianBlur(sums, sums, cv::Size(0, 0), 1.0);
-    cv::Mat blurred;
-    cv::GaussianBlur(weights, blurred, cv::Size(0, 0), 1.0);
-    const cv::Mat inHole = weights < 0.999f;
-    // The cells a chord may end on: any of `ends` in them, or all.
-    cv::Mat endsIn;
-    if (!ends.empty()) {
-        cv::resize(ends, endsIn, small, 0, 0, cv::INTER_AREA);
-        endsIn = endsIn > 0;
+public:
+    SmoothLayer(const cv::Mat& bgr, const cv::Mat& hole, int side)
+        : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1)),
+          small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
+    {
+        // The copy padded to whole cells shrinks by a whole factor, as fast as 8 bits go.
+        cv::Mat padded;
+        cv::copyMakeBorder(bgr, padded, 0, small_.height * cell_ - bgr.rows, 0, small_.width * cell_ - bgr.cols,
+                           cv::BORDER_REPLICATE);
+        cv::Mat shrunk;
+        cv::resize(padded, shrunk, small_, 0, 0, cv::INTER_AREA);
+        shrunk.convertTo(layer_, CV_32FC3);
+        cv::GaussianBlur(layer_, layer_, cv::Size(0, 0), 1.0);
+        // Near the hole, the cells' means of what lies past it, blurred as the rest.
+        const cv::Rect holeCells = CellsOf(cv::boundingRect(hole));
+        const cv::Rect window = Widened(holeCells, 2 * kBlurReach, small_);
+        const cv::Rect pixels(window.tl() * cell_, window.size() * cell_);
+        cv::Mat known, values;
+        cv::Mat(hole(pixels & cv::Rect(cv::Point(), bgr.size())) == 0).convertTo(known, CV_32F, 1.0 / 255.0);
+        cv::copyMakeBorder(known, known, 0, pixels.height - known.rows, 0, pixels.width - known.cols,
+                           cv::BORDER_REPLICATE);
+        padded(pixels).convertTo(values, CV_32FC3);
+        cv::Mat known3;
+        cv::merge(std::vector<cv::Mat>(3, known), known3);
+        cv::Mat sums, weights, blurred;
+        cv::resize(values.mul(known3), sums, window.size(), 0, 0, cv::INTER_AREA);
+        cv::resize(known, weights, window.size(), 0, 0, cv::INTER_AREA);
+        cv::GaussianBlur(sums, sums, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(weights, blurred, cv::Size(0, 0), 1.0);
+        cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
+        cv::Mat means;
+        cv::divide(sums, known3, means);
+        const cv::Rect inner = Widened(holeCells, kBlurReach, small_) - window.tl();
+        means(inner).copyTo(layer_(inner + window.tl()));
+        inHole_ = cv::Mat(small_, CV_8U, cv::Scalar(0));
+        inHole_(window) = weights < 0.999f;
+        // Lines on the layer (a fold, a crease): how far each cell lies below or above its own
+        // neighbourhood, the hole first given a smooth spread of its surroundings so that it
+        // darkens no neighbourhood. Only near the hole: the chords' ends and what lies past them.
+        near_ = Widened(holeCells, 24, small_);
+        cv::Mat grey, neighbourhood, spread = layer_(near_).clone();
+        Spread(spread, ~inHole_(near_));
+        cv::cvtColor(spread, grey, cv::COLOR_BGR2GRAY);
+        cv::GaussianBlur(grey, neighbourhood, cv::Size(0, 0), 4.0);
+        bend_ = cv::Mat(small_, CV_32F, cv::Scalar(0));
+        bend_(near_) = grey - neighbourhood;
     }
-    cv::merge(std::vector<cv::Mat>(3, cv::max(blurred, 1e-6f)), known3);
-    cv::Mat layer;
-    cv::divide(sums, known3, layer);
-    // Lines on the layer (a fold, a crease): how far each cell lies below or above its own
-    // neighbourhood, the hole first given a smooth spread of its surroundings so that it darkens
-    // no neighbourhood.
-    // Only near the hole: the chords' ends and what lies just past them.
-    const cv::Rect near = Widened(cv::boundingRect(inHole), 24, small);
-    cv::Mat grey, neighbourhood, bend(small, CV_32F, cv::Scalar(0)), spread = layer(near).clone();
-    Spread(spread, ~inHole(near));
-    cv::cvtColor(spread, grey, cv::COLOR_BGR2GRAY);
-    cv::GaussianBlur(grey, neighbourhood, cv::Size(0, 0), 4.0);
-    bend(near) = grey - neighbourhood;
-    // A chord whose two ends lie on a line, bent the same way, that runs on past them the chord's
-    // way, runs along it: each end's share of that, 0 to 1.
-    const cv::Rect inFrame(cv::Point(), layer.size());
-    const auto lineAt = [&](cv::Point q, cv::Point2d outwards, float sign) {
-        float least = 1.0f;
-        for (int t = 0; t <= 6; t += 2) {
-            const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
-            if (!inFrame.contains(r))
-                break;
-            least = std::min(least, std::clamp(sign * bend.at<float>(r) / kLine, 0.0f, 1.0f));
+
+    // The layer filled across the hole. Each hole cell takes the mean of straight chords across
+    // the hole through it in many directions, each the blend of its two ends by their distance,
+    // weighed by how alike its ends are (a chord across the jaw's outline meets skin at one end
+    // and background at the other), how short it is, and far more when both ends lie on a line
+    // that runs on past them the chord's way (a chord along the fold; one across it meets plain
+    // skin at both ends). Chords end only where `ends` (a mask of the part of bgr at `origin`) is
+    // non-zero, when it is not empty. CV_32FC3 of the working copy's size.
+    cv::Mat Across(const cv::Mat& ends = cv::Mat(), cv::Point origin = cv::Point()) const
+    {
+        constexpr int kDirections = 16;
+        // RGB units by which two ends of a chord are told apart, on the smooth layer.
+        constexpr float kAlike = 25.0f;
+        // Grey units a line lies below or above its neighbourhood to count fully, and how much
+        // more a chord along one counts.
+        constexpr float kLine = 8.0f, kLineGain = 100.0f;
+        // The cells a chord may end on: any of `ends` in them, or all.
+        cv::Mat endsIn;
+        if (!ends.empty()) {
+            endsIn = cv::Mat(small_, CV_8U, cv::Scalar(0));
+            std::vector<cv::Point> points;
+            cv::findNonZero(ends, points);
+            for (const cv::Point& p : points)
+                endsIn.at<std::uint8_t>((p + origin) / cell_) = 255;
         }
-        return least;
-    };
-    std::vector<cv::Point> cells;
-    cv::findNonZero(inHole, cells);
-    // Each direction's walk each way, cell by cell, as far as a straight line stays in the frame.
-    std::vector<std::vector<cv::Point>> walks(2 * kDirections);
-    for (int k = 0; k < kDirections; ++k) {
-        const double angle = CV_PI * k / kDirections;
-        for (int way = 0; way < 2; ++way) {
-            const double sign = way ? -1.0 : 1.0;
-            for (int t = 0; t < small.width + small.height; ++t)
-                walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * std::cos(angle)),
-                                                             cvRound(sign * t * std::sin(angle)));
-        }
-    }
-    cv::Mat filled = layer.clone(), unreached(small, CV_8U, cv::Scalar(0));
-    for (const cv::Point& p : cells) {
-        cv::Vec3f sum;
-        float total = 0;
+        // A chord whose two ends lie on a line, bent the same way, that runs on past them the
+        // chord's way, runs along it: each end's share of that, 0 to 1.
+        const cv::Rect inFrame(cv::Point(), small_);
+        const auto lineAt = [&](cv::Point q, cv::Point2f outwards, float sign) {
+            float least = 1.0f;
+            for (int t = 0; t <= 6; t += 2) {
+                const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
+                if (!inFrame.contains(r))
+                    break;
+                least = std::min(least, std::clamp(sign * bend_.at<float>(r) / kLine, 0.0f, 1.0f));
+            }
+            return least;
+        };
+        std::vector<cv::Point> cells;
+        cv::findNonZero(inHole_, cells);
+        // Each direction's step and its walk each way, cell by cell, as far as a straight line
+        // from a hole cell may stay in the hole.
+        const int longest = near_.width + near_.height;
+        std::vector<cv::Point2f> steps(kDirections);
+        std::vector<std::vector<cv::Point>> walks(2 * kDirections);
         for (int k = 0; k < kDirections; ++k) {
-            const double angle = CV_PI * k / kDirections;
-            const cv::Point2d step(std::cos(angle), std::sin(angle));
-            // The first cell past the hole each way, and how far it lies.
-            cv::Vec3f end[2];
-            cv::Point endAt[2];
-            float distance[2] = {0, 0};
-            bool found[2] = {false, false};
+            const double angle = CV_PI * k / kDirections, dx = std::cos(angle), dy = std::sin(angle);
+            steps[std::size_t(k)] = cv::Point2f(float(dx), float(dy));
             for (int way = 0; way < 2; ++way) {
-                const std::vector<cv::Point>& walk = walks[std::size_t(2 * k + way)];
-                for (std::size_t t = 1; t < walk.size(); ++t) {
-                    const cv::Point q = p + walk[t];
-                    if (unsigned(q.x) >= unsigned(small.width) || unsigned(q.y) >= unsigned(small.height))
-                        break;
-                    if (!inHole.ptr<std::uint8_t>(q.y)[q.x]) {
-                        if (!endsIn.empty() && !endsIn.at<std::uint8_t>(q))
+                const double sign = way ? -1.0 : 1.0;
+                for (int t = 0; t < longest; ++t)
+                    walks[std::size_t(2 * k + way)].emplace_back(cvRound(sign * t * dx), cvRound(sign * t * dy));
+            }
+        }
+        cv::Mat filled = layer_.clone(), unreached(small_, CV_8U, cv::Scalar(0));
+        for (const cv::Point& p : cells) {
+            cv::Vec3f sum;
+            float total = 0;
+            for (int k = 0; k < kDirections; ++k) {
+                // The first cell past the hole each way, and how far it lies.
+                cv::Vec3f end[2];
+                cv::Point endAt[2];
+                float distance[2] = {0, 0};
+                bool found[2] = {false, false};
+                for (int way = 0; way < 2; ++way) {
+                    const std::vector<cv::Point>& walk = walks[std::size_t(2 * k + way)];
+                    for (std::size_t t = 1; t < walk.size(); ++t) {
+                        const cv::Point q = p + walk[t];
+                        if (unsigned(q.x) >= unsigned(small_.width) || unsigned(q.y) >= unsigned(small_.height))
                             break;
-                        end[way] = layer.at<cv::Vec3f>(q);
-                        endAt[way] = q;
-                        distance[way] = float(t);
-                        found[way] = true;
-                        break;
+                        if (!inHole_.ptr<std::uint8_t>(q.y)[q.x]) {
+                            if (!endsIn.empty() && !endsIn.ptr<std::uint8_t>(q.y)[q.x])
+                                break;
+                            end[way] = layer_.ptr<cv::Vec3f>(q.y)[q.x];
+                            endAt[way] = q;
+                            distance[way] = float(t);
+                            found[way] = true;
+                            break;
+                        }
                     }
                 }
+                if (!found[0] && !found[1])
+                    continue;
+                cv::Vec3f value;
+                float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1];
+                if (found[0] && found[1]) {
+                    value = (distance[1] * end[0] + distance[0] * end[1]) / length;
+                    const cv::Vec3f d = end[0] - end[1];
+                    alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
+                    const float sign = bend_.at<float>(endAt[0]) < 0 ? -1.0f : 1.0f;
+                    const cv::Point2f step = steps[std::size_t(k)];
+                    line = 1.0f + kLineGain * lineAt(endAt[0], step, sign) * lineAt(endAt[1], -step, sign);
+                } else {
+                    // To the frame's edge: the one end, as a chord twice as long.
+                    value = found[0] ? end[0] : end[1];
+                    length = 2 * (found[0] ? distance[0] : distance[1]);
+                }
+                const float weight = alike * line / length;
+                sum += weight * value;
+                total += weight;
             }
-            if (!found[0] && !found[1])
-                continue;
-            cv::Vec3f value;
-            float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1];
-            if (found[0] && found[1]) {
-                value = (distance[1] * end[0] + distance[0] * end[1]) / length;
-                const cv::Vec3f d = end[0] - end[1];
-                alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
-                const float sign = bend.at<float>(endAt[0]) < 0 ? -1.0f : 1.0f;
-                line = 1.0f + kLineGain * lineAt(endAt[0], step, sign) * lineAt(endAt[1], -step, sign);
-            } else {
-                // To the frame's edge: the one end, as a chord twice as long.
-                value = found[0] ? end[0] : end[1];
-                length = 2 * (found[0] ? distance[0] : distance[1]);
-            }
-            const float weight = alike * line / length;
-            sum += weight * value;
-            total += weight;
+            if (total > 0)
+                filled.at<cv::Vec3f>(p) = sum / total;
+            else
+                unreached.at<std::uint8_t>(p) = 255;
         }
-        if (total > 0)
-            filled.at<cv::Vec3f>(p) = sum / total;
-        else
-            unreached.at<std::uint8_t>(p) = 255;
+        cv::Mat nearFill = filled(near_);
+        // A cell no chord reaches takes a smooth spread of those around it.
+        if (cv::countNonZero(unreached(near_)))
+            Spread(nearFill, ~unreached(near_));
+        // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within
+        // the hole.
+        for (int pass = 0; pass < 3; ++pass) {
+            cv::Mat soft;
+            cv::GaussianBlur(nearFill, soft, cv::Size(0, 0), 1.5);
+            soft.copyTo(nearFill, inHole_(near_));
+        }
+        return filled;
     }
-    // A cell no chord reaches takes a smooth spread of those around it.
-    if (cv::countNonZero(unreached))
-        Spread(filled, ~unreached);
-    // Neighbouring cells whose chords differ leave no streaks: the fill is smoothed within the hole.
-    for (int pass = 0; pass < 3; ++pass) {
-        cv::Mat soft;
-        cv::GaussianBlur(filled, soft, cv::Size(0, 0), 1.5);
-        soft.copyTo(filled, inHole);
+
+    // The share of the hole's cells where bgr, as the layer's cells, lies farther than `far` RGB
+    // units, summed over its channels, from `layer` (of the working copy's size).
+    double Departs(const cv::Mat& bgr, const cv::Mat& layer, float far) const
+    {
+        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
+        const cv::Rect pixels(window.tl() * cell_, window.size() * cell_);
+        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
+        cv::Mat padded, shrunk, cells;
+        cv::copyMakeBorder(bgr(inFrame), padded, 0, pixels.height - inFrame.height, 0, pixels.width - inFrame.width,
+                           cv::BORDER_REPLICATE);
+        cv::resize(padded, shrunk, window.size(), 0, 0, cv::INTER_AREA);
+        shrunk.convertTo(cells, CV_32FC3);
+        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
+        cv::Mat difference, summed;
+        cv::absdiff(cells, layer(window), difference);
+        cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
+        const cv::Mat hole = inHole_(window);
+        const int count = cv::countNonZero(hole);
+        return count ? double(cv::countNonZero((summed > far) & hole)) / count : 0.0;
     }
-    cv::Mat up;
-    cv::resize(filled, up, bgr.size(), 0, 0, cv::INTER_LINEAR);
-    return up;
-}
+
+    // `layer` (of the working copy's size) brought up to bgr's pixels in `area`. CV_32FC3 of
+    // area's size.
+    cv::Mat Up(const cv::Mat& layer, const cv::Rect& area) const
+    {
+        // Each pixel from the cells around it, as a whole frame brought up would take it.
+        const cv::Rect cells = Widened(CellsOf(area), 1, small_);
+        cv::Mat up;
+        cv::resize(layer(cells), up, cells.size() * cell_, 0, 0, cv::INTER_LINEAR);
+        return up(area - cells.tl() * cell_).clone();
+    }
+
+    // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
+    // at `zero`, 8 bits.
+    cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero) const
+    {
+        cv::Mat layer8, up;
+        layer.convertTo(layer8, CV_8UC3);
+        cv::resize(layer8, up, small_ * cell_, 0, 0, cv::INTER_LINEAR);
+        cv::Mat grain;
+        cv::addWeighted(bgr, 1.0, up(cv::Rect(cv::Point(), bgr.size())), -1.0, zero, grain);
+        return grain;
+    }
+
+private:
+    // Cells across a large hole's side; the side of the largest hole whose cells are pixels (the
+    // chords cost the cube of the cells across, and a larger small one's cells are three pixels,
+    // so that a small brush's click costs about what the rest of it does); and the cells a blur
+    // of the layer reaches.
+    static constexpr int kCellsAcross = 60, kFinest = 32, kBlurReach = 4;
+
+    // The cells that hold `pixels`.
+    cv::Rect CellsOf(const cv::Rect& pixels) const
+    {
+        const cv::Point from = pixels.tl() / cell_, to = (pixels.br() - cv::Point(1, 1)) / cell_ + cv::Point(1, 1);
+        return cv::Rect(from, to) & cv::Rect(cv::Point(), small_);
+    }
+
+    const int cell_;
+    const cv::Size small_;
+    cv::Mat layer_, inHole_, bend_;
+    cv::Rect near_;
+};
 
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
 // from the side's, plus how much more they vary inside than the side's surroundings do and how
@@ -615,33 +704,29 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
-    // The picture as its smooth layer, with the hole filled across, and the grain on it: the
-    // pieces bring in grain alone, so that what crosses the hole stays in its place.
-    const bool layered = side >= kLayeredSide;
-    const double zero = layered ? kGrainZero : 0.0;
-    cv::Mat smooth, grain;
-    if (layered) {
-        smooth = SmoothAcross(bgr, hole, side, cv::Mat());
-        cv::Mat values;
-        bgr.convertTo(values, CV_32FC3);
-        cv::Mat(values - smooth).convertTo(grain, CV_8UC3, 1.0, zero);
-    } else {
-        smooth = cv::Mat(bgr.size(), CV_32FC3, cv::Scalar::all(0));
-        grain = bgr;
-    }
+    // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
+    // judged by; and the grain on it, made only when they do not fit.
+    const SmoothLayer layer(bgr, hole, side);
+    const cv::Mat across = layer.Across();
+    cv::Mat grain;
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
-    // no piece or the whole brings in colours the surroundings do not have.
-    const auto heal = [&](const std::vector<Side>& sides) {
-        // One side is healed into the grain; several into sums weighed across their seams.
-        cv::Mat into = grain(part).clone(), sum, weights, healed;
+    // no piece or the whole brings in colours the surroundings do not have. Layered, the pieces
+    // bring in grain alone onto the smooth layer, so that what crosses the hole stays in its place;
+    // otherwise they come in whole, their texture (a wood's grain) with them.
+    const auto heal = [&](const std::vector<Side>& sides, bool layered) {
+        const cv::Mat& source = layered ? grain : bgr;
+        // One side is healed in place; several into sums weighed across their seams.
+        cv::Mat into = layered ? grain(part).clone() : bgr(part), sum, weights, healed;
         if (sides.size() > 1) {
             sum = cv::Mat(part.size(), CV_32FC3, cv::Scalar::all(0));
             weights = cv::Mat(part.size(), CV_32F, cv::Scalar(0));
+            if (!layered)
+                into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
-            const PieceScore rough(grain, PointsOf(s.ring, kRoughSamples, part.tl()),
+            const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side);
-            const PieceScore exact(grain, PointsOf(s.ring, kMostSamples, part.tl()),
+            const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
@@ -657,8 +742,10 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             for (int dy = -most; dy <= most; dy += coarse)
                 for (int dx = -most; dx <= most; dx += coarse)
                     consider(rough, {dx, dy});
-            if (!std::isfinite(bestScore))
+            if (!std::isfinite(bestScore)) {
+                before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
+            }
             const cv::Point found = best;
             bestScore = std::numeric_limits<double>::infinity();
             for (int dy = -coarse + 1; dy < coarse; ++dy)
@@ -666,56 +753,73 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                     consider(exact, found + cv::Point(dx, dy));
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(grain, part.tl(), s.hole, held, best, side, into);
+            Blend(source, part.tl(), s.hole, held, best, side, into);
             cv::Mat filled;
-            into.convertTo(filled, CV_32FC3, 1.0, -zero);
-            if (layered) {
+            if (!layered) {
+                if (sides.size() > 1)
+                    into.convertTo(filled, CV_32FC3);
+            } else {
+                into.convertTo(filled, CV_32FC3, 1.0, -kGrainZero);
                 // No grain stronger than the side's surroundings' own: a piece's sharp edge, which
                 // the smooth layer does not hold, would come in as a thin line. Past the bound,
                 // the further, the weaker: b * b / v.
-                const cv::Scalar strongest = GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), zero);
+                const cv::Scalar strongest =
+                    GrainBound(grain, PointsOf(s.ring, 4 * kMostSamples, part.tl()), kGrainZero);
                 filled.forEach<cv::Vec3f>([&](cv::Vec3f& v, const int*) {
                     for (int c = 0; c < 3; ++c)
                         if (std::abs(v[c]) > strongest[c])
                             v[c] = float(strongest[c] * strongest[c]) / v[c];
                 });
+                if (sides.size() == 1) {
+                    healed = filled + layer.Up(across, part);
+                    continue;
+                }
+                // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
+                filled += layer.Up(layer.Across(s.ring, part.tl()), part);
             }
-            if (sides.size() == 1) {
-                healed = filled + smooth(part);
-                continue;
+            if (sides.size() > 1) {
+                cv::Mat weight3;
+                cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
+                cv::accumulateProduct(filled, weight3, sum, s.hole);
+                cv::accumulate(s.weight, weights, s.hole);
             }
-            // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
-            cv::Mat weight3;
-            if (layered) {
-                cv::Mat ends(bgr.size(), CV_8U, cv::Scalar(0));
-                s.ring.copyTo(ends(part));
-                filled += SmoothAcross(bgr, hole, side, ends)(part);
-            }
-            cv::merge(std::vector<cv::Mat>(3, s.weight), weight3);
-            cv::accumulateProduct(filled, weight3, sum, s.hole);
-            cv::accumulate(s.weight, weights, s.hole);
         }
         if (sides.size() > 1) {
             cv::Mat weights3;
             cv::merge(std::vector<cv::Mat>(3, cv::max(weights, 1e-6f)), weights3);
             cv::divide(sum, weights3, healed);
         }
-        healed.convertTo(healed, CV_8UC3);
-        healed.copyTo(bgr(part), inPart);
+        if (!healed.empty()) {
+            healed.convertTo(healed, CV_8UC3);
+            healed.copyTo(bgr(part), inPart);
+        }
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
-        if (ForeignShare(bgr, hole, holeBox, side, layered ? 2 : 3) > kMostForeign) {
+        if (ForeignShare(bgr, hole, holeBox, side, 2) > kMostForeign) {
             before.copyTo(bgr(holeBox), hole(holeBox));
             return false;
         }
         return true;
     };
     // A hole over two surfaces heals each from its own; when that does not fit, the hole is healed
-    // whole, and when that does not either, another fill takes over.
+    // whole. Pieces are taken whole first, their texture (a wood's grain) with them. Where what
+    // they bring in lies far from the smooth layer drawn across the hole (teeth or an eye onto a
+    // cheek, the jaw's outline or a fold moved), or has colours the surroundings lack, pieces of
+    // grain alone on that layer, so that what crosses the hole stays in its place; when those do
+    // not fit either, another fill takes over.
     const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
-    if (sides.size() > 1 && heal(sides))
-        return true;
-    return heal({{inPart, ring, {}}});
+    const std::vector<Side> whole{{inPart, ring, {}}};
+    const bool inWhole = (sides.size() > 1 && heal(sides, false)) || heal(whole, false);
+    // Summed RGB units on the layer's cells, and the share of the hole that may lie that far.
+    constexpr float kFar = 60.0f;
+    constexpr double kMostFar = 0.05;
+    if (inWhole) {
+        if (layer.Departs(bgr, across, kFar) <= kMostFar)
+            return true;
+        before.copyTo(bgr(holeBox), hole(holeBox));
+    }
+    grain = layer.Grain(bgr, across, kGrainZero);
+    return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
 }
 
 } // namespace Zantro::Proc::PlatformEffects

@@ -296,32 +296,37 @@ TEST_F(InpaintSpot, ABlemishAcrossTheHairlineHealsItsSkinFromSkin)
         EXPECT_LE(dark, skinPoints.size() * 3 / 100) << dark << " of " << skinPoints.size() << " skin pixels dark";
     }
 }
-// A large spot on a camera photo (the astronaut scaled to 6000 x 4000 as a 24-megapixel copy
-// scales her, a crop around the disc as far as the heal searches): on the cheek beside the mouth,
-// and where the jaw meets hair and background. The photo has no blemish there, so the heal's
-// smooth layer should stay near the photo's own: no teeth, eye or hair brought in, the jaw's
-// outline and the background where they were. Measured on both blurred by a tenth of the radius.
-TEST_F(InpaintSpot, ALargeSpotOnACameraPhotoBringsInNothingForeign)
+// A spot where the jaw meets hair and background, and one on the cheek beside the mouth, on the
+// photo and on a camera photo (the astronaut scaled to 6000 x 4000 as a 24-megapixel copy scales
+// her, a crop around the disc as far as the heal searches). The photo has no blemish there, so
+// the heal's smooth layer should stay near the photo's own: no teeth, eye or hair brought in, the
+// jaw's outline and the background where they were. Measured on both blurred by a tenth of the
+// radius.
+TEST_F(InpaintSpot, ASpotBringsInNothingForeign)
 {
     const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(astronaut.empty());
-    const double fx = 6000.0 / 512, fy = 4000.0 / 512;
+    constexpr double kCameraX = 6000.0 / 512, kCameraY = 4000.0 / 512;
     const struct
     {
         const char* where;
         cv::Point2d centre; // on the photo
-        int radius;         // on the camera photo
+        int radius;         // on the scaled photo
+        double fx, fy;      // the photo's scale
         double most;        // share of the disc that may lie far from the photo
-    } cases[] = {{"cheek beside the mouth, brush 201", {205, 118}, 100, 0.05},
+    } cases[] = {{"cheek beside the mouth on a camera photo, brush 201", {205, 118}, 100, kCameraX, kCameraY, 0.05},
                  // Three surfaces: their meeting point still moves within the disc.
-                 {"jaw, hair and background, brush 331", {271, 134}, 165, 0.35}};
+                 {"jaw, hair and background on a camera photo, brush 331", {271, 134}, 165, kCameraX, kCameraY, 0.35},
+                 {"cheek beside the mouth, brush 17", {205, 118}, 8, 1, 1, 0.05},
+                 {"jaw, hair and background, brush 29", {271, 134}, 14, 1, 1, 0.35}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        const cv::Point centre(int(c.centre.x * fx), int(c.centre.y * fy));
-        const cv::Rect crop(cv::Point(int(c.centre.x - 70), int(c.centre.y - 70)), cv::Size(140, 140));
+        const cv::Point centre(int(c.centre.x * c.fx), int(c.centre.y * c.fy));
+        const cv::Rect crop = cv::Rect(cv::Point(int(c.centre.x - 70), int(c.centre.y - 70)), cv::Size(140, 140)) &
+                              cv::Rect(0, 0, astronaut.cols, astronaut.rows);
         cv::Mat photo;
-        cv::resize(astronaut(crop), photo, cv::Size(), fx, fy, cv::INTER_CUBIC);
-        const cv::Point at = centre - cv::Point(int(crop.x * fx), int(crop.y * fy));
+        cv::resize(astronaut(crop), photo, cv::Size(), c.fx, c.fy, cv::INTER_CUBIC);
+        const cv::Point at = centre - cv::Point(int(crop.x * c.fx), int(crop.y * c.fy));
         const cv::Mat hole = Disc(photo.size(), at, c.radius);
         const cv::Mat filled = Fill(photo, hole);
         cv::Mat before, after, difference;
