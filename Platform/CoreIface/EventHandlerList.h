@@ -53,12 +53,14 @@ public:
     template <class... Params, class... Args>
     void Publish(void (Handler::*operation)(Params...), const Args&... args)
     {
+        // The list is copied under the delivery lock: a copy taken before it could still hold a
+        // handler whose unregistering returned meanwhile on another thread.
+        std::lock_guard<std::recursive_mutex> delivery(publishMutex_);
         std::vector<Handler*> handlers;
         {
             std::lock_guard<std::recursive_mutex> lock(listMutex_);
             handlers = handlers_;
         }
-        std::lock_guard<std::recursive_mutex> lock(publishMutex_);
         for (Handler* handler : handlers) {
             ExecutePolicy::Execute([operation, handler, values = std::make_tuple(std::decay_t<Args>(args)...)]() {
                 std::apply([&](const auto&... v) { (handler->*operation)(v...); }, values);

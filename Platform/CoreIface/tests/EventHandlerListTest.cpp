@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,4 +158,41 @@ TEST(EventHandlerList, UnregisterWaitsForADeliveryUnderWay)
     publisher.join();
     unregisterer.join();
     EXPECT_TRUE(finishedFirst);
+}
+
+TEST(EventHandlerList, AHandlerUnregisteredFromAnotherThreadHearsNothingAfterwards)
+{
+    class Watch : public IHandler
+    {
+    public:
+        void OnEvent(const std::string&) override
+        {
+            if (gone)
+                late = true;
+        }
+        std::atomic<bool> gone{false};
+        std::atomic<bool> late{false};
+    };
+    List list;
+    std::atomic<bool> stop{false};
+    std::thread publisher([&] {
+        while (!stop)
+            list.Publish(&IHandler::OnEvent, std::string("e"));
+    });
+    // Kept alive to the end, so a late delivery is seen instead of reaching freed memory.
+    std::vector<std::unique_ptr<Watch>> watches;
+    for (int i = 0; i < 20000; ++i) {
+        watches.push_back(std::make_unique<Watch>());
+        Watch& watch = *watches.back();
+        list.RegisterEventHandler(&watch);
+        std::this_thread::yield();
+        list.UnregisterEventHandler(&watch);
+        watch.gone = true;
+    }
+    stop = true;
+    publisher.join();
+    int late = 0;
+    for (const auto& w : watches)
+        late += w->late ? 1 : 0;
+    EXPECT_EQ(late, 0) << "a delivery that began before the unregistering reached the handler after it";
 }
