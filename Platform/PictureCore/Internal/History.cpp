@@ -375,8 +375,9 @@ void History::SpillPastBudget()
                 masksOnDisk_.insert(victim.maskId);
             // The states let go of the victim's pixels and mask, but for a mask shared with a state
             // that keeps its own (`keepsMask` of its index).
-            const auto release = [&victim](std::vector<SessionState>& states, const auto& keepsMask) {
-                for (std::size_t i = 0; i < states.size(); ++i) {
+            const auto release = [&victim](std::vector<SessionState>& states, std::size_t first,
+                                           const auto& keepsMask) {
+                for (std::size_t i = first; i < states.size(); ++i) {
                     SessionState& state = states[i];
                     if (victim.frame && state.id == victim.id && state.frame == victim.frame)
                         state.frame.reset();
@@ -384,12 +385,12 @@ void History::SpillPastBudget()
                         state.mask.reset();
                 }
             };
-            release(states_, [this](std::size_t i) { return StaysLocked(i); });
+            release(states_, 0, [this](std::size_t i) { return StaysLocked(i); });
             // An open transaction lets go of them too, but for the opened image's: they wait in
             // their files while the state is in the list, and come back into it before the state
             // leaves the list or the transaction is rolled back to it.
             for (Transaction& transaction : transactions_)
-                release(transaction.states, [](std::size_t i) { return i == 0; });
+                release(transaction.states, 1, [](std::size_t) { return false; });
         }
         // The victim's copy still holds the pixels: they leave memory here.
         victim = SessionState();
