@@ -70,7 +70,7 @@ void AutomaticallySetting::OnProcessAutomatically()
         if (painter && !painter->GetPaintModeName().empty())
             return;
     }
-    if (GetCache().IsValid()) {
+    if (HasFaces()) {
         UpdateDetectionTip();
         ProcessAutomatically();
         return;
@@ -81,7 +81,7 @@ void AutomaticallySetting::OnProcessAutomatically()
         return;
     }
     detecting_ = true;
-    DetectAfterWaitingTip(this, [this, model] {
+    DetectAfterWaitingTip(CanvasView(), this, [this, model] {
         RunLogged("Treating every face automatically", [this, &model] {
             SetModelPath(model);
             if (DetectFaces())

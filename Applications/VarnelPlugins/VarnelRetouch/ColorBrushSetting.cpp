@@ -29,6 +29,15 @@ const Proc::SettingsEffectReplaceChroma* ChromaOf(const EffectsSettings& setting
                            : dynamic_cast<const Proc::SettingsEffectReplaceChroma*>(&effects.front()->GetSettings());
 }
 
+// Whether the face model that detection reads is there: the one beside the program unless the
+// face retouches named another.
+bool ModelPresent()
+{
+    if (FacesCache::GetCache().GetDetection().GetFaceModelPath().empty())
+        FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    return FacesCache::IsModelPresent(FacesCache::GetCache().GetDetection().GetFaceModelPath());
+}
+
 } // namespace
 
 ColorBrushSetting::ColorBrushSetting(const RetouchSettingParams& params, bool useBaseColor)
@@ -122,10 +131,20 @@ void ColorBrushSetting::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
 {
     RetouchSetting::SetWorkspaceController(controller);
     baseColour_ = NO_COLOR;
-    // The make-up tool keeps to the faces of the cache: another image drops them, as it does for
-    // every face retouch. Not left to the cache's own check: that compares drawers by address
-    // only, and the next image's drawer may take the address of the one just closed.
-    FacesCache::GetCache().Clear();
+}
+
+bool ColorBrushSetting::FacesToFind() const
+{
+    const auto controller = GetWorkspaceController(false);
+    return controller && !FacesCache::GetCache().IsValidFor(*controller) && ModelPresent();
+}
+
+bool ColorBrushSetting::FindFaces()
+{
+    const auto controller = GetWorkspaceController(false);
+    if (!controller)
+        return false;
+    return FacesCache::GetCache().IsValidFor(*controller) || (ModelPresent() && FacesCache::DetectFacesOn(controller));
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -17,6 +17,12 @@ public:
     void SetWorkspaceController(const std::weak_ptr<IWorkspaceController>& controller) override;
     void LoadValue(const PictureCore::EffectsSettings& settings) override;
 
+    // Whether the faces of its image are unknown and the model to find them is there.
+    bool FacesToFind() const;
+    // Finds the faces of its image unless they are known; false without them. Blocks the GUI
+    // thread while it searches.
+    bool FindFaces();
+
     bool HasBaseColor() const;
     void SetBaseColor(const Color& colour);
 

@@ -179,7 +179,7 @@ void FaceToolsSettings::LoadValue(const EffectsSettings& settings)
             faces.clear();
         }
         if (!faces.empty() || package->GetCount() == 0) {
-            GetCache().SetFaces(faces);
+            GetCache().SetFaces(faces, GetWorkspaceController(false));
             const int active = package->GetActiveFace();
             record_->activeFace = active >= 0 && std::size_t(active) < faces.size() ? active : -1;
             if (faces != record_->faces)
@@ -300,20 +300,20 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
 
 void FaceToolsSettings::StartFaceDetection()
 {
-    if (GetCache().IsValid()) {
+    if (HasFaces()) {
         FinishFaceDetection(false);
         return;
     }
     // Two turns of the event loop before the GUI thread blocks, so that the waiting tip shows.
     QTimer::singleShot(DETECTION_DELAY_MS, this, [this] {
-        if (GetCache().IsValid()) {
+        if (HasFaces()) {
             FinishFaceDetection(false);
             return;
         }
         if (!IsModelPresent(ModelPath()))
             return;
         SetDetectionState(Detecting);
-        DetectAfterWaitingTip(this, [this] {
+        DetectAfterWaitingTip(CanvasView(), this, [this] {
             SetModelPath(ModelPath());
             if (DetectFaces())
                 FinishFaceDetection(true);

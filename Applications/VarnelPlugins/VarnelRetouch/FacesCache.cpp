@@ -48,18 +48,26 @@ const Proc::SettingsEffectFaceDetection& FacesCache::Cache::GetDetection() const
     return dynamic_cast<const Proc::SettingsEffectFaceDetection&>(settings_->GetSettings());
 }
 
-void FacesCache::Cache::SetFaces(const std::vector<Proc::Face>& faces)
+bool FacesCache::Cache::IsValidFor(const IWorkspaceController& owner) const
+{
+    // A live owner and `owner` at one address are one object.
+    const std::shared_ptr<IWorkspaceController> held = owner_.lock();
+    return valid_ && held && held.get() == &owner;
+}
+
+void FacesCache::Cache::SetFaces(const std::vector<Proc::Face>& faces, const std::weak_ptr<IWorkspaceController>& owner)
 {
     auto& detection = dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings());
     detection.SetFaces(faces);
     valid_ = true;
+    owner_ = owner;
 }
 
 void FacesCache::Cache::Clear()
 {
     dynamic_cast<Proc::SettingsEffectFaceDetection&>(settings_->GetSettings()).Clear();
     valid_ = false;
-    drawer_ = nullptr;
+    owner_.reset();
 }
 
 FacesCache::FacesCache() : registration_(this) {}
@@ -97,16 +105,23 @@ std::string FacesCache::ResolveModelPath(const std::string& resourcePath)
     return resourcePath.empty() ? GetDefaultModelPath() : resourcePath;
 }
 
+bool FacesCache::HasFaces() const
+{
+    const auto controller = GetWorkspaceController(false);
+    return controller && GetCache().IsValidFor(*controller);
+}
+
 bool FacesCache::DetectFaces()
 {
     const auto controller = GetWorkspaceController(false);
-    return controller && DetectFacesOn(*controller->GetVarnelDrawer());
+    return controller && DetectFacesOn(controller);
 }
 
-bool FacesCache::DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer)
+bool FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner)
 {
     Cache& cache = GetCache();
     try {
+        PictureCore::IPictureCoreDrawer& drawer = *owner->GetVarnelDrawer();
         auto detection = cache.settings_->Clone();
         PictureCore::SettingsCore package;
         package.Effects().push_back(detection);
@@ -115,7 +130,7 @@ bool FacesCache::DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer)
         drawer.ProcessFrame(shapes, inputs, package, 0);
         cache.settings_ = package.Effects().front()->Clone();
         cache.valid_ = true;
-        cache.drawer_ = &drawer;
+        cache.owner_ = owner;
         return true;
     } catch (const std::exception& e) {
         LOG(WARNING) << "Face detection failed: " << e.what();
@@ -130,35 +145,32 @@ void FacesCache::SetModelPath(const std::string& path)
     dynamic_cast<Proc::SettingsEffectFaceDetection&>(GetCache().settings_->GetSettings()).SetFaceModelPath(path);
 }
 
-void FacesCache::DetectAfterWaitingTip(QObject* context, std::function<void()> detection)
-{
-    ShowTip(TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
-    QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
-}
-
-void FacesCache::DetectAfterWaitingTipOver(QGraphicsView& view, QObject* context, std::function<void()> detection)
+void FacesCache::DetectAfterWaitingTip(QGraphicsView* view, QObject* context, std::function<void()> detection)
 {
     ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
     QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
 }
 
-void FacesCache::ShowTip(const QString& context, const QString& text, int mode, int timeoutMs)
+QGraphicsView* FacesCache::CanvasView() const
 {
-    if (!Tip()) {
-        const auto controller = GetWorkspaceController(false);
-        if (!controller || !controller->GetScene() || controller->GetScene()->views().isEmpty())
-            return;
-        ShowTipOver(*controller->GetScene()->views().front(), context, text, mode, timeoutMs);
-        return;
-    }
-    Tip()->ShowHeaderTip(context, text, mode, timeoutMs);
+    const auto controller = GetWorkspaceController(false);
+    QGraphicsScene* scene = controller ? controller->GetScene() : nullptr;
+    return scene && !scene->views().isEmpty() ? scene->views().front() : nullptr;
 }
 
-void FacesCache::ShowTipOver(QGraphicsView& view, const QString& context, const QString& text, int mode, int timeoutMs)
+void FacesCache::ShowTip(const QString& context, const QString& text, int mode, int timeoutMs)
+{
+    ShowTipOver(Tip() ? nullptr : CanvasView(), context, text, mode, timeoutMs);
+}
+
+void FacesCache::ShowTipOver(QGraphicsView* view, const QString& context, const QString& text, int mode, int timeoutMs)
 {
     QPointer<DropDownTip>& tip = Tip();
-    if (!tip)
-        tip = new DropDownTip(&view);
+    if (!tip) {
+        if (!view)
+            return;
+        tip = new DropDownTip(view);
+    }
     tip->ShowHeaderTip(context, text, mode, timeoutMs);
 }
 

@@ -7,10 +7,6 @@
 
 #include <PictureCore/IEffectSettings.h>
 
-namespace Zantro::PictureCore {
-class IPictureCoreDrawer;
-}
-
 #include <EffectParams/Face.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 
@@ -20,6 +16,7 @@ class QGraphicsView;
 class QObject;
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,23 +29,24 @@ namespace Zantro::Varnel::VarnelRetouch {
 class FacesCache : public virtual IWorkspaceUser, public DrawerEventHandlerUI
 {
 public:
-    // The shared record: whether the faces are known, and the detection effect carrying them.
+    // The shared record: the faces of one open image and the detection effect carrying them.
     class Cache
     {
     public:
-        bool IsValid() const { return valid_; }
-        // Whether the faces were found on the image of `drawer` (by DetectFacesOn).
-        bool IsValidFor(const PictureCore::IPictureCoreDrawer& drawer) const { return valid_ && drawer_ == &drawer; }
+        // Whether the faces are those of the image `owner` holds. A closed image's faces never pass
+        // for the next image's, even when its controller takes the closed one's address.
+        bool IsValidFor(const IWorkspaceController& owner) const;
         const Proc::SettingsEffectFaceDetection& GetDetection() const;
-        void SetFaces(const std::vector<Proc::Face>& faces);
+        // The faces of the image `owner` holds.
+        void SetFaces(const std::vector<Proc::Face>& faces, const std::weak_ptr<IWorkspaceController>& owner);
         void Clear();
 
     private:
         friend class FacesCache;
         Cache();
         bool valid_ = false;
-        // Only compared, never followed: the drawer of the image the faces were found on.
-        const PictureCore::IPictureCoreDrawer* drawer_ = nullptr;
+        // Held weakly: it expires with the image, and with it the faces.
+        std::weak_ptr<IWorkspaceController> owner_;
         boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
     };
 
@@ -62,11 +60,13 @@ public:
     ~FacesCache() override;
 
     static Cache& GetCache();
+    // Whether the faces of this user's image are known.
+    bool HasFaces() const;
     // Runs the engine's face detection on the current image; false when the run failed or
     // there is no image any more. Blocks the GUI thread.
     bool DetectFaces();
-    // The same on the current image of `drawer`, into the shared record.
-    static bool DetectFacesOn(PictureCore::IPictureCoreDrawer& drawer);
+    // The same on the current image of `owner`, into the shared record.
+    static bool DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner);
     // The model file the next detection reads.
     static void SetModelPath(const std::string& path);
     // Whether the face model exists at `path`.
@@ -78,16 +78,17 @@ public:
     // The model a detection reads: the downloaded one, or else the copy beside the program.
     static std::string ResolveModelPath(const std::string& resourcePath);
 
-    // Shows the waiting message in the tip over the open image's canvas and, once it has been
-    // painted, runs `detection`, which blocks the GUI thread; in `context`, so that nothing runs
-    // once it is gone.
-    void DetectAfterWaitingTip(QObject* context, std::function<void()> detection);
-    // The same over `view`, the canvas view, when the tip is not there yet.
-    static void DetectAfterWaitingTipOver(QGraphicsView& view, QObject* context, std::function<void()> detection);
+    // Shows the waiting message in the tip (over `view`, the canvas view, when the tip is not
+    // there yet) and, once it has been painted, runs `detection`, which blocks the GUI thread; in
+    // `context`, so that nothing runs once it is gone.
+    static void DetectAfterWaitingTip(QGraphicsView* view, QObject* context, std::function<void()> detection);
+    // The canvas view of this user's image, or null.
+    QGraphicsView* CanvasView() const;
 
+    // Over the canvas view of this user's image when the tip is not there yet.
     void ShowTip(const QString& context, const QString& text, int mode, int timeoutMs);
-    // The same over `view`, the canvas view, when the tip is not there yet.
-    static void ShowTipOver(QGraphicsView& view, const QString& context, const QString& text, int mode, int timeoutMs);
+    // Over `view` when the tip is not there yet; nothing without either.
+    static void ShowTipOver(QGraphicsView* view, const QString& context, const QString& text, int mode, int timeoutMs);
     static void HideTip();
     static void DeleteTip();
     // Tools whose edits move or replace the faces (crop, rotation, resize and the like).

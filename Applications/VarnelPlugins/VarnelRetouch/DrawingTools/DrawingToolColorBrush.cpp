@@ -23,19 +23,6 @@
 
 namespace Zantro::Varnel::VarnelRetouch {
 
-namespace {
-
-// Whether the face model that detection reads is there: the one beside the program unless the
-// face retouches named another.
-bool ModelPresent()
-{
-    if (FacesCache::GetCache().GetDetection().GetFaceModelPath().empty())
-        FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    return FacesCache::IsModelPresent(FacesCache::GetCache().GetDetection().GetFaceModelPath());
-}
-
-} // namespace
-
 DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
                                              const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
     : DrawingToolBaseBrush(view, drawer)
@@ -63,20 +50,16 @@ void DrawingToolColorBrush::OnInitDrawingTool(IRetouchSetting* retouch)
 
 void DrawingToolColorBrush::FindFacesSoon()
 {
-    if (detectionPending_ || FacesCache::GetCache().IsValidFor(*GetDrawer()) || !ModelPresent())
+    auto* setting = qobject_cast<ColorBrushSetting*>(colorSetting_.data());
+    if (detectionPending_ || !setting || !setting->FacesToFind())
         return;
     detectionPending_ = true;
-    FacesCache::DetectAfterWaitingTipOver(GetView(), this, [this] {
+    FacesCache::DetectAfterWaitingTip(&GetView(), this, [this] {
         detectionPending_ = false;
-        FindFaces();
+        if (auto* current = qobject_cast<ColorBrushSetting*>(colorSetting_.data()))
+            current->FindFaces();
         FacesCache::HideTip();
     });
-}
-
-bool DrawingToolColorBrush::FindFaces()
-{
-    PictureCore::IPictureCoreDrawer& drawer = *GetDrawer();
-    return FacesCache::GetCache().IsValidFor(drawer) || (ModelPresent() && FacesCache::DetectFacesOn(drawer));
 }
 
 void DrawingToolColorBrush::updateCursor()
@@ -126,7 +109,7 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
     if (!setting)
         return nullptr;
     // A press before the search that the choice of the colour started.
-    if (!FindFaces())
+    if (!setting->FindFaces())
         return nullptr;
     const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
     const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();

@@ -33,8 +33,6 @@ private:
     // Finds the faces of the image, once per image, before the first press asks for them: behind
     // the waiting tip, since loading the face model and the search hold the window for a second.
     void FindFacesSoon();
-    // Whether the faces of the image are known, finding them now when they are not.
-    bool FindFaces();
     // The mask of the setting's part of the faces on the image, or null (no faces, no model, a
     // retouch without a part); made once per retouch and faces.
     boost::intrusive_ptr<Proc::IDataVideo> RegionMask();

@@ -140,7 +140,7 @@ TEST_F(AutomaticTest, ASecondPressWhileDetectingIsRefused)
     controller->GetUndoEngine()->Undo();
     Settle();
     ASSERT_EQ(Position(), 0);
-    ASSERT_TRUE(FacesCache::GetCache().IsValid());
+    ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*controller));
     redEye.OnProcessAutomatically();
     EXPECT_EQ(Position(), 1);
     EXPECT_NE(TipText(), WAITING);
@@ -198,7 +198,7 @@ TEST_F(AutomaticTest, WithoutTheModelTheButtonIsOffAndADamagedModelFails)
     redEye.OnProcessAutomatically();
     WaitUntil([] { return false; }, 300);
     EXPECT_TRUE(TipText().isEmpty()) << "no detection, no tip";
-    EXPECT_FALSE(FacesCache::GetCache().IsValid());
+    EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller));
     EXPECT_EQ(Position(), 0);
 
     const QString corrupt = Folder() + "/corrupt.dat";

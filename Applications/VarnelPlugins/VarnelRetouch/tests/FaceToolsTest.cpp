@@ -8,6 +8,8 @@
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
+#include <VarnelUtil/DrawingTools/tests/Fakes.h>
+
 #include <Interfaces/PaintTools.h>
 
 #include <EffectParams/SettingsEffectEyeExtending.h>
@@ -55,6 +57,34 @@ TEST(FacesCacheTest, EditsThatMayMoveTheFacesDropThem)
     for (const Case& c : cases)
         EXPECT_EQ(FacesCache::ResetsFaces(c.toolId, c.reason, c.toolResetsFaces), c.reset)
             << c.toolId << " " << c.reason << " " << c.toolResetsFaces;
+}
+
+// The faces belong to the open image itself, not to an address: an image opened where a closed
+// one's controller lived, handing out the closed one's drawer, starts without faces.
+TEST(FacesCacheTest, AnImageOpenedWhereAClosedOneLivedNeverGetsItsFaces)
+{
+    FacesCache::Cache& cache = FacesCache::GetCache();
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer(new Varnel::Test::FakeDrawer);
+    alignas(Varnel::Test::FakeController) unsigned char storage[sizeof(Varnel::Test::FakeController)];
+    // Destroyed in place, so that the next image takes the same address.
+    const auto Open = [&] {
+        return std::shared_ptr<IWorkspaceController>(new (storage) Varnel::Test::FakeController(drawer),
+                                                     [](IWorkspaceController* c) { c->~IWorkspaceController(); });
+    };
+    std::shared_ptr<IWorkspaceController> closed = Open();
+    const IWorkspaceController* const address = closed.get();
+    const auto other = std::make_shared<Varnel::Test::FakeController>(drawer);
+    cache.SetFaces({Proc::Face()}, closed);
+    EXPECT_TRUE(cache.IsValidFor(*closed));
+    EXPECT_FALSE(cache.IsValidFor(*other)) << "another open image of the same drawer";
+    closed.reset();
+    const std::shared_ptr<IWorkspaceController> next = Open();
+    ASSERT_EQ(next.get(), address);
+    EXPECT_FALSE(cache.IsValidFor(*next));
+    cache.SetFaces({}, next);
+    EXPECT_TRUE(cache.IsValidFor(*next)) << "its own faces";
+    cache.Clear();
+    EXPECT_FALSE(cache.IsValidFor(*next));
 }
 
 TEST(FaceChoiceTest, TheLongestDiagonalWinsAndTheEarlierOfEqualOnes)
@@ -202,7 +232,7 @@ TEST_F(FaceSettingTest, OverlappingFramesGiveTheEarlierFaceAndIndicesOutsideChoo
                  F::Eyes(F::Eye(none, F::Pupil()), F::Eye(none, F::Pupil())), F::Mouth(none, none),
                  {{x1, y1}, {x2, y2}});
     };
-    FacesCache::GetCache().SetFaces({FaceIn(50, 50, 250, 250), FaceIn(100, 100, 300, 300)});
+    FacesCache::GetCache().SetFaces({FaceIn(50, 50, 250, 250), FaceIn(100, 100, 300, 300)}, controller);
     Activate(PaintTools::RETOUCH_EYE_WIDENING);
     ASSERT_EQ(setting.GetDetectionState(), FaceToolsSettings::SeveralFaces) << "the cached faces, at once";
     EXPECT_EQ(setting.GetActiveFace(), 0) << "equal diagonals: the earlier";
@@ -239,16 +269,16 @@ TEST_F(FaceSettingTest, TheCacheHearsOnlyItsCurrentControllerAndNoneOnceGone)
         owner.GetUndoEngine()->Reset(PictureCore::ResetSettings(0));
         Settle();
     };
-    FacesCache::GetCache().SetFaces({});
+    FacesCache::GetCache().SetFaces({}, second);
     ResetHistory(*first);
-    EXPECT_TRUE(FacesCache::GetCache().IsValid()) << "the previous image's reset does not reach the cache";
+    EXPECT_TRUE(FacesCache::GetCache().IsValidFor(*second)) << "the previous image's reset does not reach the cache";
     ResetHistory(*second);
-    EXPECT_FALSE(FacesCache::GetCache().IsValid()) << "the current image's does";
+    EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*second)) << "the current image's does";
 
     settings.clear();
-    FacesCache::GetCache().SetFaces({});
+    FacesCache::GetCache().SetFaces({}, second);
     ResetHistory(*second);
-    EXPECT_TRUE(FacesCache::GetCache().IsValid()) << "a destroyed setting hears nothing";
+    EXPECT_TRUE(FacesCache::GetCache().IsValidFor(*second)) << "a destroyed setting hears nothing";
 }
 
 TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
@@ -257,7 +287,7 @@ TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
     Activate(PaintTools::RETOUCH_EYE_WIDENING);
     setting.SetWorkspaceController({});
     ASSERT_TRUE(WaitUntil([&] { return setting.GetDetectionState() == FaceToolsSettings::DetectionFailed; }, 5000));
-    EXPECT_FALSE(FacesCache::GetCache().IsValid());
+    EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller));
 }
 
 class FaceToolsTest : public RetouchTabTest
@@ -395,7 +425,7 @@ TEST_F(FaceToolsTest, AMissingModelRunsNoDetectionAndACorruptOneFails)
     WaitUntil([] { return false; }, 400);
     EXPECT_NE(setting->GetDetectionState(), FaceToolsSettings::Detecting) << "no detection without the model";
     EXPECT_FALSE(setting->IsTransparentForUI());
-    EXPECT_FALSE(FacesCache::GetCache().IsValid());
+    EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller));
     Back();
 
     const QString corrupt = Folder() + "/corrupt.dat";

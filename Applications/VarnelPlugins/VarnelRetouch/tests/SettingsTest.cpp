@@ -300,10 +300,10 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             Stroke(row.stroke);
             const cv::Mat after = Image();
             // The brush found the face; the landmarks tell what it may touch.
-            if (!FacesCache::GetCache().IsValidFor(*drawer)) {
+            if (!FacesCache::GetCache().IsValidFor(*controller)) {
                 ADD_FAILURE() << "the brush looked for no face";
                 FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-                ASSERT_TRUE(FacesCache::DetectFacesOn(*drawer));
+                ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
             }
             ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u)
                 << FacesCache::GetCache().GetDetection().GetFaces().size() << " faces";
@@ -379,7 +379,7 @@ TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
         Make<ColorBrushSetting>(LipstickParams(), true);
         Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
         EXPECT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
-        ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*drawer); }));
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*controller); }));
         EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), face ? 1u : 0u);
         Settle();
         EXPECT_EQ(TipText(), QString());
@@ -410,7 +410,7 @@ TEST_F(RetouchTest, MakeUpPaintsAsBrushedOnAFaceTheDetectorMissed)
     Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
     // Across the mouth, teeth and chin of the found face, then of the missed one.
     Stroke({{90, 146}, {138, 146}});
-    ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*drawer)) << "the brush looked for the faces";
+    ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*controller)) << "the brush looked for the faces";
     const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
     ASSERT_EQ(faces.size(), 1u) << "the stretched face is not found";
     ASSERT_LT(faces.front().GetFramePoints().second.x, 300);
