@@ -4,7 +4,7 @@ namespace Zantro::Varnel::VarnelRetouch {
 
 DrawingToolBrush::DrawingToolBrush(QGraphicsView& view,
                                    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
-    : DrawingToolBaseBrush(view, drawer)
+    : DrawingToolMarkedBrush(view, drawer)
 {}
 
 DrawingToolBrush::~DrawingToolBrush() = default;
@@ -16,7 +16,7 @@ void DrawingToolBrush::updateCursor()
 
 DrawingToolErase::DrawingToolErase(QGraphicsView& view,
                                    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
-    : DrawingToolBaseBrush(view, drawer)
+    : DrawingToolMarkedBrush(view, drawer)
 {}
 
 DrawingToolErase::~DrawingToolErase() = default;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <VarnelDrawingTools/DrawingTools/DrawingToolBaseBrush.h>
+#include "DrawingToolMarkedBrush.h"
 
 namespace Zantro::Varnel::VarnelRetouch {
 
 // The freehand brush of the retouches whose painter does all the work along the stroke (skin,
 // mascara, teeth, wrinkles); the cursor carries a plus sign.
-class DrawingToolBrush : public VarnelDrawingTools::DrawingToolBaseBrush
+class DrawingToolBrush : public DrawingToolMarkedBrush
 {
     Q_OBJECT
 
@@ -18,7 +18,7 @@ public:
 };
 
 // The same stroke with the eraser's painter; the cursor carries a minus sign.
-class DrawingToolErase : public VarnelDrawingTools::DrawingToolBaseBrush
+class DrawingToolErase : public DrawingToolMarkedBrush
 {
     Q_OBJECT
 

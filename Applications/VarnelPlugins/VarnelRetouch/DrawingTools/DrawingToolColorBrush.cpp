@@ -25,7 +25,7 @@ namespace Zantro::Varnel::VarnelRetouch {
 
 DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
                                              const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
-    : DrawingToolBaseBrush(view, drawer)
+    : DrawingToolMarkedBrush(view, drawer)
 {
     Util::ObjectsConnector::RegisterReceiver(RetouchConstants::RETOUCH_INIT_COLOR_DRAWING_TOOL, this,
                                              &DrawingToolColorBrush::OnInitDrawingTool, true);
@@ -97,7 +97,7 @@ bool DrawingToolColorBrush::HandleMousePressEvent(QMouseEvent* event)
         LOG(ERROR) << "The make-up brush could not keep to its part of the face: " << error.what();
         painter.reset();
     }
-    const bool handled = DrawingToolBaseBrush::HandleMousePressEvent(event);
+    const bool handled = DrawingToolMarkedBrush::HandleMousePressEvent(event);
     if (painter)
         drawer->SetPainter(painter, nullptr);
     return handled;

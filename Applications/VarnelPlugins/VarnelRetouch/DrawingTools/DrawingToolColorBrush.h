@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VarnelDrawingTools/DrawingTools/DrawingToolBaseBrush.h>
+#include "DrawingToolMarkedBrush.h"
 
 #include <QPointer>
 
@@ -14,7 +14,7 @@ class IRetouchSetting;
 // The make-up brush and eraser: the stroke of the brush base, after the first press of an edit
 // has picked the base colour of the chroma replacement from the image under it. On a photo with
 // faces each stroke stays within its colour's part of them (MakeUpRegion).
-class DrawingToolColorBrush : public VarnelDrawingTools::DrawingToolBaseBrush
+class DrawingToolColorBrush : public DrawingToolMarkedBrush
 {
     Q_OBJECT
 

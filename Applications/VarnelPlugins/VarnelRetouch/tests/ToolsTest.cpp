@@ -3,6 +3,7 @@
 #include "RetouchParams.h"
 #include "RetouchTestSupport.h"
 
+#include "../ColorBrushSetting.h"
 #include "../EffectSetting.h"
 #include "../NoIntensitySetting.h"
 #include "../ReshapeSetting.h"
@@ -15,6 +16,8 @@
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
+
+#include <QImage>
 
 #include <opencv2/imgproc.hpp>
 
@@ -351,6 +354,78 @@ TEST_F(RetouchTest, ThePlainBrushesPaintTheirRetouchesAndTheErasersTakeThemBack)
             EXPECT_FALSE(row.setting.HasChanges()) << "nothing left of the edit";
         }
         row.setting.Apply();
+    }
+}
+
+// The canvas in the window at 100 % while a brush's stroke is drawn: the brushes render their
+// retouch only at the release, so the stroke's area is marked meanwhile (an eraser's in the colour
+// of what takes away), no wider than the brush; once released the canvas shows the result, and
+// nothing of the marks.
+TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceReleased)
+{
+    Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Make<ColorBrushSetting>(LipstickParams(), true);
+    Make<WrinklesRemoveSetting>(WrinklesParams());
+    view->setTransform(QTransform());
+    view->centerOn(256, 256);
+    Settle();
+    const auto grab = [this] {
+        Settle();
+        return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    };
+    const auto mat = [](const QImage& image) {
+        return cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.bits()),
+                       std::size_t(image.bytesPerLine()))
+            .clone();
+    };
+    const struct
+    {
+        const char* what;
+        const std::string& mode;
+        int size;
+        bool erases;
+        std::vector<QPointF> stroke;
+    } rows[] = {
+        {"skin smoothing", PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH, 50, false, {{190, 150}, {220, 160}, {260, 150}}},
+        {"its eraser", PaintTools::RETOUCH_SKIN_SMOOTH_ERASE, 50, true, {{200, 150}, {240, 155}}},
+        {"lipstick", PaintTools::RETOUCH_LIPSTICK_BRUSH, 25, false, {{215, 190}, {245, 190}}},
+        {"wrinkles", PaintTools::RETOUCH_WRINKLES_REMOVE, 25, false, {{250, 120}, {290, 125}}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Activate(row.mode);
+        const cv::Mat before = mat(grab());
+        const int position = Position();
+        Press(row.stroke.front());
+        for (const QPointF& p : row.stroke)
+            Move(p);
+        const cv::Mat drawing = mat(grab());
+        Release(row.stroke.back());
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return Position() != position; }));
+        const cv::Mat released = mat(grab());
+        Activate(PaintTools::EMPTY);
+        const cv::Mat shown = mat(grab());
+        Activate(row.mode);
+
+        // The stroke in the viewport: its core, and its outline a little wider than the brush.
+        cv::Mat core(before.size(), CV_8U, cv::Scalar(0)), outline = core.clone();
+        for (std::size_t i = 0; i + 1 < row.stroke.size(); ++i) {
+            const QPoint a = view->mapFromScene(row.stroke[i]), b = view->mapFromScene(row.stroke[i + 1]);
+            cv::line(core, {a.x(), a.y()}, {b.x(), b.y()}, 255, row.size - 6);
+            cv::line(outline, {a.x(), a.y()}, {b.x(), b.y()}, 255, row.size + 6);
+        }
+        cv::Mat marked;
+        cv::compare(cv::abs(drawing - before) + cv::abs(before - drawing), cv::Scalar::all(0), marked, cv::CMP_GT);
+        cv::cvtColor(marked, marked, cv::COLOR_RGB2GRAY);
+        marked = marked > 0;
+        const cv::Mat inCore = marked & core, beyond = marked & ~outline;
+        EXPECT_GT(cv::countNonZero(inCore), 0.95 * cv::countNonZero(core)) << "the stroke shows while drawn";
+        EXPECT_EQ(cv::countNonZero(beyond), 0) << "no wider than the brush";
+        cv::Mat shift;
+        cv::subtract(drawing, before, shift, core, CV_32S);
+        const cv::Scalar gain = cv::sum(shift);
+        EXPECT_EQ(gain[0] > gain[1], row.erases) << "red for what takes away, green for what adds";
+        EXPECT_EQ(Differing(released, shown), 0) << "once released, the result and no marks";
     }
 }
 

@@ -1,0 +1,104 @@
+#include "DrawingToolMarkedBrush.h"
+
+#include <VarnelUtil/DrawingTools/UIDefaultValue.h>
+
+#include <PictureCore/IPictureCoreDrawer.h>
+#include <PictureCore/SettingsBrush.h>
+#include <PictureCore/SettingsPainterEffectBlender.h>
+#include <PictureCore/SettingsPainterSelRemoveBackground.h>
+
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QMouseEvent>
+#include <QPen>
+#include <QPointer>
+#include <QScopeGuard>
+
+namespace Zantro::Varnel::VarnelRetouch {
+
+namespace {
+
+// The marks of the brushes that mark what they add and what they take away.
+QColor MarkColour(const Color& colour)
+{
+    return QColor(colour.r, colour.g, colour.b, 128);
+}
+
+} // namespace
+
+struct DrawingToolMarkedBrush::Impl
+{
+    QPointer<QGraphicsScene> scene;
+    // Owned while the scene lives; a scene that goes deletes it with its other items.
+    QGraphicsPathItem* marks = nullptr;
+    QPainterPath path;
+};
+
+DrawingToolMarkedBrush::DrawingToolMarkedBrush(QGraphicsView& view,
+                                               const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
+    : DrawingToolBaseBrush(view, drawer), d(std::make_unique<Impl>())
+{
+    d->scene = view.scene();
+}
+
+DrawingToolMarkedBrush::~DrawingToolMarkedBrush()
+{
+    ClearMarks();
+}
+
+bool DrawingToolMarkedBrush::HandleMousePressEvent(QMouseEvent* event)
+{
+    const bool handled = DrawingToolBaseBrush::HandleMousePressEvent(event);
+    if (!IsPaintMode() || !d->scene)
+        return handled;
+    ClearMarks();
+    const bool erases =
+        dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithErase*>(GetDrawer()->GetPainter().get());
+    QPen pen(MarkColour(erases ? PictureCore::SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR
+                               : PictureCore::SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR));
+    pen.setWidthF(std::max(1.0, double(GetSettings()->GetSize())));
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    const QPointF point = GetView().mapToScene(event->pos());
+    // A press alone marks the brush's disc: the round cap of a line too short to see.
+    d->path = QPainterPath(point);
+    d->path.lineTo(point + QPointF(0.01, 0.0));
+    d->marks = new QGraphicsPathItem(d->path);
+    d->marks->setPen(pen);
+    d->marks->setZValue(UIDefaultValue::ZValue::PathItem);
+    d->scene->addItem(d->marks);
+    return handled;
+}
+
+bool DrawingToolMarkedBrush::HandleMouseMoveEvent(QMouseEvent* event)
+{
+    const bool handled = DrawingToolBaseBrush::HandleMouseMoveEvent(event);
+    if (handled && d->marks && d->scene) {
+        d->path.lineTo(GetView().mapToScene(event->pos()));
+        d->marks->setPath(d->path);
+    }
+    return handled;
+}
+
+bool DrawingToolMarkedBrush::HandleMouseReleaseEvent(QMouseEvent* event)
+{
+    // From the event loop, after the frame event that the stroke's end raises: the canvas shows the
+    // result where the marks were.
+    const auto clearLater = qScopeGuard([this, stroke = IsPaintMode()] {
+        if (stroke)
+            QMetaObject::invokeMethod(
+                this, [this] { ClearMarks(); }, Qt::QueuedConnection);
+    });
+    return DrawingToolBaseBrush::HandleMouseReleaseEvent(event);
+}
+
+void DrawingToolMarkedBrush::ClearMarks()
+{
+    if (d->marks && d->scene)
+        delete d->marks;
+    d->marks = nullptr;
+    d->path = QPainterPath();
+}
+
+} // namespace Zantro::Varnel::VarnelRetouch
