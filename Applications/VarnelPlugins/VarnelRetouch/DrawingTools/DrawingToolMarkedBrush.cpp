@@ -57,7 +57,9 @@ bool DrawingToolMarkedBrush::HandleMousePressEvent(QMouseEvent* event)
         dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithErase*>(GetDrawer()->GetPainter().get());
     QPen pen(MarkColour(erases ? PictureCore::SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR
                                : PictureCore::SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR));
-    pen.setWidthF(std::max(1.0, double(GetSettings()->GetSize())));
+    // The stroke began with the drawer's brush; a missing one would have refused it.
+    const boost::intrusive_ptr<const PictureCore::SettingsBrush> brush = GetDrawer()->GetBrushSettings();
+    pen.setWidthF(std::max(1.0, brush ? double(brush->GetSize()) : 1.0));
     pen.setCapStyle(Qt::RoundCap);
     pen.setJoinStyle(Qt::RoundJoin);
     const QPointF point = GetView().mapToScene(event->pos());
