@@ -228,14 +228,7 @@ public:
         : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1)),
           small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
     {
-        // The copy padded to whole cells shrinks by a whole factor, as fast as 8 bits go.
-        cv::Mat padded;
-        cv::copyMakeBorder(bgr, padded, 0, small_.height * cell_ - bgr.rows, 0, small_.width * cell_ - bgr.cols,
-                           cv::BORDER_REPLICATE);
-        cv::Mat shrunk;
-        cv::resize(padded, shrunk, small_, 0, 0, cv::INTER_AREA);
-        shrunk.convertTo(layer_, CV_32FC3);
-        cv::GaussianBlur(layer_, layer_, cv::Size(0, 0), 1.0);
+        layer_ = Shrunk(bgr, cv::Rect(cv::Point(), small_));
         // Near the hole, the cells' means of what lies past it, blurred as the rest.
         const cv::Rect holeCells = CellsOf(cv::boundingRect(hole));
         const cv::Rect window = Widened(holeCells, 2 * kBlurReach, small_);
@@ -244,7 +237,7 @@ public:
         cv::Mat(hole(pixels & cv::Rect(cv::Point(), bgr.size())) == 0).convertTo(known, CV_32F, 1.0 / 255.0);
         cv::copyMakeBorder(known, known, 0, pixels.height - known.rows, 0, pixels.width - known.cols,
                            cv::BORDER_REPLICATE);
-        padded(pixels).convertTo(values, CV_32FC3);
+        Padded(bgr, pixels).convertTo(values, CV_32FC3);
         cv::Mat known3;
         cv::merge(std::vector<cv::Mat>(3, known), known3);
         cv::Mat sums, weights, blurred;
@@ -395,16 +388,8 @@ public:
     double Departs(const cv::Mat& bgr, const cv::Mat& layer, float far) const
     {
         const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
-        const cv::Rect pixels(window.tl() * cell_, window.size() * cell_);
-        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
-        cv::Mat padded, shrunk, cells;
-        cv::copyMakeBorder(bgr(inFrame), padded, 0, pixels.height - inFrame.height, 0, pixels.width - inFrame.width,
-                           cv::BORDER_REPLICATE);
-        cv::resize(padded, shrunk, window.size(), 0, 0, cv::INTER_AREA);
-        shrunk.convertTo(cells, CV_32FC3);
-        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
         cv::Mat difference, summed;
-        cv::absdiff(cells, layer(window), difference);
+        cv::absdiff(Shrunk(bgr, window), layer(window), difference);
         cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
         const cv::Mat hole = inHole_(window);
         const int count = cv::countNonZero(hole);
@@ -423,14 +408,12 @@ public:
     }
 
     // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
-    // at `zero`, 8 bits.
+    // at `zero`, 8 bits, against the layer brought up as a heal adds it back.
     cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero) const
     {
-        cv::Mat layer8, up;
-        layer.convertTo(layer8, CV_8UC3);
-        cv::resize(layer8, up, small_ * cell_, 0, 0, cv::INTER_LINEAR);
-        cv::Mat grain;
-        cv::addWeighted(bgr, 1.0, up(cv::Rect(cv::Point(), bgr.size())), -1.0, zero, grain);
+        cv::Mat pixels, grain;
+        bgr.convertTo(pixels, CV_32FC3);
+        cv::Mat(pixels - Up(layer, cv::Rect(cv::Point(), bgr.size()))).convertTo(grain, CV_8UC3, 1.0, zero);
         return grain;
     }
 
@@ -440,6 +423,28 @@ private:
     // so that a small brush's click costs about what the rest of it does); and the cells a blur
     // of the layer reaches.
     static constexpr int kCellsAcross = 60, kFinest = 32, kBlurReach = 4;
+
+    // `pixels` of bgr, what lies past its edge repeating the edge's pixels.
+    static cv::Mat Padded(const cv::Mat& bgr, const cv::Rect& pixels)
+    {
+        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
+        cv::Mat padded;
+        cv::copyMakeBorder(bgr(inFrame), padded, inFrame.y - pixels.y, pixels.br().y - inFrame.br().y,
+                           inFrame.x - pixels.x, pixels.br().x - inFrame.br().x, cv::BORDER_REPLICATE);
+        return padded;
+    }
+
+    // The cells of `window` as the layer has them past the hole: bgr's means over each cell (a
+    // shrink by a whole factor, as fast as 8 bits go), blurred. CV_32FC3 of window's size.
+    cv::Mat Shrunk(const cv::Mat& bgr, const cv::Rect& window) const
+    {
+        cv::Mat shrunk, cells;
+        cv::resize(Padded(bgr, cv::Rect(window.tl() * cell_, window.size() * cell_)), shrunk, window.size(), 0, 0,
+                   cv::INTER_AREA);
+        shrunk.convertTo(cells, CV_32FC3);
+        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
+        return cells;
+    }
 
     // The cells that hold `pixels`.
     cv::Rect CellsOf(const cv::Rect& pixels) const
