@@ -136,8 +136,13 @@ void Spread(cv::Mat& values, const cv::Mat& known)
 // of the ring, and the two hold nearly all of it (a light strand in the hair is hair).
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
+    // The surfaces are told by the ring's band next to the hole, as wide against the hole on a
+    // small photo as on a camera's: a ring as wide as a quarter of a small hole reaches a third
+    // surface (the background past the jaw) that the hole's border does not touch.
+    const int band = std::clamp(side / 32, 2, ringWidth);
+    const cv::Mat near = ring & Grown(hole, band, cv::MORPH_ELLIPSE);
     std::vector<cv::Point> points;
-    cv::findNonZero(ring, points);
+    cv::findNonZero(near, points);
     std::vector<cv::Vec3f> colours;
     const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
     for (std::size_t i = 0; i < points.size(); i += step) {
@@ -149,7 +154,7 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     if (!SplitInTwo(colours, colours.size() / 10, tones, labels))
         return {{hole, ring, {}}};
     // Each ring pixel by its tone, then by the tone most of the ring around it has.
-    cv::Mat second(ring.size(), CV_8U, cv::Scalar(0));
+    cv::Mat second(near.size(), CV_8U, cv::Scalar(0));
     for (const cv::Point& p : points) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
         const cv::Vec3f c(v[0], v[1], v[2]);
@@ -159,11 +164,11 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
     cv::Mat share, all;
     cv::blur(second, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    cv::blur(ring, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    cv::blur(near, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
     share.convertTo(share, CV_16U, 2);
     all.convertTo(all, CV_16U);
-    const cv::Mat secondTone = ring & (share > all);
-    const cv::Mat surfaces[2] = {ring & ~secondTone, secondTone};
+    const cv::Mat secondTone = near & (share > all);
+    const cv::Mat surfaces[2] = {near & ~secondTone, secondTone};
     // Each surface by its one long arc.
     const double least = 0.2 * double(points.size());
     std::vector<Side> sides;
@@ -466,9 +471,15 @@ private:
 class PieceScore
 {
 public:
-    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side)
+    // Of grain, the surroundings' variation is that of their typical grain, which the few edges
+    // of a ring (an eyelid along its top) do not raise: what a piece brings in past it is an edge
+    // the smooth layer does not hold.
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain)
         : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
-    {}
+    {
+        if (grain)
+            ringTone_.variance = TypicalVariance(ring_);
+    }
 
     // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
     double operator()(cv::Point offset, double bound) const
@@ -518,11 +529,34 @@ private:
         return {sum / n, squares / n - (sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / (n * n)};
     }
 
+    // The variance of points' samples as the median of their distances from the median tells
+    // it, all channels together.
+    double TypicalVariance(const std::vector<cv::Point>& points) const
+    {
+        if (points.empty())
+            return 0;
+        double sum = 0;
+        std::vector<float> values(points.size());
+        for (int c = 0; c < 3; ++c) {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                values[i] = float(bgr_.at<cv::Vec3b>(points[i])[c]);
+            const auto middle = values.begin() + long(values.size() / 2);
+            std::nth_element(values.begin(), middle, values.end());
+            const float median = *middle;
+            for (float& v : values)
+                v = std::abs(v - median);
+            std::nth_element(values.begin(), middle, values.end());
+            const double deviation = 1.4826 * *middle;
+            sum += deviation * deviation;
+        }
+        return sum;
+    }
+
     const cv::Mat& bgr_;
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
-    const Tone ringTone_;
+    Tone ringTone_;
 };
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
@@ -730,9 +764,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         }
         for (const Side& s : sides) {
             const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
-                                   PointsOf(s.hole, kRoughSamples, part.tl()), side);
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
-                                   PointsOf(s.hole, kMostSamples, part.tl()), side);
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
             const auto consider = [&](const PieceScore& score, cv::Point d) {

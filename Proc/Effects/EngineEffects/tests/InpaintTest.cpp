@@ -382,4 +382,100 @@ TEST_F(InpaintSpot, TheSmileFoldCarriesOnThroughASpotOnACameraPhoto)
         EXPECT_GE(kept, rows * 8 / 10) << kept << " of " << rows << " rows keep the fold";
     }
 }
+
+// A spot on a camera photo heals as the same spot does on the photo itself: the astronaut scaled
+// to 6000 x 4000 and saved as a JPEG, as a camera photo is made from her, a disc of the radius a
+// brush of 30 or 50 screen pixels gives at the zoom that shows the whole of it, healed and brought
+// back to the photo's size, against the same spot on the photo (the disc as the scaling squeezes
+// it). The two heals lie about as near as two heals of the photo do whose clicks are a pixel
+// apart, and where the photo's heal keeps the smile fold, the camera photo's keeps it there too.
+TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    // The scale in whole steps of the photo's pixels: 32 of them across are 375 of the camera's,
+    // 16 down are 125.
+    constexpr int kStepX = 32, kStepY = 16, kCameraX = 375, kCameraY = 125;
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+        int radius;         // on the camera photo
+        bool fold;          // the spot lies over the smile fold
+    } cases[] = {{"smile fold, brush 30 at 12 %", {203.5, 131.5}, 124, true},
+                 {"cheek below the eye, brush 30 at 12 %", {205, 118}, 124, false},
+                 {"jaw against hair and background, brush 30 at 12 %", {271, 134}, 124, false},
+                 {"smile fold, brush 50 at 15 %", {203.5, 131.5}, 166, true},
+                 {"jaw against hair and background, brush 50 at 15 %", {271, 134}, 166, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // The photo around the spot as far as the heal searches on the camera photo, on whole steps.
+        const int reachX = 96, reachY = 136;
+        const cv::Point from(std::max(0, int(c.centre.x - reachX) / kStepX * kStepX),
+                             std::max(0, int(c.centre.y - reachY) / kStepY * kStepY));
+        const cv::Point to(std::min(astronaut.cols, (int(c.centre.x + reachX) / kStepX + 1) * kStepX),
+                           std::min(astronaut.rows, (int(c.centre.y + reachY) / kStepY + 1) * kStepY));
+        const cv::Rect crop(from, to);
+        const cv::Mat photo = astronaut(crop).clone();
+        const cv::Size cameraSize(crop.width / kStepX * kCameraX, crop.height / kStepY * kCameraY);
+        cv::Mat camera;
+        cv::resize(photo, camera, cameraSize, 0, 0, cv::INTER_CUBIC);
+        std::vector<std::uint8_t> jpeg;
+        cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+        camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+        const double fx = double(kCameraX) / kStepX, fy = double(kCameraY) / kStepY;
+        const cv::Point2d at = c.centre - cv::Point2d(crop.tl());
+        // Pixel centres: the camera's pixel x covers the photo's (x + 0.5) / fx - 0.5.
+        const cv::Point onCamera(cvRound((at.x + 0.5) * fx - 0.5), cvRound((at.y + 0.5) * fy - 0.5));
+        const cv::Mat cameraHeal = Fill(camera, Disc(camera.size(), onCamera, c.radius));
+        cv::Mat back;
+        cv::resize(cameraHeal, back, photo.size(), 0, 0, cv::INTER_AREA);
+        // The same spot on the photo: the disc squeezed, drawn at a sixteenth of a pixel.
+        const auto spot = [&](cv::Point2d centre) {
+            cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+            cv::ellipse(hole, cv::Point(cvRound(centre.x * 16), cvRound(centre.y * 16)),
+                        cv::Size(cvRound(c.radius / fx * 16), cvRound(c.radius / fy * 16)), 0, 0, 360, cv::Scalar(255),
+                        cv::FILLED, cv::LINE_8, 4);
+            return hole;
+        };
+        const cv::Mat hole = spot(at), heal = Fill(photo, hole);
+        // Mean summed RGB difference over `where`, both lightly smoothed past the grain.
+        const auto apart = [](const cv::Mat& a, const cv::Mat& b, const cv::Mat& where) {
+            cv::Mat sa, sb, d, summed;
+            cv::GaussianBlur(a, sa, cv::Size(0, 0), 1.0);
+            cv::GaussianBlur(b, sb, cv::Size(0, 0), 1.0);
+            cv::absdiff(sa, sb, d);
+            cv::transform(d, summed, cv::Matx13f(1, 1, 1));
+            return cv::mean(summed, where)[0];
+        };
+        // How far the photo's heal moves with its click a pixel away, each way.
+        double own = 0;
+        for (const cv::Point2d by : {cv::Point2d(1, 0), cv::Point2d(-1, 0), cv::Point2d(0, 1), cv::Point2d(0, -1)}) {
+            const cv::Mat moved = spot(at + by);
+            own = std::max(own, apart(heal, Fill(photo, moved), hole | moved));
+        }
+        EXPECT_LE(apart(back, heal, hole), 3 * own + 5) << "the photo's own heals lie " << own << " apart";
+        if (!c.fold)
+            continue;
+        // The fold, row by row, as the darkest point of the spot's row smoothed past the grain;
+        // kept where it is still darker than the skin beside it by a third of its depth.
+        cv::Mat greys[3];
+        for (int k = 0; k < 3; ++k) {
+            cv::cvtColor(std::vector<cv::Mat>{photo, heal, back}[std::size_t(k)], greys[k], cv::COLOR_BGR2GRAY);
+            cv::GaussianBlur(greys[k], greys[k], cv::Size(0, 0), 1.5);
+        }
+        const int half = int(c.radius / fx), rise = int(c.radius / fy);
+        for (int dy = -rise / 2; dy <= rise / 2; ++dy) {
+            const cv::Rect row(cvRound(at.x) - half, cvRound(at.y) + dy, 2 * half + 1, 1);
+            double darkest[3], lightest[3];
+            cv::Point place[3];
+            for (int k = 0; k < 3; ++k)
+                cv::minMaxLoc(greys[k](row), &darkest[k], &lightest[k], &place[k]);
+            if (lightest[1] - darkest[1] < (lightest[0] - darkest[0]) / 3)
+                continue;
+            EXPECT_LE(std::abs(place[2].x - place[1].x), half / 3) << "the fold moved in row " << dy;
+            EXPECT_GE(lightest[2] - darkest[2], (lightest[1] - darkest[1]) / 3) << "the fold was lost in row " << dy;
+        }
+    }
+}
 } // namespace
