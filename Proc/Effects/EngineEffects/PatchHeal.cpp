@@ -50,39 +50,48 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
-// The two tones of a ring that runs over two surfaces: the two means of a two-means clustering of
-// `colours`, started from their darker and lighter halves, when they lie far enough apart to be
-// two surfaces (skin and hair, skin and lip; a
-// gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
-// `labels` tells which colour went with which.
-bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Vec3f (&tone)[2], cv::Mat& labels)
+// The tones of a ring that runs over `count` surfaces: the means of a k-means clustering of
+// `colours`, started from their darker to lighter shares, when every two lie far enough apart to
+// be two surfaces (skin and hair, skin and lip; a gradient of light over one blemish's skin is far
+// less) and each holds at least `least` of them; `labels` tells which colour went with which.
+bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t least, std::vector<cv::Vec3f>& tones,
+               cv::Mat& labels)
 {
     // RGB units between two surfaces' mean tones.
     constexpr float kApart = 60.0f;
     least = std::max<std::size_t>(least, 1);
-    if (colours.size() < 2 * least)
+    if (colours.size() < std::size_t(count) * least)
         return false;
     std::vector<float> lumas;
     lumas.reserve(colours.size());
     for (const cv::Vec3f& c : colours)
         lumas.push_back(0.114f * c[0] + 0.587f * c[1] + 0.299f * c[2]);
-    std::vector<float> sorted = lumas;
-    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-    const float median = sorted[sorted.size() / 2];
+    std::vector<std::size_t> order(colours.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return lumas[i] < lumas[j]; });
     labels.create(int(colours.size()), 1, CV_32S);
-    for (std::size_t i = 0; i < lumas.size(); ++i)
-        labels.at<int>(int(i)) = lumas[i] > median ? 1 : 0;
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        labels.at<int>(int(order[rank])) = int(rank * std::size_t(count) / order.size());
     const cv::Mat samples(int(colours.size()), 3, CV_32F, const_cast<cv::Vec3f*>(colours.data()));
     cv::Mat centres;
-    cv::kmeans(samples, 2, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
+    cv::kmeans(samples, count, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
                cv::KMEANS_USE_INITIAL_LABELS, centres);
-    const std::size_t second = std::size_t(cv::countNonZero(labels));
-    if (second < least || colours.size() - second < least)
-        return false;
-    for (int k = 0; k < 2; ++k)
-        tone[k] = centres.at<cv::Vec3f>(k);
-    const cv::Vec3f axis = tone[1] - tone[0];
-    return axis.dot(axis) >= kApart * kApart;
+    std::vector<std::size_t> sizes(std::size_t(count), 0);
+    for (int i = 0; i < labels.rows; ++i)
+        ++sizes[std::size_t(labels.at<int>(i))];
+    tones.assign(std::size_t(count), cv::Vec3f());
+    for (int k = 0; k < count; ++k) {
+        if (sizes[std::size_t(k)] < least)
+            return false;
+        tones[std::size_t(k)] = centres.at<cv::Vec3f>(k);
+        for (int j = 0; j < k; ++j) {
+            const cv::Vec3f axis = tones[std::size_t(k)] - tones[std::size_t(j)];
+            if (axis.dot(axis) < kApart * kApart)
+                return false;
+        }
+    }
+    return true;
 }
 
 // One side of a hole, the ring around it that it is healed from and its weight in the hole, as
@@ -129,11 +138,132 @@ void Spread(cv::Mat& values, const cv::Mat& known)
     spread.copyTo(values, known == 0);
 }
 
-// The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
-// hairline, on the edge of the lips), the line between them runs on through the hole and each
-// side is healed from its own surface, so that skin is healed from skin and hair from hair; else
-// the hole is one side. Each surface is the one arc of the ring it holds most of, at least a fifth
-// of the ring, and the two hold nearly all of it (a light strand in the hair is hair).
+// The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
+// next to the hole) and their `colours`; empty when the ring does not run over that many.
+std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
+                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& colours, int count,
+                          int ringWidth, int side)
+{
+    std::vector<cv::Vec3f> tones;
+    cv::Mat labels;
+    if (!SplitInto(colours, count, colours.size() / 10, tones, labels))
+        return {};
+    const std::size_t n = std::size_t(count);
+    // Each ring pixel by its tone, then by the tone most of the ring around it has.
+    std::vector<cv::Mat> ofTone(n), shares(n);
+    for (cv::Mat& mask : ofTone)
+        mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        const cv::Vec3f c(v[0], v[1], v[2]);
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
+                nearest = k;
+        ofTone[nearest].at<std::uint8_t>(p) = 255;
+    }
+    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::blur(ofTone[k], shares[k], window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    std::vector<cv::Mat> surfaces(n);
+    for (cv::Mat& mask : surfaces)
+        mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        std::size_t most = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (shares[k].at<std::uint8_t>(p) > shares[most].at<std::uint8_t>(p))
+                most = k;
+        surfaces[most].at<std::uint8_t>(p) = 255;
+    }
+    // Each surface by its one long arc: of two surfaces a fifth of the ring at least, of three a
+    // seventh (the hair above the jaw, where background lies past it).
+    const double least = 0.4 / count * double(points.size());
+    std::vector<Side> sides;
+    int arcsTotal = 0;
+    for (const cv::Mat& surface : surfaces) {
+        cv::Mat arcs, stats, centres;
+        const int found = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
+        int largest = 0;
+        for (int k = 1; k < found; ++k)
+            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+                largest = k;
+        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
+            return {};
+        arcsTotal += stats.at<int>(largest, cv::CC_STAT_AREA);
+        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
+    }
+    // A ring broken into many pieces (the corner of an eye, a nostril, one more surface) is not
+    // surfaces meeting along lines.
+    if (double(arcsTotal) < (count == 2 ? 0.9 : 0.75) * double(points.size()))
+        return {};
+    // The rest goes with the nearest arc, so that the whole ring holds the sides and no side's
+    // fill meets the photo with a step.
+    cv::Mat arcsOnly(ring.size(), CV_8U, cv::Scalar(0));
+    for (const Side& s : sides)
+        arcsOnly |= s.ring;
+    const cv::Mat rest = ring & ~arcsOnly;
+    std::vector<cv::Mat> toArc(n);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::distanceTransform(~sides[k].ring, toArc[k], cv::DIST_L2, cv::DIST_MASK_3);
+    std::vector<cv::Point> restPoints;
+    cv::findNonZero(rest, restPoints);
+    for (const cv::Point& p : restPoints) {
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (toArc[k].at<float>(p) < toArc[nearest].at<float>(p))
+                nearest = k;
+        sides[nearest].ring.at<std::uint8_t>(p) = 255;
+    }
+    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
+    // gives it most of: a hairline across the disc runs on through it, where the nearer arc would
+    // cut a wedge to the disc's middle. A surface that reaches no pixel of the hole heals none.
+    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0));
+    for (std::size_t k = 0; k < n; ++k) {
+        cv::Scalar mark = cv::Scalar::all(0);
+        mark[int(k)] = 1;
+        marks.setTo(mark, sides[k].ring);
+    }
+    Spread(marks, arcsOnly);
+    std::vector<cv::Mat> spread(3), of(n);
+    cv::split(marks, spread);
+    for (std::size_t k = 0; k < n; ++k) {
+        of[k] = hole.clone();
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != k)
+                of[k] &= j < k ? spread[k] > spread[j] : spread[k] >= spread[j];
+    }
+    for (std::size_t k = n; k-- > 0;)
+        if (!cv::countNonZero(of[k])) {
+            of.erase(of.begin() + long(k));
+            sides.erase(sides.begin() + long(k));
+        }
+    if (sides.size() < 2)
+        return {};
+    // The seam's softness each way, a sixteenth of the hole's side and at least two pixels: as
+    // soft against the hole as a small photo's own edges are, on a camera photo's large hole too;
+    // where two sides meet, their weights add up to 1.
+    const float reach = std::max(2.0f, float(side) / 16.0f);
+    std::vector<cv::Mat> to(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        cv::distanceTransform(~of[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        cv::Mat others;
+        for (std::size_t j = 0; j < sides.size(); ++j)
+            if (j != k)
+                others = others.empty() ? to[j].clone() : cv::min(others, to[j]);
+        const cv::Mat weight = (others - to[k]) / (2.0f * reach) + 0.5f;
+        sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+        sides[k].hole = hole & (sides[k].weight > 0.0f);
+    }
+    return sides;
+}
+
+// The hole split by the surfaces of its ring: where the ring runs over two or three (a blemish on
+// the hairline, on the edge of the lips, on the jaw where hair and background meet past it), the
+// lines between them run on through the hole and each side is healed from its own surface, so
+// that skin is healed from skin and hair from hair; else the hole is one side. Each surface is the
+// one arc of the ring it holds most of, and the arcs hold nearly all of it (a light strand in the
+// hair is hair). Two surfaces are tried before three.
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
     // The surfaces are told by the ring's band next to the hole, as wide against the hole on a
@@ -149,74 +279,12 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
         colours.emplace_back(v[0], v[1], v[2]);
     }
-    cv::Vec3f tones[2];
-    cv::Mat labels;
-    if (!SplitInTwo(colours, colours.size() / 10, tones, labels))
-        return {{hole, ring, {}}};
-    // Each ring pixel by its tone, then by the tone most of the ring around it has.
-    cv::Mat second(near.size(), CV_8U, cv::Scalar(0));
-    for (const cv::Point& p : points) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
-        const cv::Vec3f c(v[0], v[1], v[2]);
-        if ((c - tones[1]).dot(c - tones[1]) < (c - tones[0]).dot(c - tones[0]))
-            second.at<std::uint8_t>(p) = 255;
+    for (int count = 2; count <= 3; ++count) {
+        std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, count, ringWidth, side);
+        if (!sides.empty())
+            return sides;
     }
-    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
-    cv::Mat share, all;
-    cv::blur(second, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    cv::blur(near, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    share.convertTo(share, CV_16U, 2);
-    all.convertTo(all, CV_16U);
-    const cv::Mat secondTone = near & (share > all);
-    const cv::Mat surfaces[2] = {near & ~secondTone, secondTone};
-    // Each surface by its one long arc.
-    const double least = 0.2 * double(points.size());
-    std::vector<Side> sides;
-    for (const cv::Mat& surface : surfaces) {
-        cv::Mat arcs, stats, centres;
-        const int count = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
-        int largest = 0;
-        for (int k = 1; k < count; ++k)
-            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
-                largest = k;
-        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
-            return {{hole, ring, {}}};
-        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
-    }
-    // A ring broken into many pieces (the corner of an eye, a nostril, a third surface) is not two
-    // surfaces meeting along a line.
-    if (double(cv::countNonZero(sides[0].ring) + cv::countNonZero(sides[1].ring)) < 0.9 * double(points.size()))
-        return {{hole, ring, {}}};
-    // The rest goes with the nearer arc, so that the whole ring holds the sides and no side's fill
-    // meets the photo with a step.
-    cv::Mat toFirstArc, toSecondArc;
-    cv::distanceTransform(~sides[0].ring, toFirstArc, cv::DIST_L2, cv::DIST_MASK_3);
-    cv::distanceTransform(~sides[1].ring, toSecondArc, cv::DIST_L2, cv::DIST_MASK_3);
-    const cv::Mat rest = ring & ~(sides[0].ring | sides[1].ring);
-    sides[0].ring |= rest & (toFirstArc <= toSecondArc);
-    sides[1].ring |= rest & (toSecondArc < toFirstArc);
-    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
-    // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
-    // wedge to the disc's middle.
-    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0)), first;
-    marks.setTo(cv::Scalar::all(1), sides[0].ring);
-    Spread(marks, sides[0].ring | sides[1].ring);
-    cv::extractChannel(marks, first, 0);
-    const cv::Mat ofFirst = hole & (first >= 0.5f), ofSecond = hole & ~ofFirst;
-    if (!cv::countNonZero(ofFirst) || !cv::countNonZero(ofSecond))
-        return {{hole, ring, {}}};
-    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
-    // the two weights add up to 1.
-    const float reach = float(std::max(1, side / 32));
-    cv::Mat toFirst, toSecond;
-    cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
-    cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
-    const cv::Mat weight = (toSecond - toFirst) / (2.0f * reach) + 0.5f;
-    sides[0].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
-    sides[1].weight = 1.0f - sides[0].weight;
-    for (Side& s : sides)
-        s.hole = hole & (s.weight > 0.0f);
-    return sides;
+    return {{hole, ring, {}}};
 }
 
 // The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose

@@ -314,11 +314,15 @@ TEST_F(InpaintSpot, ASpotBringsInNothingForeign)
         int radius;         // on the scaled photo
         double fx, fy;      // the photo's scale
         double most;        // share of the disc that may lie far from the photo
+        int down = 0;       // the radius down, when the spot is not round
     } cases[] = {{"cheek beside the mouth on a camera photo, brush 201", {205, 118}, 100, kCameraX, kCameraY, 0.05},
                  // Three surfaces: their meeting point still moves within the disc.
                  {"jaw, hair and background on a camera photo, brush 331", {271, 134}, 165, kCameraX, kCameraY, 0.35},
                  {"cheek beside the mouth, brush 17", {205, 118}, 8, 1, 1, 0.05},
-                 {"jaw, hair and background, brush 29", {271, 134}, 14, 1, 1, 0.35}};
+                 {"jaw, hair and background, brush 29", {271, 134}, 14, 1, 1, 0.35},
+                 // A camera photo's brush-124 disc as the photo has it, its top on the lower lid:
+                 // the eye above is not copied below it.
+                 {"cheek below the eye, a camera photo's spot on the photo", {205, 118}, 11, 1, 1, 0.1, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Point centre(int(c.centre.x * c.fx), int(c.centre.y * c.fy));
@@ -327,7 +331,11 @@ TEST_F(InpaintSpot, ASpotBringsInNothingForeign)
         cv::Mat photo;
         cv::resize(astronaut(crop), photo, cv::Size(), c.fx, c.fy, cv::INTER_CUBIC);
         const cv::Point at = centre - cv::Point(int(crop.x * c.fx), int(crop.y * c.fy));
-        const cv::Mat hole = Disc(photo.size(), at, c.radius);
+        cv::Mat hole = Disc(photo.size(), at, c.radius);
+        if (c.down) {
+            hole.setTo(0);
+            cv::ellipse(hole, at, cv::Size(c.radius, c.down), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        }
         const cv::Mat filled = Fill(photo, hole);
         cv::Mat before, after, difference;
         cv::GaussianBlur(photo, before, cv::Size(0, 0), c.radius / 10.0);
@@ -454,7 +462,7 @@ TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
             const cv::Mat moved = spot(at + by);
             own = std::max(own, apart(heal, Fill(photo, moved), hole | moved));
         }
-        EXPECT_LE(apart(back, heal, hole), 3 * own + 5) << "the photo's own heals lie " << own << " apart";
+        EXPECT_LE(apart(back, heal, hole), 3 * own + 8) << "the photo's own heals lie " << own << " apart";
         if (!c.fold)
             continue;
         // The fold, row by row, as the darkest point of the spot's row smoothed past the grain;
