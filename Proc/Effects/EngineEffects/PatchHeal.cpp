@@ -175,8 +175,8 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
                 most = k;
         surfaces[most].at<std::uint8_t>(p) = 255;
     }
-    // Each surface by its one long arc: of two surfaces a fifth of the ring at least, of three a
-    // seventh (the hair above the jaw, where background lies past it).
+    // Each surface by its one long arc, at least two fifths of an even share of the ring: a fifth
+    // of it of two surfaces, less of three (the hair above the jaw, where background lies past it).
     const double least = 0.4 / count * double(points.size());
     std::vector<Side> sides;
     int arcsTotal = 0;
@@ -193,7 +193,8 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
     }
     // A ring broken into many pieces (the corner of an eye, a nostril, one more surface) is not
-    // surfaces meeting along lines.
+    // surfaces meeting along lines. Where three meet, more of the ring lies in short pieces
+    // between them (lit skin beside the background that reads as background).
     if (double(arcsTotal) < (count == 2 ? 0.9 : 0.75) * double(points.size()))
         return {};
     // The rest goes with the nearest arc, so that the whole ring holds the sides and no side's
