@@ -240,10 +240,10 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         }
     if (sides.size() < 2)
         return {};
-    // The seam's softness each way, a sixteenth of the hole's side and at least two pixels: as
-    // soft against the hole as a small photo's own edges are, on a camera photo's large hole too;
-    // where two sides meet, their weights add up to 1.
-    const float reach = std::max(2.0f, float(side) / 16.0f);
+    // The seam's softness each way, a thirty-second of the hole's side and at least a pixel and a
+    // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
+    // step cuts a staircase; where two sides meet, their weights add up to 1.
+    const float reach = std::max(1.5f, float(side) / 32.0f);
     std::vector<cv::Mat> to(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k)
         cv::distanceTransform(~of[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);

@@ -59,6 +59,62 @@ protected:
         return Plane(*frame, 0).clone();
     }
 
+    // The astronaut around `centre` (on her photo) as far as a camera photo's heal searches, and
+    // that part of her as a camera photo has it: scaled as to 6000 x 4000, on whole steps of the
+    // scale (32 of the photo's pixels across are 375 of the camera's, 16 down are 125), and saved
+    // as a JPEG. `at` is the centre on the part, `onCamera` the camera's pixel there.
+    struct CameraPart
+    {
+        cv::Mat photo, camera;
+        cv::Point2d at;
+        cv::Point onCamera;
+        double fx, fy;
+
+        // The camera's disc of `radius` around `onCamera`, as the photo has it: squeezed, drawn
+        // at a sixteenth of a pixel, around `centre` on the part.
+        cv::Mat Spot(cv::Point2d centre, int radius) const
+        {
+            cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+            cv::ellipse(hole, cv::Point(cvRound(centre.x * 16), cvRound(centre.y * 16)),
+                        cv::Size(cvRound(radius / fx * 16), cvRound(radius / fy * 16)), 0, 0, 360, cv::Scalar(255),
+                        cv::FILLED, cv::LINE_8, 4);
+            return hole;
+        }
+    };
+
+    static CameraPart CameraPartAround(const cv::Mat& astronaut, cv::Point2d centre)
+    {
+        constexpr int kStepX = 32, kStepY = 16, kCameraX = 375, kCameraY = 125, kReachX = 96, kReachY = 136;
+        const cv::Point from(std::max(0, int(centre.x - kReachX) / kStepX * kStepX),
+                             std::max(0, int(centre.y - kReachY) / kStepY * kStepY));
+        const cv::Point to(std::min(astronaut.cols, (int(centre.x + kReachX) / kStepX + 1) * kStepX),
+                           std::min(astronaut.rows, (int(centre.y + kReachY) / kStepY + 1) * kStepY));
+        const cv::Rect crop(from, to);
+        CameraPart part;
+        part.photo = astronaut(crop).clone();
+        cv::resize(part.photo, part.camera, cv::Size(crop.width / kStepX * kCameraX, crop.height / kStepY * kCameraY),
+                   0, 0, cv::INTER_CUBIC);
+        std::vector<std::uint8_t> jpeg;
+        cv::imencode(".jpg", part.camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+        part.camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+        part.fx = double(kCameraX) / kStepX;
+        part.fy = double(kCameraY) / kStepY;
+        part.at = centre - cv::Point2d(crop.tl());
+        // Pixel centres: the camera's pixel x covers the photo's (x + 0.5) / fx - 0.5.
+        part.onCamera =
+            cv::Point(cvRound((part.at.x + 0.5) * part.fx - 0.5), cvRound((part.at.y + 0.5) * part.fy - 0.5));
+        return part;
+    }
+
+    // The heal of the camera's disc of `radius` on `part`, brought back to the photo's size.
+    cv::Mat CameraHealBack(const CameraPart& part, int radius)
+    {
+        cv::Mat back;
+        cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0, 0,
+                   cv::INTER_AREA);
+        return back;
+    }
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -401,9 +457,6 @@ TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
 {
     const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(astronaut.empty());
-    // The scale in whole steps of the photo's pixels: 32 of them across are 375 of the camera's,
-    // 16 down are 125.
-    constexpr int kStepX = 32, kStepY = 16, kCameraX = 375, kCameraY = 125;
     const struct
     {
         const char* where;
@@ -417,34 +470,13 @@ TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
                  {"jaw against hair and background, brush 50 at 15 %", {271, 134}, 166, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        // The photo around the spot as far as the heal searches on the camera photo, on whole steps.
-        const int reachX = 96, reachY = 136;
-        const cv::Point from(std::max(0, int(c.centre.x - reachX) / kStepX * kStepX),
-                             std::max(0, int(c.centre.y - reachY) / kStepY * kStepY));
-        const cv::Point to(std::min(astronaut.cols, (int(c.centre.x + reachX) / kStepX + 1) * kStepX),
-                           std::min(astronaut.rows, (int(c.centre.y + reachY) / kStepY + 1) * kStepY));
-        const cv::Rect crop(from, to);
-        const cv::Mat photo = astronaut(crop).clone();
-        const cv::Size cameraSize(crop.width / kStepX * kCameraX, crop.height / kStepY * kCameraY);
-        cv::Mat camera;
-        cv::resize(photo, camera, cameraSize, 0, 0, cv::INTER_CUBIC);
-        std::vector<std::uint8_t> jpeg;
-        cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
-        camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
-        const double fx = double(kCameraX) / kStepX, fy = double(kCameraY) / kStepY;
-        const cv::Point2d at = c.centre - cv::Point2d(crop.tl());
-        // Pixel centres: the camera's pixel x covers the photo's (x + 0.5) / fx - 0.5.
-        const cv::Point onCamera(cvRound((at.x + 0.5) * fx - 0.5), cvRound((at.y + 0.5) * fy - 0.5));
-        const cv::Mat cameraHeal = Fill(camera, Disc(camera.size(), onCamera, c.radius));
-        cv::Mat back;
-        cv::resize(cameraHeal, back, photo.size(), 0, 0, cv::INTER_AREA);
-        // The same spot on the photo: the disc squeezed, drawn at a sixteenth of a pixel.
+        const CameraPart part = CameraPartAround(astronaut, c.centre);
+        const cv::Mat& photo = part.photo;
+        const cv::Point2d at = part.at;
+        const double fx = part.fx, fy = part.fy;
+        const cv::Mat back = CameraHealBack(part, c.radius);
         const auto spot = [&](cv::Point2d centre) {
-            cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
-            cv::ellipse(hole, cv::Point(cvRound(centre.x * 16), cvRound(centre.y * 16)),
-                        cv::Size(cvRound(c.radius / fx * 16), cvRound(c.radius / fy * 16)), 0, 0, 360, cv::Scalar(255),
-                        cv::FILLED, cv::LINE_8, 4);
-            return hole;
+            return part.Spot(centre, c.radius);
         };
         const cv::Mat hole = spot(at), heal = Fill(photo, hole);
         // Mean summed RGB difference over `where`, both lightly smoothed past the grain.
@@ -484,6 +516,54 @@ TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
             EXPECT_LE(std::abs(place[2].x - place[1].x), half / 3) << "the fold moved in row " << dy;
             EXPECT_GE(lightest[2] - darkest[2], (lightest[1] - darkest[1]) / 3) << "the fold was lost in row " << dy;
         }
+    }
+}
+
+// A spot on the jaw where hair and background meet past it, on the photo at the brush the window
+// gives at its zoom (30 screen pixels at 91 %) and on a camera photo (brought back to the photo's
+// size): the jaw's outline runs on through the spot as an edge, not a smear of skin into
+// background. Row by row across the spot's middle, the sharpest step of the heal smoothed past
+// its grain is at least half the photo's own.
+TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d jaw(271, 134);
+    const CameraPart part = CameraPartAround(astronaut, jaw);
+    const struct
+    {
+        const char* where;
+        int radius; // on the photo, or on the camera photo
+        bool camera;
+    } cases[] = {{"the photo, brush 30 at 91 %", 15, false},
+                 {"a camera photo, brush 30 at 12 %", 124, true},
+                 {"a camera photo, brush 50 at 15 %", 166, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius)
+                                      : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
+        const int across = c.camera ? int(c.radius / part.fx) : c.radius;
+        const int down = c.camera ? int(c.radius / part.fy) : c.radius;
+        cv::Mat before, after;
+        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
+        before.convertTo(before, CV_32F);
+        after.convertTo(after, CV_32F);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
+        int rows = 0, sharp = 0;
+        for (int dy = -down / 2; dy <= down / 2; dy += 2, ++rows) {
+            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
+            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
+            cv::Mat steps[2];
+            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
+            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
+            double sharpest[2];
+            for (int k = 0; k < 2; ++k)
+                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
+            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
+        }
+        EXPECT_GE(sharp, rows * 3 / 4) << sharp << " of " << rows << " rows keep an edge";
     }
 }
 } // namespace
