@@ -50,39 +50,48 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
-// The two tones of a ring that runs over two surfaces: the two means of a two-means clustering of
-// `colours`, started from their darker and lighter halves, when they lie far enough apart to be
-// two surfaces (skin and hair, skin and lip; a
-// gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
-// `labels` tells which colour went with which.
-bool SplitInTwo(const std::vector<cv::Vec3f>& colours, std::size_t least, cv::Vec3f (&tone)[2], cv::Mat& labels)
+// The tones of a ring that runs over `count` surfaces: the means of a k-means clustering of
+// `colours`, started from their darker to lighter shares, when every two lie far enough apart to
+// be two surfaces (skin and hair, skin and lip; a gradient of light over one blemish's skin is far
+// less) and each holds at least `least` of them; `labels` tells which colour went with which.
+bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t least, std::vector<cv::Vec3f>& tones,
+               cv::Mat& labels)
 {
     // RGB units between two surfaces' mean tones.
     constexpr float kApart = 60.0f;
     least = std::max<std::size_t>(least, 1);
-    if (colours.size() < 2 * least)
+    if (colours.size() < std::size_t(count) * least)
         return false;
     std::vector<float> lumas;
     lumas.reserve(colours.size());
     for (const cv::Vec3f& c : colours)
         lumas.push_back(0.114f * c[0] + 0.587f * c[1] + 0.299f * c[2]);
-    std::vector<float> sorted = lumas;
-    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-    const float median = sorted[sorted.size() / 2];
+    std::vector<std::size_t> order(colours.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return lumas[i] < lumas[j]; });
     labels.create(int(colours.size()), 1, CV_32S);
-    for (std::size_t i = 0; i < lumas.size(); ++i)
-        labels.at<int>(int(i)) = lumas[i] > median ? 1 : 0;
+    for (std::size_t rank = 0; rank < order.size(); ++rank)
+        labels.at<int>(int(order[rank])) = int(rank * std::size_t(count) / order.size());
     const cv::Mat samples(int(colours.size()), 3, CV_32F, const_cast<cv::Vec3f*>(colours.data()));
     cv::Mat centres;
-    cv::kmeans(samples, 2, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
+    cv::kmeans(samples, count, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
                cv::KMEANS_USE_INITIAL_LABELS, centres);
-    const std::size_t second = std::size_t(cv::countNonZero(labels));
-    if (second < least || colours.size() - second < least)
-        return false;
-    for (int k = 0; k < 2; ++k)
-        tone[k] = centres.at<cv::Vec3f>(k);
-    const cv::Vec3f axis = tone[1] - tone[0];
-    return axis.dot(axis) >= kApart * kApart;
+    std::vector<std::size_t> sizes(std::size_t(count), 0);
+    for (int i = 0; i < labels.rows; ++i)
+        ++sizes[std::size_t(labels.at<int>(i))];
+    tones.assign(std::size_t(count), cv::Vec3f());
+    for (int k = 0; k < count; ++k) {
+        if (sizes[std::size_t(k)] < least)
+            return false;
+        tones[std::size_t(k)] = centres.at<cv::Vec3f>(k);
+        for (int j = 0; j < k; ++j) {
+            const cv::Vec3f axis = tones[std::size_t(k)] - tones[std::size_t(j)];
+            if (axis.dot(axis) < kApart * kApart)
+                return false;
+        }
+    }
+    return true;
 }
 
 // One side of a hole, the ring around it that it is healed from and its weight in the hole, as
@@ -129,89 +138,154 @@ void Spread(cv::Mat& values, const cv::Mat& known)
     spread.copyTo(values, known == 0);
 }
 
-// The hole split by the surfaces of its ring: where the ring runs over two (a blemish on the
-// hairline, on the edge of the lips), the line between them runs on through the hole and each
-// side is healed from its own surface, so that skin is healed from skin and hair from hair; else
-// the hole is one side. Each surface is the one arc of the ring it holds most of, at least a fifth
-// of the ring, and the two hold nearly all of it (a light strand in the hair is hair).
+// The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
+// next to the hole) and their `colours`; empty when the ring does not run over that many.
+std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
+                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& colours, int count,
+                          int ringWidth, int side)
+{
+    std::vector<cv::Vec3f> tones;
+    cv::Mat labels;
+    if (!SplitInto(colours, count, colours.size() / 10, tones, labels))
+        return {};
+    const std::size_t n = std::size_t(count);
+    // Each ring pixel by its tone, then by the tone most of the ring around it has.
+    std::vector<cv::Mat> ofTone(n), shares(n);
+    for (cv::Mat& mask : ofTone)
+        mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        const cv::Vec3f c(v[0], v[1], v[2]);
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
+                nearest = k;
+        ofTone[nearest].at<std::uint8_t>(p) = 255;
+    }
+    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::blur(ofTone[k], shares[k], window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
+    std::vector<cv::Mat> surfaces(n);
+    for (cv::Mat& mask : surfaces)
+        mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        std::size_t most = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (shares[k].at<std::uint8_t>(p) > shares[most].at<std::uint8_t>(p))
+                most = k;
+        surfaces[most].at<std::uint8_t>(p) = 255;
+    }
+    // Each surface by its one long arc, at least two fifths of an even share of the ring: a fifth
+    // of it of two surfaces, less of three (the hair above the jaw, where background lies past it).
+    const double least = 0.4 / count * double(points.size());
+    std::vector<Side> sides;
+    int arcsTotal = 0;
+    for (const cv::Mat& surface : surfaces) {
+        cv::Mat arcs, stats, centres;
+        const int found = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
+        int largest = 0;
+        for (int k = 1; k < found; ++k)
+            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+                largest = k;
+        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
+            return {};
+        arcsTotal += stats.at<int>(largest, cv::CC_STAT_AREA);
+        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
+    }
+    // A ring broken into many pieces (the corner of an eye, a nostril, one more surface) is not
+    // surfaces meeting along lines. Where three meet, more of the ring lies in short pieces
+    // between them (lit skin beside the background that reads as background).
+    if (double(arcsTotal) < (count == 2 ? 0.9 : 0.75) * double(points.size()))
+        return {};
+    // The rest goes with the nearest arc, so that the whole ring holds the sides and no side's
+    // fill meets the photo with a step.
+    cv::Mat arcsOnly(ring.size(), CV_8U, cv::Scalar(0));
+    for (const Side& s : sides)
+        arcsOnly |= s.ring;
+    const cv::Mat rest = ring & ~arcsOnly;
+    std::vector<cv::Mat> toArc(n);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::distanceTransform(~sides[k].ring, toArc[k], cv::DIST_L2, cv::DIST_MASK_3);
+    std::vector<cv::Point> restPoints;
+    cv::findNonZero(rest, restPoints);
+    for (const cv::Point& p : restPoints) {
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (toArc[k].at<float>(p) < toArc[nearest].at<float>(p))
+                nearest = k;
+        sides[nearest].ring.at<std::uint8_t>(p) = 255;
+    }
+    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
+    // gives it most of: a hairline across the disc runs on through it, where the nearer arc would
+    // cut a wedge to the disc's middle. A surface that reaches no pixel of the hole heals none.
+    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0));
+    for (std::size_t k = 0; k < n; ++k) {
+        cv::Scalar mark = cv::Scalar::all(0);
+        mark[int(k)] = 1;
+        marks.setTo(mark, sides[k].ring);
+    }
+    Spread(marks, arcsOnly);
+    std::vector<cv::Mat> spread(3), of(n);
+    cv::split(marks, spread);
+    for (std::size_t k = 0; k < n; ++k) {
+        of[k] = hole.clone();
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != k)
+                of[k] &= j < k ? spread[k] > spread[j] : spread[k] >= spread[j];
+    }
+    for (std::size_t k = n; k-- > 0;)
+        if (!cv::countNonZero(of[k])) {
+            of.erase(of.begin() + long(k));
+            sides.erase(sides.begin() + long(k));
+        }
+    if (sides.size() < 2)
+        return {};
+    // The seam's softness each way, a thirty-second of the hole's side and at least a pixel and a
+    // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
+    // step cuts a staircase; where two sides meet, their weights add up to 1.
+    const float reach = std::max(1.5f, float(side) / 32.0f);
+    std::vector<cv::Mat> to(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        cv::distanceTransform(~of[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        cv::Mat others;
+        for (std::size_t j = 0; j < sides.size(); ++j)
+            if (j != k)
+                others = others.empty() ? to[j].clone() : cv::min(others, to[j]);
+        const cv::Mat weight = (others - to[k]) / (2.0f * reach) + 0.5f;
+        sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+        sides[k].hole = hole & (sides[k].weight > 0.0f);
+    }
+    return sides;
+}
+
+// The hole split by the surfaces of its ring: where the ring runs over two or three (a blemish on
+// the hairline, on the edge of the lips, on the jaw where hair and background meet past it), the
+// lines between them run on through the hole and each side is healed from its own surface, so
+// that skin is healed from skin and hair from hair; else the hole is one side. Each surface is the
+// one arc of the ring it holds most of, and the arcs hold nearly all of it (a light strand in the
+// hair is hair). Two surfaces are tried before three.
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
+    // The surfaces are told by the ring's band next to the hole, as wide against the hole on a
+    // small photo as on a camera's: a ring as wide as a quarter of a small hole reaches a third
+    // surface (the background past the jaw) that the hole's border does not touch.
+    const int band = std::clamp(side / 32, 2, ringWidth);
+    const cv::Mat near = ring & Grown(hole, band, cv::MORPH_ELLIPSE);
     std::vector<cv::Point> points;
-    cv::findNonZero(ring, points);
+    cv::findNonZero(near, points);
     std::vector<cv::Vec3f> colours;
     const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
     for (std::size_t i = 0; i < points.size(); i += step) {
         const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
         colours.emplace_back(v[0], v[1], v[2]);
     }
-    cv::Vec3f tones[2];
-    cv::Mat labels;
-    if (!SplitInTwo(colours, colours.size() / 10, tones, labels))
-        return {{hole, ring, {}}};
-    // Each ring pixel by its tone, then by the tone most of the ring around it has.
-    cv::Mat second(ring.size(), CV_8U, cv::Scalar(0));
-    for (const cv::Point& p : points) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
-        const cv::Vec3f c(v[0], v[1], v[2]);
-        if ((c - tones[1]).dot(c - tones[1]) < (c - tones[0]).dot(c - tones[0]))
-            second.at<std::uint8_t>(p) = 255;
+    for (int count = 2; count <= 3; ++count) {
+        std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, count, ringWidth, side);
+        if (!sides.empty())
+            return sides;
     }
-    const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
-    cv::Mat share, all;
-    cv::blur(second, share, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    cv::blur(ring, all, window, cv::Point(-1, -1), cv::BORDER_CONSTANT);
-    share.convertTo(share, CV_16U, 2);
-    all.convertTo(all, CV_16U);
-    const cv::Mat secondTone = ring & (share > all);
-    const cv::Mat surfaces[2] = {ring & ~secondTone, secondTone};
-    // Each surface by its one long arc.
-    const double least = 0.2 * double(points.size());
-    std::vector<Side> sides;
-    for (const cv::Mat& surface : surfaces) {
-        cv::Mat arcs, stats, centres;
-        const int count = cv::connectedComponentsWithStats(surface, arcs, stats, centres, 8, CV_32S);
-        int largest = 0;
-        for (int k = 1; k < count; ++k)
-            if (!largest || stats.at<int>(k, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
-                largest = k;
-        if (!largest || stats.at<int>(largest, cv::CC_STAT_AREA) < least)
-            return {{hole, ring, {}}};
-        sides.push_back({cv::Mat(), arcs == largest, cv::Mat()});
-    }
-    // A ring broken into many pieces (the corner of an eye, a nostril, a third surface) is not two
-    // surfaces meeting along a line.
-    if (double(cv::countNonZero(sides[0].ring) + cv::countNonZero(sides[1].ring)) < 0.9 * double(points.size()))
-        return {{hole, ring, {}}};
-    // The rest goes with the nearer arc, so that the whole ring holds the sides and no side's fill
-    // meets the photo with a step.
-    cv::Mat toFirstArc, toSecondArc;
-    cv::distanceTransform(~sides[0].ring, toFirstArc, cv::DIST_L2, cv::DIST_MASK_3);
-    cv::distanceTransform(~sides[1].ring, toSecondArc, cv::DIST_L2, cv::DIST_MASK_3);
-    const cv::Mat rest = ring & ~(sides[0].ring | sides[1].ring);
-    sides[0].ring |= rest & (toFirstArc <= toSecondArc);
-    sides[1].ring |= rest & (toSecondArc < toFirstArc);
-    // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
-    // gives it: a hairline across the disc runs on through it, where the nearer arc would cut a
-    // wedge to the disc's middle.
-    cv::Mat marks(ring.size(), CV_32FC3, cv::Scalar::all(0)), first;
-    marks.setTo(cv::Scalar::all(1), sides[0].ring);
-    Spread(marks, sides[0].ring | sides[1].ring);
-    cv::extractChannel(marks, first, 0);
-    const cv::Mat ofFirst = hole & (first >= 0.5f), ofSecond = hole & ~ofFirst;
-    if (!cv::countNonZero(ofFirst) || !cv::countNonZero(ofSecond))
-        return {{hole, ring, {}}};
-    // The seam's softness each way: a pixel on a small hole, a few on a camera photo's large one;
-    // the two weights add up to 1.
-    const float reach = float(std::max(1, side / 32));
-    cv::Mat toFirst, toSecond;
-    cv::distanceTransform(~ofFirst, toFirst, cv::DIST_L2, cv::DIST_MASK_3);
-    cv::distanceTransform(~ofSecond, toSecond, cv::DIST_L2, cv::DIST_MASK_3);
-    const cv::Mat weight = (toSecond - toFirst) / (2.0f * reach) + 0.5f;
-    sides[0].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
-    sides[1].weight = 1.0f - sides[0].weight;
-    for (Side& s : sides)
-        s.hole = hole & (s.weight > 0.0f);
-    return sides;
+    return {{hole, ring, {}}};
 }
 
 // The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose
@@ -228,14 +302,7 @@ public:
         : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1)),
           small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
     {
-        // The copy padded to whole cells shrinks by a whole factor, as fast as 8 bits go.
-        cv::Mat padded;
-        cv::copyMakeBorder(bgr, padded, 0, small_.height * cell_ - bgr.rows, 0, small_.width * cell_ - bgr.cols,
-                           cv::BORDER_REPLICATE);
-        cv::Mat shrunk;
-        cv::resize(padded, shrunk, small_, 0, 0, cv::INTER_AREA);
-        shrunk.convertTo(layer_, CV_32FC3);
-        cv::GaussianBlur(layer_, layer_, cv::Size(0, 0), 1.0);
+        layer_ = Shrunk(bgr, cv::Rect(cv::Point(), small_));
         // Near the hole, the cells' means of what lies past it, blurred as the rest.
         const cv::Rect holeCells = CellsOf(cv::boundingRect(hole));
         const cv::Rect window = Widened(holeCells, 2 * kBlurReach, small_);
@@ -244,7 +311,7 @@ public:
         cv::Mat(hole(pixels & cv::Rect(cv::Point(), bgr.size())) == 0).convertTo(known, CV_32F, 1.0 / 255.0);
         cv::copyMakeBorder(known, known, 0, pixels.height - known.rows, 0, pixels.width - known.cols,
                            cv::BORDER_REPLICATE);
-        padded(pixels).convertTo(values, CV_32FC3);
+        Padded(bgr, pixels).convertTo(values, CV_32FC3);
         cv::Mat known3;
         cv::merge(std::vector<cv::Mat>(3, known), known3);
         cv::Mat sums, weights, blurred;
@@ -395,16 +462,8 @@ public:
     double Departs(const cv::Mat& bgr, const cv::Mat& layer, float far) const
     {
         const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
-        const cv::Rect pixels(window.tl() * cell_, window.size() * cell_);
-        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
-        cv::Mat padded, shrunk, cells;
-        cv::copyMakeBorder(bgr(inFrame), padded, 0, pixels.height - inFrame.height, 0, pixels.width - inFrame.width,
-                           cv::BORDER_REPLICATE);
-        cv::resize(padded, shrunk, window.size(), 0, 0, cv::INTER_AREA);
-        shrunk.convertTo(cells, CV_32FC3);
-        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
         cv::Mat difference, summed;
-        cv::absdiff(cells, layer(window), difference);
+        cv::absdiff(Shrunk(bgr, window), layer(window), difference);
         cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
         const cv::Mat hole = inHole_(window);
         const int count = cv::countNonZero(hole);
@@ -423,14 +482,12 @@ public:
     }
 
     // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
-    // at `zero`, 8 bits.
+    // at `zero`, 8 bits, against the layer brought up as a heal adds it back.
     cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero) const
     {
-        cv::Mat layer8, up;
-        layer.convertTo(layer8, CV_8UC3);
-        cv::resize(layer8, up, small_ * cell_, 0, 0, cv::INTER_LINEAR);
-        cv::Mat grain;
-        cv::addWeighted(bgr, 1.0, up(cv::Rect(cv::Point(), bgr.size())), -1.0, zero, grain);
+        cv::Mat pixels, grain;
+        bgr.convertTo(pixels, CV_32FC3);
+        cv::Mat(pixels - Up(layer, cv::Rect(cv::Point(), bgr.size()))).convertTo(grain, CV_8UC3, 1.0, zero);
         return grain;
     }
 
@@ -440,6 +497,28 @@ private:
     // so that a small brush's click costs about what the rest of it does); and the cells a blur
     // of the layer reaches.
     static constexpr int kCellsAcross = 60, kFinest = 32, kBlurReach = 4;
+
+    // `pixels` of bgr, what lies past its edge repeating the edge's pixels.
+    static cv::Mat Padded(const cv::Mat& bgr, const cv::Rect& pixels)
+    {
+        const cv::Rect inFrame = pixels & cv::Rect(cv::Point(), bgr.size());
+        cv::Mat padded;
+        cv::copyMakeBorder(bgr(inFrame), padded, inFrame.y - pixels.y, pixels.br().y - inFrame.br().y,
+                           inFrame.x - pixels.x, pixels.br().x - inFrame.br().x, cv::BORDER_REPLICATE);
+        return padded;
+    }
+
+    // The cells of `window` as the layer has them past the hole: bgr's means over each cell (a
+    // shrink by a whole factor, as fast as 8 bits go), blurred. CV_32FC3 of window's size.
+    cv::Mat Shrunk(const cv::Mat& bgr, const cv::Rect& window) const
+    {
+        cv::Mat shrunk, cells;
+        cv::resize(Padded(bgr, cv::Rect(window.tl() * cell_, window.size() * cell_)), shrunk, window.size(), 0, 0,
+                   cv::INTER_AREA);
+        shrunk.convertTo(cells, CV_32FC3);
+        cv::GaussianBlur(cells, cells, cv::Size(0, 0), 1.0);
+        return cells;
+    }
 
     // The cells that hold `pixels`.
     cv::Rect CellsOf(const cv::Rect& pixels) const
@@ -461,9 +540,15 @@ private:
 class PieceScore
 {
 public:
-    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side)
+    // Of grain, the surroundings' variation is that of their typical grain, which the few edges
+    // of a ring (an eyelid along its top) do not raise: what a piece brings in past it is an edge
+    // the smooth layer does not hold.
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain)
         : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
-    {}
+    {
+        if (grain)
+            ringTone_.variance = TypicalVariance(ring_);
+    }
 
     // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
     double operator()(cv::Point offset, double bound) const
@@ -513,11 +598,34 @@ private:
         return {sum / n, squares / n - (sum[0] * sum[0] + sum[1] * sum[1] + sum[2] * sum[2]) / (n * n)};
     }
 
+    // The variance of points' samples as the median of their distances from the median tells
+    // it, all channels together.
+    double TypicalVariance(const std::vector<cv::Point>& points) const
+    {
+        if (points.empty())
+            return 0;
+        double sum = 0;
+        std::vector<float> values(points.size());
+        for (int c = 0; c < 3; ++c) {
+            for (std::size_t i = 0; i < points.size(); ++i)
+                values[i] = float(bgr_.at<cv::Vec3b>(points[i])[c]);
+            const auto middle = values.begin() + long(values.size() / 2);
+            std::nth_element(values.begin(), middle, values.end());
+            const float median = *middle;
+            for (float& v : values)
+                v = std::abs(v - median);
+            std::nth_element(values.begin(), middle, values.end());
+            const double deviation = 1.4826 * *middle;
+            sum += deviation * deviation;
+        }
+        return sum;
+    }
+
     const cv::Mat& bgr_;
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
-    const Tone ringTone_;
+    Tone ringTone_;
 };
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
@@ -725,9 +833,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         }
         for (const Side& s : sides) {
             const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
-                                   PointsOf(s.hole, kRoughSamples, part.tl()), side);
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
-                                   PointsOf(s.hole, kMostSamples, part.tl()), side);
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
             const auto consider = [&](const PieceScore& score, cv::Point d) {

@@ -59,6 +59,62 @@ protected:
         return Plane(*frame, 0).clone();
     }
 
+    // The astronaut around `centre` (on her photo) as far as a camera photo's heal searches, and
+    // that part of her as a camera photo has it: scaled as to 6000 x 4000, on whole steps of the
+    // scale (32 of the photo's pixels across are 375 of the camera's, 16 down are 125), and saved
+    // as a JPEG. `at` is the centre on the part, `onCamera` the camera's pixel there.
+    struct CameraPart
+    {
+        cv::Mat photo, camera;
+        cv::Point2d at;
+        cv::Point onCamera;
+        double fx, fy;
+
+        // The camera's disc of `radius` around `onCamera`, as the photo has it: squeezed, drawn
+        // at a sixteenth of a pixel, around `centre` on the part.
+        cv::Mat Spot(cv::Point2d centre, int radius) const
+        {
+            cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+            cv::ellipse(hole, cv::Point(cvRound(centre.x * 16), cvRound(centre.y * 16)),
+                        cv::Size(cvRound(radius / fx * 16), cvRound(radius / fy * 16)), 0, 0, 360, cv::Scalar(255),
+                        cv::FILLED, cv::LINE_8, 4);
+            return hole;
+        }
+    };
+
+    static CameraPart CameraPartAround(const cv::Mat& astronaut, cv::Point2d centre)
+    {
+        constexpr int kStepX = 32, kStepY = 16, kCameraX = 375, kCameraY = 125, kReachX = 96, kReachY = 136;
+        const cv::Point from(std::max(0, int(centre.x - kReachX) / kStepX * kStepX),
+                             std::max(0, int(centre.y - kReachY) / kStepY * kStepY));
+        const cv::Point to(std::min(astronaut.cols, (int(centre.x + kReachX) / kStepX + 1) * kStepX),
+                           std::min(astronaut.rows, (int(centre.y + kReachY) / kStepY + 1) * kStepY));
+        const cv::Rect crop(from, to);
+        CameraPart part;
+        part.photo = astronaut(crop).clone();
+        cv::resize(part.photo, part.camera, cv::Size(crop.width / kStepX * kCameraX, crop.height / kStepY * kCameraY),
+                   0, 0, cv::INTER_CUBIC);
+        std::vector<std::uint8_t> jpeg;
+        cv::imencode(".jpg", part.camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+        part.camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+        part.fx = double(kCameraX) / kStepX;
+        part.fy = double(kCameraY) / kStepY;
+        part.at = centre - cv::Point2d(crop.tl());
+        // Pixel centres: the camera's pixel x covers the photo's (x + 0.5) / fx - 0.5.
+        part.onCamera =
+            cv::Point(cvRound((part.at.x + 0.5) * part.fx - 0.5), cvRound((part.at.y + 0.5) * part.fy - 0.5));
+        return part;
+    }
+
+    // The heal of the camera's disc of `radius` on `part`, brought back to the photo's size.
+    cv::Mat CameraHealBack(const CameraPart& part, int radius)
+    {
+        cv::Mat back;
+        cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0, 0,
+                   cv::INTER_AREA);
+        return back;
+    }
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -314,11 +370,15 @@ TEST_F(InpaintSpot, ASpotBringsInNothingForeign)
         int radius;         // on the scaled photo
         double fx, fy;      // the photo's scale
         double most;        // share of the disc that may lie far from the photo
+        int down = 0;       // the radius down, when the spot is not round
     } cases[] = {{"cheek beside the mouth on a camera photo, brush 201", {205, 118}, 100, kCameraX, kCameraY, 0.05},
                  // Three surfaces: their meeting point still moves within the disc.
                  {"jaw, hair and background on a camera photo, brush 331", {271, 134}, 165, kCameraX, kCameraY, 0.35},
                  {"cheek beside the mouth, brush 17", {205, 118}, 8, 1, 1, 0.05},
-                 {"jaw, hair and background, brush 29", {271, 134}, 14, 1, 1, 0.35}};
+                 {"jaw, hair and background, brush 29", {271, 134}, 14, 1, 1, 0.35},
+                 // A camera photo's brush-124 disc as the photo has it, its top on the lower lid:
+                 // the eye above is not copied below it.
+                 {"cheek below the eye, a camera photo's spot on the photo", {205, 118}, 11, 1, 1, 0.1, 16}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Point centre(int(c.centre.x * c.fx), int(c.centre.y * c.fy));
@@ -327,7 +387,11 @@ TEST_F(InpaintSpot, ASpotBringsInNothingForeign)
         cv::Mat photo;
         cv::resize(astronaut(crop), photo, cv::Size(), c.fx, c.fy, cv::INTER_CUBIC);
         const cv::Point at = centre - cv::Point(int(crop.x * c.fx), int(crop.y * c.fy));
-        const cv::Mat hole = Disc(photo.size(), at, c.radius);
+        cv::Mat hole = Disc(photo.size(), at, c.radius);
+        if (c.down) {
+            hole.setTo(0);
+            cv::ellipse(hole, at, cv::Size(c.radius, c.down), 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        }
         const cv::Mat filled = Fill(photo, hole);
         cv::Mat before, after, difference;
         cv::GaussianBlur(photo, before, cv::Size(0, 0), c.radius / 10.0);
@@ -380,6 +444,126 @@ TEST_F(InpaintSpot, TheSmileFoldCarriesOnThroughASpotOnACameraPhoto)
         }
         EXPECT_GE(inPlace, rows * 8 / 10) << inPlace << " of " << rows << " rows have the fold in its place";
         EXPECT_GE(kept, rows * 8 / 10) << kept << " of " << rows << " rows keep the fold";
+    }
+}
+
+// A spot on a camera photo heals as the same spot does on the photo itself: the astronaut scaled
+// to 6000 x 4000 and saved as a JPEG, as a camera photo is made from her, a disc of the radius a
+// brush of 30 or 50 screen pixels gives at the zoom that shows the whole of it, healed and brought
+// back to the photo's size, against the same spot on the photo (the disc as the scaling squeezes
+// it). The two heals lie about as near as two heals of the photo do whose clicks are a pixel
+// apart, and where the photo's heal keeps the smile fold, the camera photo's keeps it there too.
+TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+        int radius;         // on the camera photo
+        bool fold;          // the spot lies over the smile fold
+    } cases[] = {{"smile fold, brush 30 at 12 %", {203.5, 131.5}, 124, true},
+                 {"cheek below the eye, brush 30 at 12 %", {205, 118}, 124, false},
+                 {"jaw against hair and background, brush 30 at 12 %", {271, 134}, 124, false},
+                 {"smile fold, brush 50 at 15 %", {203.5, 131.5}, 166, true},
+                 {"jaw against hair and background, brush 50 at 15 %", {271, 134}, 166, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const CameraPart part = CameraPartAround(astronaut, c.centre);
+        const cv::Mat& photo = part.photo;
+        const cv::Point2d at = part.at;
+        const double fx = part.fx, fy = part.fy;
+        const cv::Mat back = CameraHealBack(part, c.radius);
+        const auto spot = [&](cv::Point2d centre) {
+            return part.Spot(centre, c.radius);
+        };
+        const cv::Mat hole = spot(at), heal = Fill(photo, hole);
+        // Mean summed RGB difference over `where`, both lightly smoothed past the grain.
+        const auto apart = [](const cv::Mat& a, const cv::Mat& b, const cv::Mat& where) {
+            cv::Mat sa, sb, d, summed;
+            cv::GaussianBlur(a, sa, cv::Size(0, 0), 1.0);
+            cv::GaussianBlur(b, sb, cv::Size(0, 0), 1.0);
+            cv::absdiff(sa, sb, d);
+            cv::transform(d, summed, cv::Matx13f(1, 1, 1));
+            return cv::mean(summed, where)[0];
+        };
+        // How far the photo's heal moves with its click a pixel away, each way.
+        double own = 0;
+        for (const cv::Point2d by : {cv::Point2d(1, 0), cv::Point2d(-1, 0), cv::Point2d(0, 1), cv::Point2d(0, -1)}) {
+            const cv::Mat moved = spot(at + by);
+            own = std::max(own, apart(heal, Fill(photo, moved), hole | moved));
+        }
+        EXPECT_LE(apart(back, heal, hole), 3 * own + 8) << "the photo's own heals lie " << own << " apart";
+        if (!c.fold)
+            continue;
+        // The fold, row by row, as the darkest point of the spot's row smoothed past the grain;
+        // kept where it is still darker than the skin beside it by a third of its depth.
+        cv::Mat greys[3];
+        for (int k = 0; k < 3; ++k) {
+            cv::cvtColor(std::vector<cv::Mat>{photo, heal, back}[std::size_t(k)], greys[k], cv::COLOR_BGR2GRAY);
+            cv::GaussianBlur(greys[k], greys[k], cv::Size(0, 0), 1.5);
+        }
+        const int half = int(c.radius / fx), rise = int(c.radius / fy);
+        for (int dy = -rise / 2; dy <= rise / 2; ++dy) {
+            const cv::Rect row(cvRound(at.x) - half, cvRound(at.y) + dy, 2 * half + 1, 1);
+            double darkest[3], lightest[3];
+            cv::Point place[3];
+            for (int k = 0; k < 3; ++k)
+                cv::minMaxLoc(greys[k](row), &darkest[k], &lightest[k], &place[k]);
+            if (lightest[1] - darkest[1] < (lightest[0] - darkest[0]) / 3)
+                continue;
+            EXPECT_LE(std::abs(place[2].x - place[1].x), half / 3) << "the fold moved in row " << dy;
+            EXPECT_GE(lightest[2] - darkest[2], (lightest[1] - darkest[1]) / 3) << "the fold was lost in row " << dy;
+        }
+    }
+}
+
+// A spot on the jaw where hair and background meet past it, on the photo at the brush the window
+// gives at its zoom (30 screen pixels at 91 %) and on a camera photo (brought back to the photo's
+// size): the jaw's outline runs on through the spot as an edge, not a smear of skin into
+// background. Row by row across the spot's middle, the sharpest step of the heal smoothed past
+// its grain is at least half the photo's own.
+TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d jaw(271, 134);
+    const CameraPart part = CameraPartAround(astronaut, jaw);
+    const struct
+    {
+        const char* where;
+        int radius; // on the photo, or on the camera photo
+        bool camera;
+    } cases[] = {{"the photo, brush 30 at 91 %", 15, false},
+                 {"a camera photo, brush 30 at 12 %", 124, true},
+                 {"a camera photo, brush 50 at 15 %", 166, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius)
+                                      : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
+        const int across = c.camera ? int(c.radius / part.fx) : c.radius;
+        const int down = c.camera ? int(c.radius / part.fy) : c.radius;
+        cv::Mat before, after;
+        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
+        before.convertTo(before, CV_32F);
+        after.convertTo(after, CV_32F);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
+        int rows = 0, sharp = 0;
+        for (int dy = -down / 2; dy <= down / 2; dy += 2, ++rows) {
+            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
+            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
+            cv::Mat steps[2];
+            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
+            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
+            double sharpest[2];
+            for (int k = 0; k < 2; ++k)
+                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
+            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
+        }
+        EXPECT_GE(sharp, rows * 3 / 4) << sharp << " of " << rows << " rows keep an edge";
     }
 }
 } // namespace
