@@ -1,8 +1,6 @@
 #include "PaintRun.h"
 
 #include "FrameMix.h"
-#include "RemoveBackgroundStage.h"
-#include "SelectionShade.h"
 #include "StrokeRaster.h"
 
 #include <PictureCore/PictureCoreException.h>
@@ -22,7 +20,6 @@
 namespace Zantro::PictureCore::Internal {
 
 using StrokeRaster::Combine;
-namespace Stage = RemoveBackgroundStage;
 
 namespace {
 
@@ -39,23 +36,6 @@ const PixFmtDescription& Describe(const Proc::IDataVideo& frame)
 cv::Mat PixelsOf(const Proc::IDataVideo& frame)
 {
     return PlaneView(frame, CV_8UC(Describe(frame).GetBytesPerPixel(0)));
-}
-
-// The pixels of a packed frame as blue, green, red and alpha, opaque without alpha.
-cv::Mat ToBgra(const cv::Mat& pixels, const PixFmtDescription& d)
-{
-    cv::Mat bgra(pixels.size(), CV_8UC4, cv::Scalar(0, 0, 0, 255));
-    std::vector<int> pairs = {d.GetBlue().offset, 0, d.GetGreen().offset, 1, d.GetRed().offset, 2};
-    if (d.HasAlpha())
-        pairs.insert(pairs.end(), {d.GetAlpha().offset, 3});
-    cv::mixChannels(&pixels, 1, &bgra, 1, pairs.data(), pairs.size() / 2);
-    return bgra;
-}
-
-void FromBgra(const cv::Mat& bgra, cv::Mat& pixels, const PixFmtDescription& d)
-{
-    const int pairs[] = {0, d.GetBlue().offset, 1, d.GetGreen().offset, 2, d.GetRed().offset};
-    cv::mixChannels(&bgra, 1, &pixels, 1, pairs, 3);
 }
 
 bool IsPoint(int x, int y)
@@ -87,7 +67,7 @@ PaintRun::PaintRun(const boost::intrusive_ptr<ISettingsPainter>& painter, const 
                    boost::intrusive_ptr<const Proc::IFactoryDataVideo> frames, ColourCache& colours, bool wholeImage)
     : colours_(colours), painter_(painter), package_(dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get())),
       brush_(brush), frame_(std::move(frame)), baseMask_(std::move(mask)), frames_(std::move(frames)),
-      wholeImage_(wholeImage)
+      wholeImage_(wholeImage), look_(CanvasLook(package_))
 {}
 
 SettingsPainterEffectsPackage::StrokeKind PaintRun::Kind() const
@@ -374,11 +354,10 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
     changed &= whole;
     if (changed.empty())
         return {};
-    const Look look = CanvasLook();
     // The mask the canvas shows: the run's own, or the selection a clone stroke keeps.
-    const cv::Mat shown = !mask_.empty() || !baseMask_ || look == Look::PLAIN ? mask_ : PixelsOf(*baseMask_);
+    const cv::Mat shown = !mask_.empty() || !baseMask_ || !look_ ? mask_ : PixelsOf(*baseMask_);
     // Over a photo shown without a selection, the first mark shades all that it leaves out.
-    if (look == Look::DIMMED && !mask_.empty() && !baseMask_ && !shownWhole_)
+    if (look_ == MaskLook::DIMMED && !mask_.empty() && !baseMask_ && !shownWhole_)
         changed = whole;
     shownWhole_ = shownWhole_ || changed == whole;
     const boost::intrusive_ptr<const Proc::IDataVideo> source = painted_ ? painted_ : frame_;
@@ -391,35 +370,21 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
     patch.top = std::uint32_t(changed.y);
     patch.right = std::uint32_t(changed.x + changed.width);
     patch.bottom = std::uint32_t(changed.y + changed.height);
-    if (look != Look::PLAIN && !shown.empty())
-        ShowMask(PixelsOf(*patch.frame), shown(changed), Describe(*patch.frame), look);
+    if (look_ && !shown.empty()) {
+        cv::Mat pixels = PixelsOf(*patch.frame);
+        ShowMask(pixels, shown(changed), Describe(*patch.frame), *look_, pixels);
+    }
     return patch;
 }
 
-PaintRun::Look PaintRun::CanvasLook() const
+std::optional<MaskLook> PaintRun::CanvasLook(const SettingsPainterEffectsPackage* package)
 {
-    if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package_))
-        return removal->IsEdgeStage() ? Look::EDGE : Look::MARKS;
+    if (const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(package))
+        return removal->IsEdgeStage() ? MaskLook::EDGE : MaskLook::MARKS;
     // A blender's or a face painter's mask says where its effect goes, not what is selected.
-    if (package_ == nullptr || dynamic_cast<const SettingsPainterEffectBlenderBase*>(package_))
-        return Look::PLAIN;
-    return Look::DIMMED;
-}
-
-void PaintRun::ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look)
-{
-    if (look == Look::DIMMED) {
-        DimBySelection(pixels, mask, {d.GetRed().offset, d.GetGreen().offset, d.GetBlue().offset});
-        return;
-    }
-    // Background removal's marks in their colours, or its soft selection with the rest shaded.
-    cv::Mat bgra = ToBgra(pixels, d);
-    if (look == Look::EDGE)
-        Stage::ShadeOutside(bgra, mask, bgra);
-    else
-        Stage::TintMarks(bgra, mask, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
-                         SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
-    FromBgra(bgra, pixels, d);
+    if (package == nullptr || dynamic_cast<const SettingsPainterEffectBlenderBase*>(package))
+        return std::nullopt;
+    return MaskLook::DIMMED;
 }
 
 } // namespace Zantro::PictureCore::Internal

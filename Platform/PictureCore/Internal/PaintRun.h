@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SelectionShade.h"
+
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/SettingsPainterEffectsPackage.h>
 
@@ -9,11 +11,8 @@
 #include <opencv2/core/mat.hpp>
 
 #include <mutex>
+#include <optional>
 #include <vector>
-
-namespace Zantro {
-class PixFmtDescription;
-}
 
 namespace Zantro::PictureCore::Internal {
 
@@ -75,23 +74,12 @@ private:
     cv::Rect StampTo(cv::Point point);
     // Merges coverage that is 0 outside `area`; the box of what changed.
     cv::Rect FillArea(cv::Mat& coverage, cv::Rect area);
-    // How the canvas shows the run's mask once the run ended.
-    enum class Look
-    {
-        // The frame's own pixels.
-        PLAIN,
-        // What is left out of the selection dimmed.
-        DIMMED,
-        // Background removal's marks in their colours.
-        MARKS,
-        // Background removal's soft selection, what it leaves out shaded.
-        EDGE,
-    };
-    Look CanvasLook() const;
+    // How the canvas shows the mask of a run of `package` once the run ended; none where it shows
+    // the frame's own pixels.
+    static std::optional<MaskLook> CanvasLook(const SettingsPainterEffectsPackage* package);
     // The pixels of `changed` (or of the whole frame, once, where the canvas showed no selection
     // before) as the canvas shows them with the run's mask, or a clone stroke's with the selection.
     PaintPatch MakePatch(cv::Rect changed);
-    static void ShowMask(cv::Mat pixels, const cv::Mat& mask, const PixFmtDescription& d, Look look);
     void AddPoint(int x, int y);
 
     ColourCache& colours_;
@@ -102,6 +90,7 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> baseMask_;
     boost::intrusive_ptr<const Proc::IFactoryDataVideo> frames_;
     bool wholeImage_;
+    const std::optional<MaskLook> look_;
 
     cv::Mat mask_;
     bool maskChanged_ = false;

@@ -1,8 +1,8 @@
 #include "PictureCoreImpl.h"
 #include "PictureCoreSupport.h"
 
+#include "FrameMix.h"
 #include "ImageLoader.h"
-#include "SelectionShade.h"
 
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IDrawerEventHandler.h>
@@ -26,6 +26,7 @@
 
 #include <boost/exception_ptr.hpp>
 #include <glog/logging.h>
+#include <opencv2/imgproc.hpp>
 
 #include <algorithm>
 
@@ -353,43 +354,44 @@ Conf::FrameInfo PictureCoreImpl::GetImageFrameInfo(int position) const
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetCurrentImage(const FrameRequest& request) const
 {
     boost::intrusive_ptr<Proc::IDataVideo> frame;
-    boost::intrusive_ptr<Proc::IDataVideo> selection;
-    ShownCutout marks;
+    ShownMask shown;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         const boost::intrusive_ptr<Proc::IDataVideo>& mask = history_.Current().mask;
         frame = request.layer == -1
                     ? mask
                     : (run_.open && run_.preview ? run_.preview : history_.FrameAt(history_.Position()));
-        if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0) {
-            marks = ShownMarks(history_.Position());
-            if (!marks.mask)
-                selection = ShownSelection(history_.Position());
-        }
+        if (request.layer != -1 && (request.flags & FrameRequest::FLAG_WITH_MASK) != 0)
+            shown = ShownMaskAt(history_.Position());
     }
-    if (frame && marks.mask)
-        return ShowCutout(frame, marks);
-    if (frame && selection)
-        return DimOutside(frame, selection);
+    if (frame && shown.mask)
+        return ShowMask(frame, shown);
     // A view: a caller that writes gets its own pixels, never the history's.
     return frame ? frame->Clone(Proc::IDataVideo::CLONE_VIEW) : nullptr;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo>
-PictureCoreImpl::DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                            const boost::intrusive_ptr<Proc::IDataVideo>& selection) const
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowMask(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                                 const ShownMask& shown) const
 {
-    QImage image = runner_.FrameToImage(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QImage mask = runner_.FrameToImage(selection)
-                            .convertToFormat(QImage::Format_Grayscale8)
-                            .scaled(image.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    // A premultiplied pixel dims by its colour channels alone: the frame keeps its transparency.
-    constexpr int FIRST_COLOUR = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? 0 : 1;
-    DimBySelection(cv::Mat(image.height(), image.width(), CV_8UC4, image.bits(), std::size_t(image.bytesPerLine())),
-                   cv::Mat(mask.height(), mask.width(), CV_8U, const_cast<uchar*>(mask.constBits()),
-                           std::size_t(mask.bytesPerLine())),
-                   {FIRST_COLOUR, FIRST_COLOUR + 1, FIRST_COLOUR + 2});
-    return runner_.ImageToFrame(image, frame->GetPixFmt());
+    // The working formats are read where they lie, in one pass into the shown frame; any other
+    // goes through BGRA.
+    const PixFmtDescription* own = PixFmtDescription::Find(frame->GetPixFmt());
+    const boost::intrusive_ptr<Proc::IDataVideo> source =
+        own && ShowsMask(*own) ? frame : runner_.ToFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW), PIX_FMT_BGRA);
+    const PixFmtDescription& d = *PixFmtDescription::Find(source->GetPixFmt());
+    const cv::Mat pixels = PlaneView(*source, CV_8UC(d.GetBytesPerPixel(0)));
+    cv::Mat mask = PlaneView(*shown.mask);
+    if (mask.size() != pixels.size()) {
+        cv::Mat scaled;
+        cv::resize(mask, scaled, pixels.size(), 0.0, 0.0, cv::INTER_NEAREST);
+        mask = scaled;
+    }
+    const Conf::FrameInfo& info = source->GetFrameInfo();
+    const boost::intrusive_ptr<Proc::IDataVideo> result = runner_.CreateFrameToOverwrite(
+        source->GetPixFmt(), Conf::FrameInfo(info.width, info.height, info.aspectNum, info.aspectDen));
+    cv::Mat shownPixels = PlaneView(*result, pixels.type());
+    Internal::ShowMask(pixels, mask, d, shown.look, shownPixels);
+    return runner_.ToFormat(result, frame->GetPixFmt());
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::GetOriginalImage() const

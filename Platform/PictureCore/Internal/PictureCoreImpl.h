@@ -5,6 +5,7 @@
 #include "MaskBlendRunner.h"
 #include "PaintRun.h"
 #include "RunState.h"
+#include "SelectionShade.h"
 #include "SessionStore.h"
 
 #include <PictureCore/CoreEventForwarder.h>
@@ -214,9 +215,6 @@ private:
     // package than the first one after the target.
     bool KeepsEntriesAbove(std::size_t target) const;
     SessionData MakeSessionData() const;
-    // A copy of `frame` with the pixels outside `selection` dimmed.
-    boost::intrusive_ptr<Proc::IDataVideo> DimOutside(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                      const boost::intrusive_ptr<Proc::IDataVideo>& selection) const;
     QImage RenderForSave();
     // The scene's render of the current image (on the GUI thread), or the current image
     // without a scene.
@@ -317,22 +315,21 @@ private:
     void TakeSelection(SessionState& state, std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
-    // The selection of state `index` as the canvas shades it: any mask but background removal's
-    // as it is.
-    boost::intrusive_ptr<Proc::IDataVideo> ShownSelection(std::size_t index) const;
-    // How the canvas shows a background removal not yet over a new background: the marks in
-    // their colours over the photo at its brightness, or the edge stage's soft selection with
-    // what it leaves out shaded.
-    struct ShownCutout
+    // A mask of a state as the canvas shows it over the photo.
+    struct ShownMask
     {
         boost::intrusive_ptr<Proc::IDataVideo> mask;
-        bool edge = false;
+        MaskLook look = MaskLook::DIMMED;
     };
-    // The mask of state `index` as the canvas shows it; no mask at any other state.
-    ShownCutout ShownMarks(std::size_t index) const;
-    // `frame` in its format as `shown` has it seen.
-    boost::intrusive_ptr<Proc::IDataVideo> ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                      const ShownCutout& shown) const;
+    // The mask of state `index` as the canvas shows it: a selection dims what it leaves out;
+    // background removal shows its marks in their colours over the photo at its brightness, or
+    // its edge stage's soft selection with what it leaves out shaded, and over the new background
+    // nothing. No mask without a selection.
+    ShownMask ShownMaskAt(std::size_t index) const;
+    // A copy of `frame`, in its format, with `shown` over it; a mask of another size (over a
+    // reduced preview) is read at the frame's.
+    boost::intrusive_ptr<Proc::IDataVideo> ShowMask(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                                                    const ShownMask& shown) const;
     void FindAutomatically(const Proc::SettingsBase& given);
     // ProcessFrame of a package with the remove-background effect; false (nothing done) for
     // another package.

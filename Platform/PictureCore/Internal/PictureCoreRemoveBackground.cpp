@@ -267,44 +267,17 @@ cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
     return IsEdgeStage(index) ? PlaneCopy(*mask, CV_8U) : Stage::HardSelection(PlaneView(*mask));
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShownSelection(std::size_t index) const
+PictureCoreImpl::ShownMask PictureCoreImpl::ShownMaskAt(std::size_t index) const
 {
     const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
-    // Background removal's own masks are shown by ShownMarks; over the new background the photo
-    // is shown as it will be: nothing is shaded.
-    return mask && !RemoveBackgroundOf(MaskMaker(index)) ? mask : nullptr;
-}
-
-PictureCoreImpl::ShownCutout PictureCoreImpl::ShownMarks(std::size_t index) const
-{
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
-    if (!mask || !RemoveBackgroundOf(MaskMaker(index)) ||
-        IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+    if (!mask)
         return {};
-    return {mask, IsEdgeStage(index)};
-}
-
-boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowCutout(const boost::intrusive_ptr<Proc::IDataVideo>& frame,
-                                                                   const ShownCutout& shown) const
-{
-    // One pass from the photo into the shown frame: a 24 MP photo is not copied on the way.
-    const boost::intrusive_ptr<Proc::IDataVideo> source =
-        runner_.ToFormat(frame->Clone(Proc::IDataVideo::CLONE_VIEW), PIX_FMT_BGRA);
-    const cv::Mat pixels = PlaneView(*source, CV_8UC4);
-    const cv::Mat plane = PlaneView(*shown.mask);
-    if (plane.size() != pixels.size())
-        Fail("The selection is shown over a frame of its size");
-    const boost::intrusive_ptr<Proc::IDataVideo> result = runner_.CreateFrameToOverwrite(
-        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(pixels.cols), std::uint32_t(pixels.rows)));
-    cv::Mat shownPixels = WritableView(*result, CV_8UC4);
-    if (shown.edge) {
-        Stage::ShadeOutside(pixels, plane, shownPixels);
-    } else {
-        pixels.copyTo(shownPixels);
-        Stage::TintMarks(shownPixels, plane, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR,
-                         SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR);
-    }
-    return frame->GetPixFmt() == PIX_FMT_BGRA ? result : runner_.ToFormat(result, frame->GetPixFmt());
+    if (!RemoveBackgroundOf(MaskMaker(index)))
+        return {mask, MaskLook::DIMMED};
+    // Over the new background the photo is shown as it will be: nothing is shaded.
+    if (IEffectSettings::Find(history_[CutoutEntryAt(index)].settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+        return {};
+    return {mask, IsEdgeStage(index) ? MaskLook::EDGE : MaskLook::MARKS};
 }
 
 std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)

@@ -7,7 +7,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
@@ -237,48 +236,6 @@ void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lass
         }
         cv::fillPoly(marks, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(lasso.minus ? 0 : FOUND));
     }
-}
-
-void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background)
-{
-    const auto bgr = [](const Color& c) {
-        return cv::Vec3i(c.b, c.g, c.r);
-    };
-    const cv::Vec3i fore = bgr(foreground), back = bgr(background);
-    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
-            std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
-            for (int x = 0; x < bgra.cols; ++x, p += 4) {
-                if (m[x] != FOREGROUND && m[x] != BACKGROUND)
-                    continue;
-                const cv::Vec3i& c = m[x] == FOREGROUND ? fore : back;
-                for (int k = 0; k < 3; ++k)
-                    p[k] = std::uint8_t((p[k] + c[k] + 1) / 2);
-            }
-        }
-    });
-}
-
-void ShadeOutside(const cv::Mat& bgra, const cv::Mat& alpha, cv::Mat& out)
-{
-    // The kept share of each colour by the selection's value, in 1/255 steps.
-    std::array<std::uint16_t, 256> kept{};
-    for (int a = 0; a < 256; ++a)
-        kept[std::size_t(a)] = std::uint16_t(255 - (255 - a) / 2);
-    cv::parallel_for_(cv::Range(0, bgra.rows), [&](const cv::Range& rows) {
-        for (int y = rows.start; y < rows.end; ++y) {
-            const std::uint8_t* a = alpha.ptr<std::uint8_t>(y);
-            const std::uint8_t* p = bgra.ptr<std::uint8_t>(y);
-            std::uint8_t* o = out.ptr<std::uint8_t>(y);
-            for (int x = 0; x < bgra.cols; ++x, p += 4, o += 4) {
-                const unsigned k = kept[a[x]];
-                for (int c = 0; c < 3; ++c)
-                    o[c] = std::uint8_t((p[c] * k + 127) / 255);
-                o[3] = p[3];
-            }
-        }
-    });
 }
 
 cv::Rect Bounds(const cv::Mat& plane)

@@ -2,8 +2,6 @@
 
 #include <PictureCore/LassoInfo.h>
 
-#include <Paramstore/Color.h>
-
 #include <opencv2/core/mat.hpp>
 
 #include <vector>
@@ -45,13 +43,6 @@ cv::Mat TrimapOfStroke(const cv::Mat& alpha, const cv::Mat& painted);
 // The lasso outlines drawn into `marks`: a plus outline's inside becomes INDEX_SELECT_FOUND,
 // a minus outline's 0, in their order.
 void DrawLassos(cv::Mat& marks, const std::vector<LassoInfoDetails::Lasso>& lassos);
-// The marks shown over the photo `bgra` (8-bit BGRA, `marks`' size), in place: each pixel of a
-// foreground or background mark halfway to that mark's colour, every other pixel as it is.
-void TintMarks(cv::Mat& bgra, const cv::Mat& marks, const Color& foreground, const Color& background);
-// The photo `bgra` (8-bit BGRA, `alpha`'s size) shaded into `out` (`bgra` itself, or a plane of
-// its size and type) where the soft selection `alpha` leaves it out: each colour times
-// (1 - (255 - alpha) / 510), so that the unselected half dark; alpha kept.
-void ShadeOutside(const cv::Mat& bgra, const cv::Mat& alpha, cv::Mat& out);
 // The box of the non-zero pixels; empty without any.
 cv::Rect Bounds(const cv::Mat& plane);
 

@@ -119,32 +119,6 @@ TEST(RemoveBackgroundStageTest, HasIndexFindsAMarkAnywhereInARegion)
     EXPECT_TRUE(Stage::HasIndex(frame(cv::Rect(45, 35, 1, 1)), Brush::INDEX_SELECT_BACKGROUND));
 }
 
-TEST(RemoveBackgroundStageTest, ShadeOutsideHalvesTheUnselectedIntoAPlaneOfItsOwnOrInPlace)
-{
-    const struct
-    {
-        std::uint8_t alpha, colour, shaded;
-    } cases[] = {{255, 200, 200}, {0, 200, 100}, {0, 255, 128}, {128, 200, 151}, {0, 0, 0}, {1, 1, 1}};
-    constexpr int n = int(std::size(cases));
-    cv::Mat bgra(1, n, CV_8UC4);
-    cv::Mat alpha(1, n, CV_8U);
-    for (int x = 0; x < n; ++x) {
-        bgra.at<cv::Vec4b>(0, x) = cv::Vec4b(cases[x].colour, cases[x].colour, cases[x].colour, std::uint8_t(17 * x));
-        alpha.at<std::uint8_t>(0, x) = cases[x].alpha;
-    }
-    const cv::Mat photo = bgra.clone();
-    cv::Mat out(bgra.size(), CV_8UC4, cv::Scalar::all(9));
-    Stage::ShadeOutside(bgra, alpha, out);
-    EXPECT_EQ(cv::norm(bgra, photo, cv::NORM_INF), 0) << "the photo itself is left alone";
-    Stage::ShadeOutside(bgra, alpha, bgra);
-    for (int x = 0; x < n; ++x) {
-        SCOPED_TRACE(testing::Message() << "alpha " << int(cases[x].alpha) << ", colour " << int(cases[x].colour));
-        const cv::Vec4b expected(cases[x].shaded, cases[x].shaded, cases[x].shaded, std::uint8_t(17 * x));
-        EXPECT_EQ(out.at<cv::Vec4b>(0, x), expected);
-        EXPECT_EQ(bgra.at<cv::Vec4b>(0, x), expected);
-    }
-}
-
 // A damaged record's points billions of pixels away fill what the same outline with those points
 // just off the frame fills: each far point lies on the line of a near edge, so only its
 // direction shows on the frame. A plus outline, then a minus one cut out of it.

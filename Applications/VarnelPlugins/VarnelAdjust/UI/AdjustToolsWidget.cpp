@@ -21,6 +21,7 @@
 #include <VarnelUtil/UI/Widgets/InfoTipWidgetOnceShow.h>
 #include <VarnelUtil/UI/Widgets/SelectionToolsWidget.h>
 #include <VarnelUtil/UI/Widgets/TooltipInfo.h>
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 #include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -54,9 +55,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QLayoutItem>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -69,35 +68,6 @@ namespace Zantro::Varnel::VarnelAdjust {
 namespace {
 
 using namespace PictureCore;
-
-// Scrolls up and down only, so it is never narrower than the least width of what it shows: a
-// narrow tool column would otherwise cut the sliders at its edge, with no bar to reach them.
-class VerticalScrollArea : public QScrollArea
-{
-public:
-    explicit VerticalScrollArea(QWidget* parent) : QScrollArea(parent)
-    {
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    }
-
-    QSize minimumSizeHint() const override
-    {
-        QSize least = QScrollArea::minimumSizeHint();
-        if (widget())
-            least.setWidth(std::max(least.width(), QWidgetItem(widget()).minimumSize().width() + 2 * frameWidth() +
-                                                       verticalScrollBar()->sizeHint().width()));
-        return least;
-    }
-
-protected:
-    // What it shows asks for a new size through the viewport.
-    bool viewportEvent(QEvent* event) override
-    {
-        if (event->type() == QEvent::LayoutRequest)
-            updateGeometry();
-        return QScrollArea::viewportEvent(event);
-    }
-};
 
 constexpr int MAX_POS = IPictureCoreDrawerPainter::MAX_POS;
 const char* const CONTEXT = "Zantro::Varnel::VarnelAdjust::AdjustToolsWidget";

@@ -3,6 +3,7 @@
 #include "EffectPresetItemWidget.h"
 
 #include <VarnelPresetsUtil/EffectPresets/PresetRole.h>
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 
 #include <QEvent>
 #include <QFrame>
@@ -50,9 +51,8 @@ void EffectPresetTabWidget::InitGroups()
     for (int i = 0; i < count; ++i) {
         const QModelIndex groupIndex = model_->index(i, 0);
         const bool editable = groupIndex.data(PresetRole::IdRole).toBool();
-        auto* page = new QScrollArea(this);
+        auto* page = new VerticalScrollArea(this);
         page->setContentsMargins(0, 0, 0, 0);
-        page->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         page->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         page->setWidgetResizable(true);
         auto* content = new QWidget(page);

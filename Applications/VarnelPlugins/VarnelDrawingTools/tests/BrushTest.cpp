@@ -19,6 +19,7 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/ImageDifference.h>
 #include <TestSupport/LogCapture.h>
 #include <TestSupport/WaitUntil.h>
 
@@ -31,6 +32,7 @@
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 namespace {
 
+using Testing::DifferingPixels;
 using Testing::WaitUntil;
 
 class TestBrush : public DrawingToolBaseBrush
@@ -186,38 +188,62 @@ TEST_F(BrushTest, AStrokeShowsEachPatchAtOnceAndTheEnginesFrameReplacesThem)
     core->BeginPaint(300, 200);
     core->EndPaint(300, 200, 0);
     const cv::Mat first = Mask();
-    core->SetPainter(PictureCore::SettingsPainterSelBrush::Create());
-    QMouseEvent press = Mouse(QEvent::MouseButtonPress, {100.7, 80.2});
-    ASSERT_TRUE(tool->HandleMousePressEvent(&press));
-    ASSERT_TRUE(tool->IsPaintMode());
-    ASSERT_EQ(Patches().size(), 1u);
-    for (const QPointF& p : {QPointF(140, 90), QPointF(180, 120)}) {
-        QMouseEvent move = Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
-        ASSERT_TRUE(tool->HandleMouseMoveEvent(&move));
-    }
-    ASSERT_EQ(Patches().size(), 3u);
+    const std::vector<QPointF> points = {{100.7, 80.2}, {140, 90}, {180, 120}};
     struct Shown
     {
         QPoint at;
         QImage image;
     };
+    // The patch each step of the stroke put up, in their order.
     std::vector<Shown> shown;
-    for (PixmapItem* item : Patches())
-        shown.push_back({item->pos().toPoint(), item->pixmap().toImage().convertToFormat(QImage::Format_RGB888)});
+    const auto take = [&] {
+        const std::vector<PixmapItem*> items = Patches();
+        ASSERT_EQ(items.size(), shown.size() + 1) << "one patch a step";
+        // The topmost, listed first, is the step's.
+        shown.push_back(
+            {items.front()->pos().toPoint(), items.front()->pixmap().toImage().convertToFormat(QImage::Format_RGB888)});
+    };
+    const auto press = [&] {
+        core->SetPainter(PictureCore::SettingsPainterSelBrush::Create());
+        QMouseEvent event = Mouse(QEvent::MouseButtonPress, points.front());
+        ASSERT_TRUE(tool->HandleMousePressEvent(&event));
+        ASSERT_TRUE(tool->IsPaintMode());
+    };
+    const auto move = [&](const QPointF& p) {
+        QMouseEvent event = Mouse(QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton);
+        ASSERT_TRUE(tool->HandleMouseMoveEvent(&event));
+    };
+    const auto release = [&](const QPointF& p) {
+        QMouseEvent event = Mouse(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton);
+        ASSERT_TRUE(tool->HandleMouseReleaseEvent(&event));
+        EXPECT_FALSE(tool->IsPaintMode());
+        EXPECT_TRUE(WaitUntil([this] { return Patches().empty(); })) << "the frame event drops the overlay";
+        EXPECT_EQ(core->GetHistoryCount(), 2);
+    };
+    ASSERT_NO_FATAL_FAILURE(press());
+    ASSERT_NO_FATAL_FAILURE(take());
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(move(points[i]));
+        ASSERT_NO_FATAL_FAILURE(take());
+    }
+    ASSERT_NO_FATAL_FAILURE(release(points.back()));
+    const cv::Mat stroked = Mask();
+    EXPECT_GT(Differing(stroked, first), 0);
 
-    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {180, 120}, Qt::LeftButton, Qt::NoButton);
-    ASSERT_TRUE(tool->HandleMouseReleaseEvent(&release));
-    EXPECT_FALSE(tool->IsPaintMode());
-    EXPECT_TRUE(WaitUntil([this] { return Patches().empty(); })) << "the frame event drops the overlay";
-    EXPECT_EQ(core->GetHistoryCount(), 2);
-    // The last patch (the topmost, listed first) shows its box of the canvas as the engine renders
-    // it once the stroke ended; the ones before it show pixels that later steps painted over.
-    const cv::Mat canvas = MatOf(core->GetCurrentImage({0, PictureCore::FrameRequest::FLAG_WITH_MASK}));
-    for (const Shown& patch : shown) {
+    // Each patch shows its box of the canvas as the engine renders the stroke released at the
+    // step that put it up; a later step painted over some of it.
+    for (std::size_t step = 0; step < shown.size(); ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        core->Undo();
+        ASSERT_EQ(Differing(Mask(), first), 0) << "undo restores";
+        ASSERT_NO_FATAL_FAILURE(press());
+        for (std::size_t i = 1; i <= step; ++i)
+            ASSERT_NO_FATAL_FAILURE(move(points[i]));
+        ASSERT_NO_FATAL_FAILURE(release(points[step]));
+        const Shown& patch = shown[step];
         ASSERT_GE(patch.at.x(), 100 - 16);
         ASSERT_GE(patch.at.y(), 80 - 16);
-        if (&patch != &shown.front())
-            continue;
+        const cv::Mat canvas = MatOf(core->GetCurrentImage({0, PictureCore::FrameRequest::FLAG_WITH_MASK}));
         const cv::Mat region = canvas(cv::Rect(patch.at.x(), patch.at.y(), patch.image.width(), patch.image.height()));
         // The photo's frame is RGB24, byte for byte the layout of QImage::Format_RGB888.
         ASSERT_EQ(region.channels(), 3);
@@ -225,9 +251,7 @@ TEST_F(BrushTest, AStrokeShowsEachPatchAtOnceAndTheEnginesFrameReplacesThem)
                                const_cast<uchar*>(patch.image.constBits()), std::size_t(patch.image.bytesPerLine()));
         EXPECT_EQ(Differing(region, expected), 0);
     }
-    EXPECT_GT(Differing(Mask(), first), 0);
-    core->Undo();
-    EXPECT_EQ(Differing(Mask(), first), 0) << "undo restores";
+    EXPECT_EQ(Differing(Mask(), stroked), 0) << "the whole stroke, once more";
 }
 
 TEST_F(BrushTest, OnlyALeftPressStartsAStrokeAndOnlyAStrokeTakesMovesAndReleases)
@@ -343,12 +367,7 @@ TEST_F(BrushTest, EachBrushShowsItsStrokeWhileDrawnAsOnceReleased)
         const QImage drawing = shown();
         ASSERT_NO_FATAL_FAILURE(release({190, 200}));
         show();
-        const QImage released = shown();
-        int differing = 0;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                differing += drawing.pixel(x, y) != released.pixel(x, y);
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(DifferingPixels(drawing, shown()), 0);
     }
     scene.removeItem(&canvas);
 }

@@ -103,7 +103,7 @@ QSize EffectsDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex& 
 {
     const bool lastRow = index.model() && index.row() + 1 == index.model()->rowCount();
     const bool applied = index.data(Model::AppliedRole).toBool();
-    return QSize(210, applied ? (lastRow ? 172 : 178) : (lastRow ? 140 : 152));
+    return QSize(TILE_WIDTH, applied ? (lastRow ? 172 : 178) : (lastRow ? 140 : 152));
 }
 
 QWidget* EffectsDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const

@@ -18,6 +18,9 @@ class VARNELEFFECTS_EXPORT EffectsDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
+    // The width of a row, which its tile needs whole.
+    static constexpr int TILE_WIDTH = 210;
+
     explicit EffectsDelegate(QAbstractItemView* view, QObject* parent = nullptr);
     ~EffectsDelegate() override;
 

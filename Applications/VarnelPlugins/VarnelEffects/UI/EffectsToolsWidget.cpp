@@ -35,6 +35,8 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
+
 namespace Zantro::Varnel::VarnelEffects {
 
 namespace {
@@ -72,6 +74,22 @@ ModelEffectPreset* ListModelOf(const QModelIndex& group)
     return qobject_cast<ModelEffectPreset*>(group.data(ModelEffectPresetGroup::PresetModelRole).value<QObject*>());
 }
 
+// Scrolls up and down only and is never narrower than a tile beside the bar: a narrow window
+// then takes the room from the canvas, rather than cut the tiles at the tool column's edge.
+class TileList : public QListView
+{
+public:
+    using QListView::QListView;
+
+    QSize minimumSizeHint() const override
+    {
+        QSize least = QListView::minimumSizeHint();
+        least.setWidth(std::max(least.width(), EffectsDelegate::TILE_WIDTH + 2 * frameWidth() +
+                                                   verticalScrollBar()->sizeHint().width()));
+        return least;
+    }
+};
+
 } // namespace
 
 struct EffectsToolsWidget::Ui
@@ -102,7 +120,7 @@ struct EffectsToolsWidget::Ui
         randomButton->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         randomButton->setFlat(true);
         layout->addWidget(randomButton);
-        effectsView = new QListView(panel);
+        effectsView = new TileList(panel);
         effectsView->setObjectName(QStringLiteral("effectsView"));
         effectsView->setFocusPolicy(Qt::NoFocus);
         effectsView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -28,6 +28,8 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/ImageDifference.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsView>
@@ -47,6 +49,7 @@ namespace Zantro::Varnel::VarnelObjectRemove::Test {
 namespace {
 
 using PictureCore::IStatisticsEventHandler;
+using Zantro::Testing::DifferingPixels;
 using Zantro::Testing::WaitUntil;
 
 TEST(ObjectRemoveWand, TheSensitivityFallsAsTheColourDifferenceRises)
@@ -549,15 +552,8 @@ TEST_F(ObjectRemoveToolTest, TheCanvasShowsAStrokeWhileDrawnAsOnceReleased)
         Mouse(QEvent::MouseButtonRelease, row.points.back(), Qt::NoButton);
         ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
         const QImage released = grab();
-        ASSERT_EQ(drawing.size(), released.size());
-        int differing = 0, changed = 0;
-        for (int y = 0; y < released.height(); ++y)
-            for (int x = 0; x < released.width(); ++x) {
-                differing += drawing.pixel(x, y) != released.pixel(x, y);
-                changed += before.pixel(x, y) != released.pixel(x, y);
-            }
-        EXPECT_GT(changed, 0) << "the stroke shows";
-        EXPECT_EQ(differing, 0);
+        EXPECT_GT(DifferingPixels(before, released), 0) << "the stroke shows";
+        EXPECT_EQ(DifferingPixels(drawing, released), 0);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "RetouchList.h"
 #include "RetouchSettingsWidget.h"
 
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -55,10 +56,9 @@ struct RetouchToolsWidget::Ui
         page = new QWidget();
         page->setObjectName(QStringLiteral("page"));
         QVBoxLayout* pageLayout = FormColumn(page, "verticalLayout_2", {0, 0, 6, 0});
-        scrollArea = new QScrollArea(page);
+        scrollArea = new VerticalScrollArea(page);
         scrollArea->setObjectName(QStringLiteral("scrollArea"));
         scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scrollArea->setWidgetResizable(true);
         auto* content = new QWidget();
         content->setObjectName(QStringLiteral("contentWidget"));

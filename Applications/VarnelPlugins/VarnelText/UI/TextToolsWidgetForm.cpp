@@ -7,6 +7,7 @@
 #include <VarnelUtil/UI/Widgets/HorizontalLine.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 #include <VarnelUtil/UI/Widgets/ThemeIcon.h>
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -14,7 +15,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -95,10 +95,9 @@ void TextToolsWidgetForm::Build(QWidget* panel)
     textTabLayout->setObjectName(QStringLiteral("verticalLayout_5"));
     textTabLayout->setSpacing(12);
     textTabLayout->setContentsMargins(0, 0, 0, 0);
-    textScrollArea = Make<QScrollArea>(mainTextTab, "textScrollArea");
+    textScrollArea = Make<VerticalScrollArea>(mainTextTab, "textScrollArea");
     textScrollArea->setFrameShape(QFrame::NoFrame);
     textScrollArea->setFrameShadow(QFrame::Plain);
-    textScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textScrollArea->setWidgetResizable(true);
     auto* contents = Make<QWidget>(nullptr, "scrollAreaWidgetContents");
     contents->setGeometry(0, 0, 494, 627);

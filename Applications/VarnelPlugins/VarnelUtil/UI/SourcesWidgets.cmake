@@ -58,6 +58,7 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ToolTipWidget.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/UncheckableButtonGroup.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ValidationSpinBox.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Widgets/VerticalScrollArea.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Widgets/ViewColorWidget.cpp)
 list(APPEND VARNELUTIL_LIBS Qt5::Svg ZQtUtil ZQtMediaUtil PictureUtilInt PictureCore PrefsHub ServiceHub ProcIface Paramstore ConfIface
      glog::glog)

@@ -25,6 +25,8 @@ using Zantro::Testing::PanelLook;
 // The workspace window's part of the editor at its smallest, below the menu bar.
 const QSize SMALLEST(1280, 660);
 const QSize LARGE(1900, 1000);
+// Windows narrower than that, as on a small screen.
+const int NARROW[] = {1200, 1100};
 
 const int TOOLS[] = {IToolsId::ADJUST,        IToolsId::AUTO_RESTORER, IToolsId::BACKGROUND_REMOVE,
                      IToolsId::BORDER,        IToolsId::COLLAGE,       IToolsId::COPY_PASTE,
@@ -129,6 +131,33 @@ protected:
         return faults;
     }
 
+    // What of the shown panel is not whole inside the tool column: a control past the panel or
+    // past the viewport of a scroll area that does not scroll sideways, a text cut in its label
+    // or button, the panel past the column, the column past the window or over the canvas.
+    QStringList CutControls(QWidget& panel) const
+    {
+        QStringList faults = PanelLook::Overflows(panel);
+        const auto box = [this](const QWidget& widget) {
+            return QRect(widget.mapTo(window.get(), QPoint(0, 0)), widget.size());
+        };
+        const QRect column = box(Child("instrumentsDockWidget"));
+        const QRect shown = box(panel);
+        if (shown.left() < column.left() || shown.right() > column.right())
+            faults << QStringLiteral("the panel spans %1..%2 in a column of %3..%4")
+                          .arg(shown.left())
+                          .arg(shown.right())
+                          .arg(column.left())
+                          .arg(column.right());
+        if (!window->rect().contains(column))
+            faults << QStringLiteral("the column spans %1..%2 in a window %3 px wide")
+                          .arg(column.left())
+                          .arg(column.right())
+                          .arg(window->width());
+        if (box(Child("stackedWidgetFrame")).right() >= column.left())
+            faults << QStringLiteral("the canvas reaches under the column");
+        return faults;
+    }
+
     std::shared_ptr<QTranslator> language;
 };
 
@@ -157,6 +186,25 @@ TEST_P(WorkspaceLayoutTest, EveryToolIsLaidOutAsAtAFreshStartAfterTheWindowWasEn
         EXPECT_EQ(Show(tool), fresh[tool]) << "tool " << tool;
     const QStringList unreachable = UnreachableTools();
     EXPECT_TRUE(unreachable.isEmpty()) << unreachable.join('\n').toStdString();
+}
+
+// A window narrower than the editor's least, as on a small screen, takes the room from the canvas
+// once a tool's column is as narrow as its controls allow: no tool's control is cut at the
+// column's edge, where no bar would reach it.
+TEST_P(WorkspaceLayoutTest, ANarrowWindowCutsNoControlOfAnyTool)
+{
+    Start();
+    for (const int width : NARROW) {
+        ResizeTo({width, SMALLEST.height()});
+        ASSERT_EQ(window->width(), width);
+        for (const int tool : TOOLS) {
+            QWidget* panel = PanelLook::ShowTool(*window, tool);
+            ASSERT_NE(panel, nullptr) << "tool " << tool;
+            Settle();
+            const QStringList cut = CutControls(*panel);
+            EXPECT_TRUE(cut.isEmpty()) << width << " px, tool " << tool << ":\n" << cut.join('\n').toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, WorkspaceLayoutTest, ::testing::Values("", "ru_RU"),

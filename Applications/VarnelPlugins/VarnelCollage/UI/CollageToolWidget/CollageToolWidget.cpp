@@ -10,6 +10,7 @@
 
 #include <VarnelUtil/UI/ToolActivator.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -38,7 +39,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QPointer>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -215,12 +215,11 @@ void CollageToolWidget::Impl::Build(QWidget* panel)
     listLayout->setObjectName(QStringLiteral("verticalLayout"));
     listLayout->setSpacing(0);
     listLayout->setContentsMargins(6, 0, 0, 12);
-    auto* scrollArea = new QScrollArea(pageList);
+    auto* scrollArea = new VerticalScrollArea(pageList);
     scrollArea->setObjectName(QStringLiteral("scrollArea"));
     scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setLineWidth(0);
-    scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     scrollArea->setWidgetResizable(false);
     auto* contents = new QWidget();

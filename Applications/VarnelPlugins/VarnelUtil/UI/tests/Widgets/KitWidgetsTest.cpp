@@ -4,14 +4,18 @@
 #include <VarnelUtil/UI/Widgets/GifLabel.h>
 #include <VarnelUtil/UI/Widgets/LinearConversionSlider.h>
 #include <VarnelUtil/UI/Widgets/ToolTipWidget.h>
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QMovie>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStyleFactory>
@@ -214,6 +218,46 @@ TEST(ToolTipWidget, SharedTipIsReused)
     EXPECT_EQ(tips.front()->text(), "second");
     services.mainWindow = nullptr;
     ApplicationServices::Set(services);
+}
+
+// A column squeezed as narrow as its layout allows: what the area shows stands whole in its
+// viewport beside the vertical bar, whether the area sizes it or not, and again once it needs
+// more room, shown or hidden (a panel behind another when the language changes).
+TEST(VerticalScrollArea, AColumnNeverCutsWhatItShows)
+{
+    for (const bool resizable : {true, false}) {
+        SCOPED_TRACE(resizable ? "sized by the area" : "of its own size");
+        QWidget column;
+        auto* layout = new QHBoxLayout(&column);
+        auto* area = new VerticalScrollArea(&column);
+        layout->addWidget(area);
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        auto* button = new QPushButton(QStringLiteral("A control"), content);
+        button->setMinimumSize(200, 600);
+        row->addWidget(button);
+        if (!resizable)
+            content->resize(240, 620);
+        area->setWidgetResizable(resizable);
+        area->setWidget(content);
+        EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        const auto fits = [&] {
+            column.resize(10, 300);
+            QApplication::processEvents();
+            return area->verticalScrollBar()->isVisible() && content->width() <= area->viewport()->width();
+        };
+        column.show();
+        EXPECT_TRUE(fits()) << content->width() << " px in a viewport of " << area->viewport()->width();
+        if (!resizable)
+            continue;
+        button->setMinimumWidth(320);
+        EXPECT_TRUE(fits()) << "shown: " << content->width() << " px in a viewport of " << area->viewport()->width();
+        column.hide();
+        button->setMinimumWidth(400);
+        QApplication::processEvents();
+        column.show();
+        EXPECT_TRUE(fits()) << "hidden: " << content->width() << " px in a viewport of " << area->viewport()->width();
+    }
 }
 
 TEST(CustomStyle, HintsAndBaseStyles)
