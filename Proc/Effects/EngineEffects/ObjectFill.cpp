@@ -528,13 +528,29 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     // evened out; a wide one is taken on a smaller copy.
     const double spread = std::max(kHueGrain, level.radius / kHueGrainsPerRadius);
     const double shrink = std::max(1.0, std::floor(spread / kHueGrain));
+    // The soft colour is read in the box and at the sources of its pixels and their neighbours,
+    // and past that as far as the blur reaches, on a grid of the smaller copy's cells.
+    cv::Rect read = box;
+    for (int y = box.y; y < box.br().y; ++y) {
+        const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+        const auto* nnf = level.nnf.ptr<cv::Point>(y);
+        for (int x = box.x; x < box.br().x; ++x)
+            if (target[x])
+                read |= cv::Rect(nnf[x], cv::Size(1, 1));
+    }
+    const int cell = int(shrink), blurReach = cell * (int(std::ceil(4.0 * spread / shrink)) + 2);
+    read = Widened(read, 1 + blurReach, level.image.size());
+    read.width += read.x % cell;
+    read.height += read.y % cell;
+    read.x -= read.x % cell;
+    read.y -= read.y % cell;
     cv::Mat soft, small;
-    level.image.convertTo(soft, CV_16U, 16.0);
+    level.image(read).convertTo(soft, CV_16U, 16.0);
     cv::resize(soft, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
     cv::GaussianBlur(small, small, cv::Size(0, 0), spread / shrink);
     cv::resize(small, soft, soft.size(), 0, 0, cv::INTER_LINEAR);
     const auto softAt = [&](cv::Point p) {
-        const cv::Vec3w v = soft.at<cv::Vec3w>(p);
+        const cv::Vec3w v = soft.at<cv::Vec3w>(p - read.tl());
         return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
     };
     // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step, in
@@ -557,21 +573,40 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         const bool hue = std::max(std::abs(blue), std::abs(red)) <= kHueStep;
         return cv::Vec3f(light, hue ? blue : 0.0f, hue ? red : 0.0f);
     };
+    // Each pair's excess is worked out once: across, along the row; down, against the row before.
     cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
     cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        std::vector<cv::Vec3f> across(std::size_t(box.width)), down(std::size_t(box.width)),
+            downBefore(std::size_t(box.width));
+        const auto downFrom = [&](int y, std::vector<cv::Vec3f>& steps) {
+            // The steps from row y of the box to the next, where either pixel is evened out.
+            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+            const std::uint8_t* next = y + 1 < box.height ? hole.ptr<std::uint8_t>(y + 1) : nullptr;
+            const bool inside = box.y + y + 1 < level.image.rows;
+            for (int x = 0; x < box.width; ++x)
+                steps[std::size_t(x)] = inside && (in[x] || (next && next[x]))
+                                            ? excess(cv::Point(x, y) + box.tl(), cv::Point(0, 1))
+                                            : cv::Vec3f(0, 0, 0);
+        };
+        if (rows.start > 0)
+            downFrom(rows.start - 1, downBefore);
+        else
+            std::fill(downBefore.begin(), downBefore.end(), cv::Vec3f(0, 0, 0));
         for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+            for (int x = 0; x < box.width; ++x)
+                across[std::size_t(x)] = box.x + x + 1 < level.image.cols && (in[x] || (x + 1 < box.width && in[x + 1]))
+                                             ? excess(cv::Point(x, y) + box.tl(), cv::Point(1, 0))
+                                             : cv::Vec3f(0, 0, 0);
+            downFrom(y, down);
+            auto* sum = rhs.ptr<cv::Vec3f>(y);
             for (int x = 0; x < box.width; ++x) {
-                if (!hole.at<std::uint8_t>(y, x))
+                if (!in[x])
                     continue;
-                const cv::Point p = cv::Point(x, y) + box.tl();
-                cv::Vec3f& sum = rhs.at<cv::Vec3f>(y, x);
-                for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
-                    if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
-                        sum += excess(p, d);
-                    if (p.x - d.x >= 0 && p.y - d.y >= 0)
-                        sum -= excess(p - d, d);
-                }
+                sum[x] = across[std::size_t(x)] + down[std::size_t(x)] -
+                         (x > 0 ? across[std::size_t(x - 1)] : cv::Vec3f(0, 0, 0)) - downBefore[std::size_t(x)];
             }
+            std::swap(down, downBefore);
         }
     });
     std::vector<cv::Mat> parts;
