@@ -120,9 +120,9 @@ double SourceBand(double radius)
     return std::max(radius / 4.0, 2.0 * kPatch);
 }
 
-int LevelCount(const cv::Mat& hole)
+// The levels of the pyramid for a hole of `radius` (its InscribedRadius).
+int LevelCount(const cv::Mat& hole, double radius)
 {
-    const double radius = InscribedRadius(hole);
     int levels = 1;
     while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
            std::min(hole.cols, hole.rows) >> levels >= 4 * kPatch)
@@ -141,14 +141,16 @@ void FindSources(Level& level, int reach, double band)
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
     const double falloff = std::max(1.0, band / 2.0);
     level.away.create(distance.size(), CV_32S);
-    for (int y = 0; y < distance.rows; ++y) {
-        const float* d = distance.ptr<float>(y);
-        int* a = level.away.ptr<int>(y);
-        for (int x = 0; x < distance.cols; ++x) {
-            const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
-            a[x] = int(std::min(kMostFar, kFarCost * past * past));
+    cv::parallel_for_(cv::Range(0, distance.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const float* d = distance.ptr<float>(y);
+            int* a = level.away.ptr<int>(y);
+            for (int x = 0; x < distance.cols; ++x) {
+                const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
+                a[x] = int(std::min(kMostFar, kFarCost * past * past));
+            }
         }
-    }
+    });
     const cv::Mat near = distance <= float(reach + kHalf);
     cv::Mat source = ~Grown(level.hole, kHalf) & near;
     // A source patch lies whole inside the picture.
@@ -703,7 +705,8 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
     if (cv::countNonZero(hole) == 0)
         return;
-    const int count = LevelCount(hole);
+    const double radius = InscribedRadius(hole);
+    const int count = LevelCount(hole, radius);
     std::vector<Level> levels(static_cast<std::size_t>(count));
     levels[0].image = bgr.clone();
     levels[0].hole = hole != 0;
@@ -730,7 +733,6 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
-    const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
         FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l));
