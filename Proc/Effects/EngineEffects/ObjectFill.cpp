@@ -4,6 +4,7 @@
 #include "MaskedPoisson.h"
 
 #include <opencv2/core.hpp>
+#include <opencv2/core/hal/intrin.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
@@ -58,7 +59,7 @@ constexpr int kSteps = 100;
 // and the sources of each level, found on one core), per hole pixel of a level (a search, a vote,
 // the start from the coarser level) and per pixel of the hole's box and cycle of the seam
 // correction (its set-up counted as one more cycle).
-constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 950, kVoteCost = 600, kStartCost = 30,
+constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 300, kVoteCost = 170, kStartCost = 30,
                  kSeamCost = 15;
 // How many times faster the stages that run on every core go, at most: the searches and votes,
 // and the seam correction, which waits on memory.
@@ -71,12 +72,14 @@ struct Level
 {
     cv::Mat image;  // CV_8UC3
     cv::Mat hole;   // CV_8U, 255 in the hole
-    cv::Mat source; // CV_8U, 255 where a patch lies whole in the surroundings within reach
     cv::Mat target; // CV_8U, 255 where a patch overlaps the hole
     cv::Mat nnf;    // CV_32SC2, the source centre of each target
     cv::Mat cost;   // CV_32S, its distance
-    cv::Mat away;   // CV_32S, what a source costs for its distance from the hole
+    cv::Mat away;   // CV_32S, what a source costs for its distance from the hole; kNotSource elsewhere
     cv::Mat depth;  // CV_32F, how far each pixel lies inside the hole
+    cv::Mat weight; // CV_32F, what each target's patch weighs in the vote
+    cv::Rect span;  // the targets' box: nothing outside it is searched or voted
+    int targets = 0;
     std::vector<cv::Point> sources;
     // The hole's inscribed radius at this level. A source costs for its distance from its target
     // past half the target's depth in the hole as much as a patch off by 25 units a channel for
@@ -94,6 +97,8 @@ constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
 constexpr int kIncoherence = int(kFarCost / 32);
 // The most either distance cost adds: the two and a patch's distance stay within an int.
 constexpr double kMostFar = 5e8;
+// What `away` holds where no patch may be copied from.
+constexpr int kNotSource = INT_MAX;
 
 // The hole pixels' distance to the nearest pixel outside it; its largest value is the radius of
 // the widest disc the hole holds.
@@ -108,9 +113,16 @@ double InscribedRadius(const cv::Mat& hole)
     return largest;
 }
 
-int LevelCount(const cv::Mat& hole)
+// How far past the nearest patch outside the hole its sources are free (see FindSources): a
+// quarter of the hole's inscribed radius, and at least two patches.
+double SourceBand(double radius)
 {
-    const double radius = InscribedRadius(hole);
+    return std::max(radius / 4.0, 2.0 * kPatch);
+}
+
+// The levels of the pyramid for a hole of `radius` (its InscribedRadius).
+int LevelCount(const cv::Mat& hole, double radius)
+{
     int levels = 1;
     while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
            std::min(hole.cols, hole.rows) >> levels >= 4 * kPatch)
@@ -129,37 +141,74 @@ void FindSources(Level& level, int reach, double band)
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
     const double falloff = std::max(1.0, band / 2.0);
     level.away.create(distance.size(), CV_32S);
-    for (int y = 0; y < distance.rows; ++y) {
-        const float* d = distance.ptr<float>(y);
-        int* a = level.away.ptr<int>(y);
-        for (int x = 0; x < distance.cols; ++x) {
-            const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
-            a[x] = int(std::min(kMostFar, kFarCost * past * past));
+    cv::parallel_for_(cv::Range(0, distance.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const float* d = distance.ptr<float>(y);
+            int* a = level.away.ptr<int>(y);
+            for (int x = 0; x < distance.cols; ++x) {
+                const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
+                a[x] = int(std::min(kMostFar, kFarCost * past * past));
+            }
         }
-    }
+    });
     const cv::Mat near = distance <= float(reach + kHalf);
-    level.source = ~Grown(level.hole, kHalf) & near;
+    cv::Mat source = ~Grown(level.hole, kHalf) & near;
     // A source patch lies whole inside the picture.
     const cv::Rect inner(kHalf, kHalf, std::max(0, level.image.cols - 2 * kHalf),
                          std::max(0, level.image.rows - 2 * kHalf));
-    cv::Mat inside = cv::Mat::zeros(level.source.size(), CV_8U);
+    cv::Mat inside = cv::Mat::zeros(source.size(), CV_8U);
     inside(inner).setTo(255);
-    level.source &= inside;
-    cv::findNonZero(level.source, level.sources);
+    source &= inside;
+    cv::findNonZero(source, level.sources);
+    level.away.setTo(kNotSource, source == 0);
     cv::distanceTransform(level.hole, level.depth, cv::DIST_L2, 3);
     level.target = Grown(level.hole, kHalf);
+    level.span = cv::boundingRect(level.target);
+    level.targets = cv::countNonZero(level.target(level.span));
+}
+
+// What a source costs for its distance from the hole, or kNotSource where no patch may be copied from.
+int Away(const Level& level, cv::Point s)
+{
+    return s.x >= 0 && s.y >= 0 && s.x < level.away.cols && s.y < level.away.rows ? level.away.ptr<int>(s.y)[s.x]
+                                                                                  : kNotSource;
 }
 
 bool IsSource(const Level& level, cv::Point s)
 {
-    return s.x >= 0 && s.y >= 0 && s.x < level.source.cols && s.y < level.source.rows &&
-           level.source.at<std::uint8_t>(s) != 0;
+    return Away(level, s) != kNotSource;
 }
 
 // The squared colour distance of the patches at p and s, stopped once it reaches `bound`. Pixels
 // of p's patch past the picture's edge are left out; s's patch lies inside.
 int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
 {
+#if CV_SIMD128
+    // A patch's row is 21 bytes: the first 16 and the last 8, whose first 3 are left out.
+    static_assert(kPatch * 3 == 21, "a patch row is 16 bytes and 5 more");
+    if (p.x >= kHalf && p.x + kHalf < image.cols && p.y >= kHalf && p.y + kHalf < image.rows) {
+        static const std::uint8_t tailBytes[16] = {0, 0, 0, 255, 255, 255, 255, 255};
+        const cv::v_uint8x16 tailMask = cv::v_load(tailBytes);
+        cv::v_int32x4 sum = cv::v_setzero_s32();
+        for (int dy = -kHalf; dy <= kHalf; ++dy) {
+            const std::uint8_t* a = image.ptr<std::uint8_t>(p.y + dy) + 3 * (p.x - kHalf);
+            const std::uint8_t* b = image.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x - kHalf);
+            const cv::v_uint8x16 head = cv::v_absdiff(cv::v_load(a), cv::v_load(b));
+            const cv::v_uint8x16 tail = cv::v_absdiff(cv::v_load_low(a + 13), cv::v_load_low(b + 13)) & tailMask;
+            cv::v_uint16x8 h0, h1, t0, t1;
+            cv::v_expand(head, h0, h1);
+            cv::v_expand(tail, t0, t1);
+            const cv::v_int16x8 i0 = cv::v_reinterpret_as_s16(h0), i1 = cv::v_reinterpret_as_s16(h1),
+                                it = cv::v_reinterpret_as_s16(t0);
+            sum += cv::v_dotprod(i0, i0) + cv::v_dotprod(i1, i1) + cv::v_dotprod(it, it);
+            if (dy >= 0) {
+                const int total = cv::v_reduce_sum(sum);
+                if (total >= bound || dy == kHalf)
+                    return total;
+            }
+        }
+    }
+#endif
     int sum = 0;
     for (int dy = -kHalf; dy <= kHalf; ++dy) {
         const int py = p.y + dy;
@@ -182,49 +231,88 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
     return sum;
 }
 
+// What a source costs a target, besides the patches' distance and its own distance from the
+// hole (Away): its distance from the target past half the target's depth, and each neighbour
+// above or below whose piece it does not carry on. The neighbours' shifts are read once for all
+// the sources a target tries; the cost reads nothing of the source, so that a far one is turned
+// down before its place in the picture is read.
+class OffsetCost
+{
+public:
+    OffsetCost(const Level& level, cv::Point p, const cv::Range& band) : p_(p), radius_(level.radius)
+    {
+        depth_ = 0.5 * double(level.depth.ptr<float>(p.y)[p.x]);
+        for (const int ny : {p.y - 1, p.y + 1}) {
+            if (ny < band.start || ny >= band.end || !level.target.ptr<std::uint8_t>(ny)[p.x])
+                continue;
+            shifts_[neighbours_++] = level.nnf.ptr<cv::Point>(ny)[p.x] - cv::Point(p.x, ny);
+        }
+    }
+
+    int operator()(cv::Point s) const
+    {
+        const cv::Point d = s - p_;
+        int cost = 0;
+        const double length = std::sqrt(double(d.x * d.x + d.y * d.y));
+        if (length > depth_) {
+            const double past = (length - depth_) / radius_;
+            cost += int(std::min(kMostFar, kFarCost * past * past));
+        }
+        for (int i = 0; i < neighbours_; ++i) {
+            const cv::Point o = shifts_[i] - d;
+            if (std::max(std::abs(o.x), std::abs(o.y)) > 1)
+                cost += kIncoherence;
+        }
+        return cost;
+    }
+
+private:
+    const cv::Point p_;
+    const double radius_;
+    double depth_ = 0;
+    cv::Point shifts_[2];
+    int neighbours_ = 0;
+};
+
 // One round of the nearest-neighbour search (PatchMatch) over some bands of rows: each target tries
 // the sources its neighbours found, shifted by one, and random ones ever closer around its best.
 void Search(Level& level, int round, const cv::Range& bandRange)
 {
     const bool forward = round % 2 == 0;
     const int step = forward ? 1 : -1;
-    const int rows = level.image.rows, cols = level.image.cols;
-    const int widest = std::max(rows, cols);
+    const int rows = level.image.rows;
+    const int widest = std::max(rows, level.image.cols);
+    const cv::Rect& span = level.span;
     cv::parallel_for_(bandRange, [&](const cv::Range& range) {
         for (int band = range.start; band < range.end; ++band) {
             cv::RNG rng(0x2545F491u * unsigned(band + 1) + unsigned(round));
-            const int y0 = band * kBand, y1 = std::min(rows, y0 + kBand);
-            for (int i = 0; i < y1 - y0; ++i) {
-                const int y = forward ? y0 + i : y1 - 1 - i;
+            const cv::Range rowsOfBand(band * kBand, std::min(rows, band * kBand + kBand));
+            for (int i = 0; i < rowsOfBand.size(); ++i) {
+                const int y = forward ? rowsOfBand.start + i : rowsOfBand.end - 1 - i;
                 const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
                 auto* nnf = level.nnf.ptr<cv::Point>(y);
                 int* cost = level.cost.ptr<int>(y);
-                for (int j = 0; j < cols; ++j) {
-                    const int x = forward ? j : cols - 1 - j;
+                // The row searched before this one, whose sources this one's try shifted by one.
+                const int ny = y - step;
+                const bool before = ny >= rowsOfBand.start && ny < rowsOfBand.end;
+                const std::uint8_t* targetBefore = before ? level.target.ptr<std::uint8_t>(ny) : nullptr;
+                const cv::Point* nnfBefore = before ? level.nnf.ptr<cv::Point>(ny) : nullptr;
+                for (int j = 0; j < span.width; ++j) {
+                    const int x = forward ? span.x + j : span.br().x - 1 - j;
                     if (!target[x])
                         continue;
                     const cv::Point p(x, y);
-                    const double depth = 0.5 * double(level.depth.at<float>(p));
-                    const auto far = [&](cv::Point s) {
-                        const cv::Point d = s - p;
-                        const double past =
-                            std::max(0.0, std::sqrt(double(d.x * d.x + d.y * d.y)) - depth) / level.radius;
-                        int apart = 0;
-                        for (const cv::Point n : {cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
-                            if (n.x < 0 || n.x >= cols || n.y < y0 || n.y >= y1 || !level.target.at<std::uint8_t>(n))
-                                continue;
-                            const cv::Point o = level.nnf.at<cv::Point>(n) - n - d;
-                            if (std::max(std::abs(o.x), std::abs(o.y)) > 1)
-                                apart += kIncoherence;
-                        }
-                        return level.away.at<int>(s) + int(std::min(kMostFar, kFarCost * past * past)) + apart;
-                    };
+                    const OffsetCost offset(level, p, rowsOfBand);
                     cv::Point best = nnf[x];
-                    int bestCost = Distance(level.image, p, best, INT_MAX) + far(best);
+                    int bestCost = Distance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
                     const auto consider = [&](cv::Point s) {
-                        if (!IsSource(level, s))
+                        const int shifted = offset(s);
+                        if (shifted >= bestCost)
                             return;
-                        const int away = far(s);
+                        const int from = Away(level, s);
+                        if (from == kNotSource)
+                            return;
+                        const int away = shifted + from;
                         if (away >= bestCost)
                             return;
                         const int c = Distance(level.image, p, s, bestCost - away) + away;
@@ -233,11 +321,11 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                             best = s;
                         }
                     };
-                    const int nx = x - step, ny = y - step;
-                    if (nx >= 0 && nx < cols && target[nx])
+                    const int nx = x - step;
+                    if (nx >= 0 && nx < level.image.cols && target[nx])
                         consider(nnf[nx] + cv::Point(step, 0));
-                    if (ny >= y0 && ny < y1 && level.target.at<std::uint8_t>(ny, x))
-                        consider(level.nnf.at<cv::Point>(ny, x) + cv::Point(0, step));
+                    if (before && targetBefore[x])
+                        consider(nnfBefore[x] + cv::Point(0, step));
                     for (int w = widest; w >= 1; w /= 2)
                         consider(best + cv::Point(rng.uniform(-w, w + 1), rng.uniform(-w, w + 1)));
                     nnf[x] = best;
@@ -270,11 +358,13 @@ void InBands(const cv::Mat& mask, const std::function<void(const cv::Range& band
 // is told the share of the hole done, band by band.
 void Vote(Level& level, const std::function<void(double)>& done)
 {
+    const cv::Rect& span = level.span;
     std::vector<int> costs;
-    for (int y = 0; y < level.cost.rows; ++y) {
+    costs.reserve(std::size_t(level.targets));
+    for (int y = span.y; y < span.br().y; ++y) {
         const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
         const int* cost = level.cost.ptr<int>(y);
-        for (int x = 0; x < level.cost.cols; ++x)
+        for (int x = span.x; x < span.br().x; ++x)
             if (target[x])
                 costs.push_back(cost[x]);
     }
@@ -285,69 +375,79 @@ void Vote(Level& level, const std::function<void(double)>& done)
     const auto quarter = costs.begin() + std::ptrdiff_t(costs.size() * 3 / 4);
     std::nth_element(costs.begin(), quarter, costs.end());
     const double spread = 2.0 * std::max(1.0, double(*quarter));
-    cv::Mat weight(level.cost.size(), CV_32F, cv::Scalar(0));
-    for (int y = 0; y < level.cost.rows; ++y) {
-        const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
-        const int* cost = level.cost.ptr<int>(y);
-        auto* w = weight.ptr<float>(y);
-        for (int x = 0; x < level.cost.cols; ++x)
-            if (target[x])
-                w[x] = float(std::exp(-double(cost[x]) / spread)) + 1e-6f;
-    }
+    // Only targets' weights are read.
+    level.weight.create(level.cost.size(), CV_32F);
+    cv::parallel_for_(cv::Range(span.y, span.br().y), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+            const int* cost = level.cost.ptr<int>(y);
+            auto* w = level.weight.ptr<float>(y);
+            for (int x = span.x; x < span.br().x; ++x)
+                if (target[x])
+                    w[x] = float(std::exp(-double(cost[x]) / spread)) + 1e-6f;
+        }
+    });
     // A hole pixel reads only sources, which lie outside the hole: filling in place is safe.
+    const int rows = level.image.rows, cols = level.image.cols;
     InBands(
         level.hole,
         [&](const cv::Range& bands) {
-            const cv::Range rows(bands.start * kBand, std::min(level.image.rows, bands.end * kBand));
-            cv::parallel_for_(rows, [&](const cv::Range& range) {
-                struct Candidate
-                {
-                    cv::Vec3b value;
-                    float weight;
-                };
-                std::vector<Candidate> candidates;
-                candidates.reserve(kPatch * kPatch);
+            const cv::Range band(std::max(span.y, bands.start * kBand), std::min(span.br().y, bands.end * kBand));
+            if (band.start >= band.end)
+                return;
+            cv::parallel_for_(band, [&](const cv::Range& range) {
+                // What each patch over a pixel copies there, and how much it weighs.
+                const std::uint8_t* value[kPatch * kPatch];
+                float weight[kPatch * kPatch];
                 for (int y = range.start; y < range.end; ++y) {
                     const std::uint8_t* hole = level.hole.ptr<std::uint8_t>(y);
                     auto* out = level.image.ptr<cv::Vec3b>(y);
-                    for (int x = 0; x < level.image.cols; ++x) {
+                    for (int x = span.x; x < span.br().x; ++x) {
                         if (!hole[x])
                             continue;
-                        candidates.clear();
-                        const Candidate* best = nullptr;
+                        int count = 0, best = -1;
+                        float most = -1.0f;
                         for (int dy = -kHalf; dy <= kHalf; ++dy) {
                             const int py = y - dy;
-                            if (py < 0 || py >= level.image.rows)
+                            if (py < 0 || py >= rows)
                                 continue;
+                            const std::uint8_t* target = level.target.ptr<std::uint8_t>(py);
+                            const auto* nnf = level.nnf.ptr<cv::Point>(py);
+                            const float* w = level.weight.ptr<float>(py);
                             for (int dx = -kHalf; dx <= kHalf; ++dx) {
                                 const int px = x - dx;
-                                if (px < 0 || px >= level.image.cols || !level.target.at<std::uint8_t>(py, px))
+                                if (px < 0 || px >= cols || !target[px])
                                     continue;
-                                const cv::Point s = level.nnf.at<cv::Point>(py, px) + cv::Point(dx, dy);
-                                candidates.push_back({level.image.at<cv::Vec3b>(s), weight.at<float>(py, px)});
+                                const cv::Point s = nnf[px];
+                                value[count] = level.image.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x + dx);
+                                weight[count] = w[px];
+                                if (w[px] > most) {
+                                    most = w[px];
+                                    best = count;
+                                }
+                                ++count;
                             }
                         }
-                        for (const Candidate& c : candidates)
-                            if (!best || c.weight > best->weight)
-                                best = &c;
-                        if (!best)
+                        if (best < 0)
                             continue;
                         // Only what agrees with the best match is averaged: two pieces that disagree (an
                         // edge) give the colour of one, not a blend found on neither side.
-                        cv::Vec3f sum(0, 0, 0);
-                        float total = 0;
-                        for (const Candidate& c : candidates) {
-                            const int d0 = int(c.value[0]) - int(best->value[0]),
-                                      d1 = int(c.value[1]) - int(best->value[1]),
-                                      d2 = int(c.value[2]) - int(best->value[2]);
+                        const std::uint8_t* b = value[best];
+                        float sum0 = 0, sum1 = 0, sum2 = 0, total = 0;
+                        for (int i = 0; i < count; ++i) {
+                            const std::uint8_t* v = value[i];
+                            const int d0 = int(v[0]) - int(b[0]), d1 = int(v[1]) - int(b[1]),
+                                      d2 = int(v[2]) - int(b[2]);
                             if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
                                 continue;
-                            sum += c.weight * cv::Vec3f(c.value[0], c.value[1], c.value[2]);
-                            total += c.weight;
+                            sum0 += weight[i] * float(v[0]);
+                            sum1 += weight[i] * float(v[1]);
+                            sum2 += weight[i] * float(v[2]);
+                            total += weight[i];
                         }
-                        out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum[0] / total),
-                                           cv::saturate_cast<std::uint8_t>(sum[1] / total),
-                                           cv::saturate_cast<std::uint8_t>(sum[2] / total));
+                        out[x] = cv::Vec3b(cv::saturate_cast<std::uint8_t>(sum0 / total),
+                                           cv::saturate_cast<std::uint8_t>(sum1 / total),
+                                           cv::saturate_cast<std::uint8_t>(sum2 / total));
                     }
                 }
             });
@@ -430,13 +530,29 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     // evened out; a wide one is taken on a smaller copy.
     const double spread = std::max(kHueGrain, level.radius / kHueGrainsPerRadius);
     const double shrink = std::max(1.0, std::floor(spread / kHueGrain));
+    // The soft colour is read in the box and at the sources of its pixels and their neighbours,
+    // and past that as far as the blur reaches, on a grid of the smaller copy's cells.
+    cv::Rect read = box;
+    for (int y = box.y; y < box.br().y; ++y) {
+        const std::uint8_t* target = level.target.ptr<std::uint8_t>(y);
+        const auto* nnf = level.nnf.ptr<cv::Point>(y);
+        for (int x = box.x; x < box.br().x; ++x)
+            if (target[x])
+                read |= cv::Rect(nnf[x], cv::Size(1, 1));
+    }
+    const int cell = int(shrink), blurReach = cell * (int(std::ceil(4.0 * spread / shrink)) + 2);
+    read = Widened(read, 1 + blurReach, level.image.size());
+    read.width += read.x % cell;
+    read.height += read.y % cell;
+    read.x -= read.x % cell;
+    read.y -= read.y % cell;
     cv::Mat soft, small;
-    level.image.convertTo(soft, CV_16U, 16.0);
+    level.image(read).convertTo(soft, CV_16U, 16.0);
     cv::resize(soft, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
     cv::GaussianBlur(small, small, cv::Size(0, 0), spread / shrink);
     cv::resize(small, soft, soft.size(), 0, 0, cv::INTER_LINEAR);
     const auto softAt = [&](cv::Point p) {
-        const cv::Vec3w v = soft.at<cv::Vec3w>(p);
+        const cv::Vec3w v = soft.at<cv::Vec3w>(p - read.tl());
         return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
     };
     // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step, in
@@ -459,21 +575,40 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         const bool hue = std::max(std::abs(blue), std::abs(red)) <= kHueStep;
         return cv::Vec3f(light, hue ? blue : 0.0f, hue ? red : 0.0f);
     };
+    // Each pair's excess is worked out once: across, along the row; down, against the row before.
     cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
     cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
+        std::vector<cv::Vec3f> across(std::size_t(box.width)), down(std::size_t(box.width)),
+            downBefore(std::size_t(box.width));
+        const auto downFrom = [&](int y, std::vector<cv::Vec3f>& steps) {
+            // The steps from row y of the box to the next, where either pixel is evened out.
+            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+            const std::uint8_t* next = y + 1 < box.height ? hole.ptr<std::uint8_t>(y + 1) : nullptr;
+            const bool inside = box.y + y + 1 < level.image.rows;
+            for (int x = 0; x < box.width; ++x)
+                steps[std::size_t(x)] = inside && (in[x] || (next && next[x]))
+                                            ? excess(cv::Point(x, y) + box.tl(), cv::Point(0, 1))
+                                            : cv::Vec3f(0, 0, 0);
+        };
+        if (rows.start > 0)
+            downFrom(rows.start - 1, downBefore);
+        else
+            std::fill(downBefore.begin(), downBefore.end(), cv::Vec3f(0, 0, 0));
         for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+            for (int x = 0; x < box.width; ++x)
+                across[std::size_t(x)] = box.x + x + 1 < level.image.cols && (in[x] || (x + 1 < box.width && in[x + 1]))
+                                             ? excess(cv::Point(x, y) + box.tl(), cv::Point(1, 0))
+                                             : cv::Vec3f(0, 0, 0);
+            downFrom(y, down);
+            auto* sum = rhs.ptr<cv::Vec3f>(y);
             for (int x = 0; x < box.width; ++x) {
-                if (!hole.at<std::uint8_t>(y, x))
+                if (!in[x])
                     continue;
-                const cv::Point p = cv::Point(x, y) + box.tl();
-                cv::Vec3f& sum = rhs.at<cv::Vec3f>(y, x);
-                for (const cv::Point d : {cv::Point(1, 0), cv::Point(0, 1)}) {
-                    if (p.x + d.x < level.image.cols && p.y + d.y < level.image.rows)
-                        sum += excess(p, d);
-                    if (p.x - d.x >= 0 && p.y - d.y >= 0)
-                        sum -= excess(p - d, d);
-                }
+                sum[x] = across[std::size_t(x)] + down[std::size_t(x)] -
+                         (x > 0 ? across[std::size_t(x - 1)] : cv::Vec3f(0, 0, 0)) - downBefore[std::size_t(x)];
             }
+            std::swap(down, downBefore);
         }
     });
     std::vector<cv::Mat> parts;
@@ -570,7 +705,8 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
     if (cv::countNonZero(hole) == 0)
         return;
-    const int count = LevelCount(hole);
+    const double radius = InscribedRadius(hole);
+    const int count = LevelCount(hole, radius);
     std::vector<Level> levels(static_cast<std::size_t>(count));
     levels[0].image = bgr.clone();
     levels[0].hole = hole != 0;
@@ -597,10 +733,9 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
-    const double radius = InscribedRadius(hole);
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
-        FindSources(levels[l], std::max(kPatch, reach >> l), std::max(radius / 4.0, 2.0 * kPatch) / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l));
         progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();
