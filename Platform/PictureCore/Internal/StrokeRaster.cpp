@@ -248,6 +248,16 @@ constexpr double kPathAgreement = 0.3;
 // a helmet against the tag).
 constexpr double kFloodMost = 0.05;
 constexpr double kFloodSegmentShare = 0.3;
+// Print that touches the thing's border (a tag's wings and lettering running into its frame) is
+// not enclosed by the pixels of the clicked colour. What lies within their convex outline joins
+// them a segment at a time, where the segment lies at least this share within it: the print does,
+// a neighbour that overlaps a corner (a helmet over the tag) lies mostly outside.
+constexpr double kOutlineSegmentShare = 0.5;
+// A click on print thinner than the working copy resolves (a tag's lettering or frame on a soft
+// copy) lands in a segment of what its pixels blend into, whose mean colour then lies further
+// than this many tolerances from the clicked one (a surface's shading keeps its segment within
+// it): the path and the pixels of the clicked colour alone say what was clicked.
+constexpr double kStraddleShare = 1.5;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -395,10 +405,42 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
     return region;
 }
 
+// Adds to `mask` (0 or 255) the segments (`labels`, of `size` pixels each) that lie mostly within
+// the convex outline of one of its parts, as far as they lie within it (kOutlineSegmentShare).
+void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<int>& size)
+{
+    std::vector<std::vector<cv::Point>> parts;
+    cv::findContours(mask.clone(), parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::Mat outline = cv::Mat::zeros(mask.size(), CV_8U);
+    std::vector<cv::Point> hull;
+    for (const std::vector<cv::Point>& part : parts) {
+        cv::convexHull(part, hull);
+        cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    }
+    std::vector<int> within(size.size(), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = outline.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            within[std::size_t(label[x])] += in[x] != 0;
+    }
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = outline.ptr<std::uint8_t>(y);
+        auto* out = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const std::size_t l = std::size_t(label[x]);
+            if (in[x] != 0 && within[l] >= kOutlineSegmentShare * size[l])
+                out[x] = 255;
+        }
+    }
+}
+
 // The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
-// less those of segments (`labels`) it takes too little of, with what it encloses; empty when it
-// runs over more than kFloodMost of the picture.
-cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+// less those of segments (`labels`) it takes too little of (all but the clicked one where
+// `keepClicked`), with what it encloses and what its outline holds (AddWithinOutline); empty when
+// it runs over more than kFloodMost of the picture.
+cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance, bool keepClicked)
 {
     const cv::Vec3f clicked = ColourAround(lab, seed);
     const float widest = float(tolerance * tolerance);
@@ -434,16 +476,19 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
             taken[std::size_t(label[x])] += in[x] != 0;
         }
     }
+    const int clickedSegment = labels.at<int>(seed);
     for (int y = 0; y < labels.rows; ++y) {
         const int* label = labels.ptr<int>(y);
         auto* in = flood.ptr<std::uint8_t>(y);
         for (int x = 0; x < labels.cols; ++x)
-            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])])
+            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])] &&
+                !(keepClicked && label[x] == clickedSegment))
                 in[x] = 0;
     }
     flood = joined(flood.clone());
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
+    AddWithinOutline(flood, labels, size);
     return flood;
 }
 
@@ -451,7 +496,8 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
 // shading well before it has all of the skin). Where it reaches less, it was stopped by the
-// grain or print of the surface itself (a woven tag), and the segments hold.
+// grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
+// segment is mostly another colour than the click (kStraddleShare).
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Mat labels;
@@ -465,12 +511,18 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    if (shared >= kPathAgreement * cv::countNonZero(region)) {
+    const cv::Scalar segment = cv::mean(lab, labels == labels.at<int>(seed));
+    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
+                                              clicked[2] - segment[2])) > kStraddleShare * tolerance;
+    if (straddles) {
+        region = path;
+    } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
         cv::Mat reach;
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
         region &= reach;
     }
-    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance);
+    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance, straddles);
     if (!alike.empty())
         region |= alike;
     return region;

@@ -380,7 +380,8 @@ struct WandClick
 {
     const char* what;
     QPointF at;
-    cv::Rect filled;              // mostly selected
+    cv::Rect filled; // at least `share` of it selected
+    double share;
     cv::Rect within;              // nothing selected outside
     std::vector<cv::Rect> spared; // nothing selected inside
     bool enlarged;                // checked on the camera-sized photo too
@@ -390,16 +391,26 @@ std::vector<WandClick> WandClicks()
 {
     // The fair hair is within the colour difference of the skin: only its edge parts them.
     const std::vector<cv::Rect> hair = {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}};
-    // The dark blue rim of the helmet that touches the name tag's lower right corner.
-    const std::vector<cv::Rect> rim = {{288, 380, 32, 40}};
+    // The dark blue rim of the helmet that touches the name tag's lower right corner; the tag's
+    // lettering runs along the edge it touches, and a click on it may take the fringe of that edge
+    // (the wand's growth past it), which reaches into the rim's top three rows.
+    const std::vector<cv::Rect> rim = {{288, 380, 32, 40}}, rimBelowItsFringe = {{288, 383, 32, 37}};
+    // The tag's blue with its white frame and print; its emblem (the wings and the figure on
+    // them), which reaches the frame at the top, and its lettering, which reaches it at the bottom.
+    const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
+    const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
     return {
-        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, false},
-        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, true},
-        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}, {}, true},
-        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}, {}, true},
-        {"the cheek", {200, 135}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, false},
-        {"the right cheek", {195, 120}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
-        {"the left cheek", {250, 130}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
+        {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, false},
+        {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
+        {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
+        {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
+        {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
+        {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rimBelowItsFringe, true},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
+        {"the cheek", {200, 135}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, false},
+        {"the right cheek", {195, 120}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, true},
+        {"the left cheek", {250, 130}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, true},
     };
 }
 
@@ -425,7 +436,7 @@ void ObjectRemoveToolTest::ExpectWandClicks(bool enlarged)
         const double inside = double(cv::countNonZero(mask(filled))) / double(filled.area());
         cv::Mat outside = mask.clone();
         outside(scaled(row.within)).setTo(0);
-        EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
+        EXPECT_GT(inside, row.share) << "the thing clicked, whole";
         EXPECT_LE(cv::countNonZero(outside), filled.area() / 50) << "nothing past its edges";
         for (const cv::Rect& spared : row.spared)
             EXPECT_EQ(cv::countNonZero(mask(scaled(spared))), 0) << "nothing of its neighbour at " << spared;
