@@ -406,6 +406,10 @@ std::vector<WandClick> WandClicks()
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
         {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rimBelowItsFringe, true},
+        // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
+        // shuttle takes the shuttle on the camera-sized photo as on the small one.
+        {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, {125, 339, 92, 92}, {}, true},
+        {"the mission patch's shuttle", {176, 396}, {165, 393, 18, 8}, 0.8, {140, 375, 62, 44}, {}, true},
         {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
         {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
         {"the cheek", {200, 135}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, false},
