@@ -253,6 +253,11 @@ constexpr double kFloodSegmentShare = 0.3;
 // them a segment at a time, where the segment lies at least this share within it: the print does,
 // a neighbour that overlaps a corner (a helmet over the tag) lies mostly outside.
 constexpr double kOutlineSegmentShare = 0.5;
+// The print runs into a frame of its colour around the thing (a tag's white border), which the
+// clicked colour does not reach either: the pixels of the print's colour joined to it within this
+// many pixels of the working copy around the thing are its frame (one or two pixels wide, and the
+// blend of its edges).
+constexpr int kFrameWidth = 3;
 // A click on print thinner than the working copy resolves (a tag's lettering or frame on a soft
 // copy) lands in a segment of what its pixels blend into, whose mean colour then lies further
 // than this many tolerances from the clicked one (a surface's shading keeps its segment within
@@ -436,6 +441,51 @@ void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<in
     }
 }
 
+// Adds to `mask` (0 or 255) the pixels of a band kFrameWidth wide around it that lie within
+// `tolerance` of the mean colour in `lab` of `print` (the part of the mask its outline added) and
+// join it through such pixels: a frame of the print's colour that the print runs into.
+void AddFrame(cv::Mat& mask, const cv::Mat& print, const cv::Mat& lab, double tolerance)
+{
+    if (cv::countNonZero(print) == 0)
+        return;
+    const cv::Scalar mean = cv::mean(lab, print);
+    const cv::Vec3f reference{float(mean[0]), float(mean[1]), float(mean[2])};
+    cv::Mat band;
+    cv::dilate(mask, band,
+               cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kFrameWidth + 1, 2 * kFrameWidth + 1)));
+    band &= ~mask;
+    const float widest = float(tolerance * tolerance);
+    cv::Mat open = print.clone();
+    for (int y = 0; y < mask.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = band.ptr<std::uint8_t>(y);
+        auto* out = open.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x) {
+            const cv::Vec3f off = colour[x] - reference;
+            if (in[x] != 0 && off.dot(off) <= widest)
+                out[x] = 255;
+        }
+    }
+    // The candidates joined to the print, found as the parts of `open` that hold print.
+    cv::Mat parts;
+    const int count = cv::connectedComponents(open, parts, 4, CV_32S);
+    std::vector<char> holdsPrint(std::size_t(count), 0);
+    for (int y = 0; y < mask.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        const auto* in = print.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x)
+            if (in[x] != 0)
+                holdsPrint[std::size_t(part[x])] = 1;
+    }
+    for (int y = 0; y < mask.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        auto* out = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x)
+            if (part[x] != 0 && holdsPrint[std::size_t(part[x])])
+                out[x] = 255;
+    }
+}
+
 // The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
 // less those of segments (`labels`) it takes too little of (all but the clicked one where
 // `keepClicked`), with what it encloses and what its outline holds (AddWithinOutline); empty when
@@ -488,7 +538,9 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
     flood = joined(flood.clone());
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
+    const cv::Mat enclosed = flood.clone();
     AddWithinOutline(flood, labels, size);
+    AddFrame(flood, flood & ~enclosed, lab, tolerance);
     return flood;
 }
 

@@ -99,7 +99,8 @@ cv::Mat PrintedTag(bool touching, cv::Mat& print)
 }
 
 // The tag, as a small photo and enlarged from it (the enlarged copy's soft print splits the tag's
-// segments): a click on the blue takes the tag whole, print and all, and a click on the print takes
+// segments): a click on the blue takes the tag whole, print and all (and the frame the print runs
+// into), and a click on the print takes
 // the part of it clicked (the emblem, a letter) whole; neither takes anything of the disc past the fringe of its edge,
 // nor of the orange.
 TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
@@ -141,6 +142,14 @@ TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
             cv::circle(disc, kDisc * factor, 34 * factor, cv::Scalar(255), cv::FILLED);
             disc(scaledTag).setTo(0);
             EXPECT_EQ(cv::countNonZero(selected & disc), 0) << "nothing of the disc";
+            if (click.touching && !click.onPrint) {
+                // The frame too, which the print runs into: the fill would take in what is left of it.
+                cv::Mat frame = cv::Mat::zeros(small.size(), CV_8U);
+                cv::rectangle(frame, cv::Rect(29, 24, 62, 32), cv::Scalar(255), 1);
+                cv::circle(frame, kDisc, 38, cv::Scalar(0), cv::FILLED);
+                cv::resize(frame, frame, photo.size(), 0, 0, cv::INTER_NEAREST);
+                EXPECT_GT(cv::countNonZero(selected & frame), 0.95 * cv::countNonZero(frame)) << "its frame, whole";
+            }
             cv::Mat outside = selected.clone();
             outside(cv::Rect(scaledTag.x - 3 * factor, scaledTag.y - 3 * factor, scaledTag.width + 6 * factor,
                              scaledTag.height + 6 * factor))

@@ -391,10 +391,10 @@ std::vector<WandClick> WandClicks()
 {
     // The fair hair is within the colour difference of the skin: only its edge parts them.
     const std::vector<cv::Rect> hair = {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}};
-    // The dark blue rim of the helmet that touches the name tag's lower right corner; the tag's
-    // lettering runs along the edge it touches, and a click on it may take the fringe of that edge
-    // (the wand's growth past it), which reaches into the rim's top three rows.
-    const std::vector<cv::Rect> rim = {{288, 380, 32, 40}}, rimBelowItsFringe = {{288, 383, 32, 37}};
+    // The dark blue rim of the helmet that touches the name tag's lower right corner, below the
+    // top three rows of its box that the tag's white frame and the wand's fringe past it (its
+    // growth past the edge, against a halo) reach into on the camera-sized photo.
+    const std::vector<cv::Rect> rim = {{288, 383, 32, 37}};
     // The tag's blue with its white frame and print; its emblem (the wings and the figure on
     // them), which reaches the frame at the top, and its lettering, which reaches it at the bottom.
     const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
@@ -405,7 +405,7 @@ std::vector<WandClick> WandClicks()
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
-        {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rimBelowItsFringe, true},
+        {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rim, true},
         // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
         // shuttle takes the shuttle on the camera-sized photo as on the small one.
         {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, {125, 339, 92, 92}, {}, true},
