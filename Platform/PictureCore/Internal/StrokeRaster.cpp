@@ -263,6 +263,12 @@ constexpr int kFrameWidth = 3;
 // than this many tolerances from the clicked one (a surface's shading keeps its segment within
 // it): the path and the pixels of the clicked colour alone say what was clicked.
 constexpr double kStraddleShare = 1.5;
+// Where the segments hold against the path, a clicked segment less than this share of whose
+// pixels lie within the tolerance of the clicked colour is a blend of things (print, the blue it is
+// printed on and a helmet rim beside it on a sharply enlarged copy); where the pixels of the
+// clicked colour joined to the click are no smaller than the path's agreement share of it, they
+// take its place.
+constexpr double kMixedShare = 0.5;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -410,9 +416,8 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
     return region;
 }
 
-// Adds to `mask` (0 or 255) the segments (`labels`, of `size` pixels each) that lie mostly within
-// the convex outline of one of its parts, as far as they lie within it (kOutlineSegmentShare).
-void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<int>& size)
+// The convex outlines of the parts of `mask` (0 or 255), filled.
+cv::Mat ConvexOutlines(const cv::Mat& mask)
 {
     std::vector<std::vector<cv::Point>> parts;
     cv::findContours(mask.clone(), parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
@@ -422,6 +427,14 @@ void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<in
         cv::convexHull(part, hull);
         cv::fillConvexPoly(outline, hull, cv::Scalar(255));
     }
+    return outline;
+}
+
+// Adds to `mask` (0 or 255) the segments (`labels`, of `size` pixels each) that lie mostly within
+// the convex outline of one of its parts, as far as they lie within it (kOutlineSegmentShare).
+void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<int>& size)
+{
+    const cv::Mat outline = ConvexOutlines(mask);
     std::vector<int> within(size.size(), 0);
     for (int y = 0; y < labels.rows; ++y) {
         const int* label = labels.ptr<int>(y);
@@ -486,35 +499,47 @@ void AddFrame(cv::Mat& mask, const cv::Mat& print, const cv::Mat& lab, double to
     }
 }
 
-// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
-// less those of segments (`labels`) it takes too little of (all but the clicked one where
-// `keepClicked`), with what it encloses and what its outline holds (AddWithinOutline); empty when
-// it runs over more than kFloodMost of the picture.
-cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance, bool keepClicked)
+// The pixels of `lab` (PathColours) within `tolerance` of `colour`, as 255.
+cv::Mat LikeColour(const cv::Mat& lab, const cv::Vec3f& colour, double tolerance)
 {
-    const cv::Vec3f clicked = ColourAround(lab, seed);
     const float widest = float(tolerance * tolerance);
     cv::Mat alike(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
-        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = lab.ptr<cv::Vec3f>(y);
         auto* out = alike.ptr<std::uint8_t>(y);
         for (int x = 0; x < lab.cols; ++x) {
-            const cv::Vec3f off = colour[x] - clicked;
+            const cv::Vec3f off = in[x] - colour;
             out[x] = off.dot(off) <= widest ? 255 : 0;
         }
     }
-    const auto joined = [&seed](const cv::Mat& mask) {
-        cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
-        if (mask.at<std::uint8_t>(seed) != 0)
-            cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
-                          4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-        return cv::Mat(reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone());
-    };
-    cv::Mat flood = joined(alike);
+    return alike;
+}
+
+// The pixels of `mask` (0 or 255) joined to `seed`, as 255.
+cv::Mat JoinedTo(const cv::Mat& mask, cv::Point seed)
+{
+    cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
+    if (mask.at<std::uint8_t>(seed) != 0)
+        cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
+                      4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+    return reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone();
+}
+
+// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
+// with what they enclose; empty when they run over more than kFloodMost of the picture.
+cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
+{
+    cv::Mat flood = JoinedTo(LikeColour(lab, ColourAround(lab, seed), tolerance), seed);
     FillHoles(flood);
-    const double most = kFloodMost * double(flood.total());
-    if (cv::countNonZero(flood) > most)
+    if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
         return {};
+    return flood;
+}
+
+// `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
+// of, with what it encloses, what its outline holds (AddWithinOutline) and its frame (AddFrame).
+cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+{
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
     std::vector<int> size(std::size_t(last) + 1, 0), taken(std::size_t(last) + 1, 0);
@@ -532,10 +557,10 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
         auto* in = flood.ptr<std::uint8_t>(y);
         for (int x = 0; x < labels.cols; ++x)
             if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])] &&
-                !(keepClicked && label[x] == clickedSegment))
+                label[x] != clickedSegment)
                 in[x] = 0;
     }
-    flood = joined(flood.clone());
+    flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
     const cv::Mat enclosed = flood.clone();
@@ -549,7 +574,7 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
 // shading well before it has all of the skin). Where it reaches less, it was stopped by the
 // grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
-// segment is mostly another colour than the click (kStraddleShare).
+// segment is mostly another colour than the click (kStraddleShare) or a blend (kMixedShare).
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Mat labels;
@@ -563,20 +588,26 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    const cv::Scalar segment = cv::mean(lab, labels == labels.at<int>(seed));
+    const cv::Mat clickedSegment = labels == labels.at<int>(seed);
+    const cv::Scalar segment = cv::mean(lab, clickedSegment);
     const cv::Vec3f clicked = ColourAround(lab, seed);
     const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
                                               clicked[2] - segment[2])) > kStraddleShare * tolerance;
+    const cv::Mat flood = ColourFlood(lab, seed, tolerance);
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
         cv::Mat reach;
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
         region &= reach;
+    } else if (!flood.empty()) {
+        const int segmentSize = cv::countNonZero(clickedSegment);
+        if (cv::countNonZero(clickedSegment & LikeColour(lab, clicked, tolerance)) < kMixedShare * segmentSize &&
+            cv::countNonZero(flood) >= kPathAgreement * segmentSize)
+            region = (region & ~clickedSegment) | (clickedSegment & flood);
     }
-    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance, straddles);
-    if (!alike.empty())
-        region |= alike;
+    if (!flood.empty())
+        region |= LikeColoured(flood, lab, labels, seed, tolerance);
     return region;
 }
 

@@ -467,6 +467,16 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnACameraSizedP
     ExpectWandClicks(true);
 }
 
+// The same photo enlarged by ImageMagick, whose sharper filter leaves a segment of the working
+// copy that runs from the tag's print and blue into the helmet's rim.
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhotoEnlargedByImageMagick)
+{
+    const QString path = Folder() + "/astronaut-24mp-im.jpg";
+    ASSERT_EQ(QProcess::execute("convert", {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", path}), 0);
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    ExpectWandClicks(true);
+}
+
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and
 // the lasso selector's names the lasso it shows. (The parts of the widget kit's own widgets, a
 // drop-down arrow or a tip's close button, are the kit's.)
