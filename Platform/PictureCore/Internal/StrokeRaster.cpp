@@ -248,6 +248,27 @@ constexpr double kPathAgreement = 0.3;
 // a helmet against the tag).
 constexpr double kFloodMost = 0.05;
 constexpr double kFloodSegmentShare = 0.3;
+// Print that touches the thing's border (a tag's wings and lettering running into its frame) is
+// not enclosed by the pixels of the clicked colour. What lies within their convex outline joins
+// them a segment at a time, where the segment lies at least this share within it: the print does,
+// a neighbour that overlaps a corner (a helmet over the tag) lies mostly outside.
+constexpr double kOutlineSegmentShare = 0.5;
+// The print runs into a frame of its colour around the thing (a tag's white border), which the
+// clicked colour does not reach either: the pixels of the print's colour joined to it within this
+// many pixels of the working copy around the thing are its frame (one or two pixels wide, and the
+// blend of its edges).
+constexpr int kFrameWidth = 3;
+// A click on print thinner than the working copy resolves (a tag's lettering or frame on a soft
+// copy) lands in a segment of what its pixels blend into, whose mean colour then lies further
+// than this many tolerances from the clicked one (a surface's shading keeps its segment within
+// it): the path and the pixels of the clicked colour alone say what was clicked.
+constexpr double kStraddleShare = 1.5;
+// Where the segments hold against the path, a clicked segment less than this share of whose
+// pixels lie within the tolerance of the clicked colour is a blend of things (print, the blue it is
+// printed on and a helmet rim beside it on a sharply enlarged copy); where the pixels of the
+// clicked colour joined to the click are no smaller than the path's agreement share of it, they
+// take its place.
+constexpr double kMixedShare = 0.5;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -395,34 +416,130 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
     return region;
 }
 
-// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
-// less those of segments (`labels`) it takes too little of, with what it encloses; empty when it
-// runs over more than kFloodMost of the picture.
-cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+// The convex outlines of the parts of `mask` (0 or 255), filled.
+cv::Mat ConvexOutlines(const cv::Mat& mask)
 {
-    const cv::Vec3f clicked = ColourAround(lab, seed);
+    std::vector<std::vector<cv::Point>> parts;
+    cv::findContours(mask.clone(), parts, cv::RETR_EXTERNAL, cv::CHAIN_APPROX_SIMPLE);
+    cv::Mat outline = cv::Mat::zeros(mask.size(), CV_8U);
+    std::vector<cv::Point> hull;
+    for (const std::vector<cv::Point>& part : parts) {
+        cv::convexHull(part, hull);
+        cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    }
+    return outline;
+}
+
+// Adds to `mask` (0 or 255) the segments (`labels`, of `size` pixels each) that lie mostly within
+// the convex outline of one of its parts, as far as they lie within it (kOutlineSegmentShare).
+void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<int>& size)
+{
+    const cv::Mat outline = ConvexOutlines(mask);
+    std::vector<int> within(size.size(), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = outline.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            within[std::size_t(label[x])] += in[x] != 0;
+    }
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = outline.ptr<std::uint8_t>(y);
+        auto* out = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const std::size_t l = std::size_t(label[x]);
+            if (in[x] != 0 && within[l] >= kOutlineSegmentShare * size[l])
+                out[x] = 255;
+        }
+    }
+}
+
+// Adds to `mask` (0 or 255) the pixels of a band kFrameWidth wide around it that lie within
+// `tolerance` of the mean colour in `lab` of `print` (the part of the mask its outline added) and
+// join it through such pixels: a frame of the print's colour that the print runs into.
+void AddFrame(cv::Mat& mask, const cv::Mat& print, const cv::Mat& lab, double tolerance)
+{
+    if (cv::countNonZero(print) == 0)
+        return;
+    const cv::Scalar mean = cv::mean(lab, print);
+    const cv::Vec3f reference{float(mean[0]), float(mean[1]), float(mean[2])};
+    cv::Mat band;
+    cv::dilate(mask, band,
+               cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kFrameWidth + 1, 2 * kFrameWidth + 1)));
+    band &= ~mask;
+    const float widest = float(tolerance * tolerance);
+    cv::Mat open = print.clone();
+    for (int y = 0; y < mask.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = band.ptr<std::uint8_t>(y);
+        auto* out = open.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x) {
+            const cv::Vec3f off = colour[x] - reference;
+            if (in[x] != 0 && off.dot(off) <= widest)
+                out[x] = 255;
+        }
+    }
+    // The candidates joined to the print, found as the parts of `open` that hold print.
+    cv::Mat parts;
+    const int count = cv::connectedComponents(open, parts, 4, CV_32S);
+    std::vector<char> holdsPrint(std::size_t(count), 0);
+    for (int y = 0; y < mask.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        const auto* in = print.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x)
+            if (in[x] != 0)
+                holdsPrint[std::size_t(part[x])] = 1;
+    }
+    for (int y = 0; y < mask.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        auto* out = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < mask.cols; ++x)
+            if (part[x] != 0 && holdsPrint[std::size_t(part[x])])
+                out[x] = 255;
+    }
+}
+
+// The pixels of `lab` (PathColours) within `tolerance` of `colour`, as 255.
+cv::Mat LikeColour(const cv::Mat& lab, const cv::Vec3f& colour, double tolerance)
+{
     const float widest = float(tolerance * tolerance);
     cv::Mat alike(lab.size(), CV_8U);
     for (int y = 0; y < lab.rows; ++y) {
-        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = lab.ptr<cv::Vec3f>(y);
         auto* out = alike.ptr<std::uint8_t>(y);
         for (int x = 0; x < lab.cols; ++x) {
-            const cv::Vec3f off = colour[x] - clicked;
+            const cv::Vec3f off = in[x] - colour;
             out[x] = off.dot(off) <= widest ? 255 : 0;
         }
     }
-    const auto joined = [&seed](const cv::Mat& mask) {
-        cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
-        if (mask.at<std::uint8_t>(seed) != 0)
-            cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
-                          4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
-        return cv::Mat(reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone());
-    };
-    cv::Mat flood = joined(alike);
+    return alike;
+}
+
+// The pixels of `mask` (0 or 255) joined to `seed`, as 255.
+cv::Mat JoinedTo(const cv::Mat& mask, cv::Point seed)
+{
+    cv::Mat reached = cv::Mat::zeros(mask.rows + 2, mask.cols + 2, CV_8U);
+    if (mask.at<std::uint8_t>(seed) != 0)
+        cv::floodFill(mask, reached, seed, cv::Scalar(255), nullptr, cv::Scalar(0), cv::Scalar(0),
+                      4 | cv::FLOODFILL_MASK_ONLY | (255 << 8));
+    return reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone();
+}
+
+// The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
+// with what they enclose; empty when they run over more than kFloodMost of the picture.
+cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
+{
+    cv::Mat flood = JoinedTo(LikeColour(lab, ColourAround(lab, seed), tolerance), seed);
     FillHoles(flood);
-    const double most = kFloodMost * double(flood.total());
-    if (cv::countNonZero(flood) > most)
+    if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
         return {};
+    return flood;
+}
+
+// `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
+// of, with what it encloses, what its outline holds (AddWithinOutline) and its frame (AddFrame).
+cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+{
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
     std::vector<int> size(std::size_t(last) + 1, 0), taken(std::size_t(last) + 1, 0);
@@ -434,16 +551,21 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
             taken[std::size_t(label[x])] += in[x] != 0;
         }
     }
+    const int clickedSegment = labels.at<int>(seed);
     for (int y = 0; y < labels.rows; ++y) {
         const int* label = labels.ptr<int>(y);
         auto* in = flood.ptr<std::uint8_t>(y);
         for (int x = 0; x < labels.cols; ++x)
-            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])])
+            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])] &&
+                label[x] != clickedSegment)
                 in[x] = 0;
     }
-    flood = joined(flood.clone());
+    flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
+    const cv::Mat enclosed = flood.clone();
+    AddWithinOutline(flood, labels, size);
+    AddFrame(flood, flood & ~enclosed, lab, tolerance);
     return flood;
 }
 
@@ -451,7 +573,8 @@ cv::Mat LikeColoured(const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, 
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
 // shading well before it has all of the skin). Where it reaches less, it was stopped by the
-// grain or print of the surface itself (a woven tag), and the segments hold.
+// grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
+// segment is mostly another colour than the click (kStraddleShare) or a blend (kMixedShare).
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     cv::Mat labels;
@@ -465,14 +588,26 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    if (shared >= kPathAgreement * cv::countNonZero(region)) {
+    const cv::Mat clickedSegment = labels == labels.at<int>(seed);
+    const cv::Scalar segment = cv::mean(lab, clickedSegment);
+    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
+                                              clicked[2] - segment[2])) > kStraddleShare * tolerance;
+    const cv::Mat flood = ColourFlood(lab, seed, tolerance);
+    if (straddles) {
+        region = path;
+    } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
         cv::Mat reach;
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
         region &= reach;
+    } else if (!flood.empty()) {
+        const int segmentSize = cv::countNonZero(clickedSegment);
+        if (cv::countNonZero(clickedSegment & LikeColour(lab, clicked, tolerance)) < kMixedShare * segmentSize &&
+            cv::countNonZero(flood) >= kPathAgreement * segmentSize)
+            region = (region & ~clickedSegment) | (clickedSegment & flood);
     }
-    const cv::Mat alike = LikeColoured(lab, labels, seed, tolerance);
-    if (!alike.empty())
-        region |= alike;
+    if (!flood.empty())
+        region |= LikeColoured(flood, lab, labels, seed, tolerance);
     return region;
 }
 

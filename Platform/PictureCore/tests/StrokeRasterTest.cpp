@@ -15,6 +15,9 @@ using Zantro::PictureCore::Internal::StrokeRaster::StampCentres;
 using Zantro::PictureCore::Internal::StrokeRaster::WandRegion;
 
 constexpr int MAX = IPictureCoreDrawerPainter::MAX_POS;
+// The printed tag's blue and the centre of the disc over its corner, in the small photo's pixels.
+const cv::Rect kTag(30, 25, 60, 30);
+const cv::Point kDisc(115, 75);
 
 struct CentresCase
 {
@@ -70,38 +73,89 @@ TEST(StrokeRaster, StampCentresInsideTheAreaAreThoseOfTheWholeSegment)
     EXPECT_EQ(StampCentres({-50, 20}, {150, 60}, 3.0, area), expected);
 }
 
-// A blue tag on orange whose white print leaves only thin blue channels between its parts, with a
-// dark disc over one corner, as a small photo and enlarged from it: the enlarged copy's soft print
-// splits the tag's segments. A click on the blue takes the tag whole, print and all, and nothing
-// of the disc past the fringe of its edge.
-TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
+// A blue tag framed in white on orange, with white print that leaves only thin blue channels
+// between its parts, and a dark disc over one corner; `touching` runs the print into the frame (an
+// emblem's figure up to the top, lettering down to the bottom), so the blue encloses none of it.
+// The print is drawn into `print` too.
+cv::Mat PrintedTag(bool touching, cv::Mat& print)
 {
     cv::Mat small(200, 300, CV_8UC3, cv::Scalar(60, 110, 220));
-    const cv::Rect tag(30, 25, 60, 30);
-    small(tag).setTo(cv::Scalar(130, 40, 45));
+    print = cv::Mat::zeros(small.size(), CV_8U);
+    small(kTag).setTo(cv::Scalar(130, 40, 45));
     cv::rectangle(small, cv::Rect(29, 24, 62, 32), cv::Scalar(235, 235, 235), 1);
-    cv::rectangle(small, cv::Rect(34, 31, 52, 8), cv::Scalar(225, 225, 230), cv::FILLED);
+    const std::vector<cv::Rect> parts = touching
+                                            ? std::vector<cv::Rect>{{33, 33, 47, 5}, {57, 25, 6, 8}, {40, 38, 30, 4}}
+                                            : std::vector<cv::Rect>{{34, 31, 52, 8}};
+    std::vector<cv::Rect> letters = parts;
     for (int x = 34; x < 86; x += 5)
-        cv::rectangle(small, cv::Rect(x, 44, 3, 7), cv::Scalar(225, 225, 230), cv::FILLED);
-    const cv::Point centre(115, 75);
-    cv::circle(small, centre, 36, cv::Scalar(20, 10, 10), cv::FILLED);
-    for (const int factor : {1, 4, 10}) {
-        SCOPED_TRACE(factor);
-        cv::Mat photo;
-        cv::resize(small, photo, cv::Size(), factor, factor, cv::INTER_LINEAR);
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(photo, cv::Point(32, 27) * factor, 25, {2, 2, 0, 2}, area) != 0;
-        const cv::Rect scaledTag(tag.tl() * factor, tag.size() * factor);
-        EXPECT_GT(cv::countNonZero(selected(scaledTag)), 0.95 * scaledTag.area()) << "the tag, whole";
-        cv::Mat disc = cv::Mat::zeros(photo.size(), CV_8U);
-        cv::circle(disc, centre * factor, 34 * factor, cv::Scalar(255), cv::FILLED);
-        disc(scaledTag).setTo(0);
-        EXPECT_EQ(cv::countNonZero(selected & disc), 0) << "nothing of the disc";
-        cv::Mat outside = selected.clone();
-        outside(cv::Rect(scaledTag.x - 3 * factor, scaledTag.y - 3 * factor, scaledTag.width + 6 * factor,
-                         scaledTag.height + 6 * factor))
-            .setTo(0);
-        EXPECT_EQ(cv::countNonZero(outside), 0) << "nothing of the orange";
+        letters.push_back(touching ? cv::Rect(x, 46, 3, 9) : cv::Rect(x, 44, 3, 7));
+    for (const cv::Rect& part : letters) {
+        small(part).setTo(cv::Scalar(225, 225, 230));
+        print(part).setTo(255);
+    }
+    cv::circle(small, kDisc, 36, cv::Scalar(20, 10, 10), cv::FILLED);
+    cv::circle(print, kDisc, 36, cv::Scalar(0), cv::FILLED);
+    return small;
+}
+
+// The tag, as a small photo and enlarged from it (the enlarged copy's soft print splits the tag's
+// segments): a click on the blue takes the tag whole, print and all (and the frame the print runs
+// into), and a click on the print takes
+// the part of it clicked (the emblem, a letter) whole; neither takes anything of the disc past the fringe of its edge,
+// nor of the orange.
+TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
+{
+    const struct
+    {
+        const char* what;
+        bool touching;
+        cv::Point at;
+        bool onPrint;
+    } clicks[] = {
+        {"print inside, on the blue", false, {32, 27}, false},
+        {"print touching the frame, on the blue", true, {32, 27}, false},
+        {"print touching the frame, on the blue right of the wings", true, {85, 45}, false},
+        {"print touching the frame, on a wing", true, {45, 35}, true},
+        {"print touching the frame, on a letter", true, {50, 50}, true},
+    };
+    for (const auto& click : clicks) {
+        cv::Mat print;
+        const cv::Mat small = PrintedTag(click.touching, print);
+        for (const int factor : {1, 4, 10}) {
+            SCOPED_TRACE(testing::Message() << click.what << " x" << factor);
+            cv::Mat photo, part;
+            cv::resize(small, photo, cv::Size(), factor, factor, cv::INTER_LINEAR);
+            cv::resize(print, part, photo.size(), 0, 0, cv::INTER_NEAREST);
+            if (click.onPrint) {
+                cv::floodFill(part, click.at * factor, cv::Scalar(128));
+                part = part == 128;
+            }
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(photo, click.at * factor, 25, {2, 2, 0, 2}, area) != 0;
+            const cv::Rect scaledTag(kTag.tl() * factor, kTag.size() * factor);
+            if (click.onPrint) {
+                EXPECT_GT(cv::countNonZero(selected & part), 0.95 * cv::countNonZero(part)) << "the print, whole";
+            } else {
+                EXPECT_GT(cv::countNonZero(selected(scaledTag)), 0.95 * scaledTag.area()) << "the tag, whole";
+            }
+            cv::Mat disc = cv::Mat::zeros(photo.size(), CV_8U);
+            cv::circle(disc, kDisc * factor, 34 * factor, cv::Scalar(255), cv::FILLED);
+            disc(scaledTag).setTo(0);
+            EXPECT_EQ(cv::countNonZero(selected & disc), 0) << "nothing of the disc";
+            if (click.touching && !click.onPrint) {
+                // The frame too, which the print runs into: the fill would take in what is left of it.
+                cv::Mat frame = cv::Mat::zeros(small.size(), CV_8U);
+                cv::rectangle(frame, cv::Rect(29, 24, 62, 32), cv::Scalar(255), 1);
+                cv::circle(frame, kDisc, 38, cv::Scalar(0), cv::FILLED);
+                cv::resize(frame, frame, photo.size(), 0, 0, cv::INTER_NEAREST);
+                EXPECT_GT(cv::countNonZero(selected & frame), 0.95 * cv::countNonZero(frame)) << "its frame, whole";
+            }
+            cv::Mat outside = selected.clone();
+            outside(cv::Rect(scaledTag.x - 3 * factor, scaledTag.y - 3 * factor, scaledTag.width + 6 * factor,
+                             scaledTag.height + 6 * factor))
+                .setTo(0);
+            EXPECT_EQ(cv::countNonZero(outside), 0) << "nothing of the orange";
+        }
     }
 }
 

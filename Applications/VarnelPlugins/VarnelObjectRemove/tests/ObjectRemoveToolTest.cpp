@@ -383,7 +383,8 @@ struct WandClick
 {
     const char* what;
     QPointF at;
-    cv::Rect filled;              // mostly selected
+    cv::Rect filled; // at least `share` of it selected
+    double share;
     cv::Rect within;              // nothing selected outside
     std::vector<cv::Rect> spared; // nothing selected inside
     bool enlarged;                // checked on the camera-sized photo too
@@ -393,16 +394,30 @@ std::vector<WandClick> WandClicks()
 {
     // The fair hair is within the colour difference of the skin: only its edge parts them.
     const std::vector<cv::Rect> hair = {{175, 20, 110, 35}, {270, 50, 32, 40}, {150, 40, 30, 55}};
-    // The dark blue rim of the helmet that touches the name tag's lower right corner.
-    const std::vector<cv::Rect> rim = {{288, 380, 32, 40}};
+    // The dark blue rim of the helmet that touches the name tag's lower right corner, below the
+    // top three rows of its box that the tag's white frame and the wand's fringe past it (its
+    // growth past the edge, against a halo) reach into on the camera-sized photo.
+    const std::vector<cv::Rect> rim = {{288, 383, 32, 37}};
+    // The tag's blue with its white frame and print; its emblem (the wings and the figure on
+    // them), which reaches the frame at the top, and its lettering, which reaches it at the bottom.
+    const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
+    const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
     return {
-        {"the name tag, on its emblem", {300, 350}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, false},
-        {"the name tag, on its blue", {290, 345}, {283, 343, 44, 30}, {274, 334, 62, 50}, rim, true},
-        {"the tank", {410, 60}, {400, 10, 30, 60}, {385, 0, 60, 200}, {}, true},
-        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, {20, 150, 340, 362}, {}, true},
-        {"the cheek", {200, 135}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, false},
-        {"the right cheek", {195, 120}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
-        {"the left cheek", {250, 130}, {185, 110, 70, 50}, {140, 20, 170, 200}, hair, true},
+        {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, false},
+        {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
+        {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
+        {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
+        {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
+        {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rim, true},
+        // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
+        // shuttle takes the shuttle on the camera-sized photo as on the small one.
+        {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, {125, 339, 92, 92}, {}, true},
+        {"the mission patch's shuttle", {176, 396}, {165, 393, 18, 8}, 0.8, {140, 375, 62, 44}, {}, true},
+        {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
+        {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
+        {"the cheek", {200, 135}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, false},
+        {"the right cheek", {195, 120}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, true},
+        {"the left cheek", {250, 130}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, true},
     };
 }
 
@@ -428,7 +443,7 @@ void ObjectRemoveToolTest::ExpectWandClicks(bool enlarged)
         const double inside = double(cv::countNonZero(mask(filled))) / double(filled.area());
         cv::Mat outside = mask.clone();
         outside(scaled(row.within)).setTo(0);
-        EXPECT_GT(inside, 0.8) << "the thing clicked, whole";
+        EXPECT_GT(inside, row.share) << "the thing clicked, whole";
         EXPECT_LE(cv::countNonZero(outside), filled.area() / 50) << "nothing past its edges";
         for (const cv::Rect& spared : row.spared)
             EXPECT_EQ(cv::countNonZero(mask(scaled(spared))), 0) << "nothing of its neighbour at " << spared;
@@ -451,6 +466,16 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnACameraSizedP
     cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), enlarged, cv::Size(6000, 4000), 0, 0, cv::INTER_LINEAR);
     const QString path = Folder() + "/astronaut-24mp.jpg";
     ASSERT_TRUE(cv::imwrite(path.toStdString(), enlarged, {cv::IMWRITE_JPEG_QUALITY, 92}));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    ExpectWandClicks(true);
+}
+
+// The same photo enlarged by ImageMagick, whose sharper filter leaves a segment of the working
+// copy that runs from the tag's print and blue into the helmet's rim.
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhotoEnlargedByImageMagick)
+{
+    const QString path = Folder() + "/astronaut-24mp-im.jpg";
+    ASSERT_EQ(QProcess::execute("convert", {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", path}), 0);
     ASSERT_NO_FATAL_FAILURE(OpenTab(path));
     ExpectWandClicks(true);
 }
