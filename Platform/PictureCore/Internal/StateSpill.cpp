@@ -45,8 +45,10 @@ constexpr std::uint8_t ROW_TONED = 4;
 // row of the lower half takes, which the reader keeps aside before it rebuilds them.
 constexpr std::uint8_t ROW_FLIPPED = 5;
 constexpr std::uint8_t ROW_TURNED = 6;
-// Header flags.
+// Header flags. FLAG_DIFFERENCES: the changed rows are their differences from the base's rows
+// alone, less nothing of the row above (what a blur or a sharpening leaves compresses better so).
 constexpr std::uint32_t FLAG_FLIPPED_ROWS = 1;
+constexpr std::uint32_t FLAG_DIFFERENCES = 2;
 // Every SAMPLE_STEP-th row shows which form is the smaller; about TONE_SAMPLED_ROWS rows the tone.
 constexpr int SAMPLE_STEP = 32;
 constexpr int TONE_SAMPLED_ROWS = 64;
@@ -166,15 +168,16 @@ void Restore(std::uint8_t* row, const std::uint8_t* up, std::size_t bytes)
             row, bytes, [](auto a, auto b) { return a + b; }, row, up);
 }
 
-void Restore(std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base, const std::uint8_t* baseUp,
-             std::size_t bytes)
+// Undoes Residuals into `row`, which may be `base`.
+void Restore(std::uint8_t* row, const std::uint8_t* residuals, const std::uint8_t* up, const std::uint8_t* base,
+             const std::uint8_t* baseUp, std::size_t bytes)
 {
     if (!up)
         Bytewise(
-            row, bytes, [](auto a, auto b) { return a + b; }, row, base);
+            row, bytes, [](auto a, auto b) { return a + b; }, residuals, base);
     else
         Bytewise(
-            row, bytes, [](auto a, auto b, auto c, auto d) { return a + b + c - d; }, row, base, up, baseUp);
+            row, bytes, [](auto a, auto b, auto c, auto d) { return a + b + c - d; }, residuals, base, up, baseUp);
 }
 
 // A bit a row of a plane of `rows` rows.
@@ -199,7 +202,7 @@ bool AllZero(const std::uint8_t* from, std::size_t bytes)
 }
 
 #ifdef SPILL_AVX512
-// ChangedBlocks sixty-four bytes at a time, from the first row on: the bytes done.
+// ChangedBlocks sixty-four bytes at a time: the bytes done.
 __attribute__((target("avx512f,avx512bw"))) std::size_t
 ChangedBlocksWide(const std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base, const std::uint8_t* baseUp,
                   std::size_t bytes, std::uint8_t* out, std::uint8_t* map)
@@ -208,8 +211,9 @@ ChangedBlocksWide(const std::uint8_t* row, const std::uint8_t* up, const std::ui
     std::size_t i = 0;
     for (; i + 64 <= bytes; i += 64) {
         const __m512i difference = _mm512_sub_epi8(_mm512_loadu_si512(row + i), _mm512_loadu_si512(base + i));
-        const __m512i residuals =
-            _mm512_sub_epi8(difference, _mm512_sub_epi8(_mm512_loadu_si512(up + i), _mm512_loadu_si512(baseUp + i)));
+        const __m512i residuals = up ? _mm512_sub_epi8(difference, _mm512_sub_epi8(_mm512_loadu_si512(up + i),
+                                                                                   _mm512_loadu_si512(baseUp + i)))
+                                     : difference;
         _mm512_storeu_si512(out + i, residuals);
         // A bit for each 8 bytes not 0, then one for each block.
         const unsigned words = _mm512_test_epi64_mask(residuals, residuals);
@@ -231,13 +235,13 @@ void ChangedBlocks(const std::uint8_t* row, const std::uint8_t* up, const std::u
     std::memset(map, 0, SparseMapBytes(bytes));
     std::size_t done = 0;
 #ifdef SPILL_AVX512
-    if (up && WideLookups())
+    if (WideLookups())
         done = ChangedBlocksWide(row, up, base, baseUp, bytes, out, map);
 #endif
-    if (done == 0)
-        Residuals(row, up, base, baseUp, bytes, out);
-    else
-        Residuals(row + done, up + done, base + done, baseUp + done, bytes - done, out + done);
+    const auto at = [done](const std::uint8_t* from) {
+        return from ? from + done : nullptr;
+    };
+    Residuals(row + done, at(up), base + done, at(baseUp), bytes - done, out + done);
     for (std::size_t i = done; i < bytes; i += SPARSE_BLOCK) {
         const std::size_t block = i / SPARSE_BLOCK;
         if (!AllZero(out + i, std::min(SPARSE_BLOCK, bytes - i)))
@@ -599,6 +603,8 @@ struct Sampled
     std::uint64_t tonedFloor = 0;
     // The moves (bits of their kinds) the sampled rows showed.
     unsigned moves = 0;
+    // Whether the changed rows take less as their differences from the base alone.
+    bool differences = false;
 };
 Sampled SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const Tone& tone,
                       const PixFmtDescription& d)
@@ -607,6 +613,8 @@ Sampled SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* bas
     std::uint64_t& spread = sampled.spread;
     std::vector<std::uint8_t> residuals, scratch;
     const Tone none;
+    // The changed rows' spreads as residuals and as differences.
+    std::uint64_t vertical = 0, alone = 0;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
         const Rows rows(frame, d, p);
         const Rows bases(base ? *base : frame, d, p);
@@ -631,12 +639,18 @@ Sampled SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* bas
                     if (tone.Predicts(bases.Row(y), rows.bytes, rows.Row(y)))
                         continue;
                 }
+                Residuals(rows.Row(y), nullptr, predicted.Row(y), nullptr, rows.bytes, residuals.data());
+                alone += Spread(residuals.data(), rows.bytes);
                 Residuals(rows.Row(y), rows.Row(y - 1), predicted.Row(y), predicted.Row(y - 1), rows.bytes,
                           residuals.data());
+                vertical += Spread(residuals.data(), rows.bytes);
+                continue;
             }
             spread += Spread(residuals.data(), rows.bytes);
         }
     }
+    sampled.differences = alone < vertical;
+    spread += std::min(alone, vertical);
     return sampled;
 }
 
@@ -695,28 +709,32 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     const Base* against = nullptr;
     Tone tone;
     unsigned moves = 0;
+    bool differences = false;
     const std::uint64_t plainLeast = least;
     least = UINT64_MAX;
     for (const auto& [base, plain] : candidates) {
         std::uint64_t spread = plain.spread;
+        bool alone = plain.differences;
         Tone fitted;
         // Tables cost a lookup a byte both ways: they are tried only where the residuals outweigh
         // the rows' cost, as a tone change leaves them, and where they could take less than
         // another base takes without them.
         if (spread > 2 * rowCosts && plain.tonedFloor <= plainLeast) {
             fitted = FitTone(frame, *base->frame, *d);
-            const std::uint64_t toned =
-                fitted.pixel != 0 ? SampledSpread(frame, base->frame.get(), fitted, *d).spread : spread;
-            if (toned < spread)
-                spread = toned;
-            else
+            const Sampled toned = fitted.pixel != 0 ? SampledSpread(frame, base->frame.get(), fitted, *d) : plain;
+            if (toned.spread < spread) {
+                spread = toned.spread;
+                alone = toned.differences;
+            } else {
                 fitted = none;
+            }
         }
         if (spread < least) {
             least = spread;
             against = base;
             tone = fitted;
             moves = plain.moves;
+            differences = alone;
         }
     }
     // On its own it wins a tie; it takes at least the rows' cost, so it is sampled only when no
@@ -739,6 +757,9 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     moves = against ? moves : 0;
     if ((moves & FLIPS) != 0)
         header.flags |= FLAG_FLIPPED_ROWS;
+    differences = against && differences;
+    if (differences)
+        header.flags |= FLAG_DIFFERENCES;
     std::vector<std::vector<std::uint8_t>> kept;
     for (int p = 0; (moves & FLIPS) != 0 && p < d->GetPlaneCount(); ++p)
         kept.emplace_back(KeptBytes(Rows(frame, *d, p).count));
@@ -807,8 +828,8 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
                 continue;
             }
             residuals[0] = ROW_CHANGED;
-            ChangedBlocks(rows.Row(y), rows.Row(y - 1), predicted.Row(y), predicted.Row(y - 1), rows.bytes,
-                          residuals.data() + 1, map.data());
+            ChangedBlocks(rows.Row(y), differences ? nullptr : rows.Row(y - 1), predicted.Row(y),
+                          differences ? nullptr : predicted.Row(y - 1), rows.bytes, residuals.data() + 1, map.data());
             sparse[0] = ROW_SPARSE;
             const std::size_t packed = Sparse(residuals.data() + 1, rows.bytes, map.data(), sparse.data() + 1);
             written = packed != 0 ? feed(sparse.data(), packed + 1, ZSTD_e_continue)
@@ -846,7 +867,7 @@ Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
     const Header& header = impl_->header;
     const PixFmtDescription* d = Describe(header.format);
     Tone& tone = impl_->tone;
-    if ((header.flags & ~FLAG_FLIPPED_ROWS) != 0 || (header.flags != 0 && header.base == 0))
+    if ((header.flags & ~(FLAG_FLIPPED_ROWS | FLAG_DIFFERENCES)) != 0 || (header.flags != 0 && header.base == 0))
         Fail(path, "damaged");
     if (header.tone != 0) {
         tone.pixel = header.tone;
@@ -916,7 +937,7 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
         }
         return true;
     };
-    std::vector<std::uint8_t> residuals, baseRow, baseUp, map, predicted, predictedUp;
+    std::vector<std::uint8_t> residuals, baseRow, baseUp, map, packed, predicted, predictedUp;
     for (int p = 0; p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneWritable plane = frame.GetPlane(p);
         const Rows rows(frame, *d, p);
@@ -939,6 +960,7 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
         baseUp.resize(rows.bytes);
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
         const bool flipped = (header.flags & FLAG_FLIPPED_ROWS) != 0;
+        const bool alone = (header.flags & FLAG_DIFFERENCES) != 0;
         const std::vector<std::uint8_t>* kept = flipped ? &impl_->kept[std::size_t(p)] : nullptr;
         const auto keeps = [kept](int y) {
             return kept && (((*kept)[std::size_t(y) / 8] >> (y % 8)) & 1) != 0;
@@ -989,22 +1011,39 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 map.resize(SparseMapBytes(rows.bytes));
                 if (!fill(map.data(), map.size()))
                     Fail(path, "cut short");
-                std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
-                for (std::size_t block = 0; block < map.size() * 8; ++block) {
-                    if ((map[block / 8] >> (block % 8) & 1) == 0)
-                        continue;
-                    const std::size_t at = block * SPARSE_BLOCK;
+                // The blocks come one after another: read at once, then put in place.
+                std::size_t packedBytes = 0;
+                const auto blocks = [&map](const auto& each) {
+                    for (std::size_t byte = 0; byte < map.size(); ++byte) {
+                        for (unsigned bits = map[byte]; bits != 0; bits &= bits - 1)
+                            each((byte * 8 + std::size_t(__builtin_ctz(bits))) * SPARSE_BLOCK);
+                    }
+                };
+                blocks([&](std::size_t at) {
                     if (at >= rows.bytes)
                         Fail(path, "damaged");
-                    if (!fill(residuals.data() + at, std::min(SPARSE_BLOCK, rows.bytes - at)))
-                        Fail(path, "cut short");
-                }
+                    packedBytes += std::min(SPARSE_BLOCK, rows.bytes - at);
+                });
+                packed.resize(rows.bytes);
+                if (!fill(packed.data(), packedBytes))
+                    Fail(path, "cut short");
+                std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
+                const std::uint8_t* next = packed.data();
+                blocks([&](std::size_t at) {
+                    const std::size_t size = std::min(SPARSE_BLOCK, rows.bytes - at);
+                    std::memcpy(residuals.data() + at, next, size);
+                    next += size;
+                });
                 kind = ROW_CHANGED;
             }
             const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
             const std::uint8_t* below = upSame ? up : baseUp.data();
-            const std::uint8_t* base = baseRow.data();
-            std::memcpy(baseRow.data(), row(y), rows.bytes);
+            // A difference from the base's row alone is added where that row is: no row below
+            // needs it.
+            const bool inPlace = alone && kind == ROW_CHANGED && !toned;
+            const std::uint8_t* base = inPlace ? row(y) : baseRow.data();
+            if (!inPlace)
+                std::memcpy(baseRow.data(), row(y), rows.bytes);
             bool nowToned = false;
             if (kind == ROW_MIRRORED) {
                 Mirror(base, rows.bytes, pixel, row(y));
@@ -1029,11 +1068,9 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 }
                 tone.Apply(base, rows.bytes, predicted.data());
                 predictedOf = y;
-                std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, predicted.data(), predictedBelow, rows.bytes);
+                Restore(row(y), residuals.data(), alone ? nullptr : up, predicted.data(), predictedBelow, rows.bytes);
             } else {
-                std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, base, below, rows.bytes);
+                Restore(row(y), residuals.data(), alone ? nullptr : up, base, below, rows.bytes);
             }
             std::swap(baseRow, baseUp);
             upSame = false;
