@@ -27,6 +27,11 @@ namespace {
 constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '6'};
 // Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
+// The rows' bytes after the header, tables and kept rows are chunks of whole rows, each a 32-bit
+// size and a zstd frame of at least this many bytes (the last: what is left) and at most this
+// many and a row: each is compressed and decompressed in one call, from and into memory a core's
+// cache holds, where a stream would copy every byte once more through its window.
+constexpr std::size_t CHUNK_BYTES = std::size_t(256) << 10;
 // The rows a file against a base holds: one the base holds unchanged, one that differs, or one
 // that is the base's mirrored.
 constexpr std::uint8_t ROW_SAME = 0;
@@ -160,12 +165,14 @@ void Residuals(const std::uint8_t* row, const std::uint8_t* up, const std::uint8
             out, bytes, [](auto a, auto b, auto c, auto d) { return a - b - c + d; }, row, base, up, baseUp);
 }
 
-// Undoes Residuals in place.
-void Restore(std::uint8_t* row, const std::uint8_t* up, std::size_t bytes)
+// Undoes Residuals into `row`.
+void Restore(std::uint8_t* row, const std::uint8_t* residuals, const std::uint8_t* up, std::size_t bytes)
 {
     if (up)
         Bytewise(
-            row, bytes, [](auto a, auto b) { return a + b; }, row, up);
+            row, bytes, [](auto a, auto b) { return a + b; }, residuals, up);
+    else
+        std::memcpy(row, residuals, bytes);
 }
 
 // Undoes Residuals into `row`, which may be `base`.
@@ -779,18 +786,29 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     const std::unique_ptr<ZSTD_CCtx, FreeCompressor> context(ZSTD_createCCtx());
     written =
         written && context && !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL));
-    std::vector<char> out(ZSTD_CStreamOutSize());
-    // Feeds `bytes` to the stream (the last call ends it), writing what comes out.
-    const auto feed = [&](const void* data, std::size_t bytes, ZSTD_EndDirective directive) {
-        ZSTD_inBuffer in{data, bytes, 0};
-        for (;;) {
-            ZSTD_outBuffer buffer{out.data(), out.size(), 0};
-            const std::size_t left = ZSTD_compressStream2(context.get(), &buffer, &in, directive);
-            if (ZSTD_isError(left) || file.write(out.data(), qint64(buffer.pos)) != qint64(buffer.pos))
-                return false;
-            if (directive == ZSTD_e_end ? left == 0 : in.pos == in.size)
-                return true;
-        }
+    // The rows' bytes gather into a chunk, written as a zstd frame of its own once it holds
+    // CHUNK_BYTES: whole rows, each compressed and read back in one call.
+    std::vector<std::uint8_t> chunk;
+    std::vector<char> out;
+    const auto flush = [&] {
+        if (chunk.empty())
+            return true;
+        out.resize(sizeof(std::uint32_t) + ZSTD_compressBound(chunk.size()));
+        const std::size_t packed = ZSTD_compress2(context.get(), out.data() + sizeof(std::uint32_t),
+                                                  out.size() - sizeof(std::uint32_t), chunk.data(), chunk.size());
+        if (ZSTD_isError(packed))
+            return false;
+        const std::uint32_t size = std::uint32_t(packed);
+        std::memcpy(out.data(), &size, sizeof(size));
+        chunk.clear();
+        const qint64 bytes = qint64(sizeof(size) + packed);
+        return file.write(out.data(), bytes) == bytes;
+    };
+    // Adds a row's bytes (its kind first, when it has one).
+    const auto feed = [&](const void* data, std::size_t bytes) {
+        chunk.insert(chunk.end(), static_cast<const std::uint8_t*>(data),
+                     static_cast<const std::uint8_t*>(data) + bytes);
+        return chunk.size() < CHUNK_BYTES || flush();
     };
     Written result{header.base, 0};
     std::vector<std::uint8_t> residuals, scratch, sparse, map;
@@ -804,7 +822,7 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
             result.work += std::uint64_t(rows.bytes) * std::uint64_t(rows.count);
             for (int y = 0; written && y < rows.count; ++y) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
-                written = feed(residuals.data(), rows.bytes, ZSTD_e_continue);
+                written = feed(residuals.data(), rows.bytes);
             }
             continue;
         }
@@ -819,12 +837,12 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
                 const int from = rows.count - 1 - y;
                 if ((moved == ROW_FLIPPED || moved == ROW_TURNED) && from < y)
                     kept[std::size_t(p)][std::size_t(from) / 8] |= std::uint8_t(1u << (from % 8));
-                written = feed(&moved, 1, ZSTD_e_continue);
+                written = feed(&moved, 1);
                 continue;
             }
             result.work += rows.bytes;
             if (p == 0 && tone.pixel != 0 && tone.Predicts(bases.Row(y), rows.bytes, rows.Row(y))) {
-                written = feed(&ROW_TONED, 1, ZSTD_e_continue);
+                written = feed(&ROW_TONED, 1);
                 continue;
             }
             residuals[0] = ROW_CHANGED;
@@ -832,11 +850,10 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
                           differences ? nullptr : predicted.Row(y - 1), rows.bytes, residuals.data() + 1, map.data());
             sparse[0] = ROW_SPARSE;
             const std::size_t packed = Sparse(residuals.data() + 1, rows.bytes, map.data(), sparse.data() + 1);
-            written = packed != 0 ? feed(sparse.data(), packed + 1, ZSTD_e_continue)
-                                  : feed(residuals.data(), rows.bytes + 1, ZSTD_e_continue);
+            written = packed != 0 ? feed(sparse.data(), packed + 1) : feed(residuals.data(), rows.bytes + 1);
         }
     }
-    written = written && feed(nullptr, 0, ZSTD_e_end);
+    written = written && flush();
     written = written && (kept.empty() || file.seek(keptAt));
     for (std::size_t p = 0; written && p < kept.size(); ++p)
         written =
@@ -917,27 +934,48 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
     const std::unique_ptr<ZSTD_DCtx, FreeDecompressor> context(ZSTD_createDCtx());
     if (!context)
         Fail(path, "not enough memory");
-    std::vector<char> in(ZSTD_DStreamInSize());
-    ZSTD_inBuffer buffer{in.data(), 0, 0};
-    // 0 once a frame of the stream has ended, as it must at the end of the file.
-    std::size_t pending = 1;
-    // Fills `bytes` at `out` from the stream; false when the file ends first.
-    const auto fill = [&](std::uint8_t* out, std::size_t bytes) {
-        ZSTD_outBuffer target{out, bytes, 0};
-        while (target.pos < target.size) {
-            if (buffer.pos == buffer.size) {
-                const qint64 got = file.read(in.data(), qint64(in.size()));
-                if (got <= 0)
-                    return false;
-                buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
-            }
-            pending = ZSTD_decompressStream(context.get(), &target, &buffer);
-            if (ZSTD_isError(pending))
-                Fail(path, ZSTD_getErrorName(pending));
+    // A chunk holds whole rows: at most CHUNK_BYTES and the largest row's bytes.
+    std::size_t most = 0;
+    for (int p = 0; p < d->GetPlaneCount(); ++p) {
+        const std::size_t bytes = Rows(frame, *d, p).bytes;
+        most = std::max(most, 1 + SparseMapBytes(bytes) + bytes);
+    }
+    most += CHUNK_BYTES;
+    std::vector<std::uint8_t> chunk;
+    std::vector<char> packedChunk;
+    std::size_t at = 0;
+    // The next `bytes` of the rows, in the chunk at hand or in the next one.
+    const auto take = [&](std::size_t bytes) -> const std::uint8_t* {
+        // A sparse row with no block takes nothing, also at a chunk's end.
+        if (at == chunk.size() && bytes != 0) {
+            std::uint32_t size = 0;
+            if (file.read(reinterpret_cast<char*>(&size), sizeof(size)) != qint64(sizeof(size)))
+                Fail(path, "cut short");
+            if (size > ZSTD_compressBound(most))
+                Fail(path, "damaged");
+            packedChunk.resize(size);
+            if (file.read(packedChunk.data(), qint64(size)) != qint64(size))
+                Fail(path, "cut short");
+            const unsigned long long content = ZSTD_getFrameContentSize(packedChunk.data(), size);
+            if (content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR || content == 0 ||
+                content > most)
+                Fail(path, "damaged");
+            chunk.resize(std::size_t(content));
+            const std::size_t made =
+                ZSTD_decompressDCtx(context.get(), chunk.data(), chunk.size(), packedChunk.data(), size);
+            if (ZSTD_isError(made))
+                Fail(path, ZSTD_getErrorName(made));
+            if (made != chunk.size())
+                Fail(path, "damaged");
+            at = 0;
         }
-        return true;
+        // The writer ends a chunk between rows.
+        if (bytes > chunk.size() - at)
+            Fail(path, "damaged");
+        at += bytes;
+        return chunk.data() + at - bytes;
     };
-    std::vector<std::uint8_t> residuals, baseRow, baseUp, map, packed, predicted, predictedUp;
+    std::vector<std::uint8_t> residuals, baseRow, baseUp, predicted, predictedUp;
     for (int p = 0; p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneWritable plane = frame.GetPlane(p);
         const Rows rows(frame, *d, p);
@@ -945,11 +983,8 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
             return plane.GetData() + std::ptrdiff_t(plane.GetPitch()) * y;
         };
         if (header.base == 0) {
-            for (int y = 0; y < rows.count; ++y) {
-                if (!fill(row(y), rows.bytes))
-                    Fail(path, "cut short");
-                Restore(row(y), y > 0 ? row(y - 1) : nullptr, rows.bytes);
-            }
+            for (int y = 0; y < rows.count; ++y)
+                Restore(row(y), take(rows.bytes), y > 0 ? row(y - 1) : nullptr, rows.bytes);
             continue;
         }
         // The frame holds the base's rows until each is rebuilt; the base's row above a rebuilt
@@ -991,9 +1026,7 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
         for (int y = 0; y < rows.count; ++y) {
             if (kept && places[std::size_t(y)] >= 0)
                 std::memcpy(aside.data() + rows.bytes * std::size_t(places[std::size_t(y)]), row(y), rows.bytes);
-            std::uint8_t kind = 0;
-            if (!fill(&kind, 1))
-                Fail(path, "cut short");
+            std::uint8_t kind = *take(1);
             if (kind == ROW_SAME) {
                 upSame = true;
                 upToned = false;
@@ -1005,35 +1038,32 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 (kind != ROW_MIRRORED || !pixels) && (kind != ROW_FLIPPED || !flipped) &&
                 (kind != ROW_TURNED || !flipped || !pixels))
                 Fail(path, "damaged");
-            if (kind == ROW_CHANGED && !fill(residuals.data(), rows.bytes))
-                Fail(path, "cut short");
+            // The row's residuals, where they are in the chunk or put together.
+            const std::uint8_t* changes = kind == ROW_CHANGED ? take(rows.bytes) : nullptr;
             if (kind == ROW_SPARSE) {
-                map.resize(SparseMapBytes(rows.bytes));
-                if (!fill(map.data(), map.size()))
-                    Fail(path, "cut short");
-                // The blocks come one after another: read at once, then put in place.
+                const std::size_t mapBytes = SparseMapBytes(rows.bytes);
+                const std::uint8_t* map = take(mapBytes);
                 std::size_t packedBytes = 0;
-                const auto blocks = [&map](const auto& each) {
-                    for (std::size_t byte = 0; byte < map.size(); ++byte) {
+                const auto blocks = [map, mapBytes](const auto& each) {
+                    for (std::size_t byte = 0; byte < mapBytes; ++byte) {
                         for (unsigned bits = map[byte]; bits != 0; bits &= bits - 1)
                             each((byte * 8 + std::size_t(__builtin_ctz(bits))) * SPARSE_BLOCK);
                     }
                 };
-                blocks([&](std::size_t at) {
-                    if (at >= rows.bytes)
+                blocks([&](std::size_t from) {
+                    if (from >= rows.bytes)
                         Fail(path, "damaged");
-                    packedBytes += std::min(SPARSE_BLOCK, rows.bytes - at);
+                    packedBytes += std::min(SPARSE_BLOCK, rows.bytes - from);
                 });
-                packed.resize(rows.bytes);
-                if (!fill(packed.data(), packedBytes))
-                    Fail(path, "cut short");
+                // The blocks come one after another.
+                const std::uint8_t* next = take(packedBytes);
                 std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
-                const std::uint8_t* next = packed.data();
-                blocks([&](std::size_t at) {
-                    const std::size_t size = std::min(SPARSE_BLOCK, rows.bytes - at);
-                    std::memcpy(residuals.data() + at, next, size);
+                blocks([&](std::size_t to) {
+                    const std::size_t size = std::min(SPARSE_BLOCK, rows.bytes - to);
+                    std::memcpy(residuals.data() + to, next, size);
                     next += size;
                 });
+                changes = residuals.data();
                 kind = ROW_CHANGED;
             }
             const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
@@ -1068,32 +1098,17 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 }
                 tone.Apply(base, rows.bytes, predicted.data());
                 predictedOf = y;
-                Restore(row(y), residuals.data(), alone ? nullptr : up, predicted.data(), predictedBelow, rows.bytes);
+                Restore(row(y), changes, alone ? nullptr : up, predicted.data(), predictedBelow, rows.bytes);
             } else {
-                Restore(row(y), residuals.data(), alone ? nullptr : up, base, below, rows.bytes);
+                Restore(row(y), changes, alone ? nullptr : up, base, below, rows.bytes);
             }
             std::swap(baseRow, baseUp);
             upSame = false;
             upToned = nowToned;
         }
     }
-    // The stream ends where the pixels do, and the file with it.
-    std::uint8_t extra = 0;
-    while (pending != 0) {
-        ZSTD_outBuffer target{&extra, 1, 0};
-        if (buffer.pos == buffer.size) {
-            const qint64 got = file.read(in.data(), qint64(in.size()));
-            if (got <= 0)
-                Fail(path, "cut short");
-            buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
-        }
-        pending = ZSTD_decompressStream(context.get(), &target, &buffer);
-        if (ZSTD_isError(pending))
-            Fail(path, ZSTD_getErrorName(pending));
-        if (target.pos != 0)
-            Fail(path, "longer than its pixels");
-    }
-    if (buffer.pos != buffer.size || !file.atEnd())
+    // The chunks end where the pixels do, and the file with them.
+    if (at != chunk.size() || !file.atEnd())
         Fail(path, "longer than its pixels");
 }
 
