@@ -8,6 +8,11 @@
 
 #include <zstd.h>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define SPILL_AVX512
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -19,9 +24,14 @@ namespace Zantro::PictureCore::Internal::StateSpill {
 
 namespace {
 
-constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '5'};
+constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '6'};
 // Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
+// The rows' bytes after the header, tables and kept rows are chunks of whole rows, each a 32-bit
+// size and a zstd frame of at least this many bytes (the last: what is left) and at most this
+// many and a row: each is compressed and decompressed in one call, from and into memory a core's
+// cache holds, where a stream would copy every byte once more through its window.
+constexpr std::size_t CHUNK_BYTES = std::size_t(256) << 10;
 // The rows a file against a base holds: one the base holds unchanged, one that differs, or one
 // that is the base's mirrored.
 constexpr std::uint8_t ROW_SAME = 0;
@@ -35,18 +45,38 @@ constexpr std::size_t SPARSE_BLOCK = 16;
 // A row that is the base's through the file's tone tables.
 constexpr std::uint8_t ROW_TONED = 4;
 // A row that is the base's row as far from the bottom as it is from the top (a vertical flip),
-// or that row mirrored (a half turn). A file with them keeps its base's plane aside on reading.
+// or that row mirrored (a half turn). A file that looks for them (FLAG_FLIPPED_ROWS) holds,
+// after its tone tables, a bit a row of each plane: the base's rows of the upper half that a
+// row of the lower half takes, which the reader keeps aside before it rebuilds them.
 constexpr std::uint8_t ROW_FLIPPED = 5;
 constexpr std::uint8_t ROW_TURNED = 6;
-// Header flags.
+// Header flags. FLAG_DIFFERENCES: the changed rows are their differences from the base's rows
+// alone, less nothing of the row above (what a blur or a sharpening leaves compresses better so).
 constexpr std::uint32_t FLAG_FLIPPED_ROWS = 1;
+constexpr std::uint32_t FLAG_DIFFERENCES = 2;
 // Every SAMPLE_STEP-th row shows which form is the smaller; about TONE_SAMPLED_ROWS rows the tone.
 constexpr int SAMPLE_STEP = 32;
 constexpr int TONE_SAMPLED_ROWS = 64;
-// What writing a row out costs beyond its residuals, in parts of its bytes; a row through tone
-// tables costs a lookup a byte besides, both ways, about what compressing a residual of 1 takes.
+// What writing a row out costs beyond its residuals, in parts of its bytes.
 constexpr std::size_t ROW_COST_PART = 32;
-constexpr std::size_t TONED_COST_PART = 4;
+
+// Whether the processor looks up 64 bytes in a table at once (and has 64-byte registers).
+bool WideLookups()
+{
+#ifdef SPILL_AVX512
+    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
+#else
+    return false;
+#endif
+}
+
+// What a row through tone tables costs besides, both ways, in parts of its bytes: with wide
+// lookups about what the row's pass costs anyway; else a lookup a byte, about what compressing a
+// residual of 1 takes.
+std::size_t TonedCostPart()
+{
+    return WideLookups() ? ROW_COST_PART : 4;
+}
 
 struct Header
 {
@@ -135,23 +165,32 @@ void Residuals(const std::uint8_t* row, const std::uint8_t* up, const std::uint8
             out, bytes, [](auto a, auto b, auto c, auto d) { return a - b - c + d; }, row, base, up, baseUp);
 }
 
-// Undoes Residuals in place.
-void Restore(std::uint8_t* row, const std::uint8_t* up, std::size_t bytes)
+// Undoes Residuals into `row`.
+void Restore(std::uint8_t* row, const std::uint8_t* residuals, const std::uint8_t* up, std::size_t bytes)
 {
     if (up)
         Bytewise(
-            row, bytes, [](auto a, auto b) { return a + b; }, row, up);
+            row, bytes, [](auto a, auto b) { return a + b; }, residuals, up);
+    else
+        std::memcpy(row, residuals, bytes);
 }
 
-void Restore(std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base, const std::uint8_t* baseUp,
-             std::size_t bytes)
+// Undoes Residuals into `row`, which may be `base`.
+void Restore(std::uint8_t* row, const std::uint8_t* residuals, const std::uint8_t* up, const std::uint8_t* base,
+             const std::uint8_t* baseUp, std::size_t bytes)
 {
     if (!up)
         Bytewise(
-            row, bytes, [](auto a, auto b) { return a + b; }, row, base);
+            row, bytes, [](auto a, auto b) { return a + b; }, residuals, base);
     else
         Bytewise(
-            row, bytes, [](auto a, auto b, auto c, auto d) { return a + b + c - d; }, row, base, up, baseUp);
+            row, bytes, [](auto a, auto b, auto c, auto d) { return a + b + c - d; }, residuals, base, up, baseUp);
+}
+
+// A bit a row of a plane of `rows` rows.
+std::size_t KeptBytes(int rows)
+{
+    return (std::size_t(rows) + 7) / 8;
 }
 
 std::size_t SparseMapBytes(std::size_t bytes)
@@ -169,23 +208,71 @@ bool AllZero(const std::uint8_t* from, std::size_t bytes)
     return std::all_of(from, from + bytes, [](std::uint8_t b) { return b == 0; });
 }
 
-// `residuals` in the sparse form, into `out` (room for the row's bytes and its map): its bytes,
-// or 0 when they would take more than half of the row's.
-std::size_t Sparse(const std::uint8_t* residuals, std::size_t bytes, std::uint8_t* out)
+#ifdef SPILL_AVX512
+// ChangedBlocks sixty-four bytes at a time: the bytes done.
+__attribute__((target("avx512f,avx512bw"))) std::size_t
+ChangedBlocksWide(const std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base, const std::uint8_t* baseUp,
+                  std::size_t bytes, std::uint8_t* out, std::uint8_t* map)
 {
-    const std::size_t map = SparseMapBytes(bytes);
-    std::memset(out, 0, map);
-    std::size_t at = map;
-    for (std::size_t block = 0, i = 0; i < bytes; ++block, i += SPARSE_BLOCK) {
-        const std::size_t size = std::min(SPARSE_BLOCK, bytes - i);
-        if (AllZero(residuals + i, size))
-            continue;
-        if (at + size > bytes / 2)
-            return 0;
-        out[block / 8] = std::uint8_t(out[block / 8] | 1u << (block % 8));
-        std::memcpy(out + at, residuals + i, size);
-        at += size;
+    static_assert(SPARSE_BLOCK == 16, "four blocks a vector, two of them a map byte");
+    std::size_t i = 0;
+    for (; i + 64 <= bytes; i += 64) {
+        const __m512i difference = _mm512_sub_epi8(_mm512_loadu_si512(row + i), _mm512_loadu_si512(base + i));
+        const __m512i residuals = up ? _mm512_sub_epi8(difference, _mm512_sub_epi8(_mm512_loadu_si512(up + i),
+                                                                                   _mm512_loadu_si512(baseUp + i)))
+                                     : difference;
+        _mm512_storeu_si512(out + i, residuals);
+        // A bit for each 8 bytes not 0, then one for each block.
+        const unsigned words = _mm512_test_epi64_mask(residuals, residuals);
+        const unsigned pairs = (words | words >> 1) & 0x55u;
+        const unsigned blocks = (pairs & 1u) | (pairs >> 1 & 2u) | (pairs >> 2 & 4u) | (pairs >> 3 & 8u);
+        const std::size_t block = i / SPARSE_BLOCK;
+        map[block / 8] = std::uint8_t(map[block / 8] | blocks << (block % 8));
     }
+    return i;
+}
+#endif
+
+// Residuals against a base (as Residuals does) into `out`, and a bit in `map` (SparseMapBytes,
+// cleared) for each block of SPARSE_BLOCK bytes of them that is not all 0; in one pass where the
+// processor has wide registers.
+void ChangedBlocks(const std::uint8_t* row, const std::uint8_t* up, const std::uint8_t* base,
+                   const std::uint8_t* baseUp, std::size_t bytes, std::uint8_t* out, std::uint8_t* map)
+{
+    std::memset(map, 0, SparseMapBytes(bytes));
+    std::size_t done = 0;
+#ifdef SPILL_AVX512
+    if (WideLookups())
+        done = ChangedBlocksWide(row, up, base, baseUp, bytes, out, map);
+#endif
+    const auto at = [done](const std::uint8_t* from) {
+        return from ? from + done : nullptr;
+    };
+    Residuals(row + done, at(up), base + done, at(baseUp), bytes - done, out + done);
+    for (std::size_t i = done; i < bytes; i += SPARSE_BLOCK) {
+        const std::size_t block = i / SPARSE_BLOCK;
+        if (!AllZero(out + i, std::min(SPARSE_BLOCK, bytes - i)))
+            map[block / 8] = std::uint8_t(map[block / 8] | 1u << (block % 8));
+    }
+}
+
+// Residuals in the sparse form, `map` of ChangedBlocks then its blocks, into `out` (room for
+// the row's bytes): its bytes, or 0 when they would take more than half of the row's.
+std::size_t Sparse(const std::uint8_t* residuals, std::size_t bytes, const std::uint8_t* map, std::uint8_t* out)
+{
+    const std::size_t mapBytes = SparseMapBytes(bytes);
+    std::size_t at = mapBytes;
+    for (std::size_t byte = 0; byte < mapBytes; ++byte) {
+        for (unsigned bits = map[byte]; bits != 0; bits &= bits - 1) {
+            const std::size_t i = (byte * 8 + std::size_t(__builtin_ctz(bits))) * SPARSE_BLOCK;
+            const std::size_t size = std::min(SPARSE_BLOCK, bytes - i);
+            if (at + size > bytes / 2)
+                return 0;
+            std::memcpy(out + at, residuals + i, size);
+            at += size;
+        }
+    }
+    std::memcpy(out, map, mapBytes);
     return at;
 }
 
@@ -258,33 +345,119 @@ struct Tone
     // `row` through the tables into `out`, another row.
     void Apply(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out) const
     {
-        if (uniform)
-            ApplyPixels<1>(row, bytes, out);
-        else if (pixel == 3)
-            ApplyPixels<3>(row, bytes, out);
-        else
-            ApplyPixels<4>(row, bytes, out);
+        Run<false>(row, bytes, out, nullptr);
+    }
+    // Whether `row` through the tables is `expected`: Apply and a comparison in one pass.
+    bool Predicts(const std::uint8_t* row, std::size_t bytes, const std::uint8_t* expected) const
+    {
+        return Run<true>(row, bytes, nullptr, expected);
     }
 
 private:
-    // Eight bytes at a time, each through its table: a table lookup has no vector form here.
-    template <std::size_t PIXEL>
-    void ApplyPixels(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out) const
+    // Apply into `out`, or (CHECK) whether `expected` holds what Apply would write.
+    template <bool CHECK>
+    bool Run(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out,
+             const std::uint8_t* expected) const
     {
-        constexpr std::size_t STEP = PIXEL == 3 ? 24 : 8;
-        std::size_t i = 0;
-        for (; i + STEP <= bytes; i += STEP) {
-            for (std::size_t j = 0; j < STEP; j += 8) {
-                std::uint64_t in = 0, result = 0;
-                std::memcpy(&in, row + i + j, sizeof(in));
-                for (std::size_t k = 0; k < 8; ++k)
-                    result |= std::uint64_t(table[(j + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
-                std::memcpy(out + i + j, &result, sizeof(result));
+        const std::size_t channels = uniform ? 1 : pixel;
+        std::size_t done = 0;
+#ifdef SPILL_AVX512
+        if (WideLookups()) {
+            bool same = true;
+            done = channels == 1   ? RunVbmi<1, CHECK>(row, bytes, out, expected, same)
+                   : channels == 3 ? RunVbmi<3, CHECK>(row, bytes, out, expected, same)
+                                   : RunVbmi<4, CHECK>(row, bytes, out, expected, same);
+            if (!same)
+                return false;
+        }
+#endif
+        return channels == 1   ? RunPixels<1, CHECK>(row, done, bytes, out, expected)
+               : channels == 3 ? RunPixels<3, CHECK>(row, done, bytes, out, expected)
+                               : RunPixels<4, CHECK>(row, done, bytes, out, expected);
+    }
+
+    // From byte `from` on, eight bytes at a time, each through its table.
+    template <std::size_t PIXEL, bool CHECK>
+    bool RunPixels(const std::uint8_t* __restrict row, std::size_t from, std::size_t bytes,
+                   std::uint8_t* __restrict out, const std::uint8_t* expected) const
+    {
+        std::size_t i = from;
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t in = 0, result = 0;
+            std::memcpy(&in, row + i, sizeof(in));
+            for (std::size_t k = 0; k < 8; ++k)
+                result |= std::uint64_t(table[(i + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
+            if (CHECK) {
+                if (std::memcmp(expected + i, &result, sizeof(result)) != 0)
+                    return false;
+            } else {
+                std::memcpy(out + i, &result, sizeof(result));
             }
         }
-        for (; i < bytes; ++i)
-            out[i] = table[i % PIXEL][row[i]];
+        for (; i < bytes; ++i) {
+            if (CHECK && expected[i] != table[i % PIXEL][row[i]])
+                return false;
+            if (!CHECK)
+                out[i] = table[i % PIXEL][row[i]];
+        }
+        return true;
     }
+
+#ifdef SPILL_AVX512
+    // 64 levels through a table in four registers: the low half of its levels, the high half,
+    // then the one the levels' top bits pick.
+    static inline __attribute__((always_inline, target("avx512f,avx512bw,avx512vbmi"))) __m512i
+    Lookup(const __m512i* quarters, __m512i levels)
+    {
+        const __m512i low = _mm512_permutex2var_epi8(quarters[0], levels, quarters[1]);
+        const __m512i high = _mm512_permutex2var_epi8(quarters[2], levels, quarters[3]);
+        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(levels), low, high);
+    }
+
+    // Sixty-four bytes at a time where the processor can look up 64 bytes in two 128-byte
+    // halves of a table at once: a row in about the time it takes to read it. Runs of PIXEL
+    // vectors, so that each run starts on a pixel; the bytes done, or `same` false once CHECK
+    // finds a byte that differs.
+    template <std::size_t PIXEL, bool CHECK>
+    __attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t
+    RunVbmi(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out,
+            const std::uint8_t* expected, bool& same) const
+    {
+        constexpr std::size_t RUN = PIXEL == 3 ? 3 : 1;
+        __m512i quarters[PIXEL][4];
+        for (std::size_t c = 0; c < PIXEL; ++c) {
+            for (std::size_t q = 0; q < 4; ++q)
+                quarters[c][q] = _mm512_loadu_si512(table[c] + 64 * q);
+        }
+        // The lanes of vector v of a run that take channel c's table.
+        __mmask64 lanes[RUN][PIXEL];
+        for (std::size_t v = 0; v < RUN; ++v) {
+            for (std::size_t c = 0; c < PIXEL; ++c) {
+                lanes[v][c] = 0;
+                for (std::size_t j = 0; j < 64; ++j)
+                    lanes[v][c] |= __mmask64((v * 64 + j) % PIXEL == c) << j;
+            }
+        }
+        std::size_t i = 0;
+        for (; i + 64 * RUN <= bytes; i += 64 * RUN) {
+            for (std::size_t v = 0; v < RUN; ++v) {
+                const __m512i levels = _mm512_loadu_si512(row + i + 64 * v);
+                __m512i result = Lookup(quarters[0], levels);
+                for (std::size_t c = 1; c < PIXEL; ++c)
+                    result = _mm512_mask_blend_epi8(lanes[v][c], result, Lookup(quarters[c], levels));
+                if (CHECK) {
+                    if (_mm512_cmpneq_epi8_mask(result, _mm512_loadu_si512(expected + i + 64 * v)) != 0) {
+                        same = false;
+                        return i;
+                    }
+                } else {
+                    _mm512_storeu_si512(out + i + 64 * v, result);
+                }
+            }
+        }
+        return i;
+    }
+#endif
 };
 
 bool SameShape(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
@@ -304,19 +477,29 @@ bool Mirrored(const std::uint8_t* row, const std::uint8_t* base, std::size_t byt
     return std::memcmp(row, Mirror(base, bytes, pixel, scratch), bytes) == 0;
 }
 
-// Which of the base's rows row y is, as it is or moved: ROW_SAME, ROW_MIRRORED, ROW_FLIPPED or
-// ROW_TURNED; ROW_CHANGED when none. `scratch` holds a row.
-std::uint8_t Moved(const std::uint8_t* row, const Rows& bases, int y, std::size_t pixel, std::uint8_t* scratch)
+// Kinds of row as bits, 1 << kind.
+constexpr unsigned Bit(std::uint8_t kind)
+{
+    return 1u << kind;
+}
+constexpr unsigned ANY_MOVE = Bit(ROW_MIRRORED) | Bit(ROW_FLIPPED) | Bit(ROW_TURNED);
+constexpr unsigned FLIPS = Bit(ROW_FLIPPED) | Bit(ROW_TURNED);
+
+// Which of the base's rows row y is, as it is or moved of the `moves` (bits of ROW_MIRRORED,
+// ROW_FLIPPED, ROW_TURNED) looked for: ROW_SAME, a move, or ROW_CHANGED when none. `scratch`
+// holds a row.
+std::uint8_t Moved(const std::uint8_t* row, const Rows& bases, int y, std::size_t pixel, std::uint8_t* scratch,
+                   unsigned moves = ANY_MOVE)
 {
     const std::uint8_t* same = bases.Row(y);
     const std::uint8_t* opposite = bases.Row(bases.count - 1 - y);
     if (std::memcmp(row, same, bases.bytes) == 0)
         return ROW_SAME;
-    if (Mirrored(row, same, bases.bytes, pixel, scratch))
+    if ((moves & Bit(ROW_MIRRORED)) != 0 && Mirrored(row, same, bases.bytes, pixel, scratch))
         return ROW_MIRRORED;
-    if (std::memcmp(row, opposite, bases.bytes) == 0)
+    if ((moves & Bit(ROW_FLIPPED)) != 0 && std::memcmp(row, opposite, bases.bytes) == 0)
         return ROW_FLIPPED;
-    if (Mirrored(row, opposite, bases.bytes, pixel, scratch))
+    if ((moves & Bit(ROW_TURNED)) != 0 && Mirrored(row, opposite, bases.bytes, pixel, scratch))
         return ROW_TURNED;
     return ROW_CHANGED;
 }
@@ -420,12 +603,25 @@ private:
 // through `tone`, on samples: about what they take once compressed. A row that is written out
 // costs a part of its bytes besides, for the time it takes to write and to rebuild even when it
 // compresses to nothing: a base that holds more rows unchanged wins.
-std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const Tone& tone,
-                            const PixFmtDescription& d)
+struct Sampled
 {
     std::uint64_t spread = 0;
+    // The least the spread can be through any tone tables: the rows' costs of the rows not moved.
+    std::uint64_t tonedFloor = 0;
+    // The moves (bits of their kinds) the sampled rows showed.
+    unsigned moves = 0;
+    // Whether the changed rows take less as their differences from the base alone.
+    bool differences = false;
+};
+Sampled SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVideo* base, const Tone& tone,
+                      const PixFmtDescription& d)
+{
+    Sampled sampled;
+    std::uint64_t& spread = sampled.spread;
     std::vector<std::uint8_t> residuals, scratch;
     const Tone none;
+    // The changed rows' spreads as residuals and as differences.
+    std::uint64_t vertical = 0, alone = 0;
     for (int p = 0; p < d.GetPlaneCount(); ++p) {
         const Rows rows(frame, d, p);
         const Rows bases(base ? *base : frame, d, p);
@@ -437,22 +633,32 @@ std::uint64_t SampledSpread(const Proc::IDataVideo& frame, const Proc::IDataVide
             if (!base) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
             } else {
-                if (Moved(rows.Row(y), bases, y, std::size_t(d.GetBytesPerPixel(p)), scratch.data()) != ROW_CHANGED) {
+                const std::uint8_t moved =
+                    Moved(rows.Row(y), bases, y, std::size_t(d.GetBytesPerPixel(p)), scratch.data());
+                if (moved != ROW_CHANGED) {
                     spread -= rows.bytes / ROW_COST_PART;
+                    sampled.moves |= Bit(moved) & ANY_MOVE;
                     continue;
                 }
-                const std::uint8_t* row = predicted.Row(y);
+                sampled.tonedFloor += rows.bytes / ROW_COST_PART + (p == 0 ? rows.bytes / TonedCostPart() : 0);
                 if (p == 0 && tone.pixel != 0) {
-                    spread += rows.bytes / TONED_COST_PART;
-                    if (std::memcmp(rows.Row(y), row, rows.bytes) == 0)
+                    spread += rows.bytes / TonedCostPart();
+                    if (tone.Predicts(bases.Row(y), rows.bytes, rows.Row(y)))
                         continue;
                 }
-                Residuals(rows.Row(y), rows.Row(y - 1), row, predicted.Row(y - 1), rows.bytes, residuals.data());
+                Residuals(rows.Row(y), nullptr, predicted.Row(y), nullptr, rows.bytes, residuals.data());
+                alone += Spread(residuals.data(), rows.bytes);
+                Residuals(rows.Row(y), rows.Row(y - 1), predicted.Row(y), predicted.Row(y - 1), rows.bytes,
+                          residuals.data());
+                vertical += Spread(residuals.data(), rows.bytes);
+                continue;
             }
             spread += Spread(residuals.data(), rows.bytes);
         }
     }
-    return spread;
+    sampled.differences = alone < vertical;
+    spread += std::min(alone, vertical);
+    return sampled;
 }
 
 struct FreeCompressor
@@ -498,34 +704,49 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         rowCosts += rows.bytes / ROW_COST_PART * std::uint64_t(std::max(0, (rows.count - 2) / SAMPLE_STEP + 1));
     }
     // The first of the smallest wins: callers list the bases cheapest to read back first.
+    const Tone none;
+    std::vector<std::pair<const Base*, Sampled>> candidates;
+    std::uint64_t least = UINT64_MAX;
+    for (const Base& base : bases) {
+        if (base.id != 0 && base.frame && SameShape(frame, *base.frame)) {
+            candidates.emplace_back(&base, SampledSpread(frame, base.frame.get(), none, *d));
+            least = std::min(least, candidates.back().second.spread);
+        }
+    }
     const Base* against = nullptr;
     Tone tone;
-    std::uint64_t least = UINT64_MAX;
-    const Tone none;
-    for (const Base& base : bases) {
-        if (base.id == 0 || !base.frame || !SameShape(frame, *base.frame))
-            continue;
-        std::uint64_t spread = SampledSpread(frame, base.frame.get(), none, *d);
+    unsigned moves = 0;
+    bool differences = false;
+    const std::uint64_t plainLeast = least;
+    least = UINT64_MAX;
+    for (const auto& [base, plain] : candidates) {
+        std::uint64_t spread = plain.spread;
+        bool alone = plain.differences;
         Tone fitted;
         // Tables cost a lookup a byte both ways: they are tried only where the residuals outweigh
-        // the rows' cost, as a tone change leaves them.
-        if (spread > 2 * rowCosts) {
-            fitted = FitTone(frame, *base.frame, *d);
-            const std::uint64_t toned = fitted.pixel != 0 ? SampledSpread(frame, base.frame.get(), fitted, *d) : spread;
-            if (toned < spread)
-                spread = toned;
-            else
+        // the rows' cost, as a tone change leaves them, and where they could take less than
+        // another base takes without them.
+        if (spread > 2 * rowCosts && plain.tonedFloor <= plainLeast) {
+            fitted = FitTone(frame, *base->frame, *d);
+            const Sampled toned = fitted.pixel != 0 ? SampledSpread(frame, base->frame.get(), fitted, *d) : plain;
+            if (toned.spread < spread) {
+                spread = toned.spread;
+                alone = toned.differences;
+            } else {
                 fitted = none;
+            }
         }
         if (spread < least) {
             least = spread;
-            against = &base;
+            against = base;
             tone = fitted;
+            moves = plain.moves;
+            differences = alone;
         }
     }
     // On its own it wins a tie; it takes at least the rows' cost, so it is sampled only when no
     // base came below that.
-    if (least >= rowCosts && SampledSpread(frame, nullptr, none, *d) <= least) {
+    if (least >= rowCosts && SampledSpread(frame, nullptr, none, *d).spread <= least) {
         against = nullptr;
         tone = none;
     }
@@ -538,6 +759,17 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
     header.planes = std::uint32_t(d->GetPlaneCount());
     header.base = against ? against->id : 0;
     header.tone = std::uint32_t(tone.pixel);
+    // Rows of the base moved from the other half (a flip, a half turn) are looked for only where
+    // the samples showed them; the reader learns from the file which of the base's rows to keep.
+    moves = against ? moves : 0;
+    if ((moves & FLIPS) != 0)
+        header.flags |= FLAG_FLIPPED_ROWS;
+    differences = against && differences;
+    if (differences)
+        header.flags |= FLAG_DIFFERENCES;
+    std::vector<std::vector<std::uint8_t>> kept;
+    for (int p = 0; (moves & FLIPS) != 0 && p < d->GetPlaneCount(); ++p)
+        kept.emplace_back(KeptBytes(Rows(frame, *d, p).count));
 
     // No sync and no temporary name: the file matters only to this process, and a short one is
     // refused on reading, its pixels still in memory.
@@ -546,34 +778,51 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
                    file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
     for (std::size_t c = 0; written && c < tone.pixel; ++c)
         written = file.write(reinterpret_cast<const char*>(tone.table[c]), Tone::LEVELS) == qint64(Tone::LEVELS);
+    // Filled once the rows are written.
+    const qint64 keptAt = file.pos();
+    for (std::size_t p = 0; written && p < kept.size(); ++p)
+        written =
+            file.write(reinterpret_cast<const char*>(kept[p].data()), qint64(kept[p].size())) == qint64(kept[p].size());
     const std::unique_ptr<ZSTD_CCtx, FreeCompressor> context(ZSTD_createCCtx());
     written =
         written && context && !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL));
-    std::vector<char> out(ZSTD_CStreamOutSize());
-    // Feeds `bytes` to the stream (the last call ends it), writing what comes out.
-    const auto feed = [&](const void* data, std::size_t bytes, ZSTD_EndDirective directive) {
-        ZSTD_inBuffer in{data, bytes, 0};
-        for (;;) {
-            ZSTD_outBuffer buffer{out.data(), out.size(), 0};
-            const std::size_t left = ZSTD_compressStream2(context.get(), &buffer, &in, directive);
-            if (ZSTD_isError(left) || file.write(out.data(), qint64(buffer.pos)) != qint64(buffer.pos))
-                return false;
-            if (directive == ZSTD_e_end ? left == 0 : in.pos == in.size)
-                return true;
-        }
+    // The rows' bytes gather into a chunk, written as a zstd frame of its own once it holds
+    // CHUNK_BYTES: whole rows, each compressed and read back in one call.
+    std::vector<std::uint8_t> chunk;
+    std::vector<char> out;
+    const auto flush = [&] {
+        if (chunk.empty())
+            return true;
+        out.resize(sizeof(std::uint32_t) + ZSTD_compressBound(chunk.size()));
+        const std::size_t packed = ZSTD_compress2(context.get(), out.data() + sizeof(std::uint32_t),
+                                                  out.size() - sizeof(std::uint32_t), chunk.data(), chunk.size());
+        if (ZSTD_isError(packed))
+            return false;
+        const std::uint32_t size = std::uint32_t(packed);
+        std::memcpy(out.data(), &size, sizeof(size));
+        chunk.clear();
+        const qint64 bytes = qint64(sizeof(size) + packed);
+        return file.write(out.data(), bytes) == bytes;
+    };
+    // Adds a row's bytes (its kind first, when it has one).
+    const auto feed = [&](const void* data, std::size_t bytes) {
+        chunk.insert(chunk.end(), static_cast<const std::uint8_t*>(data),
+                     static_cast<const std::uint8_t*>(data) + bytes);
+        return chunk.size() < CHUNK_BYTES || flush();
     };
     Written result{header.base, 0};
-    std::vector<std::uint8_t> residuals, scratch, sparse;
+    std::vector<std::uint8_t> residuals, scratch, sparse, map;
     for (int p = 0; written && p < d->GetPlaneCount(); ++p) {
         const Rows rows(frame, *d, p);
         residuals.resize(rows.bytes + 1);
         scratch.resize(rows.bytes);
         sparse.resize(1 + SparseMapBytes(rows.bytes) + rows.bytes);
+        map.resize(SparseMapBytes(rows.bytes));
         if (!against) {
             result.work += std::uint64_t(rows.bytes) * std::uint64_t(rows.count);
             for (int y = 0; written && y < rows.count; ++y) {
                 Residuals(rows.Row(y), rows.Row(y - 1), rows.bytes, residuals.data());
-                written = feed(residuals.data(), rows.bytes, ZSTD_e_continue);
+                written = feed(residuals.data(), rows.bytes);
             }
             continue;
         }
@@ -581,34 +830,34 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
         Predicted predicted(bases, p == 0 ? tone : none);
         for (int y = 0; written && y < rows.count; ++y) {
-            const std::uint8_t moved = Moved(rows.Row(y), bases, y, pixel, scratch.data());
+            const std::uint8_t moved = Moved(rows.Row(y), bases, y, pixel, scratch.data(), moves);
             if (moved != ROW_CHANGED) {
                 result.work += moved == ROW_SAME ? 0 : rows.bytes;
-                if (moved == ROW_FLIPPED || moved == ROW_TURNED)
-                    header.flags |= FLAG_FLIPPED_ROWS;
-                written = feed(&moved, 1, ZSTD_e_continue);
+                // A row from the half above is rebuilt by then: the reader keeps it aside.
+                const int from = rows.count - 1 - y;
+                if ((moved == ROW_FLIPPED || moved == ROW_TURNED) && from < y)
+                    kept[std::size_t(p)][std::size_t(from) / 8] |= std::uint8_t(1u << (from % 8));
+                written = feed(&moved, 1);
                 continue;
             }
             result.work += rows.bytes;
-            const std::uint8_t* row = predicted.Row(y);
-            if (p == 0 && tone.pixel != 0 && std::memcmp(rows.Row(y), row, rows.bytes) == 0) {
-                written = feed(&ROW_TONED, 1, ZSTD_e_continue);
+            if (p == 0 && tone.pixel != 0 && tone.Predicts(bases.Row(y), rows.bytes, rows.Row(y))) {
+                written = feed(&ROW_TONED, 1);
                 continue;
             }
             residuals[0] = ROW_CHANGED;
-            Residuals(rows.Row(y), rows.Row(y - 1), row, predicted.Row(y - 1), rows.bytes, residuals.data() + 1);
+            ChangedBlocks(rows.Row(y), differences ? nullptr : rows.Row(y - 1), predicted.Row(y),
+                          differences ? nullptr : predicted.Row(y - 1), rows.bytes, residuals.data() + 1, map.data());
             sparse[0] = ROW_SPARSE;
-            const std::size_t packed = Sparse(residuals.data() + 1, rows.bytes, sparse.data() + 1);
-            written = packed != 0 ? feed(sparse.data(), packed + 1, ZSTD_e_continue)
-                                  : feed(residuals.data(), rows.bytes + 1, ZSTD_e_continue);
+            const std::size_t packed = Sparse(residuals.data() + 1, rows.bytes, map.data(), sparse.data() + 1);
+            written = packed != 0 ? feed(sparse.data(), packed + 1) : feed(residuals.data(), rows.bytes + 1);
         }
     }
-    written = written && feed(nullptr, 0, ZSTD_e_end);
-    // The rows that moved are known once written: the reader learns from the header.
-    if (written && header.flags != 0) {
-        written = file.seek(0) &&
-                  file.write(reinterpret_cast<const char*>(&header), sizeof(header)) == qint64(sizeof(header));
-    }
+    written = written && flush();
+    written = written && (kept.empty() || file.seek(keptAt));
+    for (std::size_t p = 0; written && p < kept.size(); ++p)
+        written =
+            file.write(reinterpret_cast<const char*>(kept[p].data()), qint64(kept[p].size())) == qint64(kept[p].size());
     if (written && file.flush()) {
         file.close();
         return result;
@@ -626,6 +875,8 @@ struct Reader::Impl
     QFile file;
     const Header header;
     Tone tone;
+    // Per plane, the bits of the base's rows kept aside while reading (FLAG_FLIPPED_ROWS).
+    std::vector<std::vector<std::uint8_t>> kept;
 };
 
 Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
@@ -633,7 +884,7 @@ Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
     const Header& header = impl_->header;
     const PixFmtDescription* d = Describe(header.format);
     Tone& tone = impl_->tone;
-    if ((header.flags & ~FLAG_FLIPPED_ROWS) != 0 || (header.flags != 0 && header.base == 0))
+    if ((header.flags & ~(FLAG_FLIPPED_ROWS | FLAG_DIFFERENCES)) != 0 || (header.flags != 0 && header.base == 0))
         Fail(path, "damaged");
     if (header.tone != 0) {
         tone.pixel = header.tone;
@@ -645,6 +896,17 @@ Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
             if (impl_->file.read(reinterpret_cast<char*>(tone.table[c]), Tone::LEVELS) != qint64(Tone::LEVELS))
                 Fail(path, "cut short");
             tone.uniform = tone.uniform && std::memcmp(tone.table[c], tone.table[0], Tone::LEVELS) == 0;
+        }
+    }
+    for (int p = 0; (header.flags & FLAG_FLIPPED_ROWS) != 0 && p < d->GetPlaneCount(); ++p) {
+        const int count = d->GetPlanHeight(int(header.height), p);
+        std::vector<std::uint8_t>& bits = impl_->kept.emplace_back(KeptBytes(count));
+        if (impl_->file.read(reinterpret_cast<char*>(bits.data()), qint64(bits.size())) != qint64(bits.size()))
+            Fail(path, "cut short");
+        // Only a row of the upper half is taken by one rebuilt after it.
+        for (int r = 0; r < int(bits.size()) * 8; ++r) {
+            if ((bits[std::size_t(r) / 8] >> (r % 8) & 1) != 0 && 2 * r >= count - 1)
+                Fail(path, "damaged");
         }
     }
 }
@@ -672,27 +934,48 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
     const std::unique_ptr<ZSTD_DCtx, FreeDecompressor> context(ZSTD_createDCtx());
     if (!context)
         Fail(path, "not enough memory");
-    std::vector<char> in(ZSTD_DStreamInSize());
-    ZSTD_inBuffer buffer{in.data(), 0, 0};
-    // 0 once a frame of the stream has ended, as it must at the end of the file.
-    std::size_t pending = 1;
-    // Fills `bytes` at `out` from the stream; false when the file ends first.
-    const auto fill = [&](std::uint8_t* out, std::size_t bytes) {
-        ZSTD_outBuffer target{out, bytes, 0};
-        while (target.pos < target.size) {
-            if (buffer.pos == buffer.size) {
-                const qint64 got = file.read(in.data(), qint64(in.size()));
-                if (got <= 0)
-                    return false;
-                buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
-            }
-            pending = ZSTD_decompressStream(context.get(), &target, &buffer);
-            if (ZSTD_isError(pending))
-                Fail(path, ZSTD_getErrorName(pending));
+    // A chunk holds whole rows: at most CHUNK_BYTES and the largest row's bytes.
+    std::size_t most = 0;
+    for (int p = 0; p < d->GetPlaneCount(); ++p) {
+        const std::size_t bytes = Rows(frame, *d, p).bytes;
+        most = std::max(most, 1 + SparseMapBytes(bytes) + bytes);
+    }
+    most += CHUNK_BYTES;
+    std::vector<std::uint8_t> chunk;
+    std::vector<char> packedChunk;
+    std::size_t at = 0;
+    // The next `bytes` of the rows, in the chunk at hand or in the next one.
+    const auto take = [&](std::size_t bytes) -> const std::uint8_t* {
+        // A sparse row with no block takes nothing, also at a chunk's end.
+        if (at == chunk.size() && bytes != 0) {
+            std::uint32_t size = 0;
+            if (file.read(reinterpret_cast<char*>(&size), sizeof(size)) != qint64(sizeof(size)))
+                Fail(path, "cut short");
+            if (size > ZSTD_compressBound(most))
+                Fail(path, "damaged");
+            packedChunk.resize(size);
+            if (file.read(packedChunk.data(), qint64(size)) != qint64(size))
+                Fail(path, "cut short");
+            const unsigned long long content = ZSTD_getFrameContentSize(packedChunk.data(), size);
+            if (content == ZSTD_CONTENTSIZE_UNKNOWN || content == ZSTD_CONTENTSIZE_ERROR || content == 0 ||
+                content > most)
+                Fail(path, "damaged");
+            chunk.resize(std::size_t(content));
+            const std::size_t made =
+                ZSTD_decompressDCtx(context.get(), chunk.data(), chunk.size(), packedChunk.data(), size);
+            if (ZSTD_isError(made))
+                Fail(path, ZSTD_getErrorName(made));
+            if (made != chunk.size())
+                Fail(path, "damaged");
+            at = 0;
         }
-        return true;
+        // The writer ends a chunk between rows.
+        if (bytes > chunk.size() - at)
+            Fail(path, "damaged");
+        at += bytes;
+        return chunk.data() + at - bytes;
     };
-    std::vector<std::uint8_t> residuals, baseRow, baseUp, map, predicted, predictedUp;
+    std::vector<std::uint8_t> residuals, baseRow, baseUp, predicted, predictedUp;
     for (int p = 0; p < d->GetPlaneCount(); ++p) {
         const Proc::PlaneWritable plane = frame.GetPlane(p);
         const Rows rows(frame, *d, p);
@@ -700,34 +983,53 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
             return plane.GetData() + std::ptrdiff_t(plane.GetPitch()) * y;
         };
         if (header.base == 0) {
-            for (int y = 0; y < rows.count; ++y) {
-                if (!fill(row(y), rows.bytes))
-                    Fail(path, "cut short");
-                Restore(row(y), y > 0 ? row(y - 1) : nullptr, rows.bytes);
-            }
+            for (int y = 0; y < rows.count; ++y)
+                Restore(row(y), take(rows.bytes), y > 0 ? row(y - 1) : nullptr, rows.bytes);
             continue;
         }
         // The frame holds the base's rows until each is rebuilt; the base's row above a rebuilt
-        // one is kept aside, and a row the base holds unchanged costs nothing. Rows taken from
-        // the other half need the whole plane aside.
+        // one is kept aside, and a row the base holds unchanged costs nothing. A row of the lower
+        // half taken from the upper one finds it in `aside`, kept there before it was rebuilt.
         residuals.resize(rows.bytes);
         baseRow.resize(rows.bytes);
         baseUp.resize(rows.bytes);
         const std::size_t pixel = std::size_t(d->GetBytesPerPixel(p));
         const bool flipped = (header.flags & FLAG_FLIPPED_ROWS) != 0;
-        std::vector<std::uint8_t> aside(flipped ? rows.bytes * std::size_t(rows.count) : 0);
-        const auto asideRow = [&aside, &rows](int y) {
-            return y < 0 ? nullptr : aside.data() + rows.bytes * std::size_t(y);
+        const bool alone = (header.flags & FLAG_DIFFERENCES) != 0;
+        const std::vector<std::uint8_t>* kept = flipped ? &impl_->kept[std::size_t(p)] : nullptr;
+        const auto keeps = [kept](int y) {
+            return kept && (((*kept)[std::size_t(y) / 8] >> (y % 8)) & 1) != 0;
         };
-        for (int y = 0; flipped && y < rows.count; ++y)
-            std::memcpy(asideRow(y), row(y), rows.bytes);
+        std::vector<std::int32_t> places;
+        if (kept)
+            places.assign(std::size_t(rows.count), -1);
+        std::int32_t keptRows = 0;
+        for (int y = 0; kept && y < rows.count; ++y)
+            places[std::size_t(y)] = keeps(y) ? keptRows++ : -1;
+        std::vector<std::uint8_t> aside(rows.bytes * std::size_t(keptRows));
+        // The base's row y from the other half through y's kind, when it is no longer in the frame.
+        const auto from = [&](int y) -> const std::uint8_t* {
+            const int r = rows.count - 1 - y;
+            if (r > y)
+                return row(r);
+            if (r == y)
+                return baseRow.data();
+            if (places[std::size_t(r)] < 0)
+                Fail(path, "damaged");
+            return aside.data() + rows.bytes * std::size_t(places[std::size_t(r)]);
+        };
+        // The base's row above through the tables, when `predictedUp` or the frame's row above
+        // holds it already.
+        int predictedOf = -1;
+        bool upToned = false;
         bool upSame = true;
         for (int y = 0; y < rows.count; ++y) {
-            std::uint8_t kind = 0;
-            if (!fill(&kind, 1))
-                Fail(path, "cut short");
+            if (kept && places[std::size_t(y)] >= 0)
+                std::memcpy(aside.data() + rows.bytes * std::size_t(places[std::size_t(y)]), row(y), rows.bytes);
+            std::uint8_t kind = *take(1);
             if (kind == ROW_SAME) {
                 upSame = true;
+                upToned = false;
                 continue;
             }
             const bool toned = p == 0 && tone.pixel != 0;
@@ -736,70 +1038,77 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                 (kind != ROW_MIRRORED || !pixels) && (kind != ROW_FLIPPED || !flipped) &&
                 (kind != ROW_TURNED || !flipped || !pixels))
                 Fail(path, "damaged");
-            if (kind == ROW_CHANGED && !fill(residuals.data(), rows.bytes))
-                Fail(path, "cut short");
+            // The row's residuals, where they are in the chunk or put together.
+            const std::uint8_t* changes = kind == ROW_CHANGED ? take(rows.bytes) : nullptr;
             if (kind == ROW_SPARSE) {
-                map.resize(SparseMapBytes(rows.bytes));
-                if (!fill(map.data(), map.size()))
-                    Fail(path, "cut short");
-                std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
-                for (std::size_t block = 0; block < map.size() * 8; ++block) {
-                    if ((map[block / 8] >> (block % 8) & 1) == 0)
-                        continue;
-                    const std::size_t at = block * SPARSE_BLOCK;
-                    if (at >= rows.bytes)
+                const std::size_t mapBytes = SparseMapBytes(rows.bytes);
+                const std::uint8_t* map = take(mapBytes);
+                std::size_t packedBytes = 0;
+                const auto blocks = [map, mapBytes](const auto& each) {
+                    for (std::size_t byte = 0; byte < mapBytes; ++byte) {
+                        for (unsigned bits = map[byte]; bits != 0; bits &= bits - 1)
+                            each((byte * 8 + std::size_t(__builtin_ctz(bits))) * SPARSE_BLOCK);
+                    }
+                };
+                blocks([&](std::size_t from) {
+                    if (from >= rows.bytes)
                         Fail(path, "damaged");
-                    if (!fill(residuals.data() + at, std::min(SPARSE_BLOCK, rows.bytes - at)))
-                        Fail(path, "cut short");
-                }
+                    packedBytes += std::min(SPARSE_BLOCK, rows.bytes - from);
+                });
+                // The blocks come one after another.
+                const std::uint8_t* next = take(packedBytes);
+                std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
+                blocks([&](std::size_t to) {
+                    const std::size_t size = std::min(SPARSE_BLOCK, rows.bytes - to);
+                    std::memcpy(residuals.data() + to, next, size);
+                    next += size;
+                });
+                changes = residuals.data();
                 kind = ROW_CHANGED;
             }
             const std::uint8_t* up = y > 0 ? row(y - 1) : nullptr;
-            const std::uint8_t* below = flipped ? asideRow(y - 1) : upSame ? up : baseUp.data();
-            const std::uint8_t* base = flipped ? asideRow(y) : baseRow.data();
-            if (!flipped)
+            const std::uint8_t* below = upSame ? up : baseUp.data();
+            // A difference from the base's row alone is added where that row is: no row below
+            // needs it.
+            const bool inPlace = alone && kind == ROW_CHANGED && !toned;
+            const std::uint8_t* base = inPlace ? row(y) : baseRow.data();
+            if (!inPlace)
                 std::memcpy(baseRow.data(), row(y), rows.bytes);
+            bool nowToned = false;
             if (kind == ROW_MIRRORED) {
                 Mirror(base, rows.bytes, pixel, row(y));
             } else if (kind == ROW_FLIPPED) {
-                std::memcpy(row(y), asideRow(rows.count - 1 - y), rows.bytes);
+                std::memcpy(row(y), from(y), rows.bytes);
             } else if (kind == ROW_TURNED) {
-                Mirror(asideRow(rows.count - 1 - y), rows.bytes, pixel, row(y));
+                Mirror(from(y), rows.bytes, pixel, row(y));
             } else if (kind == ROW_TONED) {
                 tone.Apply(base, rows.bytes, row(y));
+                nowToned = true;
             } else if (toned) {
                 predicted.resize(rows.bytes);
                 predictedUp.resize(rows.bytes);
-                tone.Apply(base, rows.bytes, predicted.data());
-                if (below)
+                // The row above was rebuilt through the tables alone, or its prediction made.
+                const std::uint8_t* predictedBelow = upToned ? up : nullptr;
+                if (!predictedBelow && below && predictedOf == y - 1) {
+                    std::swap(predicted, predictedUp);
+                    predictedBelow = predictedUp.data();
+                } else if (!predictedBelow && below) {
                     tone.Apply(below, rows.bytes, predictedUp.data());
-                std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, predicted.data(), below ? predictedUp.data() : nullptr, rows.bytes);
+                    predictedBelow = predictedUp.data();
+                }
+                tone.Apply(base, rows.bytes, predicted.data());
+                predictedOf = y;
+                Restore(row(y), changes, alone ? nullptr : up, predicted.data(), predictedBelow, rows.bytes);
             } else {
-                std::memcpy(row(y), residuals.data(), rows.bytes);
-                Restore(row(y), up, base, below, rows.bytes);
+                Restore(row(y), changes, alone ? nullptr : up, base, below, rows.bytes);
             }
             std::swap(baseRow, baseUp);
             upSame = false;
+            upToned = nowToned;
         }
     }
-    // The stream ends where the pixels do, and the file with it.
-    std::uint8_t extra = 0;
-    while (pending != 0) {
-        ZSTD_outBuffer target{&extra, 1, 0};
-        if (buffer.pos == buffer.size) {
-            const qint64 got = file.read(in.data(), qint64(in.size()));
-            if (got <= 0)
-                Fail(path, "cut short");
-            buffer = ZSTD_inBuffer{in.data(), std::size_t(got), 0};
-        }
-        pending = ZSTD_decompressStream(context.get(), &target, &buffer);
-        if (ZSTD_isError(pending))
-            Fail(path, ZSTD_getErrorName(pending));
-        if (target.pos != 0)
-            Fail(path, "longer than its pixels");
-    }
-    if (buffer.pos != buffer.size || !file.atEnd())
+    // The chunks end where the pixels do, and the file with them.
+    if (at != chunk.size() || !file.atEnd())
         Fail(path, "longer than its pixels");
 }
 

@@ -14,12 +14,13 @@
 namespace Zantro::PictureCore::Internal {
 
 // The fast form of a history state set aside past the memory budget: after a small header, its
-// planes' rows as one zstd stream at a fast level. A state is written on its own (each byte less
-// the one above it) or against a base, an earlier state of the same format and size: then each
-// row the base holds unchanged is one byte, so is each row that is a row of the base moved (its
-// pixels in the opposite order, the row as far from the bottom, or both: a mirror, a flip, a half
-// turn), and each other row is its difference from the base's, less the difference of the row
-// above, kept to its blocks that are not 0 when most are. Where a tone change (brightness,
+// planes' rows as zstd frames of about 256 KB at a fast level, each compressed and read back in
+// one call. A state is written on its own (each byte less the one above it) or against a base,
+// an earlier state of the same format and size: then each row the base holds unchanged is one
+// byte, so is each row that is a row of the base moved (its pixels in the opposite order, the row
+// as far from the bottom, or both: a mirror, a flip, a half turn), and each other row is its
+// difference from the base's, less the difference of the row above where that leaves less (a
+// tone step, not a blur), kept to its blocks that are not 0 when most are. Where a tone change (brightness,
 // contrast, curves) turned most of the base's levels into others, the file holds a table per byte
 // of a pixel and the rows are predicted through it: a row it predicts is one byte. A local edit
 // then takes a few bytes beyond what it changed, a run of tone changes a few bytes a row against

@@ -13,7 +13,10 @@
 #include <QFile>
 #include <QThread>
 
+#include <opencv2/core.hpp>
+
 #include <cstring>
+#include <map>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -736,6 +739,177 @@ TEST_F(HistoryChainTest, AnOpenTransactionStaysWithinTheBudget)
     }
     core->GetTransactionManager().RollbackTransaction();
     ExpectEveryStateExact(*core, model);
+}
+
+// A flip of a picture whose rows mirror one another top to bottom but for a band: only the band's
+// rows move, and a file names as the rows to keep aside while it is read only the band's rows in
+// the upper half, which the band's rows in the lower half take. Every state comes back exact; a
+// file that names other rows fails its undo rather than giving other pixels.
+TEST_F(HistoryChainTest, AFlipOfAFewRowsKeepsOnlyThoseRowsAside)
+{
+    REQUIRE_FLIP_EFFECT();
+    // The band holds row 33, one of the rows the writer samples.
+    constexpr int W = 64, H = 96, BAND = 30, BAND_ROWS = 7;
+    QImage image(W, H, QImage::Format_RGB32);
+    for (int y = 0; y < H; ++y) {
+        const int mirrored = std::min(y, H - 1 - y);
+        const bool band = y >= BAND && y < BAND + BAND_ROWS;
+        for (int x = 0; x < W; ++x)
+            image.setPixel(x, y, qRgb((x * 7 + mirrored * 3) & 0xFF, band ? 200 : 40, (x * 3 + mirrored) & 0xFF));
+    }
+    const std::string path = WriteImage(dir, "band.png", image);
+    const std::uint64_t budget = 3 * FrameBytes(path);
+    std::vector<int> band;
+    for (int r = BAND; r < BAND + BAND_ROWS; ++r)
+        band.push_back(r);
+    // After the 40-byte header (no tone tables), a bit a row.
+    const auto keptOffset = 40;
+    const auto keptRows = [&](const QString& file) {
+        QFile spilled(file);
+        EXPECT_TRUE(spilled.open(QIODevice::ReadOnly) && spilled.seek(keptOffset));
+        const QByteArray bits = spilled.read((H + 7) / 8);
+        std::vector<int> rows;
+        for (int r = 0; r < bits.size() * 8; ++r) {
+            if ((bits[r / 8] >> (r % 8) & 1) != 0)
+                rows.push_back(r);
+        }
+        return rows;
+    };
+    // Flips from the opened image; the files that keep rows aside, by state id.
+    const auto flipAll = [&](const std::string& session, Model& model) {
+        auto core = Open(path, session, budget);
+        model.states = {Pixels(core->GetCurrentImage())};
+        for (int step = 1; step <= 8; ++step) {
+            Edit(*core, FLIP, step);
+            model.Pushed(*core);
+            EXPECT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step;
+        }
+        std::map<std::uint64_t, QString> flipped;
+        for (const QString& file : Spilled(session)) {
+            if ((HeaderField<quint32>(file, 36) & 1) != 0)
+                flipped[IdOf(file)] = file;
+        }
+        return std::make_pair(core, flipped);
+    };
+    {
+        Model model;
+        auto [core, flipped] = flipAll("band", model);
+        ASSERT_FALSE(flipped.empty());
+        for (const auto& [id, file] : flipped) {
+            EXPECT_EQ(ToneOf(file), 0u);
+            EXPECT_EQ(keptRows(file), band) << file.toStdString();
+        }
+        ExpectEveryStateExact(*core, model);
+    }
+    const struct
+    {
+        const char* name;
+        std::uint8_t bits[2];
+    } damages[] = {
+        {"no row kept", {0, 0}},
+        {"a row of the lower half kept", {0x40, 0}},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        const std::string session = std::string("band-") + damage.name;
+        Model model;
+        auto [core, flipped] = flipAll(session, model);
+        // The earliest such state, set aside: its position is its id less 1.
+        ASSERT_FALSE(flipped.empty());
+        const std::uint64_t id = flipped.begin()->first;
+        ASSERT_GE(id, 2u);
+        QFile file(flipped.begin()->second);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        // The band's bytes in the first case, the lower half's (row 62) in the second.
+        ASSERT_TRUE(file.seek(keptOffset + BAND / 8));
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(damage.bits), 1), 1);
+        if (damage.bits[0] != 0) {
+            ASSERT_TRUE(file.seek(keptOffset + 62 / 8));
+            ASSERT_EQ(file.write(reinterpret_cast<const char*>(damage.bits), 1), 1);
+        }
+        ASSERT_TRUE(file.seek(keptOffset + BAND / 8 + 1));
+        ASSERT_EQ(file.write(reinterpret_cast<const char*>(damage.bits + 1), 1), 1);
+        file.close();
+        while (core->GetHistoryPosition() > int(id))
+            core->Undo();
+        const std::vector<std::uint8_t> before = Pixels(core->GetCurrentImage());
+        EXPECT_ANY_THROW(core->Undo());
+        EXPECT_EQ(core->GetHistoryPosition(), int(id));
+        EXPECT_EQ(Pixels(core->GetCurrentImage()), before);
+    }
+}
+
+// Channel gammas change each byte of a pixel by a table of its own, on pixels of three bytes (a
+// JPEG's) and of four (a PNG's with alpha): a file written through tables holds one a byte of a
+// pixel, not all alike, through which cv::LUT takes its base's pixels to its state's, and the
+// state comes back exact.
+TEST_F(HistoryChainTest, ChannelTablesAgreeWithOpenCvOnPixelsOfThreeAndFourBytes)
+{
+    QImage cat(QStringLiteral(SKIMAGE_DATA_DIR "/chelsea.png"));
+    ASSERT_FALSE(cat.isNull());
+    const QImage face = cat.copy(120, 40, 160, 120);
+    QImage translucent = face.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < translucent.height(); ++y) {
+        for (int x = 0; x < translucent.width(); ++x) {
+            const QRgb pixel = translucent.pixel(x, y);
+            translucent.setPixel(x, y, qRgba(qRed(pixel), qGreen(pixel), qBlue(pixel), 128 + x % 128));
+        }
+    }
+    const struct
+    {
+        const char* name;
+        std::string path;
+        std::uint32_t pixel;
+    } cases[] = {
+        {"JPEG", WriteImage(dir, "face.jpg", face.convertToFormat(QImage::Format_RGB888), "jpg", 95), 3},
+        {"PNG with alpha", WriteImage(dir, "face.png", translucent), 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string session = std::string("channels-") + c.name;
+        const std::uint64_t budget = 3 * FrameBytes(c.path);
+        auto core = Open(c.path, session, budget);
+        Model model{{Pixels(core->GetCurrentImage())}};
+        for (int step = 1; step <= 9; ++step) {
+            Proc::SettingsEffectColorBalance balance;
+            balance.SetGammaRed(step % 2 ? 30 : -20);
+            balance.SetGammaBlue(step % 2 ? -25 : 35);
+            EffectsSettings settings;
+            settings.Effects().push_back(IEffectSettings::CreateEffectSettings(balance));
+            core->ApplyEffectsSettings(settings, {});
+            model.Pushed(*core);
+            ASSERT_TRUE(WithinBudgetSoon(*core, budget)) << "after edit " << step;
+        }
+        int toned = 0;
+        for (const QString& path : Spilled(session)) {
+            if (ToneOf(path) == 0)
+                continue;
+            ++toned;
+            ASSERT_EQ(ToneOf(path), c.pixel) << path.toStdString();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly) && file.seek(40));
+            const QByteArray tables = file.read(qint64(256 * c.pixel));
+            ASSERT_EQ(tables.size(), int(256 * c.pixel));
+            cv::Mat lut(1, 256, CV_8UC(int(c.pixel)));
+            bool alike = true;
+            for (int level = 0; level < 256; ++level) {
+                for (std::uint32_t k = 0; k < c.pixel; ++k) {
+                    lut.ptr<std::uint8_t>()[level * int(c.pixel) + int(k)] = std::uint8_t(tables[int(k) * 256 + level]);
+                    alike = alike && tables[int(k) * 256 + level] == tables[level];
+                }
+            }
+            EXPECT_FALSE(alike) << path.toStdString();
+            // State ids follow positions from the opened image's, 1.
+            std::vector<std::uint8_t> base = model.states[std::size_t(BaseOf(path) - 1)];
+            const std::vector<std::uint8_t>& state = model.states[std::size_t(IdOf(path) - 1)];
+            const cv::Mat from(1, int(base.size() / c.pixel), CV_8UC(int(c.pixel)), base.data());
+            cv::Mat through;
+            cv::LUT(from, lut, through);
+            EXPECT_EQ(std::vector<std::uint8_t>(through.data, through.data + base.size()), state) << path.toStdString();
+        }
+        EXPECT_GT(toned, 0);
+        ExpectEveryStateExact(*core, model);
+    }
 }
 
 // A damaged file fails the undos of the states written against it too, and the history stays
