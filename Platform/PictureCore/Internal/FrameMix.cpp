@@ -18,6 +18,13 @@ cv::Mat PlaneView(const Proc::IDataVideo& frame, int type)
                    std::size_t(plane.GetPitch()));
 }
 
+cv::Mat WritableView(Proc::IDataVideo& frame, int type)
+{
+    const Proc::PlaneWritable plane = frame.GetPlane(0);
+    const Conf::FrameInfo& info = frame.GetFrameInfo();
+    return cv::Mat(int(info.height), int(info.width), type, plane.GetData(), std::size_t(plane.GetPitch()));
+}
+
 bool CanMix(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
 {
     const Conf::FrameInfo& x = a.GetFrameInfo();

@@ -8,6 +8,8 @@ namespace Zantro::PictureCore::Internal {
 
 // Plane 0 of `frame` as a matrix of `type` over its pixels (no copy); valid while the frame lives.
 cv::Mat PlaneView(const Proc::IDataVideo& frame, int type = CV_8U);
+// The same, for writing them: through the frame's writable plane.
+cv::Mat WritableView(Proc::IDataVideo& frame, int type);
 // Mixes of an effect's result with its input, on the blending kernels' one rounding. Frames
 // mix only when they agree in size and pixel format (CanMix); a result of another geometry
 // (a crop, a rotation) stays as it is.

@@ -371,8 +371,9 @@ IPictureCoreDrawerPainter::PaintPatch PaintRun::MakePatch(cv::Rect changed)
     patch.right = std::uint32_t(changed.x + changed.width);
     patch.bottom = std::uint32_t(changed.y + changed.height);
     if (look_ && !shown.empty()) {
-        cv::Mat pixels = PixelsOf(*patch.frame);
-        ShowMask(pixels, shown(changed), Describe(*patch.frame), *look_, pixels);
+        const PixFmtDescription& d = Describe(*patch.frame);
+        cv::Mat pixels = WritableView(*patch.frame, CV_8UC(d.GetBytesPerPixel(0)));
+        ShowMask(pixels, shown(changed), d, *look_, pixels);
     }
     return patch;
 }

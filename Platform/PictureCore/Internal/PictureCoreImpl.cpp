@@ -389,7 +389,7 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::ShowMask(const boost::in
     const Conf::FrameInfo& info = source->GetFrameInfo();
     const boost::intrusive_ptr<Proc::IDataVideo> result = runner_.CreateFrameToOverwrite(
         source->GetPixFmt(), Conf::FrameInfo(info.width, info.height, info.aspectNum, info.aspectDen));
-    cv::Mat shownPixels = PlaneView(*result, pixels.type());
+    cv::Mat shownPixels = WritableView(*result, pixels.type());
     Internal::ShowMask(pixels, mask, d, shown.look, shownPixels);
     return runner_.ToFormat(result, frame->GetPixFmt());
 }

@@ -77,14 +77,6 @@ cv::Mat PlaneCopy(const Proc::IDataVideo& frame, int type)
     return m;
 }
 
-// A matrix over the samples of a frame's first plane, for writing them.
-cv::Mat WritableView(Proc::IDataVideo& frame, int type)
-{
-    const Proc::PlaneWritable plane = frame.GetPlane(0);
-    const Conf::FrameInfo& info = frame.GetFrameInfo();
-    return cv::Mat(int(info.height), int(info.width), type, plane.GetData(), std::size_t(plane.GetPitch()));
-}
-
 void CopyInto(Proc::IDataVideo& frame, const cv::Mat& m)
 {
     const Proc::PlaneWritable plane = frame.GetPlane(0);

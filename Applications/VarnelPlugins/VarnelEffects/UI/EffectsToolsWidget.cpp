@@ -9,6 +9,7 @@
 #include <VarnelEffects/ModelEffectPreset/ModelEffectPresetGroup.h>
 #include <VarnelEffects/ModelEffectPreset/PreviewGenerator.h>
 
+#include <VarnelUtil/UI/Widgets/VerticalScrollArea.h>
 #include <VarnelUtil/Utils/QtDialogs.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
@@ -84,8 +85,7 @@ public:
     QSize minimumSizeHint() const override
     {
         QSize least = QListView::minimumSizeHint();
-        least.setWidth(std::max(least.width(), EffectsDelegate::TILE_WIDTH + 2 * frameWidth() +
-                                                   verticalScrollBar()->sizeHint().width()));
+        least.setWidth(std::max(least.width(), WidthScrollingDownOnly(*this, EffectsDelegate::TILE_WIDTH)));
         return least;
     }
 };

@@ -17,11 +17,15 @@ QSize VerticalScrollArea::minimumSizeHint() const
 {
     QSize least = QScrollArea::minimumSizeHint();
     if (QWidget* shown = widget()) {
-        // The bar's room is kept whether it shows or not, so that its coming does not cut the rows.
         const int content = widgetResizable() ? QWidgetItem(shown).minimumSize().width() : shown->width();
-        least.setWidth(std::max(least.width(), content + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+        least.setWidth(std::max(least.width(), WidthScrollingDownOnly(*this, content)));
     }
     return least;
+}
+
+int WidthScrollingDownOnly(const QAbstractScrollArea& area, int content)
+{
+    return content + 2 * area.frameWidth() + area.verticalScrollBar()->sizeHint().width();
 }
 
 bool VerticalScrollArea::viewportEvent(QEvent* event)

@@ -4,6 +4,8 @@
 
 #include <QScrollArea>
 
+class QAbstractScrollArea;
+
 namespace Zantro::Varnel {
 
 // The scroll area of a tool panel's column: it scrolls up and down only and is never narrower than
@@ -21,5 +23,10 @@ protected:
     // What it shows asks for a new size through the viewport.
     bool viewportEvent(QEvent* event) override;
 };
+
+// The least width of `area`, scrolling up and down only, that shows `content` pixels wide whole:
+// its frame, and room for the vertical bar whether it shows or not, so that its coming does not
+// cut the rows.
+VARNELUTIL_EXPORT int WidthScrollingDownOnly(const QAbstractScrollArea& area, int content);
 
 } // namespace Zantro::Varnel
