@@ -546,15 +546,25 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     read.height += read.y % cell;
     read.x -= read.x % cell;
     read.y -= read.y % cell;
-    cv::Mat soft, small;
-    level.image(read).convertTo(soft, CV_16U, 16.0);
-    cv::resize(soft, small, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
-    cv::GaussianBlur(small, small, cv::Size(0, 0), spread / shrink);
-    cv::resize(small, soft, soft.size(), 0, 0, cv::INTER_LINEAR);
-    const auto softAt = [&](cv::Point p) {
-        const cv::Vec3w v = soft.at<cv::Vec3w>(p - read.tl());
-        return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
+    // A step across is read through a blur down the columns only, and a step down through one
+    // along the rows: the blur looks past the grain along a boundary between pieces and keeps
+    // the boundary sharp, so that it is taken out where it lies and not as a broad ramp that
+    // leaves a hard line.
+    cv::Mat fine;
+    level.image(read).convertTo(fine, CV_16U, 16.0);
+    const auto blurredAlong = [&](bool columns) {
+        cv::Mat small, soft;
+        const double across = columns ? 1.0 : 1.0 / shrink, down = columns ? 1.0 / shrink : 1.0;
+        cv::resize(fine, small, cv::Size(), across, down, cv::INTER_AREA);
+        const double sigma = spread / shrink;
+        const int taps = 2 * int(std::ceil(4.0 * sigma)) + 1;
+        cv::GaussianBlur(small, small, columns ? cv::Size(1, taps) : cv::Size(taps, 1), columns ? 0.0 : sigma,
+                         columns ? sigma : 0.0);
+        cv::resize(small, soft, fine.size(), 0, 0, cv::INTER_LINEAR);
+        return soft;
     };
+    const cv::Mat softColumns = blurredAlong(true), softRows = blurredAlong(false);
+    fine.release();
     // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step, in
     // lightness and in the blue and the red against it.
     const auto excess = [&](cv::Point p, cv::Point d) {
@@ -569,6 +579,11 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         // A steep step is an edge, however soft its pieces show it: the fill keeps it.
         if (largest(laid) > kToneStep || largest(e) > kToneStep)
             return cv::Vec3f(0, 0, 0);
+        const cv::Mat& soft = d.x != 0 ? softColumns : softRows;
+        const auto softAt = [&](cv::Point o) {
+            const cv::Vec3w v = soft.at<cv::Vec3w>(o - read.tl());
+            return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
+        };
         const cv::Vec3f softE = softAt(q) - softAt(p) - 0.5f * (softAt(s + d) - softAt(s) + softAt(t) - softAt(t - d));
         const float light = luma(e), blue = softE[0] - luma(softE), red = softE[2] - luma(softE);
         // A step in colour beyond a faint one spreads over the fill as a tint if evened out.

@@ -368,26 +368,47 @@ TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
     ExpectTheRingsColours(RingCheck(hole, 15 * kScale), photo, filled, 12);
 }
 
-// The wall behind the shuttle, enlarged as a camera photo is large, and saved as a JPEG: a wide
-// fill of it is laid from both sides of the hole, and where the pieces of one row end the next
-// row's carry on, so that the fill is as even up and down as across, not laid in horizontal
-// streaks of pieces from different places.
-TEST_F(ObjectFill, AWideFillOnACameraPhotoIsNotLaidInStreaks)
+// The wall behind the shuttle, enlarged `scale` times as a camera photo is large and saved as a
+// JPEG, with a box of it down to the shoulder and the stand to be removed (in `hole`).
+cv::Mat CameraWall(int scale, cv::Mat& hole)
 {
     const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    ASSERT_FALSE(whole.empty());
-    constexpr int kScale = 3;
     cv::Mat photo;
-    cv::resize(whole(cv::Rect(300, 0, 212, 200)), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    cv::resize(whole(cv::Rect(300, 0, 212, 200)), photo, cv::Size(), scale, scale, cv::INTER_CUBIC);
     std::vector<std::uint8_t> jpeg;
     cv::imencode(".jpg", photo, jpeg);
     photo = cv::imdecode(jpeg, cv::IMREAD_COLOR);
-    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
-    cv::rectangle(hole, cv::Rect(55 * kScale, 0, 120 * kScale, 190 * kScale), cv::Scalar(255), cv::FILLED);
+    hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::rectangle(hole, cv::Rect(55 * scale, 0, 120 * scale, 190 * scale), cv::Scalar(255), cv::FILLED);
+    return photo;
+}
+
+// A wide fill of the wall is laid from both sides of the hole, and where the pieces of one row
+// end the next row's carry on, so that the fill is as even up and down as across, not laid in
+// horizontal streaks of pieces from different places.
+TEST_F(ObjectFill, AWideFillOnACameraPhotoIsNotLaidInStreaks)
+{
+    cv::Mat hole;
+    const cv::Mat photo = CameraWall(3, hole);
     const cv::Mat filled = Fill(photo, hole);
     cv::Mat inner;
     cv::erode(hole, inner, cv::getStructuringElement(cv::MORPH_RECT, {9, 9}));
     EXPECT_LE(RowsOverColumns(filled, inner, 2), 1.25);
+}
+
+// The wall is warmer left of the shuttle than right of it. Where the fill's pieces of the warm
+// side meet those of the cool side, its warmth (red against blue, averaged down the wall) steps
+// from column to column no more than the wall's own does beside the hole: no hard line between
+// the two.
+TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoHueBoundary)
+{
+    constexpr int kScale = 4;
+    cv::Mat hole;
+    const cv::Mat photo = CameraWall(kScale, hole);
+    const cv::Mat filled = Fill(photo, hole);
+    const cv::Range wall(5 * kScale, 180 * kScale);
+    const double own = LargestWarmthStep(photo, wall, cv::Range(2, 54 * kScale));
+    EXPECT_LE(LargestWarmthStep(filled, wall, cv::Range(56 * kScale, 174 * kScale)), own);
 }
 
 // Records the processor time of each step.
