@@ -138,6 +138,23 @@ void Spread(cv::Mat& values, const cv::Mat& known)
     spread.copyTo(values, known == 0);
 }
 
+// Gives each of `pixels` to the side whose ring lies nearest it.
+void GiveToNearest(const cv::Mat& pixels, std::vector<Side>& sides)
+{
+    std::vector<cv::Mat> to(sides.size());
+    for (std::size_t k = 0; k < sides.size(); ++k)
+        cv::distanceTransform(~sides[k].ring, to[k], cv::DIST_L2, cv::DIST_MASK_3);
+    std::vector<cv::Point> points;
+    cv::findNonZero(pixels, points);
+    for (const cv::Point& p : points) {
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < sides.size(); ++k)
+            if (to[k].at<float>(p) < to[nearest].at<float>(p))
+                nearest = k;
+        sides[nearest].ring.at<std::uint8_t>(p) = 255;
+    }
+}
+
 // The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
 // next to the hole) and their `colours`; empty when the ring does not run over that many.
 std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
@@ -202,19 +219,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     cv::Mat arcsOnly(ring.size(), CV_8U, cv::Scalar(0));
     for (const Side& s : sides)
         arcsOnly |= s.ring;
-    const cv::Mat rest = ring & ~arcsOnly;
-    std::vector<cv::Mat> toArc(n);
-    for (std::size_t k = 0; k < n; ++k)
-        cv::distanceTransform(~sides[k].ring, toArc[k], cv::DIST_L2, cv::DIST_MASK_3);
-    std::vector<cv::Point> restPoints;
-    cv::findNonZero(rest, restPoints);
-    for (const cv::Point& p : restPoints) {
-        std::size_t nearest = 0;
-        for (std::size_t k = 1; k < n; ++k)
-            if (toArc[k].at<float>(p) < toArc[nearest].at<float>(p))
-                nearest = k;
-        sides[nearest].ring.at<std::uint8_t>(p) = 255;
-    }
+    GiveToNearest(ring & ~arcsOnly, sides);
     // Each hole pixel goes with the surface that a smooth spread of the arcs' marks over the hole
     // gives it most of: a hairline across the disc runs on through it, where the nearer arc would
     // cut a wedge to the disc's middle. A surface that reaches no pixel of the hole heals none.
@@ -233,13 +238,30 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             if (j != k)
                 of[k] &= j < k ? spread[k] > spread[j] : spread[k] >= spread[j];
     }
+    std::vector<int> lengths(n);
+    for (std::size_t k = 0; k < n; ++k)
+        lengths[k] = cv::countNonZero(sides[k].ring & arcsOnly);
     for (std::size_t k = n; k-- > 0;)
         if (!cv::countNonZero(of[k])) {
             of.erase(of.begin() + long(k));
             sides.erase(sides.begin() + long(k));
+            lengths.erase(lengths.begin() + long(k));
         }
     if (sides.size() < 2)
         return {};
+    if (sides.size() < n) {
+        // Two surfaces left of three are held to what two surfaces are (the dropped one's arc
+        // counts among the ring's long pieces), and the dropped one's part of the ring goes with
+        // the sides beside it: the hole's edge next to it is held by the photo there.
+        const double all = double(points.size());
+        if (double(arcsTotal) < 0.9 * all ||
+            std::any_of(lengths.begin(), lengths.end(), [&](int length) { return length < 0.2 * all; }))
+            return {};
+        cv::Mat held(ring.size(), CV_8U, cv::Scalar(0));
+        for (const Side& s : sides)
+            held |= s.ring;
+        GiveToNearest(ring & ~held, sides);
+    }
     // The seam's softness each way, a thirty-second of the hole's side and at least a pixel and a
     // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
     // step cuts a staircase; where two sides meet, their weights add up to 1.

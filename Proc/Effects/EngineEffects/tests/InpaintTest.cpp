@@ -12,6 +12,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <vector>
 
 using namespace Zantro;
@@ -47,6 +49,13 @@ cv::Mat Cheek(cv::Size size)
 class InpaintSpot : public EffectsFixture
 {
 protected:
+    static void SetUpTestSuite()
+    {
+        EffectsFixture::SetUpTestSuite();
+        cameraParts_ = std::make_unique<std::map<std::pair<double, double>, CameraPart>>();
+    }
+    static void TearDownTestSuite() { cameraParts_.reset(); }
+
     cv::Mat Fill(const cv::Mat& bgr, const cv::Mat& selection)
     {
         FramePtr frame = FrameOf(PIX_FMT_BGR24, bgr);
@@ -69,6 +78,8 @@ protected:
         cv::Point2d at;
         cv::Point onCamera;
         double fx, fy;
+        // The camera's heals brought back, by the disc's radius: the same heal serves every test.
+        mutable std::map<int, cv::Mat> backs;
 
         // The camera's disc of `radius` around `onCamera`, as the photo has it: squeezed, drawn
         // at a sixteenth of a pixel, around `centre` on the part.
@@ -82,8 +93,12 @@ protected:
         }
     };
 
-    static CameraPart CameraPartAround(const cv::Mat& astronaut, cv::Point2d centre)
+    // Built once for the suite: each costs a camera photo's scaling and JPEG round trip.
+    static const CameraPart& CameraPartAround(const cv::Mat& astronaut, cv::Point2d centre)
     {
+        const auto made = cameraParts_->find({centre.x, centre.y});
+        if (made != cameraParts_->end())
+            return made->second;
         constexpr int kStepX = 32, kStepY = 16, kCameraX = 375, kCameraY = 125, kReachX = 96, kReachY = 136;
         const cv::Point from(std::max(0, int(centre.x - kReachX) / kStepX * kStepX),
                              std::max(0, int(centre.y - kReachY) / kStepY * kStepY));
@@ -103,15 +118,16 @@ protected:
         // Pixel centres: the camera's pixel x covers the photo's (x + 0.5) / fx - 0.5.
         part.onCamera =
             cv::Point(cvRound((part.at.x + 0.5) * part.fx - 0.5), cvRound((part.at.y + 0.5) * part.fy - 0.5));
-        return part;
+        return cameraParts_->emplace(std::make_pair(centre.x, centre.y), std::move(part)).first->second;
     }
 
     // The heal of the camera's disc of `radius` on `part`, brought back to the photo's size.
     cv::Mat CameraHealBack(const CameraPart& part, int radius)
     {
-        cv::Mat back;
-        cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0, 0,
-                   cv::INTER_AREA);
+        cv::Mat& back = part.backs[radius];
+        if (back.empty())
+            cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0,
+                       0, cv::INTER_AREA);
         return back;
     }
 
@@ -161,6 +177,9 @@ protected:
         }
         return {across / acrossCount, beside / besideCount};
     }
+
+private:
+    static inline std::unique_ptr<std::map<std::pair<double, double>, CameraPart>> cameraParts_;
 };
 
 TEST_F(InpaintSpot, ABlemishTakesTheSkinBesideItNotTheEyeThatLooksLikeIt)
@@ -470,7 +489,7 @@ TEST_F(InpaintSpot, ASpotOnACameraPhotoHealsAsOnThePhoto)
                  {"jaw against hair and background, brush 50 at 15 %", {271, 134}, 166, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        const CameraPart part = CameraPartAround(astronaut, c.centre);
+        const CameraPart& part = CameraPartAround(astronaut, c.centre);
         const cv::Mat& photo = part.photo;
         const cv::Point2d at = part.at;
         const double fx = part.fx, fy = part.fy;
@@ -529,7 +548,7 @@ TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
     const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(astronaut.empty());
     const cv::Point2d jaw(271, 134);
-    const CameraPart part = CameraPartAround(astronaut, jaw);
+    const CameraPart& part = CameraPartAround(astronaut, jaw);
     const struct
     {
         const char* where;
