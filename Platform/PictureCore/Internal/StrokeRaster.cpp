@@ -359,12 +359,12 @@ cv::Mat PathColours(const cv::Mat& work)
     return lab;
 }
 
-// The mean colour of the 3 x 3 pixels around `seed` in `lab`.
-cv::Vec3f ColourAround(const cv::Mat& lab, cv::Point seed)
+// The colour clicked at `seed` in `lab` (PathColours): its own pixel, whose smoothing already
+// evens out a surface's grain; a mean around it would blend print thinner than the working copy
+// resolves with what it is printed on (a tag's emblem with its blue), and flood neither.
+cv::Vec3f ColourAt(const cv::Mat& lab, cv::Point seed)
 {
-    const cv::Rect around = cv::Rect(seed.x - 1, seed.y - 1, 3, 3) & cv::Rect(0, 0, lab.cols, lab.rows);
-    const cv::Scalar mean = cv::mean(lab(around));
-    return {float(mean[0]), float(mean[1]), float(mean[2])};
+    return lab.at<cv::Vec3f>(seed);
 }
 
 // The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
@@ -372,7 +372,7 @@ cv::Vec3f ColourAround(const cv::Mat& lab, cv::Point seed)
 cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
 {
     const int width = lab.cols, height = lab.rows;
-    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const cv::Vec3f clicked = ColourAt(lab, seed);
     const float budget = float(kPathShare * tolerance);
     const float widest = float(tolerance * tolerance);
     // Flat views of the continuous matrices, indexed by y x width + x.
@@ -529,7 +529,7 @@ cv::Mat JoinedTo(const cv::Mat& mask, cv::Point seed)
 // with what they enclose; empty when they run over more than kFloodMost of the picture.
 cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
 {
-    cv::Mat flood = JoinedTo(LikeColour(lab, ColourAround(lab, seed), tolerance), seed);
+    cv::Mat flood = JoinedTo(LikeColour(lab, ColourAt(lab, seed), tolerance), seed);
     FillHoles(flood);
     if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
         return {};
@@ -566,6 +566,8 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
     const cv::Mat enclosed = flood.clone();
     AddWithinOutline(flood, labels, size);
     AddFrame(flood, flood & ~enclosed, lab, tolerance);
+    // A click on the print itself runs into the frame of its colour as well.
+    AddFrame(flood, enclosed, lab, tolerance);
     return flood;
 }
 
@@ -590,7 +592,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     }
     const cv::Mat clickedSegment = labels == labels.at<int>(seed);
     const cv::Scalar segment = cv::mean(lab, clickedSegment);
-    const cv::Vec3f clicked = ColourAround(lab, seed);
+    const cv::Vec3f clicked = ColourAt(lab, seed);
     const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
                                               clicked[2] - segment[2])) > kStraddleShare * tolerance;
     const cv::Mat flood = ColourFlood(lab, seed, tolerance);

@@ -403,7 +403,7 @@ std::vector<WandClick> WandClicks()
     const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
     const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
     return {
-        {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, false},
+        {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
