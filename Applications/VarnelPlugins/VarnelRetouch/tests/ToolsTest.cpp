@@ -19,7 +19,10 @@
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <opencv2/imgproc.hpp>
 
@@ -457,6 +460,33 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
         EXPECT_EQ(gain[0] > gain[1], row.erases) << "red for what takes away, green for what adds";
         EXPECT_EQ(Differing(released, shown), 0) << "once released, the result and no marks";
     }
+}
+
+// A brush whose view shows another scene than when the brush was made (another image opened)
+// marks its stroke in the scene shown when the stroke begins, and clears it from there.
+TEST_F(RetouchTest, AStrokeIsMarkedInTheSceneShownWhenItBegins)
+{
+    Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    Stroke({{200, 150}, {240, 150}});
+    QGraphicsScene* const canvas = view->scene();
+    ASSERT_TRUE(canvas);
+    QGraphicsScene other(canvas->sceneRect());
+    view->setScene(&other);
+    const auto restore = qScopeGuard([&] { view->setScene(canvas); });
+    const auto marks = [](const QGraphicsScene& scene) {
+        const QList<QGraphicsItem*> items = scene.items();
+        return std::count_if(items.begin(), items.end(),
+                             [](const QGraphicsItem* item) { return item->type() == QGraphicsPathItem::Type; });
+    };
+    const auto onCanvas = marks(*canvas);
+    Press({200, 175});
+    Move({240, 175});
+    EXPECT_EQ(marks(other), 1);
+    EXPECT_EQ(marks(*canvas), onCanvas);
+    Release({240, 175});
+    Settle();
+    EXPECT_EQ(marks(other), 0);
 }
 
 // Skin smoothing over the face at full strength: the skin's grain flattens, the eyes keep their
