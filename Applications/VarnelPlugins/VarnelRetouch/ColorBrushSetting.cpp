@@ -29,13 +29,11 @@ const Proc::SettingsEffectReplaceChroma* ChromaOf(const EffectsSettings& setting
                            : dynamic_cast<const Proc::SettingsEffectReplaceChroma*>(&effects.front()->GetSettings());
 }
 
-// Whether the face model that detection reads is there: the one beside the program unless the
-// face retouches named another.
-bool ModelPresent()
+// The face model a detection reads: the one the face retouches named, else the one beside the
+// program.
+std::string ModelPath()
 {
-    if (FacesCache::GetCache().GetDetection().GetFaceModelPath().empty())
-        FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    return FacesCache::IsModelPresent(FacesCache::GetCache().GetDetection().GetFaceModelPath());
+    return FacesCache::ResolveModelPath(FacesCache::GetCache().GetDetection().GetFaceModelPath());
 }
 
 } // namespace
@@ -136,7 +134,7 @@ void ColorBrushSetting::SetWorkspaceController(const std::weak_ptr<IWorkspaceCon
 bool ColorBrushSetting::FacesToFind() const
 {
     const auto controller = GetWorkspaceController(false);
-    return controller && !FacesCache::GetCache().IsValidFor(*controller) && ModelPresent();
+    return controller && !FacesCache::GetCache().IsValidFor(*controller) && FacesCache::IsModelPresent(ModelPath());
 }
 
 bool ColorBrushSetting::FindFaces()
@@ -144,7 +142,13 @@ bool ColorBrushSetting::FindFaces()
     const auto controller = GetWorkspaceController(false);
     if (!controller)
         return false;
-    return FacesCache::GetCache().IsValidFor(*controller) || (ModelPresent() && FacesCache::DetectFacesOn(controller));
+    if (FacesCache::GetCache().IsValidFor(*controller))
+        return true;
+    const std::string model = ModelPath();
+    if (!FacesCache::IsModelPresent(model))
+        return false;
+    FacesCache::SetModelPath(model);
+    return FacesCache::DetectFacesOn(controller);
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

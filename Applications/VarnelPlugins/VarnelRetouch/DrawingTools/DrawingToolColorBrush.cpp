@@ -20,8 +20,34 @@
 #include <glog/logging.h>
 
 #include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
 
 namespace Zantro::Varnel::VarnelRetouch {
+
+namespace {
+
+// Where `region` lets at least half of a stroke through, in the scene's (the image's) units.
+QPainterPath AreaOf(const cv::Mat& region)
+{
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(region >= 128, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    // Holes (the teeth within the lips, the face within the rest of the image) are the contours
+    // within others.
+    QPainterPath area;
+    area.setFillRule(Qt::OddEvenFill);
+    for (const std::vector<cv::Point>& contour : contours) {
+        QPolygonF polygon;
+        polygon.reserve(int(contour.size()));
+        // Through the middles of the edge's pixels.
+        for (const cv::Point& p : contour)
+            polygon << QPointF(p.x + 0.5, p.y + 0.5);
+        area.addPolygon(polygon);
+        area.closeSubpath();
+    }
+    return area;
+}
+
+} // namespace
 
 DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
                                              const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
@@ -83,21 +109,24 @@ bool DrawingToolColorBrush::HandleMousePressEvent(QMouseEvent* event)
     // The stroke's run keeps the mask it begins with; later runs (an intensity change) get none.
     const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
     boost::intrusive_ptr<PictureCore::ISettingsPainter> painter;
+    std::optional<QPainterPath> area;
     try {
         // The eraser takes the colour back wherever it went.
         painter = drawer->GetPainter();
         const boost::intrusive_ptr<Proc::IDataVideo> mask =
             dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithBrush*>(painter.get()) ? RegionMask()
                                                                                                    : nullptr;
-        if (mask)
+        if (mask) {
             drawer->SetPainter(painter, mask);
-        else
+            area = region_.area;
+        } else {
             painter.reset();
+        }
     } catch (const std::exception& error) {
         LOG(ERROR) << "The make-up brush could not keep to its part of the face: " << error.what();
         painter.reset();
     }
-    const bool handled = DrawingToolMarkedBrush::HandleMousePressEvent(event);
+    const bool handled = HandleStrokePress(event, area);
     if (painter)
         drawer->SetPainter(painter, nullptr);
     return handled;
@@ -123,12 +152,13 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
     if (key == region_.key)
         return region_.mask;
     const cv::Mat region = MakeUpRegion(setting->GetName(), faces, size);
-    region_.key = key;
-    region_.mask = nullptr;
+    region_ = Region{};
     if (!region.empty()) {
+        region_.area = AreaOf(region);
         region.copyTo(cv::Mat(size, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
         region_.mask = blank;
     }
+    region_.key = std::move(key);
     return region_.mask;
 }
 

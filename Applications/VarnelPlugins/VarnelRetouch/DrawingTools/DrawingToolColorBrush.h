@@ -34,13 +34,15 @@ private:
     // the waiting tip, since loading the face model and the search hold the window for a second.
     void FindFacesSoon();
     // The mask of the setting's part of the faces on the image, or null (no faces, no model, a
-    // retouch without a part); made once per retouch and faces.
+    // retouch without a part); made once per retouch and faces, with the area of the scene its
+    // strokes colour (region_.area).
     boost::intrusive_ptr<Proc::IDataVideo> RegionMask();
 
     struct Region
     {
         std::string key;
         boost::intrusive_ptr<Proc::IDataVideo> mask;
+        QPainterPath area;
     };
     Region region_;
     bool detectionPending_ = false;

@@ -29,8 +29,11 @@ QColor MarkColour(const Color& colour)
 
 struct DrawingToolMarkedBrush::Impl
 {
+    // The scene of the stroke's marks.
     QPointer<QGraphicsScene> scene;
-    // Owned while the scene lives; a scene that goes deletes it with its other items.
+    // The item added to the scene: the marks, or the clip that holds them. Owned while the scene
+    // lives; a scene that goes deletes it with its other items.
+    QGraphicsItem* top = nullptr;
     QGraphicsPathItem* marks = nullptr;
     QPainterPath path;
 };
@@ -38,9 +41,7 @@ struct DrawingToolMarkedBrush::Impl
 DrawingToolMarkedBrush::DrawingToolMarkedBrush(QGraphicsView& view,
                                                const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)
     : DrawingToolBaseBrush(view, drawer), d(std::make_unique<Impl>())
-{
-    d->scene = view.scene();
-}
+{}
 
 DrawingToolMarkedBrush::~DrawingToolMarkedBrush()
 {
@@ -49,10 +50,19 @@ DrawingToolMarkedBrush::~DrawingToolMarkedBrush()
 
 bool DrawingToolMarkedBrush::HandleMousePressEvent(QMouseEvent* event)
 {
+    return HandleStrokePress(event, std::nullopt);
+}
+
+bool DrawingToolMarkedBrush::HandleStrokePress(QMouseEvent* event, const std::optional<QPainterPath>& area)
+{
     const bool handled = DrawingToolBaseBrush::HandleMousePressEvent(event);
-    if (!IsPaintMode() || !d->scene)
+    if (!IsPaintMode())
         return handled;
     ClearMarks();
+    // The view may have had no scene when the tool was made, or another image's since.
+    d->scene = GetView().scene();
+    if (!d->scene)
+        return handled;
     const bool erases =
         dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithErase*>(GetDrawer()->GetPainter().get());
     QPen pen(MarkColour(erases ? PictureCore::SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR
@@ -68,8 +78,17 @@ bool DrawingToolMarkedBrush::HandleMousePressEvent(QMouseEvent* event)
     d->path.lineTo(point + QPointF(0.01, 0.0));
     d->marks = new QGraphicsPathItem(d->path);
     d->marks->setPen(pen);
-    d->marks->setZValue(UIDefaultValue::ZValue::PathItem);
-    d->scene->addItem(d->marks);
+    d->top = d->marks;
+    if (area) {
+        // Clips the marks to its shape and draws nothing itself.
+        auto* clip = new QGraphicsPathItem(*area);
+        clip->setPen(Qt::NoPen);
+        clip->setFlag(QGraphicsItem::ItemClipsChildrenToShape);
+        d->marks->setParentItem(clip);
+        d->top = clip;
+    }
+    d->top->setZValue(UIDefaultValue::ZValue::PathItem);
+    d->scene->addItem(d->top);
     return handled;
 }
 
@@ -97,8 +116,9 @@ bool DrawingToolMarkedBrush::HandleMouseReleaseEvent(QMouseEvent* event)
 
 void DrawingToolMarkedBrush::ClearMarks()
 {
-    if (d->marks && d->scene)
-        delete d->marks;
+    if (d->top && d->scene)
+        delete d->top;
+    d->top = nullptr;
     d->marks = nullptr;
     d->path = QPainterPath();
 }

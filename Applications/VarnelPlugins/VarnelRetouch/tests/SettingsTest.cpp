@@ -376,7 +376,10 @@ TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
         if (!face) {
             ASSERT_NO_FATAL_FAILURE(OpenPhoto(blank));
         }
-        Make<ColorBrushSetting>(LipstickParams(), true);
+        auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+        const std::string model = FacesCache::GetCache().GetDetection().GetFaceModelPath();
+        EXPECT_TRUE(lipstick.FacesToFind());
+        EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFaceModelPath(), model) << "asking changes nothing";
         Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
         EXPECT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
         ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*controller); }));

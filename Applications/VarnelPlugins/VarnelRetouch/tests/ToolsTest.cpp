@@ -5,6 +5,8 @@
 
 #include "../ColorBrushSetting.h"
 #include "../EffectSetting.h"
+#include "../FacesCache.h"
+#include "../MakeUpRegion.h"
 #include "../NoIntensitySetting.h"
 #include "../ReshapeSetting.h"
 #include "../WrinklesRemoveSetting.h"
@@ -17,7 +19,10 @@
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
 
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QImage>
+#include <QScopeGuard>
 
 #include <opencv2/imgproc.hpp>
 
@@ -359,12 +364,13 @@ TEST_F(RetouchTest, ThePlainBrushesPaintTheirRetouchesAndTheErasersTakeThemBack)
 
 // The canvas in the window at 100 % while a brush's stroke is drawn: the brushes render their
 // retouch only at the release, so the stroke's area is marked meanwhile (an eraser's in the colour
-// of what takes away), no wider than the brush; once released the canvas shows the result, and
+// of what takes away), no wider than the brush, and for make-up only on its part of the face (the
+// lips, not the teeth or the skin round them); once released the canvas shows the result, and
 // nothing of the marks.
 TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceReleased)
 {
     Make<EffectBrushSetting>(SkinParams(), SkinEffects());
-    Make<ColorBrushSetting>(LipstickParams(), true);
+    const auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
     Make<WrinklesRemoveSetting>(WrinklesParams());
     view->setTransform(QTransform());
     view->centerOn(256, 256);
@@ -385,11 +391,19 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
         int size;
         bool erases;
         std::vector<QPointF> stroke;
+        // The retouch whose part of the face the stroke keeps to, if any.
+        const ColorBrushSetting* part;
     } rows[] = {
-        {"skin smoothing", PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH, 50, false, {{190, 150}, {220, 160}, {260, 150}}},
-        {"its eraser", PaintTools::RETOUCH_SKIN_SMOOTH_ERASE, 50, true, {{200, 150}, {240, 155}}},
-        {"lipstick", PaintTools::RETOUCH_LIPSTICK_BRUSH, 25, false, {{215, 190}, {245, 190}}},
-        {"wrinkles", PaintTools::RETOUCH_WRINKLES_REMOVE, 25, false, {{250, 120}, {290, 125}}},
+        {"skin smoothing",
+         PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH,
+         50,
+         false,
+         {{190, 150}, {220, 160}, {260, 150}},
+         nullptr},
+        {"its eraser", PaintTools::RETOUCH_SKIN_SMOOTH_ERASE, 50, true, {{200, 150}, {240, 155}}, nullptr},
+        // Over the lips, the teeth between them and the skin beside them.
+        {"lipstick", PaintTools::RETOUCH_LIPSTICK_BRUSH, 25, false, {{205, 146}, {250, 146}}, &lipstick},
+        {"wrinkles", PaintTools::RETOUCH_WRINKLES_REMOVE, 25, false, {{250, 120}, {290, 125}}, nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -414,19 +428,65 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
             cv::line(core, {a.x(), a.y()}, {b.x(), b.y()}, 255, row.size - 6);
             cv::line(outline, {a.x(), a.y()}, {b.x(), b.y()}, 255, row.size + 6);
         }
+        if (row.part) {
+            // Its part in the viewport: where the region lets anything through, a pixel wider for
+            // the marks' smoothed edge; and where it lets at least half through, a pixel narrower.
+            ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*controller));
+            const cv::Mat region =
+                MakeUpRegion(row.part->GetName(), FacesCache::GetCache().GetDetection().GetFaces(), original.size());
+            ASSERT_FALSE(region.empty());
+            const QPoint origin = view->mapFromScene(QPointF(0, 0));
+            const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, origin.x(), 0, 1, origin.y());
+            cv::Mat touched, inside;
+            cv::warpAffine(region > 0, touched, shift, before.size(), cv::INTER_NEAREST);
+            cv::warpAffine(region >= 128, inside, shift, before.size(), cv::INTER_NEAREST);
+            cv::dilate(touched, touched, cv::Mat::ones(3, 3, CV_8U));
+            cv::erode(inside, inside, cv::Mat::ones(3, 3, CV_8U));
+            ASSERT_LT(cv::countNonZero(core & inside), cv::countNonZero(core) / 2) << "the stroke leaves its part";
+            ASSERT_GT(cv::countNonZero(core & inside), 50) << "and covers some of it";
+            core &= inside;
+            outline &= touched;
+        }
         cv::Mat marked;
         cv::compare(cv::abs(drawing - before) + cv::abs(before - drawing), cv::Scalar::all(0), marked, cv::CMP_GT);
         cv::cvtColor(marked, marked, cv::COLOR_RGB2GRAY);
         marked = marked > 0;
         const cv::Mat inCore = marked & core, beyond = marked & ~outline;
         EXPECT_GT(cv::countNonZero(inCore), 0.95 * cv::countNonZero(core)) << "the stroke shows while drawn";
-        EXPECT_EQ(cv::countNonZero(beyond), 0) << "no wider than the brush";
+        EXPECT_EQ(cv::countNonZero(beyond), 0) << "no wider than the brush, nor off its part";
         cv::Mat shift;
         cv::subtract(drawing, before, shift, core, CV_32S);
         const cv::Scalar gain = cv::sum(shift);
         EXPECT_EQ(gain[0] > gain[1], row.erases) << "red for what takes away, green for what adds";
         EXPECT_EQ(Differing(released, shown), 0) << "once released, the result and no marks";
     }
+}
+
+// A brush whose view shows another scene than when the brush was made (another image opened)
+// marks its stroke in the scene shown when the stroke begins, and clears it from there.
+TEST_F(RetouchTest, AStrokeIsMarkedInTheSceneShownWhenItBegins)
+{
+    Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    Stroke({{200, 150}, {240, 150}});
+    QGraphicsScene* const canvas = view->scene();
+    ASSERT_TRUE(canvas);
+    QGraphicsScene other(canvas->sceneRect());
+    view->setScene(&other);
+    const auto restore = qScopeGuard([&] { view->setScene(canvas); });
+    const auto marks = [](const QGraphicsScene& scene) {
+        const QList<QGraphicsItem*> items = scene.items();
+        return std::count_if(items.begin(), items.end(),
+                             [](const QGraphicsItem* item) { return item->type() == QGraphicsPathItem::Type; });
+    };
+    const auto onCanvas = marks(*canvas);
+    Press({200, 175});
+    Move({240, 175});
+    EXPECT_EQ(marks(other), 1);
+    EXPECT_EQ(marks(*canvas), onCanvas);
+    Release({240, 175});
+    Settle();
+    EXPECT_EQ(marks(other), 0);
 }
 
 // Skin smoothing over the face at full strength: the skin's grain flattens, the eyes keep their
