@@ -289,7 +289,9 @@ void WorkspaceWidgetUi::setupUi(QWidget* widget)
     shareButton->setMinimumSize(70, 33);
     bottomSubRightL->addWidget(shareButton);
     leftBottomlLayout->addWidget(bottomSubRightFrame);
-    verticalLayout_4->addWidget(bottomRightFrame);
+    // Aligned, so that its stretching spacer does not make the whole column stretch: the canvas
+    // takes the room a larger window gives, and the column keeps the width its tool asks for.
+    verticalLayout_4->addWidget(bottomRightFrame, 0, Qt::AlignRight);
     gridLayout->addLayout(verticalLayout_4, 1, 1, 11, 1);
 
     retranslateUi(widget);

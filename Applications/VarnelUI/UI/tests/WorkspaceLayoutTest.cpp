@@ -66,12 +66,12 @@ protected:
         qApp->setStyleSheet(QString());
     }
 
-    // A window as the program starts it, in the test's language, at the smallest size.
-    void Start()
+    // A window as the program starts it, in the test's language, at the smallest size or larger.
+    void Start(const QSize& size = SMALLEST)
     {
         window.reset();
         window = LoadWindow(TEST_MODULES_DIR);
-        window->resize(SMALLEST);
+        window->resize(size);
         window->show();
         Open();
         Settle();
@@ -101,6 +101,22 @@ protected:
         EXPECT_NE(PanelLook::ShowTool(*window, toolId), nullptr) << toolId;
         Settle();
         return {Child("instrumentsDockWidget").width(), Child("scaleSlider").width()};
+    }
+
+    // In a window with room to spare the shown tool's column is as wide as the tool asks for, and
+    // the canvas takes all the rest beside it.
+    QString WideLayoutFault() const
+    {
+        const int column = Child("instrumentsDockWidget").width();
+        const int wanted = Child("instrumentsDockWidget").sizeHint().width();
+        const int canvas = Child("stackedWidgetFrame").width();
+        if (column == wanted && canvas + column == window->width())
+            return QString();
+        return QStringLiteral("a column of %1 px for a tool asking %2 px and a canvas of %3 px in a window %4 px wide")
+            .arg(column)
+            .arg(wanted)
+            .arg(canvas)
+            .arg(window->width());
     }
 
     bool InsideWindow(const QWidget& widget) const
@@ -161,25 +177,34 @@ protected:
     std::shared_ptr<QTranslator> language;
 };
 
-// A window made larger and then as small as it was gives every tool the layout it has at a fresh
-// start, whatever tools were shown before, and leaves every tool on the tool bar or in its More
-// menu: neither the widest panel shown so far nor the tabs a wide window had room for hold the
-// tool column or the window wide.
+// A window made larger gives every tool the layout it has at a fresh start at that size: the extra
+// room goes to the canvas, the column stays as wide as its tool asks. Made as small as it was again
+// it gives every tool the layout it has at a fresh start, whatever tools were shown before, and
+// leaves every tool on the tool bar or in its More menu: neither the widest panel shown so far nor
+// the tabs a wide window had room for hold the tool column or the window wide.
 TEST_P(WorkspaceLayoutTest, EveryToolIsLaidOutAsAtAFreshStartAfterTheWindowWasEnlarged)
 {
     std::map<int, Layout> fresh;
+    std::map<int, int> freshLargeColumn;
     for (const int tool : TOOLS) {
         Start();
         fresh[tool] = Show(tool);
         EXPECT_GT(fresh[tool].zoomSlider, Child("scaleSlider").minimumSizeHint().width()) << tool;
+        Start(LARGE);
+        freshLargeColumn[tool] = Show(tool).column;
+        const QString fault = WideLayoutFault();
+        EXPECT_TRUE(fault.isEmpty()) << "fresh start, tool " << tool << ": " << fault.toStdString();
     }
 
     Start();
     for (const int tool : TOOLS)
         Show(tool);
     ResizeTo(LARGE);
-    for (const int tool : TOOLS)
-        Show(tool);
+    for (const int tool : TOOLS) {
+        EXPECT_EQ(Show(tool).column, freshLargeColumn[tool]) << "tool " << tool;
+        const QString fault = WideLayoutFault();
+        EXPECT_TRUE(fault.isEmpty()) << "enlarged, tool " << tool << ": " << fault.toStdString();
+    }
     ResizeTo(SMALLEST);
     EXPECT_EQ(window->size(), SMALLEST);
     for (const int tool : TOOLS)
