@@ -159,4 +159,46 @@ TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
     }
 }
 
+// A C-shaped band of one colour on grey, open to the right, around patches of other colours that
+// touch neither it nor each other: a click on the band takes the band alone, not the patches its
+// convex outline holds, whether the band fills a small share of that outline (a thin band) or the
+// patches would take the band past the flood's share of the picture (a thick one).
+TEST(StrokeRaster, TheWandTakesABentBandWithoutWhatItsOutlineHolds)
+{
+    const struct
+    {
+        const char* what;
+        cv::Size box;
+        int thickness;
+    } bands[] = {{"thin", {100, 90}, 7}, {"thick", {80, 80}, 12}};
+    for (const auto& shape : bands) {
+        cv::Mat small(200, 300, CV_8UC3, cv::Scalar(128, 128, 128));
+        cv::Mat band = cv::Mat::zeros(small.size(), CV_8U);
+        const int t = shape.thickness, w = shape.box.width, h = shape.box.height;
+        for (const cv::Rect& arm : {cv::Rect(40, 30, w, t), cv::Rect(40, 30, t, h), cv::Rect(40, 30 + h - t, w, t)})
+            band(arm).setTo(255);
+        small.setTo(cv::Scalar(40, 160, 40), band);
+        cv::Mat patches = cv::Mat::zeros(small.size(), CV_8U);
+        const std::pair<cv::Rect, cv::Scalar> kPatches[] = {{{60, 48, 20, 20}, {200, 60, 30}},
+                                                            {{88, 48, 20, 20}, {30, 60, 200}},
+                                                            {{60, 74, 20, 20}, {200, 200, 40}},
+                                                            {{88, 74, 20, 20}, {150, 20, 160}}};
+        for (const auto& [rect, colour] : kPatches) {
+            small(rect).setTo(colour);
+            patches(rect).setTo(255);
+        }
+        for (const int factor : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << shape.what << " x" << factor);
+            cv::Mat photo, bandHere, patchesHere;
+            cv::resize(small, photo, cv::Size(), factor, factor, cv::INTER_LINEAR);
+            cv::resize(band, bandHere, photo.size(), 0, 0, cv::INTER_NEAREST);
+            cv::resize(patches, patchesHere, photo.size(), 0, 0, cv::INTER_NEAREST);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(photo, cv::Point(43, 70) * factor, 25, {0, 0, 0, 0}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected & bandHere), 0.95 * cv::countNonZero(bandHere)) << "the band, whole";
+            EXPECT_EQ(cv::countNonZero(selected & patchesHere), 0) << "none of the patches";
+        }
+    }
+}
+
 } // namespace
