@@ -1,5 +1,7 @@
 #include "StrokeRaster.h"
 
+#include <ConfIface/PixFmtDescription.h>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ximgproc/segmentation.hpp>
 
@@ -208,12 +210,14 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
     return coverage;
 }
 
-cv::Mat ColourOf(const cv::Mat& pixels)
+cv::Mat ColourOf(const cv::Mat& pixels, const PixFmtDescription& format)
 {
-    if (pixels.channels() == 3)
+    const int blue = format.GetBlue().offset, green = format.GetGreen().offset, red = format.GetRed().offset;
+    if (pixels.channels() == 3 && blue == 0 && green == 1 && red == 2)
         return pixels;
-    cv::Mat colour;
-    cv::cvtColor(pixels, colour, cv::COLOR_BGRA2BGR);
+    cv::Mat colour(pixels.size(), CV_8UC3);
+    const int fromTo[] = {blue, 0, green, 1, red, 2};
+    cv::mixChannels(&pixels, 1, &colour, 1, fromTo, 3);
     return colour;
 }
 
