@@ -49,7 +49,7 @@ cv::Mat PaintRun::ColourCache::Get(const boost::intrusive_ptr<const Proc::IDataV
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (frame != frame_) {
-        colour_ = StrokeRaster::ColourOf(PixelsOf(*frame));
+        colour_ = StrokeRaster::ColourOf(PixelsOf(*frame), Describe(*frame));
         frame_ = frame;
     }
     return colour_;

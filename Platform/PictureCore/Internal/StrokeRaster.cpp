@@ -1,5 +1,7 @@
 #include "StrokeRaster.h"
 
+#include <ConfIface/PixFmtDescription.h>
+
 #include <opencv2/imgproc.hpp>
 #include <opencv2/ximgproc/segmentation.hpp>
 
@@ -208,12 +210,14 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
     return coverage;
 }
 
-cv::Mat ColourOf(const cv::Mat& pixels)
+cv::Mat ColourOf(const cv::Mat& pixels, const PixFmtDescription& format)
 {
-    if (pixels.channels() == 3)
+    const int blue = format.GetBlue().offset, green = format.GetGreen().offset, red = format.GetRed().offset;
+    if (pixels.channels() == 3 && blue == 0 && green == 1 && red == 2)
         return pixels;
-    cv::Mat colour;
-    cv::cvtColor(pixels, colour, cv::COLOR_BGRA2BGR);
+    cv::Mat colour(pixels.size(), CV_8UC3);
+    const int fromTo[] = {blue, 0, green, 1, red, 2};
+    cv::mixChannels(&pixels, 1, &colour, 1, fromTo, 3);
     return colour;
 }
 
@@ -253,6 +257,11 @@ constexpr double kFloodSegmentShare = 0.3;
 // them a segment at a time, where the segment lies at least this share within it: the print does,
 // a neighbour that overlaps a corner (a helmet over the tag) lies mostly outside.
 constexpr double kOutlineSegmentShare = 0.5;
+// The outline stands for the thing only where the pixels of the clicked colour fill at least this
+// share of it (a tag's blue around its print): a bent thing (a cable, a horseshoe, a shadow along
+// two edges) fills a small share of its outline, which then holds other things. What the outline
+// adds counts against kFloodMost as well.
+constexpr double kOutlineFilled = 0.3;
 // The print runs into a frame of its colour around the thing (a tag's white border), which the
 // clicked colour does not reach either: the pixels of the print's colour joined to it within this
 // many pixels of the working copy around the thing are its frame (one or two pixels wide, and the
@@ -416,7 +425,15 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
     return region;
 }
 
-// The convex outlines of the parts of `mask` (0 or 255), filled.
+// The pixels a closed contour of pixel centres takes in, its edge pixels too (the area between the
+// centres alone leaves out half of each edge pixel, all of a thin part).
+double PixelsWithin(const std::vector<cv::Point>& contour)
+{
+    return cv::contourArea(contour) + cv::arcLength(contour, true) / 2.0 + 1.0;
+}
+
+// The convex outlines of the parts of `mask` (0 or 255) that fill at least kOutlineFilled of
+// them, filled.
 cv::Mat ConvexOutlines(const cv::Mat& mask)
 {
     std::vector<std::vector<cv::Point>> parts;
@@ -425,7 +442,8 @@ cv::Mat ConvexOutlines(const cv::Mat& mask)
     std::vector<cv::Point> hull;
     for (const std::vector<cv::Point>& part : parts) {
         cv::convexHull(part, hull);
-        cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+        if (PixelsWithin(part) >= kOutlineFilled * PixelsWithin(hull))
+            cv::fillConvexPoly(outline, hull, cv::Scalar(255));
     }
     return outline;
 }
@@ -565,6 +583,8 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
     FillHoles(flood);
     const cv::Mat enclosed = flood.clone();
     AddWithinOutline(flood, labels, size);
+    if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
+        enclosed.copyTo(flood);
     AddFrame(flood, flood & ~enclosed, lab, tolerance);
     // A click on the print itself runs into the frame of its colour as well.
     AddFrame(flood, enclosed, lab, tolerance);

@@ -6,6 +6,10 @@
 
 #include <vector>
 
+namespace Zantro {
+class PixFmtDescription;
+}
+
 // The pixel work of the painters, on 8-bit masks and packed colour pixels.
 namespace Zantro::PictureCore::Internal::StrokeRaster {
 
@@ -58,8 +62,9 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // outside which the coverage is 0.
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                    const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area);
-// The colour channels of packed pixels (3 or 4 bytes, the 4th dropped) as WandRegion reads them.
-cv::Mat ColourOf(const cv::Mat& pixels);
+// The colour channels of packed pixels of `format` (3 or 4 bytes, alpha dropped) in the blue, green,
+// red order WandRegion reads: the pixels themselves where they are in that order already.
+cv::Mat ColourOf(const cv::Mat& pixels, const PixFmtDescription& format);
 // Softens coverage within `area`, which grows by the blur's reach (clipped to the coverage).
 void Feather(cv::Mat& coverage, cv::Rect& area, double sigma);
 // Softens coverage by the brush smoothness of a filled area: sigma = smooth / 10 pixels.

@@ -1,5 +1,6 @@
 // The stamp centres of a brush segment, up to points as far off as a whole-image run's MAX_POS,
 // and the wand on a printed tag enlarged to the sizes a camera gives.
+#include <ConfIface/PixFmtDescription.h>
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/Internal/StrokeRaster.h>
 
@@ -7,10 +8,13 @@
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 
 namespace {
 
 using Zantro::PictureCore::IPictureCoreDrawerPainter;
+using Zantro::PictureCore::Internal::StrokeRaster::ColourOf;
 using Zantro::PictureCore::Internal::StrokeRaster::StampCentres;
 using Zantro::PictureCore::Internal::StrokeRaster::WandRegion;
 
@@ -155,6 +159,92 @@ TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
                              scaledTag.height + 6 * factor))
                 .setTo(0);
             EXPECT_EQ(cv::countNonZero(outside), 0) << "nothing of the orange";
+        }
+    }
+}
+
+// A C-shaped band of one colour on grey, open to the right, around patches of other colours that
+// touch neither it nor each other: a click on the band takes the band alone, not the patches its
+// convex outline holds, whether the band fills a small share of that outline (a thin band) or the
+// patches would take the band past the flood's share of the picture (a thick one).
+TEST(StrokeRaster, TheWandTakesABentBandWithoutWhatItsOutlineHolds)
+{
+    const struct
+    {
+        const char* what;
+        cv::Size box;
+        int thickness;
+    } bands[] = {{"thin", {100, 90}, 7}, {"thick", {80, 80}, 12}};
+    for (const auto& shape : bands) {
+        cv::Mat small(200, 300, CV_8UC3, cv::Scalar(128, 128, 128));
+        cv::Mat band = cv::Mat::zeros(small.size(), CV_8U);
+        const int t = shape.thickness, w = shape.box.width, h = shape.box.height;
+        for (const cv::Rect& arm : {cv::Rect(40, 30, w, t), cv::Rect(40, 30, t, h), cv::Rect(40, 30 + h - t, w, t)})
+            band(arm).setTo(255);
+        small.setTo(cv::Scalar(40, 160, 40), band);
+        cv::Mat patches = cv::Mat::zeros(small.size(), CV_8U);
+        const std::pair<cv::Rect, cv::Scalar> kPatches[] = {{{60, 48, 20, 20}, {200, 60, 30}},
+                                                            {{88, 48, 20, 20}, {30, 60, 200}},
+                                                            {{60, 74, 20, 20}, {200, 200, 40}},
+                                                            {{88, 74, 20, 20}, {150, 20, 160}}};
+        for (const auto& [rect, colour] : kPatches) {
+            small(rect).setTo(colour);
+            patches(rect).setTo(255);
+        }
+        for (const int factor : {1, 4}) {
+            SCOPED_TRACE(testing::Message() << shape.what << " x" << factor);
+            cv::Mat photo, bandHere, patchesHere;
+            cv::resize(small, photo, cv::Size(), factor, factor, cv::INTER_LINEAR);
+            cv::resize(band, bandHere, photo.size(), 0, 0, cv::INTER_NEAREST);
+            cv::resize(patches, patchesHere, photo.size(), 0, 0, cv::INTER_NEAREST);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(photo, cv::Point(43, 70) * factor, 25, {0, 0, 0, 0}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected & bandHere), 0.95 * cv::countNonZero(bandHere)) << "the band, whole";
+            EXPECT_EQ(cv::countNonZero(selected & patchesHere), 0) << "none of the patches";
+        }
+    }
+}
+
+// Two halves whose colours differ in one channel only, as packed pixels of each layout: red with a
+// little blue or none lies 16 apart in Lab, blue with a little red or none 2 apart, which a wand
+// that read red as blue would see the other way round. At a tolerance of 25 (a step between
+// regions of at most 7.5) the first pair splits and the second joins, whatever the layout.
+TEST(StrokeRaster, TheWandReadsTheColoursInTheFramesChannelOrder)
+{
+    const struct
+    {
+        const char* what;
+        cv::Scalar left, right; // red, green, blue
+        bool joined;
+    } pictures[] = {{"red with and without blue", {255, 30, 0}, {255, 30, 45}, false},
+                    {"blue with and without red", {0, 30, 255}, {45, 30, 255}, true}};
+    const struct
+    {
+        Zantro::PixFmt format;
+        const char* layout;
+    } layouts[] = {{Zantro::PIX_FMT_RGB24, "rgb"}, {Zantro::PIX_FMT_BGR24, "bgr"}, {Zantro::PIX_FMT_RGBA, "rgba"},
+                   {Zantro::PIX_FMT_BGRA, "bgra"}, {Zantro::PIX_FMT_ARGB, "argb"}, {Zantro::PIX_FMT_ABGR, "abgr"}};
+    const cv::Rect left(0, 0, 60, 80), right(60, 0, 60, 80);
+    for (const auto& picture : pictures) {
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(testing::Message() << picture.what << " in " << layout.layout);
+            const int bytes = int(std::strlen(layout.layout));
+            cv::Mat pixels(80, 120, CV_8UC(bytes), cv::Scalar::all(255));
+            for (const auto& [half, colour] : {std::pair{left, picture.left}, std::pair{right, picture.right}}) {
+                cv::Scalar packed = cv::Scalar::all(255);
+                for (int i = 0; i < bytes; ++i) {
+                    const char* channel = std::strchr("rgb", layout.layout[i]);
+                    if (channel != nullptr)
+                        packed[i] = colour[int(channel - "rgb")];
+                }
+                pixels(half).setTo(packed);
+            }
+            const Zantro::PixFmtDescription* format = Zantro::PixFmtDescription::Find(layout.format);
+            ASSERT_NE(format, nullptr);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(ColourOf(pixels, *format), {20, 40}, 25, {0, 0, 0, 0}, area) != 0;
+            EXPECT_EQ(cv::countNonZero(selected(left)), left.area());
+            EXPECT_EQ(cv::countNonZero(selected(right)), picture.joined ? right.area() : 0);
         }
     }
 }

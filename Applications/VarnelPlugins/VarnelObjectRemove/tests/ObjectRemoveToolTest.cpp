@@ -376,6 +376,48 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
     }
 }
 
+TEST_F(ObjectRemoveToolTest, TheWandReadsThePhotosRedAsRedAndItsBlueAsBlue)
+{
+    // Quarters that differ across in one channel: red with a little blue or none lies 16 apart in
+    // Lab, blue with a little red or none 2 apart, farther and closer than the widest wand's step
+    // between regions; a wand that read red as blue would take the red pair whole and split the blue.
+    cv::Mat quarters(120, 200, CV_8UC3);
+    const struct
+    {
+        const char* what;
+        cv::Rect left, right;
+        cv::Scalar leftColour, rightColour; // blue, green, red, as the file is written
+        bool rightToo;
+    } table[] = {
+        {"red with and without blue", {0, 0, 100, 60}, {100, 0, 100, 60}, {0, 30, 255}, {45, 30, 255}, false},
+        {"blue with and without red", {0, 60, 100, 60}, {100, 60, 100, 60}, {255, 30, 0}, {255, 30, 45}, true}};
+    for (const auto& row : table) {
+        quarters(row.left).setTo(row.leftColour);
+        quarters(row.right).setTo(row.rightColour);
+    }
+    const QString path = Folder() + "/quarters.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), quarters));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    Child<AbstractSliderWidget>("wandWidget")->SetValue(100);
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.what);
+        Button("brushButton")->click();
+        Button("wandButton")->click();
+        Click({row.left.x + row.left.width / 2.0, row.left.y + row.left.height / 2.0});
+        Settle();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        const cv::Mat mask = Mask() != 0;
+        // Inside each quarter, clear of the fitted edges.
+        const auto inner = [](const cv::Rect& r) {
+            return cv::Rect(r.x + 10, r.y + 10, r.width - 20, r.height - 20);
+        };
+        EXPECT_EQ(cv::countNonZero(mask(inner(row.left))), inner(row.left).area()) << "the quarter clicked on";
+        EXPECT_EQ(cv::countNonZero(mask(inner(row.right))), row.rightToo ? inner(row.right).area() : 0);
+        controller->GetUndoEngine()->Undo();
+        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) == nullptr; }));
+    }
+}
+
 // The default colour difference on the astronaut: a click takes the thing it lands on, whole,
 // and stops at its edges. Each object is given by a box it fills, a larger box it stays in and
 // boxes of a like-coloured neighbour it leaves alone, in the 512-pixel photo's pixels.
