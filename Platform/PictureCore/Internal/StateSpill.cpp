@@ -2,6 +2,8 @@
 
 #include <PictureCore/PictureCoreException.h>
 
+#include <PixelKernels/ByteTables.h>
+
 #include <ConfIface/PixFmtDescription.h>
 
 #include <QFile>
@@ -60,7 +62,8 @@ constexpr int TONE_SAMPLED_ROWS = 64;
 // What writing a row out costs beyond its residuals, in parts of its bytes.
 constexpr std::size_t ROW_COST_PART = 32;
 
-// Whether the processor looks up 64 bytes in a table at once (and has 64-byte registers).
+// Whether the processor has 64-byte registers for the residuals' pass (where the tone tables'
+// lookups are wide too).
 bool WideLookups()
 {
 #ifdef SPILL_AVX512
@@ -75,7 +78,7 @@ bool WideLookups()
 // residual of 1 takes.
 std::size_t TonedCostPart()
 {
-    return WideLookups() ? ROW_COST_PART : 4;
+    return Proc::Wide::Available() ? ROW_COST_PART : 4;
 }
 
 struct Header
@@ -343,121 +346,18 @@ struct Tone
     bool uniform = false;
 
     // `row` through the tables into `out`, another row.
-    void Apply(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out) const
+    void Apply(const std::uint8_t* row, std::size_t bytes, std::uint8_t* out) const
     {
-        Run<false>(row, bytes, out, nullptr);
+        Proc::ApplyByteTables(table, Channels(), row, bytes, out);
     }
     // Whether `row` through the tables is `expected`: Apply and a comparison in one pass.
     bool Predicts(const std::uint8_t* row, std::size_t bytes, const std::uint8_t* expected) const
     {
-        return Run<true>(row, bytes, nullptr, expected);
+        return Proc::ByteTablesMatch(table, Channels(), row, bytes, expected);
     }
 
 private:
-    // Apply into `out`, or (CHECK) whether `expected` holds what Apply would write.
-    template <bool CHECK>
-    bool Run(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out,
-             const std::uint8_t* expected) const
-    {
-        const std::size_t channels = uniform ? 1 : pixel;
-        std::size_t done = 0;
-#ifdef SPILL_AVX512
-        if (WideLookups()) {
-            bool same = true;
-            done = channels == 1   ? RunVbmi<1, CHECK>(row, bytes, out, expected, same)
-                   : channels == 3 ? RunVbmi<3, CHECK>(row, bytes, out, expected, same)
-                                   : RunVbmi<4, CHECK>(row, bytes, out, expected, same);
-            if (!same)
-                return false;
-        }
-#endif
-        return channels == 1   ? RunPixels<1, CHECK>(row, done, bytes, out, expected)
-               : channels == 3 ? RunPixels<3, CHECK>(row, done, bytes, out, expected)
-                               : RunPixels<4, CHECK>(row, done, bytes, out, expected);
-    }
-
-    // From byte `from` on, eight bytes at a time, each through its table.
-    template <std::size_t PIXEL, bool CHECK>
-    bool RunPixels(const std::uint8_t* __restrict row, std::size_t from, std::size_t bytes,
-                   std::uint8_t* __restrict out, const std::uint8_t* expected) const
-    {
-        std::size_t i = from;
-        for (; i + 8 <= bytes; i += 8) {
-            std::uint64_t in = 0, result = 0;
-            std::memcpy(&in, row + i, sizeof(in));
-            for (std::size_t k = 0; k < 8; ++k)
-                result |= std::uint64_t(table[(i + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
-            if (CHECK) {
-                if (std::memcmp(expected + i, &result, sizeof(result)) != 0)
-                    return false;
-            } else {
-                std::memcpy(out + i, &result, sizeof(result));
-            }
-        }
-        for (; i < bytes; ++i) {
-            if (CHECK && expected[i] != table[i % PIXEL][row[i]])
-                return false;
-            if (!CHECK)
-                out[i] = table[i % PIXEL][row[i]];
-        }
-        return true;
-    }
-
-#ifdef SPILL_AVX512
-    // 64 levels through a table in four registers: the low half of its levels, the high half,
-    // then the one the levels' top bits pick.
-    static inline __attribute__((always_inline, target("avx512f,avx512bw,avx512vbmi"))) __m512i
-    Lookup(const __m512i* quarters, __m512i levels)
-    {
-        const __m512i low = _mm512_permutex2var_epi8(quarters[0], levels, quarters[1]);
-        const __m512i high = _mm512_permutex2var_epi8(quarters[2], levels, quarters[3]);
-        return _mm512_mask_blend_epi8(_mm512_movepi8_mask(levels), low, high);
-    }
-
-    // Sixty-four bytes at a time where the processor can look up 64 bytes in two 128-byte
-    // halves of a table at once: a row in about the time it takes to read it. Runs of PIXEL
-    // vectors, so that each run starts on a pixel; the bytes done, or `same` false once CHECK
-    // finds a byte that differs.
-    template <std::size_t PIXEL, bool CHECK>
-    __attribute__((target("avx512f,avx512bw,avx512vbmi"))) std::size_t
-    RunVbmi(const std::uint8_t* __restrict row, std::size_t bytes, std::uint8_t* __restrict out,
-            const std::uint8_t* expected, bool& same) const
-    {
-        constexpr std::size_t RUN = PIXEL == 3 ? 3 : 1;
-        __m512i quarters[PIXEL][4];
-        for (std::size_t c = 0; c < PIXEL; ++c) {
-            for (std::size_t q = 0; q < 4; ++q)
-                quarters[c][q] = _mm512_loadu_si512(table[c] + 64 * q);
-        }
-        // The lanes of vector v of a run that take channel c's table.
-        __mmask64 lanes[RUN][PIXEL];
-        for (std::size_t v = 0; v < RUN; ++v) {
-            for (std::size_t c = 0; c < PIXEL; ++c) {
-                lanes[v][c] = 0;
-                for (std::size_t j = 0; j < 64; ++j)
-                    lanes[v][c] |= __mmask64((v * 64 + j) % PIXEL == c) << j;
-            }
-        }
-        std::size_t i = 0;
-        for (; i + 64 * RUN <= bytes; i += 64 * RUN) {
-            for (std::size_t v = 0; v < RUN; ++v) {
-                const __m512i levels = _mm512_loadu_si512(row + i + 64 * v);
-                __m512i result = Lookup(quarters[0], levels);
-                for (std::size_t c = 1; c < PIXEL; ++c)
-                    result = _mm512_mask_blend_epi8(lanes[v][c], result, Lookup(quarters[c], levels));
-                if (CHECK) {
-                    if (_mm512_cmpneq_epi8_mask(result, _mm512_loadu_si512(expected + i + 64 * v)) != 0) {
-                        same = false;
-                        return i;
-                    }
-                } else {
-                    _mm512_storeu_si512(out + i + 64 * v, result);
-                }
-            }
-        }
-        return i;
-    }
-#endif
+    std::size_t Channels() const { return uniform ? 1 : pixel; }
 };
 
 bool SameShape(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
