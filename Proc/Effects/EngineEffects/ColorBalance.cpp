@@ -93,8 +93,7 @@ boost::intrusive_ptr<IDataVideo> BalanceColours(const IDataVideo& frame, const S
         for (int k = 0; k < 3; ++k)
             mix(r, k) = luma[k] * (1.0f - saturation) + (r == k ? saturation : 0.0f);
     return ProcessColoursInBgr(frame, frames, [&](cv::Mat& bgr) {
-        // The lookup reads each byte before it writes it: in place is safe.
-        cv::LUT(bgr, tables, bgr);
+        LookUp(bgr, tables, bgr);
         cv::transform(bgr.clone(), bgr, mix);
     });
 }

@@ -1,5 +1,6 @@
 #include "PlaneMat.h"
 
+#include <PixelKernels/ByteTables.h>
 #include <ProcIface/ProcException.h>
 
 #include <CoreIface/CallStack.h>
@@ -8,6 +9,7 @@
 
 #include <opencv2/core.hpp>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -73,6 +75,31 @@ cv::Mat AlphaMat(const IDataVideo& frame)
     return alpha;
 }
 
+void LookUp(const cv::Mat& src, const cv::Mat& table, cv::Mat& dst)
+{
+    const int kinds = table.channels();
+    const int channels = src.channels();
+    if (src.depth() != CV_8U || src.dims > 2 || table.depth() != CV_8U || table.total() != 256 ||
+        !table.isContinuous() || (kinds != 1 && (kinds != channels || (kinds != 3 && kinds != 4)))) {
+        cv::LUT(src, table, dst);
+        return;
+    }
+    ByteTable tables[4];
+    for (int c = 0; c < kinds; ++c)
+        for (int i = 0; i < 256; ++i)
+            tables[c][i] = table.ptr<std::uint8_t>()[i * kinds + c];
+    dst.create(src.size(), src.type());
+    const std::size_t bytes = std::size_t(src.cols) * std::size_t(channels);
+    // Stripes of rows as the library's own lookup takes them.
+    cv::parallel_for_(
+        cv::Range(0, src.rows),
+        [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y)
+                ApplyByteTables(tables, std::size_t(kinds), src.ptr<std::uint8_t>(y), bytes, dst.ptr<std::uint8_t>(y));
+        },
+        std::max(1.0, double(src.total() >> 16)));
+}
+
 void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, const cv::Mat& chromaTable)
 {
     const PixFmtDescription& d = Describe(in.GetPixFmt());
@@ -82,12 +109,12 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
             if (t.empty())
                 src.copyTo(dst);
             else
-                cv::LUT(src, t, dst);
+                LookUp(src, t, dst);
             return;
         }
-        // Without alpha one table serves every channel, which the library looks up fastest.
+        // Without alpha one table serves every channel, which is looked up fastest.
         if (!d.HasAlpha()) {
-            cv::LUT(src, table, dst);
+            LookUp(src, table, dst);
             return;
         }
         // A table per channel, the alpha channel left as it is.
@@ -98,7 +125,7 @@ void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, cons
         tables[std::size_t(d.GetAlpha().offset)] = identity;
         cv::Mat merged;
         cv::merge(tables, merged);
-        cv::LUT(src, merged, dst);
+        LookUp(src, merged, dst);
     });
 }
 
