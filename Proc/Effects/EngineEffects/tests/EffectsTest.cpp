@@ -537,6 +537,53 @@ TEST_F(PlatformEffects, ToneEffects)
     }
 }
 
+// Frames big enough to be looked up in stripes of rows, of a width no vector length divides,
+// against cv::LUT through the tables the effect gives a ramp of every level.
+class LevelTables : public PlatformEffects
+{
+protected:
+    cv::Mat TablesOf(const SettingsEffectColorBalance& settings, int channels)
+    {
+        cv::Mat ramp(1, 256, CV_8UC(channels));
+        for (int i = 0; i < 256; ++i)
+            for (int c = 0; c < channels; ++c)
+                ramp.ptr<std::uint8_t>()[i * channels + c] = std::uint8_t(i);
+        return Plane(*Run(settings, FrameOf(channels == 1 ? PIX_FMT_GRAY8 : PIX_FMT_BGR24, ramp)), 0).clone();
+    }
+};
+
+TEST_F(LevelTables, LevelsMapEveryPixelOfEveryRowThroughOneTableAndKeepAlpha)
+{
+    const SettingsEffectColorBalance levels(20, 15);
+    const cv::Mat table = TablesOf(levels, 1);
+    for (const auto& [format, channels] : {std::pair{PIX_FMT_GRAY8, 1}, {PIX_FMT_BGR24, 3}, {PIX_FMT_BGRA, 4}}) {
+        const cv::Mat source = Random(641, 480, channels);
+        const auto out = Run(levels, FrameOf(format, source));
+        cv::Mat expected;
+        cv::LUT(source, table, expected);
+        if (channels == 4) {
+            cv::Mat alpha;
+            cv::extractChannel(source, alpha, 3);
+            cv::insertChannel(alpha, expected, 3);
+        }
+        EXPECT_EQ(0, MaxDiff(Plane(*out, 0), expected)) << "format " << format;
+    }
+}
+
+TEST_F(LevelTables, ColourGammasMapEachChannelThroughItsOwnTable)
+{
+    SettingsEffectColorBalance gammas;
+    gammas.SetGammaWeight(0);
+    gammas.SetGammaBlue(40);
+    gammas.SetGammaGreen(-30);
+    gammas.SetGammaRed(70);
+    const cv::Mat tables = TablesOf(gammas, 3);
+    const cv::Mat source = Random(641, 480, 3);
+    cv::Mat expected;
+    cv::LUT(source, tables, expected);
+    EXPECT_EQ(0, MaxDiff(Plane(*Run(gammas, FrameOf(PIX_FMT_BGR24, source)), 0), expected));
+}
+
 TEST_F(PlatformEffects, HueTurnsChromaAroundNeutral)
 {
     auto yuv = Flat(PIX_FMT_YUV444P, 2, 2, Color(200, 50, 50));
