@@ -79,7 +79,8 @@ void LookUp(const cv::Mat& src, const cv::Mat& table, cv::Mat& dst)
 {
     const int kinds = table.channels();
     const int channels = src.channels();
-    if (src.depth() != CV_8U || src.dims > 2 || table.depth() != CV_8U || table.total() != 256 ||
+    // Without wide lookups the library's own loop is the faster one.
+    if (!Wide::Available() || src.depth() != CV_8U || src.dims > 2 || table.depth() != CV_8U || table.total() != 256 ||
         !table.isContinuous() || (kinds != 1 && (kinds != channels || (kinds != 3 && kinds != 4)))) {
         cv::LUT(src, table, dst);
         return;
@@ -95,7 +96,8 @@ void LookUp(const cv::Mat& src, const cv::Mat& table, cv::Mat& dst)
         cv::Range(0, src.rows),
         [&](const cv::Range& rows) {
             for (int y = rows.start; y < rows.end; ++y)
-                ApplyByteTables(tables, std::size_t(kinds), src.ptr<std::uint8_t>(y), bytes, dst.ptr<std::uint8_t>(y));
+                Wide::ApplyByteTables(tables, std::size_t(kinds), src.ptr<std::uint8_t>(y), bytes,
+                                      dst.ptr<std::uint8_t>(y));
         },
         std::max(1.0, double(src.total() >> 16)));
 }

@@ -87,8 +87,9 @@ void MapPlanes(const IDataVideo& in, IDataVideo& out, Op op)
     }
 }
 
-// cv::LUT(src, table, dst), through the byte-table kernel where src is 8-bit and table is 256
-// bytes, one for every sample or one for each of 3 or 4 channels (dst may be src).
+// cv::LUT(src, table, dst), through the wide byte-table kernel where the processor has it, src
+// is 8-bit and table is 256 bytes, one for every sample or one for each of 3 or 4 channels (dst
+// may be src).
 void LookUp(const cv::Mat& src, const cv::Mat& table, cv::Mat& dst);
 
 // out (in's format and size) gets in's samples mapped through table (256 bytes): every colour
