@@ -11,13 +11,20 @@ namespace Zantro::Proc {
 
 namespace {
 
-// From byte `from` on (the start of a pixel), eight bytes at a time, each through its table:
-// into `out`, or (CHECK) whether `expected` holds what would be written.
+// From byte `from` on (the start of a pixel), each byte through its table: into `out`, or
+// (CHECK) eight bytes at a time, whether `expected` holds what would be written.
 template <std::size_t PIXEL, bool CHECK>
 bool RunScalar(const ByteTable* tables, const std::uint8_t* row, std::size_t from, std::size_t bytes, std::uint8_t* out,
                const std::uint8_t* expected)
 {
     std::size_t i = from;
+    if (!CHECK) {
+        // A pixel at a time: about the library's own lookup speed, where packing eight bytes
+        // into a word costs half as much again.
+        for (; i + PIXEL <= bytes; i += PIXEL)
+            for (std::size_t c = 0; c < PIXEL; ++c)
+                out[i + c] = tables[c][row[i + c]];
+    }
     for (; i + 8 <= bytes; i += 8) {
         std::uint64_t in = 0, result = 0;
         std::memcpy(&in, row + i, sizeof(in));
