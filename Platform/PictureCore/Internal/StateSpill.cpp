@@ -62,17 +62,6 @@ constexpr int TONE_SAMPLED_ROWS = 64;
 // What writing a row out costs beyond its residuals, in parts of its bytes.
 constexpr std::size_t ROW_COST_PART = 32;
 
-// Whether the processor has 64-byte registers for the residuals' pass (where the tone tables'
-// lookups are wide too).
-bool WideLookups()
-{
-#ifdef SPILL_AVX512
-    return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
-#else
-    return false;
-#endif
-}
-
 // What a row through tone tables costs besides, both ways, in parts of its bytes: with wide
 // lookups about what the row's pass costs anyway; else a lookup a byte, about what compressing a
 // residual of 1 takes.
@@ -245,7 +234,8 @@ void ChangedBlocks(const std::uint8_t* row, const std::uint8_t* up, const std::u
     std::memset(map, 0, SparseMapBytes(bytes));
     std::size_t done = 0;
 #ifdef SPILL_AVX512
-    if (WideLookups())
+    // The residuals' pass is wide where the tone tables' lookups are.
+    if (Proc::Wide::Available())
         done = ChangedBlocksWide(row, up, base, baseUp, bytes, out, map);
 #endif
     const auto at = [done](const std::uint8_t* from) {
