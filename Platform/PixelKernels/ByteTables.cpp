@@ -18,23 +18,21 @@ bool RunScalar(const ByteTable* tables, const std::uint8_t* row, std::size_t fro
                const std::uint8_t* expected)
 {
     std::size_t i = from;
-    if (!CHECK) {
+    if constexpr (!CHECK) {
         // A pixel at a time: about the library's own lookup speed, where packing eight bytes
         // into a word costs half as much again.
         for (; i + PIXEL <= bytes; i += PIXEL)
             for (std::size_t c = 0; c < PIXEL; ++c)
                 out[i + c] = tables[c][row[i + c]];
-    }
-    for (; i + 8 <= bytes; i += 8) {
-        std::uint64_t in = 0, result = 0;
-        std::memcpy(&in, row + i, sizeof(in));
-        for (std::size_t k = 0; k < 8; ++k)
-            result |= std::uint64_t(tables[(i + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
-        if (CHECK) {
+    } else {
+        // Eight bytes compared at once.
+        for (; i + 8 <= bytes; i += 8) {
+            std::uint64_t in = 0, result = 0;
+            std::memcpy(&in, row + i, sizeof(in));
+            for (std::size_t k = 0; k < 8; ++k)
+                result |= std::uint64_t(tables[(i + k) % PIXEL][(in >> (8 * k)) & 0xFF]) << (8 * k);
             if (std::memcmp(expected + i, &result, sizeof(result)) != 0)
                 return false;
-        } else {
-            std::memcpy(out + i, &result, sizeof(result));
         }
     }
     for (; i < bytes; ++i) {

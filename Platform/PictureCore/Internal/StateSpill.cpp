@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -26,7 +27,7 @@ namespace Zantro::PictureCore::Internal::StateSpill {
 
 namespace {
 
-constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '6'};
+constexpr char MAGIC[8] = {'S', 'V', 'S', 'P', 'I', 'L', 'L', '7'};
 // Fast, and a third to a sixth of a photo's bytes once the rows are predicted.
 constexpr int LEVEL = 1;
 // The rows' bytes after the header, tables and kept rows are chunks of whole rows, each a 32-bit
@@ -286,7 +287,7 @@ std::uint64_t Spread(const std::uint8_t* residuals, std::size_t bytes)
             Signed16 v;
             std::memcpy(&v, residuals + i, sizeof(v));
             const Signed16 negative = v >> 7;
-            lanes += __builtin_convertvector(Bytes16((v ^ negative) - negative), Wide16);
+            lanes += __builtin_convertvector(Bytes16(v ^ negative) - Bytes16(negative), Wide16);
         }
         for (std::size_t lane = 0; lane < sizeof(Signed16); ++lane)
             sum += lanes[lane];
@@ -571,6 +572,9 @@ Header ReadHeader(QFile& file)
     const PixFmtDescription* d = Describe(header.format);
     if (d == nullptr || std::uint32_t(d->GetPlaneCount()) != header.planes)
         Fail(file.fileName(), "an unknown pixel format");
+    if (header.width > std::uint32_t(std::numeric_limits<int>::max()) ||
+        header.height > std::uint32_t(std::numeric_limits<int>::max()))
+        Fail(file.fileName(), "damaged");
     return header;
 }
 
@@ -674,8 +678,11 @@ Written Write(const QString& path, const Proc::IDataVideo& frame, const std::vec
         written =
             file.write(reinterpret_cast<const char*>(kept[p].data()), qint64(kept[p].size())) == qint64(kept[p].size());
     const std::unique_ptr<ZSTD_CCtx, FreeCompressor> context(ZSTD_createCCtx());
-    written =
-        written && context && !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL));
+    // Each frame carries its content's checksum, which the reader's zstd checks: a changed byte
+    // fails as damaged rather than coming back as other pixels.
+    written = written && context &&
+              !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_compressionLevel, LEVEL)) &&
+              !ZSTD_isError(ZSTD_CCtx_setParameter(context.get(), ZSTD_c_checksumFlag, 1));
     // The rows' bytes gather into a chunk, written as a zstd frame of its own once it holds
     // CHUNK_BYTES: whole rows, each compressed and read back in one call.
     std::vector<std::uint8_t> chunk;
@@ -790,6 +797,8 @@ Reader::Reader(const QString& path) : impl_(std::make_unique<Impl>(path))
     }
     for (int p = 0; (header.flags & FLAG_FLIPPED_ROWS) != 0 && p < d->GetPlaneCount(); ++p) {
         const int count = d->GetPlanHeight(int(header.height), p);
+        if (KeptBytes(count) > std::size_t(std::max<qint64>(0, impl_->file.bytesAvailable())))
+            Fail(path, "cut short");
         std::vector<std::uint8_t>& bits = impl_->kept.emplace_back(KeptBytes(count));
         if (impl_->file.read(reinterpret_cast<char*>(bits.data()), qint64(bits.size())) != qint64(bits.size()))
             Fail(path, "cut short");
@@ -945,7 +954,10 @@ void Reader::ReadOnto(Proc::IDataVideo& frame)
                         Fail(path, "damaged");
                     packedBytes += std::min(SPARSE_BLOCK, rows.bytes - from);
                 });
-                // The blocks come one after another.
+                // The blocks come one after another, in the map's chunk (the writer ends a
+                // chunk between rows): the map must not be read once the next chunk is taken.
+                if (packedBytes > chunk.size() - at)
+                    Fail(path, "damaged");
                 const std::uint8_t* next = take(packedBytes);
                 std::fill(residuals.begin(), residuals.end(), std::uint8_t(0));
                 blocks([&](std::size_t to) {
