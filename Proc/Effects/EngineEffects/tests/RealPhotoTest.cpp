@@ -206,6 +206,7 @@ TEST_F(RealPhotos, AFaceStretchedByAResizeIsFoundWithItsLandmarksOnIt)
         cv::resize(photo, stretched, row.size, 0, 0, cv::INTER_CUBIC);
         const double sx = row.size.width / 512.0, sy = row.size.height / 512.0;
         const std::vector<Face> faces = FindFaces(stretched);
+        // One: on the copy squeezed back a patch of the suit nearly passes for a face too.
         ASSERT_EQ(faces.size(), 1u);
         const Face::Points found = faces[0].GetAllPoints(), wanted = reference[0].GetAllPoints();
         ASSERT_EQ(found.size(), wanted.size());
