@@ -46,9 +46,10 @@ struct Squeeze
 };
 
 // A photo resized without keeping its proportions shows its faces stretched, and the detector
-// takes a face only within about a third of a face's own proportions. A picture that shows no face
-// as it is is searched again squeezed back across, then down, as though stretched by half; between
-// them they reach faces stretched to about twice their width or two and a half times their height.
+// finds a face only up to about 1.3 times as wide or 1.6 times as tall as it is. A picture that
+// shows no face as it is is searched again squeezed back across, then down, as though stretched by
+// half; with the first search they reach faces stretched to about twice their width or two and a
+// half times their height.
 constexpr Squeeze kSqueezes[] = {{1.5, 1.0}, {1.0, 1.5}};
 // Every further search is another chance of taking a pattern for a face, so a face on a squeezed
 // copy needs a firmer score than the detector's own threshold of 0.
