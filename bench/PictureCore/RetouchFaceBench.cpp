@@ -6,8 +6,10 @@
 // reaches (within 1.5x wanted), and beside a bare copy of the frame, which a step must not
 // need. And the first face detection as the
 // retouch tool runs it (ProcessFrame of the detection package, model already loaded; under a
-// second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes. The ratios
-// are printed after the runs.
+// second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes, and at
+// 24 MP on the astronaut resized to 6000 x 4000 regardless of its proportions (its face 1.5 times as
+// wide, found only on a copy squeezed back) and on the coffee photo, which shows no face (every search
+// runs). The ratios are printed after the runs.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsCore.h>
@@ -92,31 +94,54 @@ void StartEngine()
         Core::ServiceHub::Instance().Initialize({"EngineEffects", "FilterPack"});
 }
 
-// The astronaut as a width x height photo: scaled to height x height in the middle of the frame
-// (its sides mirrored), or with `fill` scaled to the frame's width and cut to its upper part.
-Portrait MakePortrait(int width, int height, bool fill)
+cv::Mat DataPhoto(const std::string& name)
+{
+    const cv::Mat photo = cv::imread(SKIMAGE_DATA_DIR "/" + name, cv::IMREAD_COLOR);
+    if (photo.empty())
+        throw std::runtime_error("The photo " + name + " is missing");
+    return photo;
+}
+
+// The photo `bgr` with the faces the engine finds on it, which must be `faces` in number.
+Portrait WithFaces(cv::Mat bgr, std::size_t faces)
 {
     StartEngine();
     Portrait made;
-    const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-    if (astronaut.empty())
-        throw std::runtime_error("The astronaut photo is missing");
-    cv::Mat scaled;
-    const int side = fill ? width : height;
-    cv::resize(astronaut, scaled, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
-    if (fill)
-        made.bgr = scaled(cv::Rect(0, 0, width, height)).clone();
-    else
-        cv::copyMakeBorder(scaled, made.bgr, 0, 0, (width - height) / 2, (width - height) / 2, cv::BORDER_REFLECT);
+    made.bgr = std::move(bgr);
     made.frame = FrameOf(made.bgr);
     IPictureCore::Initializer init;
     init.frame = made.frame;
     const auto core = IPictureCore::Create(init);
-    const std::vector<Proc::Face> faces = Detect(*core, made.frame);
-    if (faces.size() != 1)
-        throw std::runtime_error("The portrait should show one face");
-    made.face = faces.front();
+    const std::vector<Proc::Face> found = Detect(*core, made.frame);
+    if (found.size() != faces)
+        throw std::runtime_error("The photo should show " + std::to_string(faces) + " faces, not " +
+                                 std::to_string(found.size()));
+    if (!found.empty())
+        made.face = found.front();
     return made;
+}
+
+// The astronaut as a width x height photo: scaled to height x height in the middle of the frame
+// (its sides mirrored), or with `fill` scaled to the frame's width and cut to its upper part.
+Portrait MakePortrait(int width, int height, bool fill)
+{
+    cv::Mat scaled, bgr;
+    const int side = fill ? width : height;
+    cv::resize(DataPhoto("astronaut.png"), scaled, cv::Size(side, side), 0, 0, cv::INTER_CUBIC);
+    if (fill)
+        bgr = scaled(cv::Rect(0, 0, width, height)).clone();
+    else
+        cv::copyMakeBorder(scaled, bgr, 0, 0, (width - height) / 2, (width - height) / 2, cv::BORDER_REFLECT);
+    return WithFaces(std::move(bgr), 1);
+}
+
+// A data photo resized to 6000 x 4000 whatever its proportions, as ImageMagick's -resize 6000x4000!
+// does, showing `faces` faces.
+Portrait Resized24MP(const std::string& name, std::size_t faces)
+{
+    cv::Mat bgr;
+    cv::resize(DataPhoto(name), bgr, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    return WithFaces(std::move(bgr), faces);
 }
 
 const Portrait& ThePortrait()
@@ -130,6 +155,19 @@ const Portrait& TheLargePortrait()
 {
     static const Portrait portrait = MakePortrait(6000, 4000, true);
     return portrait;
+}
+
+// The astronaut's face 1.5 times as wide as it was.
+const Portrait& TheStretchedPortrait()
+{
+    static const Portrait portrait = Resized24MP("astronaut.png", 1);
+    return portrait;
+}
+
+const Portrait& TheFacelessPhoto()
+{
+    static const Portrait photo = Resized24MP("coffee.png", 0);
+    return photo;
 }
 
 // The boxes the warps reach: around each eye three times its half width (the widening fades
@@ -256,15 +294,14 @@ void BM_FrameCopy(benchmark::State& state)
 BENCHMARK(BM_FrameCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The detection as the retouch tool asks for it on the GUI thread; the model stays loaded.
-void EngineFirstDetection(benchmark::State& state, const Portrait& portrait)
+void EngineFirstDetection(benchmark::State& state, const Portrait& portrait, std::size_t faces = 1)
 {
     IPictureCore::Initializer init;
     init.frame = portrait.frame;
     const auto core = IPictureCore::Create(init);
     for (auto _ : state) {
-        const std::vector<Proc::Face> faces = Detect(*core, core->GetCurrentImage());
-        if (faces.size() != 1)
-            state.SkipWithError("the face was not found");
+        if (Detect(*core, core->GetCurrentImage()).size() != faces)
+            state.SkipWithError("not the faces the photo shows");
     }
 }
 
@@ -280,7 +317,21 @@ void BM_EngineFirstDetection24MP(benchmark::State& state)
 }
 BENCHMARK(BM_EngineFirstDetection24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-void HaarDetectMultiScale(benchmark::State& state, const Portrait& portrait)
+void BM_EngineFirstDetection24MPStretched(benchmark::State& state)
+{
+    EngineFirstDetection(state, TheStretchedPortrait());
+}
+BENCHMARK(BM_EngineFirstDetection24MPStretched)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_EngineFirstDetection24MPNoFace(benchmark::State& state)
+{
+    EngineFirstDetection(state, TheFacelessPhoto(), 0);
+}
+BENCHMARK(BM_EngineFirstDetection24MPNoFace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The cascade on the photo as it is. On the coffee photo it takes a pattern for a face, which is
+// not held against it.
+void HaarDetectMultiScale(benchmark::State& state, const Portrait& portrait, bool face = true)
 {
     cv::CascadeClassifier haar(HAAR_CASCADES_DIR "/haarcascade_frontalface_default.xml");
     if (haar.empty()) {
@@ -292,7 +343,7 @@ void HaarDetectMultiScale(benchmark::State& state, const Portrait& portrait)
         cv::cvtColor(portrait.bgr, grey, cv::COLOR_BGR2GRAY);
         std::vector<cv::Rect> found;
         haar.detectMultiScale(grey, found, 1.1, 5, 0, cv::Size(120, 120));
-        if (found.empty())
+        if (face && found.empty())
             state.SkipWithError("the face was not found");
     }
 }
@@ -308,6 +359,18 @@ void BM_HaarDetectMultiScale24MP(benchmark::State& state)
     HaarDetectMultiScale(state, TheLargePortrait());
 }
 BENCHMARK(BM_HaarDetectMultiScale24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_HaarDetectMultiScale24MPStretched(benchmark::State& state)
+{
+    HaarDetectMultiScale(state, TheStretchedPortrait());
+}
+BENCHMARK(BM_HaarDetectMultiScale24MPStretched)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_HaarDetectMultiScale24MPNoFace(benchmark::State& state)
+{
+    HaarDetectMultiScale(state, TheFacelessPhoto(), false);
+}
+BENCHMARK(BM_HaarDetectMultiScale24MPNoFace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
@@ -329,7 +392,12 @@ int main(int argc, char** argv)
     Ratio("BM_EngineFirstDetection", "BM_HaarDetectMultiScale", "first detection / Haar detectMultiScale");
     Ratio("BM_EngineFirstDetection24MP", "BM_HaarDetectMultiScale24MP",
           "first detection / Haar detectMultiScale at 24 MP");
-    for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP"}) {
+    Ratio("BM_EngineFirstDetection24MPStretched", "BM_HaarDetectMultiScale24MPStretched",
+          "first detection / Haar detectMultiScale at 24 MP, the face stretched 1.5 times across");
+    Ratio("BM_EngineFirstDetection24MPNoFace", "BM_HaarDetectMultiScale24MPNoFace",
+          "first detection / Haar detectMultiScale at 24 MP without a face");
+    for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP",
+                             "BM_EngineFirstDetection24MPStretched", "BM_EngineFirstDetection24MPNoFace"}) {
         const auto detection = reporter.seconds.find(name);
         if (detection != reporter.seconds.end())
             std::printf("%s: %.3f s (under 1 s wanted)\n", name, detection->second);

@@ -37,6 +37,24 @@ constexpr double kDetectionPixels = 2.0e6;
 // Below this size the picture is searched enlarged once, so that small faces are found too.
 constexpr double kUpsamplePixels = 0.5e6;
 
+// How a searched copy's proportions relate to the picture's: its width is the picture's divided
+// by `x`, its height divided by `y`, before the copy is reduced or enlarged for the search.
+struct Squeeze
+{
+    double x = 1.0, y = 1.0;
+    bool IsNone() const { return x == 1.0 && y == 1.0; }
+};
+
+// A photo resized without keeping its proportions shows its faces stretched, and the detector
+// finds a face only up to about 1.3 times as wide or 1.6 times as tall as it is. A picture that
+// shows no face as it is is searched again squeezed back across, then down, as though stretched by
+// half; with the first search they reach faces stretched to about twice their width or two and a
+// half times their height.
+constexpr Squeeze kSqueezes[] = {{1.5, 1.0}, {1.0, 1.5}};
+// Every further search is another chance of taking a pattern for a face, so a face on a squeezed
+// copy needs a firmer score than the detector's own threshold of 0.
+constexpr double kSqueezedThreshold = 0.3;
+
 // The model file that `path` names: the file itself, or the model in that folder; an empty
 // path or a folder without the model falls back to the packaged model.
 fs::path ModelFile(const std::string& path)
@@ -143,11 +161,16 @@ protected:
         }
         const auto grey = InFormat(frame, PIX_FMT_GRAY8, Frames());
         const cv::Mat full = PlaneMat(grey->GetConstPlane(0));
-        const std::vector<dlib::rectangle> boxes = Detect(full);
-        const dlib::cv_image<unsigned char> image(cvIplImage(full));
+        // The squeezed searches cost only where the picture as it is shows no face.
+        Squeeze squeeze;
+        std::vector<dlib::rectangle> boxes = Detect(full, squeeze, 0.0);
+        for (auto next = std::begin(kSqueezes); boxes.empty() && next != std::end(kSqueezes); ++next) {
+            squeeze = *next;
+            boxes = Detect(full, squeeze, kSqueezedThreshold);
+        }
         std::vector<Face> faces;
         for (const dlib::rectangle& box : boxes)
-            faces.push_back(FaceOf((*model_)(image, box), box, full.cols, full.rows));
+            faces.push_back(FaceOf(Landmarks(full, box, squeeze), box, full.cols, full.rows));
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
             return a.GetFramePoints().first.x < b.GetFramePoints().first.x;
         });
@@ -155,29 +178,62 @@ protected:
     }
 
 private:
-    // The face boxes at the frame's own size.
-    std::vector<dlib::rectangle> Detect(const cv::Mat& full)
+    // The boxes, in `full`'s pixels, of the faces scoring at least `threshold` on `full` squeezed
+    // by `squeeze`. The copy searched is reduced to kDetectionPixels or, below kUpsamplePixels,
+    // enlarged twice.
+    std::vector<dlib::rectangle> Detect(const cv::Mat& full, Squeeze squeeze, double threshold)
     {
-        const double pixels = double(full.total());
-        if (pixels < kUpsamplePixels) {
-            cv::Mat up;
-            cv::resize(full, up, cv::Size(), 2.0, 2.0, cv::INTER_LINEAR);
-            std::vector<dlib::rectangle> boxes = detector_(dlib::cv_image<unsigned char>(cvIplImage(up)));
-            for (dlib::rectangle& box : boxes)
-                box = dlib::rectangle(box.left() / 2, box.top() / 2, box.right() / 2, box.bottom() / 2);
-            return boxes;
+        const double pixels = double(full.total()) / (squeeze.x * squeeze.y);
+        const double scale = pixels < kUpsamplePixels     ? 2.0
+                             : pixels <= kDetectionPixels ? 1.0
+                                                          : std::sqrt(kDetectionPixels / pixels);
+        // Scale factors, not a size, so that the picture as it is is searched exactly as it always was.
+        const double fx = scale / squeeze.x, fy = scale / squeeze.y;
+        cv::Mat searched = full;
+        if (fx != 1.0 || fy != 1.0)
+            cv::resize(full, searched, cv::Size(), fx, fy, scale > 1.0 ? cv::INTER_LINEAR : cv::INTER_AREA);
+        std::vector<dlib::rect_detection> found;
+        detector_(dlib::cv_image<unsigned char>(cvIplImage(searched)), found, threshold);
+        // A box takes in every picture pixel its searched pixels cover.
+        const double px = double(full.cols) / searched.cols, py = double(full.rows) / searched.rows;
+        std::vector<dlib::rectangle> boxes;
+        for (const dlib::rect_detection& face : found) {
+            const dlib::rectangle& r = face.rect;
+            boxes.emplace_back(long(std::floor(r.left() * px)), long(std::floor(r.top() * py)),
+                               long(std::ceil((r.right() + 1) * px)) - 1, long(std::ceil((r.bottom() + 1) * py)) - 1);
         }
-        if (pixels <= kDetectionPixels)
-            return detector_(dlib::cv_image<unsigned char>(cvIplImage(full)));
-        const double scale = std::sqrt(kDetectionPixels / pixels);
-        cv::Mat small;
-        cv::resize(full, small, cv::Size(), scale, scale, cv::INTER_AREA);
-        std::vector<dlib::rectangle> boxes = detector_(dlib::cv_image<unsigned char>(cvIplImage(small)));
-        const double sx = double(full.cols) / small.cols, sy = double(full.rows) / small.rows;
-        for (dlib::rectangle& box : boxes)
-            box = dlib::rectangle(long(std::lround(box.left() * sx)), long(std::lround(box.top() * sy)),
-                                  long(std::lround(box.right() * sx)), long(std::lround(box.bottom() * sy)));
         return boxes;
+    }
+
+    // The landmarks of the face in `box` (in `full`'s pixels), found on `full` squeezed by
+    // `squeeze`. The model knows faces in their own proportions, so it reads the face squeezed
+    // back, around its box at the picture's resolution, and its points are stretched again.
+    dlib::full_object_detection Landmarks(const cv::Mat& full, const dlib::rectangle& box, Squeeze squeeze) const
+    {
+        if (squeeze.IsNone())
+            return (*model_)(dlib::cv_image<unsigned char>(cvIplImage(full)), box);
+        // Room around the box for what the model samples beyond it.
+        const long mx = box.width() / 2, my = box.height() / 2;
+        const cv::Rect area = cv::Rect(cv::Point(int(box.left() - mx), int(box.top() - my)),
+                                       cv::Point(int(box.right() + mx + 1), int(box.bottom() + my + 1))) &
+                              cv::Rect(0, 0, full.cols, full.rows);
+        cv::Mat part;
+        cv::resize(full(area), part,
+                   cv::Size(std::max(1, int(std::lround(area.width / squeeze.x))),
+                            std::max(1, int(std::lround(area.height / squeeze.y)))),
+                   0, 0, cv::INTER_AREA);
+        const double fx = double(area.width) / part.cols, fy = double(area.height) / part.rows;
+        const dlib::rectangle inPart(std::lround((box.left() - area.x) / fx), std::lround((box.top() - area.y) / fy),
+                                     std::lround((box.right() - area.x) / fx),
+                                     std::lround((box.bottom() - area.y) / fy));
+        const dlib::full_object_detection shape = (*model_)(dlib::cv_image<unsigned char>(cvIplImage(part)), inPart);
+        std::vector<dlib::point> points;
+        for (unsigned long i = 0; i < shape.num_parts(); ++i) {
+            const dlib::point& p = shape.part(i);
+            points.emplace_back(area.x + std::lround((p.x() + 0.5) * fx - 0.5),
+                                area.y + std::lround((p.y() + 0.5) * fy - 0.5));
+        }
+        return dlib::full_object_detection(box, points);
     }
 
     dlib::frontal_face_detector detector_;

@@ -244,21 +244,31 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
     EXPECT_LE(largest, 1.0);
 }
 
-// Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size
-// and on a 24-megapixel copy: the colour stays within that part (the lips, not the teeth or the
-// chin; the irises, not the lids or the brows; the skin, not the eyes or the brows).
+// Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
+// on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
+// the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
+// or the brows; the skin, not the eyes or the brows).
 TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
 {
-    for (const bool large : {false, true}) {
-        SCOPED_TRACE(large ? "24 MP" : "512 px");
-        // 24 megapixels, the face kept in its proportions for the detection.
-        const double sx = large ? 4896.0 / 512 : 1.0, sy = sx;
-        if (large) {
+    const struct
+    {
+        const char* name;
+        cv::Size size;
+    } photos[] = {
+        {"512 px", cv::Size(512, 512)},
+        {"1.5 times as wide", cv::Size(768, 512)},
+        {"24 MP", cv::Size(4896, 4896)},
+    };
+    for (const auto& photo : photos) {
+        SCOPED_TRACE(photo.name);
+        const double sx = photo.size.width / 512.0, sy = photo.size.height / 512.0;
+        if (sx != 1.0 || sy != 1.0) {
+            settings.clear();
             const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-            cv::Mat big;
-            cv::resize(astronaut, big, cv::Size(4896, 4896), 0, 0, cv::INTER_CUBIC);
-            const QString path = Folder() + "/astronaut-24mp.png";
-            ASSERT_TRUE(cv::imwrite(path.toStdString(), big, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            cv::Mat resized;
+            cv::resize(astronaut, resized, photo.size, 0, 0, cv::INTER_CUBIC);
+            const QString path = Folder() + "/astronaut-" + QString::number(photo.size.width) + ".png";
+            ASSERT_TRUE(cv::imwrite(path.toStdString(), resized, {cv::IMWRITE_PNG_COMPRESSION, 1}));
             ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
         }
         const auto at = [sx, sy](double x, double y) {
@@ -294,8 +304,8 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             SCOPED_TRACE(row.setting.GetName());
             const cv::Mat before = Image();
             Activate(row.mode);
-            // The brush as large on the copy as on the photo.
-            row.setting.SetBrushSize(int(row.size * sx));
+            // The brush as tall on the copy as on the photo.
+            row.setting.SetBrushSize(int(row.size * sy));
             Activate(row.mode);
             Stroke(row.stroke);
             const cv::Mat after = Image();
@@ -358,9 +368,6 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             EXPECT_LT(cv::countNonZero(changed & keep), cv::countNonZero(keep) / 50 + 1) << "the rest stays";
             row.setting.Apply();
         }
-        if (large)
-            break;
-        settings.clear();
     }
 }
 
@@ -390,8 +397,9 @@ TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
 }
 
 // The astronaut's face beside a copy stretched to 1.5 times its width, which the detector does not
-// find: lipstick over the found face keeps to its lips, and over the missed one it goes where it
-// is brushed, as on a photo without faces, instead of being held back by the other face's lips.
+// find (a stretched face is looked for only on a photo that shows no face as it is): lipstick over
+// the found face keeps to its lips, and over the missed one it goes where it is brushed, as on a
+// photo without faces, instead of being held back by the other face's lips.
 TEST_F(RetouchTest, MakeUpPaintsAsBrushedOnAFaceTheDetectorMissed)
 {
     const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);

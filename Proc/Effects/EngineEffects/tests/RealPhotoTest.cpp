@@ -182,6 +182,54 @@ TEST_F(RealPhotos, NoFaceInCoffeeAndTwoFacesLeftToRight)
     EXPECT_NEAR(faces[1].GetOutline().GetContour()[8].x - faces[0].GetOutline().GetContour()[8].x, 300, 2);
 }
 
+// A photo resized without keeping its proportions, wider or taller, small enough to be searched
+// enlarged or large enough to be searched reduced: its face is found, and its landmarks lie where
+// the face's landmarks in true proportion lie once stretched the same way.
+TEST_F(RealPhotos, AFaceStretchedByAResizeIsFoundWithItsLandmarksOnIt)
+{
+    const cv::Mat photo = Photo("astronaut.png");
+    const std::vector<Face> reference = FindFaces(photo);
+    ASSERT_EQ(reference.size(), 1u);
+    const struct
+    {
+        const char* name;
+        cv::Size size;
+    } rows[] = {
+        {"1.5 times as wide", cv::Size(768, 512)}, // searched enlarged
+        {"1.5 times as tall", cv::Size(512, 768)},
+        {"1.8 times as wide", cv::Size(922, 512)},
+        {"1.5 times as wide, 3.8 MP", cv::Size(2400, 1600)}, // searched reduced
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        cv::Mat stretched;
+        cv::resize(photo, stretched, row.size, 0, 0, cv::INTER_CUBIC);
+        const double sx = row.size.width / 512.0, sy = row.size.height / 512.0;
+        const std::vector<Face> faces = FindFaces(stretched);
+        // One: on the copy squeezed back a patch of the suit nearly passes for a face too.
+        ASSERT_EQ(faces.size(), 1u);
+        const Face::Points found = faces[0].GetAllPoints(), wanted = reference[0].GetAllPoints();
+        ASSERT_EQ(found.size(), wanted.size());
+        // Errors as a share of the distance between the eyes' outer corners on the stretched face.
+        const auto at = [sx, sy](const Face::Point& p) {
+            return cv::Point2d(p.x * sx, p.y * sy);
+        };
+        const double span = cv::norm(at(wanted[36]) - at(wanted[45]));
+        double sum = 0, worst = 0;
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            const double error = cv::norm(cv::Point2d(found[i].x, found[i].y) - at(wanted[i])) / span;
+            sum += error;
+            worst = std::max(worst, error);
+        }
+        EXPECT_LT(sum / double(found.size()), 0.05) << "on average";
+        EXPECT_LT(worst, 0.15) << "at worst";
+        const cv::Rect box = BoxOf(faces[0]), want = BoxOf(reference[0]);
+        const cv::Rect stretchedBox(cv::Point(int(want.x * sx), int(want.y * sy)),
+                                    cv::Point(int(want.br().x * sx), int(want.br().y * sy)));
+        EXPECT_GT(double((box & stretchedBox).area()) / double((box | stretchedBox).area()), 0.6);
+    }
+}
+
 TEST_F(RealPhotos, TheModelComesFromAFileAFolderOrThePackage)
 {
     const cv::Mat photo = Photo("astronaut.png");
