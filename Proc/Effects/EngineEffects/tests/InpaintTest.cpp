@@ -585,4 +585,100 @@ TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
         EXPECT_GE(sharp, rows * 3 / 4) << sharp << " of " << rows << " rows keep an edge";
     }
 }
+// A large disc over the face's edge where her hair, the background and her skin meet, on the
+// photo at the brush the window gives at its zoom (45 screen pixels at 91 %) and on a camera
+// photo (40 at 12 %, brought back to the photo's size). The photo has no blemish there: the edge
+// is carried through, each side keeps its own surface. Each pixel is told by the nearest of the
+// three surfaces' colours in CIE Lab (OpenCV's), taken on the photo away from the disc, both
+// images smoothed past the grain; well inside each side, three quarters of the heal's pixels are
+// of the photo's surface, and in two thirds of the rows the sharpest step is at least half the
+// photo's.
+TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMeet)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d edge(182, 120);
+    const CameraPart& part = CameraPartAround(astronaut, edge);
+    const struct
+    {
+        const char* where;
+        int radius; // on the photo, or on the camera photo
+        bool camera;
+    } cases[] = {{"the photo, brush 45 at 91 %", 24, false}, {"a camera photo, brush 40 at 12 %", 166, true}};
+    // The skin below the eye, the background left of the face and the hair above the ear.
+    const cv::Point2d surfaces[] = {{205, 118}, {150, 128}, {170, 95}};
+    const char* const names[] = {"skin", "background", "hair"};
+    cv::Mat photoLab;
+    const auto lab = [](const cv::Mat& bgr, cv::Mat& out) {
+        cv::Mat smooth;
+        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), 1.0);
+        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+        cv::cvtColor(smooth, out, cv::COLOR_BGR2Lab);
+    };
+    lab(part.photo, photoLab);
+    cv::Vec3f tones[3];
+    for (int k = 0; k < 3; ++k) {
+        const cv::Point at(surfaces[k] - edge + part.at);
+        const cv::Scalar mean = cv::mean(photoLab(cv::Rect(at - cv::Point(2, 2), cv::Size(5, 5))));
+        tones[k] = cv::Vec3f(float(mean[0]), float(mean[1]), float(mean[2]));
+    }
+    const auto surfaceOf = [&](const cv::Vec3f& v) {
+        int nearest = 0;
+        for (int k = 1; k < 3; ++k)
+            if (cv::norm(v - tones[k]) < cv::norm(v - tones[nearest]))
+                nearest = k;
+        return nearest;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat hole =
+            c.camera ? part.Spot(part.at, c.radius) : Disc(part.photo.size(), cv::Point(part.at), c.radius);
+        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius) : Fill(part.photo, hole);
+        cv::Mat healLab;
+        lab(heal, healLab);
+        // Each surface's pixels in the disc, a few pixels in from where it meets another.
+        cv::Mat sides[3];
+        for (cv::Mat& side : sides)
+            side = cv::Mat::zeros(hole.size(), CV_8U);
+        std::vector<cv::Point> inside;
+        cv::findNonZero(hole, inside);
+        for (const cv::Point& p : inside)
+            sides[surfaceOf(photoLab.at<cv::Vec3f>(p))].at<std::uint8_t>(p) = 255;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(names[k]);
+            cv::erode(sides[k], sides[k], cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+            std::vector<cv::Point> points;
+            cv::findNonZero(sides[k], points);
+            if (points.size() < inside.size() / 20)
+                continue;
+            std::size_t kept = 0;
+            for (const cv::Point& p : points)
+                kept += surfaceOf(healLab.at<cv::Vec3f>(p)) == k ? 1 : 0;
+            EXPECT_GE(kept, points.size() * 3 / 4) << kept << " of " << points.size() << " pixels kept";
+        }
+        // The edge, row by row across the disc.
+        cv::Mat before, after;
+        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
+        before.convertTo(before, CV_32F);
+        after.convertTo(after, CV_32F);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
+        const int across = c.camera ? int(c.radius / part.fx) : c.radius;
+        const int down = c.camera ? int(c.radius / part.fy) : c.radius;
+        int rows = 0, sharp = 0;
+        for (int dy = -down * 3 / 4; dy <= down * 3 / 4; dy += 2, ++rows) {
+            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
+            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
+            cv::Mat steps[2];
+            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
+            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
+            double sharpest[2];
+            for (int k = 0; k < 2; ++k)
+                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
+            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
+        }
+        EXPECT_GE(sharp, rows * 2 / 3) << sharp << " of " << rows << " rows keep an edge";
+    }
+}
 } // namespace
