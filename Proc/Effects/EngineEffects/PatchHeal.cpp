@@ -638,8 +638,13 @@ public:
     // Of grain, the surroundings' variation is that of their typical grain, which the few edges
     // of a ring (an eyelid along its top) do not raise: what a piece brings in past it is an edge
     // the smooth layer does not hold.
-    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain)
-        : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
+    // Of grain, `colours`, when given, is the picture it is the grain of: a piece's tone there is
+    // held to its surroundings' (one surface), so that skin takes the grain of skin, not that of
+    // the smooth background beside it.
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain,
+               const cv::Mat& colours = cv::Mat())
+        : bgr_(bgr), colours_(colours.empty() ? bgr : colours), ring_(std::move(ring)), inside_(std::move(inside)),
+          side_(side), ringTone_(ToneOf(bgr_, ring_, {})), ringColour_(ToneOf(colours_, ring_, {}).mean)
     {
         if (grain)
             ringTone_.variance = TypicalVariance(ring_);
@@ -661,11 +666,12 @@ public:
                 return std::numeric_limits<double>::infinity();
         }
         mismatch /= double(ring_.size());
-        const Tone piece = ToneOf(inside_, offset);
+        const Tone piece = ToneOf(bgr_, inside_, offset);
         // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
         // so does a tone of its own (hair beside an eye whose surroundings are mostly skin).
         const double structure = std::max(0.0, piece.variance - 1.5 * ringTone_.variance);
-        const cv::Vec3d shift = piece.mean - ringTone_.mean;
+        const cv::Vec3d shift =
+            (&colours_ == &bgr_ ? piece.mean : ToneOf(colours_, inside_, offset).mean) - ringColour_;
         const double tone = shift.dot(shift);
         return (mismatch + structure + tone) * factor;
     }
@@ -678,12 +684,12 @@ private:
         double variance;
     };
 
-    Tone ToneOf(const std::vector<cv::Point>& points, cv::Point offset) const
+    static Tone ToneOf(const cv::Mat& bgr, const std::vector<cv::Point>& points, cv::Point offset)
     {
         cv::Vec3d sum;
         double squares = 0;
         for (const cv::Point& p : points) {
-            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
+            const cv::Vec3b v = bgr.at<cv::Vec3b>(p + offset);
             for (int c = 0; c < 3; ++c) {
                 sum[c] += v[c];
                 squares += double(v[c]) * v[c];
@@ -717,10 +723,12 @@ private:
     }
 
     const cv::Mat& bgr_;
+    const cv::Mat& colours_;
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
     Tone ringTone_;
+    const cv::Vec3d ringColour_;
 };
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
@@ -927,10 +935,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
+            // A side of a split hole is of one surface: its grain comes from a piece of that.
+            const cv::Mat& colours = layered && sides.size() > 1 ? bgr : cv::Mat();
             const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
-                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered);
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered, colours);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
-                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered);
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered, colours);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
             const auto consider = [&](const PieceScore& score, cv::Point d) {

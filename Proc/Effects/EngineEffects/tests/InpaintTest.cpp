@@ -11,6 +11,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -78,8 +82,9 @@ protected:
         cv::Point2d at;
         cv::Point onCamera;
         double fx, fy;
-        // The camera's heals brought back, by the disc's radius: the same heal serves every test.
-        mutable std::map<int, cv::Mat> backs;
+        // The camera's heals, and brought back, by the disc's radius: the same heal serves every
+        // test.
+        mutable std::map<int, cv::Mat> heals, backs;
 
         // The camera's disc of `radius` around `onCamera`, as the photo has it: squeezed, drawn
         // at a sixteenth of a pixel, around `centre` on the part.
@@ -121,13 +126,21 @@ protected:
         return cameraParts_->emplace(std::make_pair(centre.x, centre.y), std::move(part)).first->second;
     }
 
-    // The heal of the camera's disc of `radius` on `part`, brought back to the photo's size.
+    // The heal of the camera's disc of `radius` on `part`.
+    cv::Mat CameraHeal(const CameraPart& part, int radius)
+    {
+        cv::Mat& heal = part.heals[radius];
+        if (heal.empty())
+            heal = Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius));
+        return heal;
+    }
+
+    // That heal brought back to the photo's size.
     cv::Mat CameraHealBack(const CameraPart& part, int radius)
     {
         cv::Mat& back = part.backs[radius];
         if (back.empty())
-            cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0,
-                       0, cv::INTER_AREA);
+            cv::resize(CameraHeal(part, radius), back, part.photo.size(), 0, 0, cv::INTER_AREA);
         return back;
     }
 
@@ -680,5 +693,67 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
         }
         EXPECT_GE(sharp, rows * 2 / 3) << sharp << " of " << rows << " rows keep an edge";
     }
+}
+
+// The same large spot on the camera photo as ImageMagick enlarges the photo (the window's 24 MP
+// JPEG is made so), at its own size: the skin side takes the grain of skin. No more of it than of
+// the skin around the spot has fine detail past the skin's own 95th percentile there; a smooth
+// background's or a hair edge's grain brought in stands out so, as pale blotches and lines.
+TEST_F(InpaintSpot, ALargeSpotOverTheFacesEdgeTakesTheGrainOfSkinOnItsSkinSide)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d edge(182, 120);
+    const CameraPart& part = CameraPartAround(astronaut, edge);
+    constexpr int kRadius = 166; // brush 40 at 12 %
+    // The part's crop, enlarged by ImageMagick to the camera's size of it (its filter reaches a few
+    // of the photo's pixels: the crop's edge stays far from the spot).
+    const cv::Point from(edge - part.at);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("part.jpg");
+    const QString crop = QString("%1x%2+%3+%4").arg(part.photo.cols).arg(part.photo.rows).arg(from.x).arg(from.y);
+    const QString size = QString("%1x%2!").arg(part.camera.cols).arg(part.camera.rows);
+    ASSERT_EQ(QProcess::execute("convert", {SAMPLE_PHOTOS_DIR "/astronaut.png", "-crop", crop, "+repage", "-resize",
+                                            size, "-quality", "92", path}),
+              0);
+    const cv::Mat camera = cv::imread(path.toStdString());
+    ASSERT_EQ(camera.size(), part.camera.size());
+    const cv::Mat disc = Disc(camera.size(), part.onCamera, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+
+    // Skin: light (by Lab's lightness, OpenCV's) and warm (red well above blue), a little in from
+    // where it meets the rest.
+    cv::Mat lab, skin(camera.size(), CV_8U);
+    cv::cvtColor(camera, lab, cv::COLOR_BGR2Lab);
+    for (int y = 0; y < camera.rows; ++y)
+        for (int x = 0; x < camera.cols; ++x) {
+            const cv::Vec3b v = camera.at<cv::Vec3b>(y, x);
+            skin.at<std::uint8_t>(y, x) = lab.at<cv::Vec3b>(y, x)[0] > 150 && v[2] - v[0] > 40 ? 255 : 0;
+        }
+    cv::erode(skin, skin, cv::getStructuringElement(cv::MORPH_ELLIPSE, {21, 21}));
+    const cv::Mat around = skin & Disc(camera.size(), part.onCamera, 2 * kRadius) & ~disc;
+    const auto detail = [](const cv::Mat& bgr, const cv::Mat& where) {
+        cv::Mat grey, smooth;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::GaussianBlur(grey, smooth, cv::Size(0, 0), kRadius / 40.0);
+        const cv::Mat strength = cv::abs(grey - smooth);
+        std::vector<float> values;
+        for (int y = 0; y < where.rows; ++y)
+            for (int x = 0; x < where.cols; ++x)
+                if (where.at<std::uint8_t>(y, x))
+                    values.push_back(strength.at<float>(y, x));
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    const std::vector<float> skinAround = detail(camera, around), healed = detail(heal, skin & disc);
+    ASSERT_GT(skinAround.size(), std::size_t(1000));
+    ASSERT_GT(healed.size(), std::size_t(1000)) << "the spot lies over skin";
+    const float usual = skinAround[skinAround.size() * 95 / 100];
+    const double past =
+        double(healed.end() - std::upper_bound(healed.begin(), healed.end(), usual)) / double(healed.size());
+    EXPECT_LE(past, 0.05) << past * 100 << " % of the skin side has detail past the skin's 95th percentile";
 }
 } // namespace
