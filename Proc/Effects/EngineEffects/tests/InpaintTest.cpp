@@ -144,6 +144,33 @@ protected:
         return back;
     }
 
+    // Every other row of the spot of `across` by `down` around the part's centre, as far as `reach`
+    // from its middle: how many there are, and in how many the sharpest step of `heal` smoothed
+    // past its grain is at least half the photo's own there (an edge carried through the spot).
+    static std::pair<int, int> EdgeRows(const CameraPart& part, const cv::Mat& heal, int across, int down, int reach)
+    {
+        cv::Mat before, after;
+        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
+        before.convertTo(before, CV_32F);
+        after.convertTo(after, CV_32F);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
+        int rows = 0, sharp = 0;
+        for (int dy = -reach; dy <= reach; dy += 2, ++rows) {
+            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
+            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
+            cv::Mat steps[2];
+            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
+            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
+            double sharpest[2];
+            for (int k = 0; k < 2; ++k)
+                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
+            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
+        }
+        return {rows, sharp};
+    }
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -576,28 +603,11 @@ TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
                                       : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
         const int across = c.camera ? int(c.radius / part.fx) : c.radius;
         const int down = c.camera ? int(c.radius / part.fy) : c.radius;
-        cv::Mat before, after;
-        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
-        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
-        before.convertTo(before, CV_32F);
-        after.convertTo(after, CV_32F);
-        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
-        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
-        int rows = 0, sharp = 0;
-        for (int dy = -down / 2; dy <= down / 2; dy += 2, ++rows) {
-            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
-            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
-            cv::Mat steps[2];
-            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
-            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
-            double sharpest[2];
-            for (int k = 0; k < 2; ++k)
-                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
-            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
-        }
+        const auto [rows, sharp] = EdgeRows(part, heal, across, down, down / 2);
         EXPECT_GE(sharp, rows * 3 / 4) << sharp << " of " << rows << " rows keep an edge";
     }
 }
+
 // A large disc over the face's edge where her hair, the background and her skin meet, on the
 // photo at the brush the window gives at its zoom (45 screen pixels at 91 %) and on a camera
 // photo (40 at 12 %, brought back to the photo's size). The photo has no blemish there: the edge
@@ -670,27 +680,9 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
             EXPECT_GE(kept, points.size() * 3 / 4) << kept << " of " << points.size() << " pixels kept";
         }
         // The edge, row by row across the disc.
-        cv::Mat before, after;
-        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
-        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
-        before.convertTo(before, CV_32F);
-        after.convertTo(after, CV_32F);
-        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
-        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
         const int across = c.camera ? int(c.radius / part.fx) : c.radius;
         const int down = c.camera ? int(c.radius / part.fy) : c.radius;
-        int rows = 0, sharp = 0;
-        for (int dy = -down * 3 / 4; dy <= down * 3 / 4; dy += 2, ++rows) {
-            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
-            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
-            cv::Mat steps[2];
-            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
-            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
-            double sharpest[2];
-            for (int k = 0; k < 2; ++k)
-                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
-            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
-        }
+        const auto [rows, sharp] = EdgeRows(part, heal, across, down, down * 3 / 4);
         EXPECT_GE(sharp, rows * 2 / 3) << sharp << " of " << rows << " rows keep an edge";
     }
 }
