@@ -1,5 +1,6 @@
 // A blemish click of the retouch tool on the astronaut's cheek, the photo scaled to 24 megapixels,
-// at brush 60 and at brush 315 (a brush of 50 screen pixels at 15 % zoom): the engine's
+// at brush 60 and at brush 315 (a brush of 50 screen pixels at 15 % zoom), and on her face's left
+// edge where hair and background meet at brush 333 (40 at 12 %, a spot healed in three): the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
@@ -30,8 +31,9 @@ using namespace Zantro::PictureCore;
 namespace {
 
 constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
-// The cheek below her right eye, on the photo of 512 x 512, stretched to the camera's 3:2 frame.
-const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512);
+// The cheek below her right eye, and her face's left edge, on the photo of 512 x 512, stretched to
+// the camera's 3:2 frame.
+const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -68,14 +70,14 @@ boost::intrusive_ptr<Proc::IDataVideo> Photo()
 }
 
 // The disc on a black mask of the frame's size.
-cv::Mat Disc(int radius)
+cv::Mat Disc(int radius, cv::Point at = kAt)
 {
     cv::Mat disc(kHeight, kWidth, CV_8U, cv::Scalar(0));
-    cv::circle(disc, kAt, radius, cv::Scalar(255), cv::FILLED);
+    cv::circle(disc, at, radius, cv::Scalar(255), cv::FILLED);
     return disc;
 }
 
-void BM_EngineBlemishClick(benchmark::State& state)
+void BlemishClick(benchmark::State& state, cv::Point at)
 {
     PictureCore::IPictureCore::Initializer init;
     init.frame = Photo();
@@ -90,12 +92,23 @@ void BM_EngineBlemishClick(benchmark::State& state)
     core->SetPainter(painter);
     const EffectsSettings effects(IEffectSettings::CreateEffectSettings(Inpaint()));
     for (auto _ : state) {
-        core->BeginPaint(kAt.x, kAt.y);
+        core->BeginPaint(at.x, at.y);
         core->UpdateSettings(effects, true);
         core->CancelPaint(0);
     }
 }
+
+void BM_EngineBlemishClick(benchmark::State& state)
+{
+    BlemishClick(state, kAt);
+}
 BENCHMARK(BM_EngineBlemishClick)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EngineBlemishClickOnTheFacesEdge(benchmark::State& state)
+{
+    BlemishClick(state, kFacesEdge);
+}
+BENCHMARK(BM_EngineBlemishClickOnTheFacesEdge)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
@@ -134,16 +147,16 @@ BENCHMARK(BM_TeleaOnFrame)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->Us
 // side (and by at least the patch size), in 3 channels, and the disc within it.
 struct Patch
 {
-    explicit Patch(int radius)
+    explicit Patch(int radius, cv::Point at = kAt)
     {
         const Proc::SettingsEffectInpaint settings = Inpaint();
         const int side = 2 * radius + 1;
         const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
         const cv::Rect area =
-            cv::Rect(kAt.x - radius - margin, kAt.y - radius - margin, side + 2 * margin, side + 2 * margin) &
+            cv::Rect(at.x - radius - margin, at.y - radius - margin, side + 2 * margin, side + 2 * margin) &
             cv::Rect(0, 0, kWidth, kHeight);
         cv::cvtColor(Bench::PhotoPixels(Photo())(area), bgr, cv::COLOR_BGRA2BGR);
-        hole = Disc(radius)(area).clone();
+        hole = Disc(radius, at)(area).clone();
     }
 
     cv::Mat bgr;
@@ -151,9 +164,9 @@ struct Patch
 };
 
 // Telea's fast marching over the disc within the patch.
-void BM_TeleaOnPatch(benchmark::State& state)
+void TeleaOnPatch(benchmark::State& state, cv::Point at)
 {
-    const Patch patch(RadiusOf(state));
+    const Patch patch(RadiusOf(state), at);
     cv::Mat out;
     for (auto _ : state) {
         cv::inpaint(patch.bgr, patch.hole, out, Inpaint().GetPatchSize() / 2.0, cv::INPAINT_TELEA);
@@ -161,6 +174,17 @@ void BM_TeleaOnPatch(benchmark::State& state)
     }
     state.counters["patch"] = patch.bgr.cols;
 }
+
+void BM_TeleaOnPatch(benchmark::State& state)
+{
+    TeleaOnPatch(state, kAt);
+}
 BENCHMARK(BM_TeleaOnPatch)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchOnTheFacesEdge(benchmark::State& state)
+{
+    TeleaOnPatch(state, kFacesEdge);
+}
+BENCHMARK(BM_TeleaOnPatchOnTheFacesEdge)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -50,29 +50,74 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
+// A colour as the surfaces of a ring are told apart by: its luma and, weighed more, its two
+// colour differences, since skin and a pale background past it are about as light as each other
+// and differ in warmth, where light and shade over one surface change its luma most.
+cv::Vec3f SurfaceColour(const cv::Vec3b& bgr)
+{
+    constexpr float kWarmth = 3.0f;
+    const float y = 0.114f * bgr[0] + 0.587f * bgr[1] + 0.299f * bgr[2];
+    return {y, kWarmth * (bgr[2] - y), kWarmth * (bgr[0] - y)};
+}
+
+// `labels` (CV_32S, one a colour) for `count` groups of `colours`, each found by cutting the
+// group whose colours spread most in two across its mean, along the way they spread most: the
+// hair against the rest first, then the rest's skin against the background beside it.
+void CutInto(const std::vector<cv::Vec3f>& colours, int count, cv::Mat& labels)
+{
+    labels = cv::Mat(int(colours.size()), 1, CV_32S, cv::Scalar(0));
+    for (int groups = 1; groups < count; ++groups) {
+        int widest = 0;
+        double widestSpread = -1;
+        cv::Matx33d widestCovariance;
+        cv::Vec3d widestMean;
+        for (int g = 0; g < groups; ++g) {
+            cv::Vec3d sum;
+            cv::Matx33d products = cv::Matx33d::zeros();
+            double n = 0;
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                if (labels.at<int>(int(i)) != g)
+                    continue;
+                const cv::Vec3d c(colours[i]);
+                sum += c;
+                products += c * c.t();
+                ++n;
+            }
+            if (n < 2)
+                continue;
+            const cv::Vec3d mean = sum / n;
+            const cv::Matx33d covariance = products * (1.0 / n) - mean * mean.t();
+            const double spread = n * cv::trace(covariance);
+            if (spread > widestSpread) {
+                widest = g;
+                widestSpread = spread;
+                widestCovariance = covariance;
+                widestMean = mean;
+            }
+        }
+        cv::Mat values, vectors;
+        cv::eigen(cv::Mat(widestCovariance), values, vectors);
+        const cv::Vec3d axis(vectors.at<double>(0, 0), vectors.at<double>(0, 1), vectors.at<double>(0, 2));
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            if (labels.at<int>(int(i)) == widest && (cv::Vec3d(colours[i]) - widestMean).dot(axis) > 0)
+                labels.at<int>(int(i)) = groups;
+    }
+}
+
 // The tones of a ring that runs over `count` surfaces: the means of a k-means clustering of
-// `colours`, started from their darker to lighter shares, when every two lie far enough apart to
-// be two surfaces (skin and hair, skin and lip; a gradient of light over one blemish's skin is far
-// less) and each holds at least `least` of them; `labels` tells which colour went with which.
+// `colours` (surface colours), started from cuts of the widest groups, when every two lie far
+// enough apart to be two surfaces (skin and hair, skin and lip, skin and a pale background; a
+// gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
+// `labels` tells which colour went with which.
 bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t least, std::vector<cv::Vec3f>& tones,
                cv::Mat& labels)
 {
-    // RGB units between two surfaces' mean tones.
+    // Surface colour units between two surfaces' mean tones.
     constexpr float kApart = 60.0f;
     least = std::max<std::size_t>(least, 1);
     if (colours.size() < std::size_t(count) * least)
         return false;
-    std::vector<float> lumas;
-    lumas.reserve(colours.size());
-    for (const cv::Vec3f& c : colours)
-        lumas.push_back(0.114f * c[0] + 0.587f * c[1] + 0.299f * c[2]);
-    std::vector<std::size_t> order(colours.size());
-    for (std::size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t i, std::size_t j) { return lumas[i] < lumas[j]; });
-    labels.create(int(colours.size()), 1, CV_32S);
-    for (std::size_t rank = 0; rank < order.size(); ++rank)
-        labels.at<int>(int(order[rank])) = int(rank * std::size_t(count) / order.size());
+    CutInto(colours, count, labels);
     const cv::Mat samples(int(colours.size()), 3, CV_32F, const_cast<cv::Vec3f*>(colours.data()));
     cv::Mat centres;
     cv::kmeans(samples, count, labels, cv::TermCriteria(cv::TermCriteria::COUNT + cv::TermCriteria::EPS, 10, 0.5), 1,
@@ -171,8 +216,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     for (cv::Mat& mask : ofTone)
         mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
     for (const cv::Point& p : points) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
-        const cv::Vec3f c(v[0], v[1], v[2]);
+        const cv::Vec3f c = SurfaceColour(bgr.at<cv::Vec3b>(p));
         std::size_t nearest = 0;
         for (std::size_t k = 1; k < n; ++k)
             if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
@@ -191,6 +235,36 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             if (shares[k].at<std::uint8_t>(p) > shares[most].at<std::uint8_t>(p))
                 most = k;
         surfaces[most].at<std::uint8_t>(p) = 255;
+    }
+    // A piece of one surface held between pieces of one other alone is of that other: the
+    // highlight on a cheekbone, paler than the skin, is skin, not the pale background past it.
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (std::size_t k = 0; k < n && !moved; ++k) {
+            cv::Mat pieces, stats, centres;
+            const int found = cv::connectedComponentsWithStats(surfaces[k], pieces, stats, centres, 8, CV_32S);
+            int largest = 1;
+            for (int piece = 2; piece < found; ++piece)
+                if (stats.at<int>(piece, cv::CC_STAT_AREA) > stats.at<int>(largest, cv::CC_STAT_AREA))
+                    largest = piece;
+            for (int piece = 1; piece < found; ++piece) {
+                if (piece == largest)
+                    continue;
+                const cv::Mat mask = pieces == piece;
+                const cv::Mat beside = Grown(mask, 1) & ~mask;
+                std::size_t touching = n, touched = 0;
+                for (std::size_t j = 0; j < n; ++j)
+                    if (j != k && cv::countNonZero(beside & surfaces[j])) {
+                        touching = j;
+                        ++touched;
+                    }
+                if (touched != 1)
+                    continue;
+                surfaces[touching] |= mask;
+                surfaces[k].setTo(0, mask);
+                moved = true;
+            }
+        }
     }
     // Each surface by its one long arc, at least two fifths of an even share of the ring: a fifth
     // of it of two surfaces, less of three (the hair above the jaw, where background lies past it).
@@ -286,7 +360,8 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
 // lines between them run on through the hole and each side is healed from its own surface, so
 // that skin is healed from skin and hair from hair; else the hole is one side. Each surface is the
 // one arc of the ring it holds most of, and the arcs hold nearly all of it (a light strand in the
-// hair is hair). Two surfaces are tried before three.
+// hair is hair). Three surfaces are tried before two: where the face's edge meets hair and a pale
+// background, two would heal the skin from the background too.
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
 {
     // The surfaces are told by the ring's band next to the hole, as wide against the hole on a
@@ -298,11 +373,9 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     cv::findNonZero(near, points);
     std::vector<cv::Vec3f> colours;
     const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
-    for (std::size_t i = 0; i < points.size(); i += step) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(points[i]);
-        colours.emplace_back(v[0], v[1], v[2]);
-    }
-    for (int count = 2; count <= 3; ++count) {
+    for (std::size_t i = 0; i < points.size(); i += step)
+        colours.push_back(SurfaceColour(bgr.at<cv::Vec3b>(points[i])));
+    for (int count = 3; count >= 2; --count) {
         std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, count, ringWidth, side);
         if (!sides.empty())
             return sides;
@@ -565,8 +638,13 @@ public:
     // Of grain, the surroundings' variation is that of their typical grain, which the few edges
     // of a ring (an eyelid along its top) do not raise: what a piece brings in past it is an edge
     // the smooth layer does not hold.
-    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain)
-        : bgr_(bgr), ring_(std::move(ring)), inside_(std::move(inside)), side_(side), ringTone_(ToneOf(ring_, {}))
+    // Of grain, `colours`, when given, is the picture it is the grain of: a piece's tone there is
+    // held to its surroundings' (one surface), so that skin takes the grain of skin, not that of
+    // the smooth background beside it.
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain,
+               const cv::Mat& colours = cv::Mat())
+        : bgr_(bgr), colours_(colours.empty() ? bgr : colours), ring_(std::move(ring)), inside_(std::move(inside)),
+          side_(side), ringTone_(ToneOf(bgr_, ring_, {})), ringColour_(ToneOf(colours_, ring_, {}).mean)
     {
         if (grain)
             ringTone_.variance = TypicalVariance(ring_);
@@ -588,11 +666,12 @@ public:
                 return std::numeric_limits<double>::infinity();
         }
         mismatch /= double(ring_.size());
-        const Tone piece = ToneOf(inside_, offset);
+        const Tone piece = ToneOf(bgr_, inside_, offset);
         // Structure the surroundings do not have (an eye, a nostril, an edge) counts against, and
         // so does a tone of its own (hair beside an eye whose surroundings are mostly skin).
         const double structure = std::max(0.0, piece.variance - 1.5 * ringTone_.variance);
-        const cv::Vec3d shift = piece.mean - ringTone_.mean;
+        const cv::Vec3d shift =
+            (&colours_ == &bgr_ ? piece.mean : ToneOf(colours_, inside_, offset).mean) - ringColour_;
         const double tone = shift.dot(shift);
         return (mismatch + structure + tone) * factor;
     }
@@ -605,12 +684,12 @@ private:
         double variance;
     };
 
-    Tone ToneOf(const std::vector<cv::Point>& points, cv::Point offset) const
+    static Tone ToneOf(const cv::Mat& bgr, const std::vector<cv::Point>& points, cv::Point offset)
     {
         cv::Vec3d sum;
         double squares = 0;
         for (const cv::Point& p : points) {
-            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
+            const cv::Vec3b v = bgr.at<cv::Vec3b>(p + offset);
             for (int c = 0; c < 3; ++c) {
                 sum[c] += v[c];
                 squares += double(v[c]) * v[c];
@@ -644,10 +723,12 @@ private:
     }
 
     const cv::Mat& bgr_;
+    const cv::Mat& colours_;
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
     Tone ringTone_;
+    const cv::Vec3d ringColour_;
 };
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
@@ -854,10 +935,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 into = cv::Mat(part.size(), CV_8UC3);
         }
         for (const Side& s : sides) {
+            // A side of a split hole is of one surface: its grain comes from a piece of that.
+            const cv::Mat& colours = layered && sides.size() > 1 ? bgr : cv::Mat();
             const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
-                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered);
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered, colours);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
-                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered);
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered, colours);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
             const auto consider = [&](const PieceScore& score, cv::Point d) {

@@ -11,6 +11,10 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -78,8 +82,9 @@ protected:
         cv::Point2d at;
         cv::Point onCamera;
         double fx, fy;
-        // The camera's heals brought back, by the disc's radius: the same heal serves every test.
-        mutable std::map<int, cv::Mat> backs;
+        // The camera's heals, and brought back, by the disc's radius: the same heal serves every
+        // test.
+        mutable std::map<int, cv::Mat> heals, backs;
 
         // The camera's disc of `radius` around `onCamera`, as the photo has it: squeezed, drawn
         // at a sixteenth of a pixel, around `centre` on the part.
@@ -121,14 +126,49 @@ protected:
         return cameraParts_->emplace(std::make_pair(centre.x, centre.y), std::move(part)).first->second;
     }
 
-    // The heal of the camera's disc of `radius` on `part`, brought back to the photo's size.
+    // The heal of the camera's disc of `radius` on `part`.
+    cv::Mat CameraHeal(const CameraPart& part, int radius)
+    {
+        cv::Mat& heal = part.heals[radius];
+        if (heal.empty())
+            heal = Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius));
+        return heal;
+    }
+
+    // That heal brought back to the photo's size.
     cv::Mat CameraHealBack(const CameraPart& part, int radius)
     {
         cv::Mat& back = part.backs[radius];
         if (back.empty())
-            cv::resize(Fill(part.camera, Disc(part.camera.size(), part.onCamera, radius)), back, part.photo.size(), 0,
-                       0, cv::INTER_AREA);
+            cv::resize(CameraHeal(part, radius), back, part.photo.size(), 0, 0, cv::INTER_AREA);
         return back;
+    }
+
+    // Every other row of the spot of `across` by `down` around the part's centre, as far as `reach`
+    // from its middle: how many there are, and in how many the sharpest step of `heal` smoothed
+    // past its grain is at least half the photo's own there (an edge carried through the spot).
+    static std::pair<int, int> EdgeRows(const CameraPart& part, const cv::Mat& heal, int across, int down, int reach)
+    {
+        cv::Mat before, after;
+        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
+        before.convertTo(before, CV_32F);
+        after.convertTo(after, CV_32F);
+        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
+        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
+        int rows = 0, sharp = 0;
+        for (int dy = -reach; dy <= reach; dy += 2, ++rows) {
+            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
+            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
+            cv::Mat steps[2];
+            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
+            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
+            double sharpest[2];
+            for (int k = 0; k < 2; ++k)
+                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
+            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
+        }
+        return {rows, sharp};
     }
 
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
@@ -563,26 +603,149 @@ TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
                                       : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
         const int across = c.camera ? int(c.radius / part.fx) : c.radius;
         const int down = c.camera ? int(c.radius / part.fy) : c.radius;
-        cv::Mat before, after;
-        cv::cvtColor(part.photo, before, cv::COLOR_BGR2GRAY);
-        cv::cvtColor(heal, after, cv::COLOR_BGR2GRAY);
-        before.convertTo(before, CV_32F);
-        after.convertTo(after, CV_32F);
-        cv::GaussianBlur(before, before, cv::Size(0, 0), 1.0);
-        cv::GaussianBlur(after, after, cv::Size(0, 0), 1.0);
-        int rows = 0, sharp = 0;
-        for (int dy = -down / 2; dy <= down / 2; dy += 2, ++rows) {
-            const int half = int(across * std::sqrt(1.0 - double(dy * dy) / (down * down))) - 1;
-            const cv::Rect row(int(part.at.x) - half, int(part.at.y) + dy, 2 * half + 1, 1);
-            cv::Mat steps[2];
-            cv::absdiff(before(row).colRange(1, row.width), before(row).colRange(0, row.width - 1), steps[0]);
-            cv::absdiff(after(row).colRange(1, row.width), after(row).colRange(0, row.width - 1), steps[1]);
-            double sharpest[2];
-            for (int k = 0; k < 2; ++k)
-                cv::minMaxLoc(steps[k], nullptr, &sharpest[k]);
-            sharp += sharpest[1] >= sharpest[0] / 2 ? 1 : 0;
-        }
+        const auto [rows, sharp] = EdgeRows(part, heal, across, down, down / 2);
         EXPECT_GE(sharp, rows * 3 / 4) << sharp << " of " << rows << " rows keep an edge";
     }
+}
+
+// A large disc over the face's edge where her hair, the background and her skin meet, on the
+// photo at the brush the window gives at its zoom (45 screen pixels at 91 %) and on a camera
+// photo (40 at 12 %, brought back to the photo's size). The photo has no blemish there: the edge
+// is carried through, each side keeps its own surface. Each pixel is told by the nearest of the
+// three surfaces' colours in CIE Lab (OpenCV's), taken on the photo away from the disc, both
+// images smoothed past the grain; well inside each side, three quarters of the heal's pixels are
+// of the photo's surface, and in two thirds of the rows the sharpest step is at least half the
+// photo's.
+TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMeet)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d edge(182, 120);
+    const CameraPart& part = CameraPartAround(astronaut, edge);
+    const struct
+    {
+        const char* where;
+        int radius; // on the photo, or on the camera photo
+        bool camera;
+    } cases[] = {{"the photo, brush 45 at 91 %", 24, false}, {"a camera photo, brush 40 at 12 %", 166, true}};
+    // The skin below the eye, the background left of the face and the hair above the ear.
+    const cv::Point2d surfaces[] = {{205, 118}, {150, 128}, {170, 95}};
+    const char* const names[] = {"skin", "background", "hair"};
+    cv::Mat photoLab;
+    const auto lab = [](const cv::Mat& bgr, cv::Mat& out) {
+        cv::Mat smooth;
+        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), 1.0);
+        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+        cv::cvtColor(smooth, out, cv::COLOR_BGR2Lab);
+    };
+    lab(part.photo, photoLab);
+    cv::Vec3f tones[3];
+    for (int k = 0; k < 3; ++k) {
+        const cv::Point at(surfaces[k] - edge + part.at);
+        const cv::Scalar mean = cv::mean(photoLab(cv::Rect(at - cv::Point(2, 2), cv::Size(5, 5))));
+        tones[k] = cv::Vec3f(float(mean[0]), float(mean[1]), float(mean[2]));
+    }
+    const auto surfaceOf = [&](const cv::Vec3f& v) {
+        int nearest = 0;
+        for (int k = 1; k < 3; ++k)
+            if (cv::norm(v - tones[k]) < cv::norm(v - tones[nearest]))
+                nearest = k;
+        return nearest;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat hole =
+            c.camera ? part.Spot(part.at, c.radius) : Disc(part.photo.size(), cv::Point(part.at), c.radius);
+        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius) : Fill(part.photo, hole);
+        cv::Mat healLab;
+        lab(heal, healLab);
+        // Each surface's pixels in the disc, a few pixels in from where it meets another.
+        cv::Mat sides[3];
+        for (cv::Mat& side : sides)
+            side = cv::Mat::zeros(hole.size(), CV_8U);
+        std::vector<cv::Point> inside;
+        cv::findNonZero(hole, inside);
+        for (const cv::Point& p : inside)
+            sides[surfaceOf(photoLab.at<cv::Vec3f>(p))].at<std::uint8_t>(p) = 255;
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(names[k]);
+            cv::erode(sides[k], sides[k], cv::getStructuringElement(cv::MORPH_ELLIPSE, {7, 7}));
+            std::vector<cv::Point> points;
+            cv::findNonZero(sides[k], points);
+            if (points.size() < inside.size() / 20)
+                continue;
+            std::size_t kept = 0;
+            for (const cv::Point& p : points)
+                kept += surfaceOf(healLab.at<cv::Vec3f>(p)) == k ? 1 : 0;
+            EXPECT_GE(kept, points.size() * 3 / 4) << kept << " of " << points.size() << " pixels kept";
+        }
+        // The edge, row by row across the disc.
+        const int across = c.camera ? int(c.radius / part.fx) : c.radius;
+        const int down = c.camera ? int(c.radius / part.fy) : c.radius;
+        const auto [rows, sharp] = EdgeRows(part, heal, across, down, down * 3 / 4);
+        EXPECT_GE(sharp, rows * 2 / 3) << sharp << " of " << rows << " rows keep an edge";
+    }
+}
+
+// The same large spot on the camera photo as ImageMagick enlarges the photo (the window's 24 MP
+// JPEG is made so), at its own size: the skin side takes the grain of skin. No more of it than of
+// the skin around the spot has fine detail past the skin's own 95th percentile there; a smooth
+// background's or a hair edge's grain brought in stands out so, as pale blotches and lines.
+TEST_F(InpaintSpot, ALargeSpotOverTheFacesEdgeTakesTheGrainOfSkinOnItsSkinSide)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d edge(182, 120);
+    const CameraPart& part = CameraPartAround(astronaut, edge);
+    constexpr int kRadius = 166; // brush 40 at 12 %
+    // The part's crop, enlarged by ImageMagick to the camera's size of it (its filter reaches a few
+    // of the photo's pixels: the crop's edge stays far from the spot).
+    const cv::Point from(edge - part.at);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("part.jpg");
+    const QString crop = QString("%1x%2+%3+%4").arg(part.photo.cols).arg(part.photo.rows).arg(from.x).arg(from.y);
+    const QString size = QString("%1x%2!").arg(part.camera.cols).arg(part.camera.rows);
+    ASSERT_EQ(QProcess::execute("convert", {SAMPLE_PHOTOS_DIR "/astronaut.png", "-crop", crop, "+repage", "-resize",
+                                            size, "-quality", "92", path}),
+              0);
+    const cv::Mat camera = cv::imread(path.toStdString());
+    ASSERT_EQ(camera.size(), part.camera.size());
+    const cv::Mat disc = Disc(camera.size(), part.onCamera, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+
+    // Skin: light (by Lab's lightness, OpenCV's) and warm (red well above blue), a little in from
+    // where it meets the rest.
+    cv::Mat lab, skin(camera.size(), CV_8U);
+    cv::cvtColor(camera, lab, cv::COLOR_BGR2Lab);
+    for (int y = 0; y < camera.rows; ++y)
+        for (int x = 0; x < camera.cols; ++x) {
+            const cv::Vec3b v = camera.at<cv::Vec3b>(y, x);
+            skin.at<std::uint8_t>(y, x) = lab.at<cv::Vec3b>(y, x)[0] > 150 && v[2] - v[0] > 40 ? 255 : 0;
+        }
+    cv::erode(skin, skin, cv::getStructuringElement(cv::MORPH_ELLIPSE, {21, 21}));
+    const cv::Mat around = skin & Disc(camera.size(), part.onCamera, 2 * kRadius) & ~disc;
+    const auto detail = [](const cv::Mat& bgr, const cv::Mat& where) {
+        cv::Mat grey, smooth;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::GaussianBlur(grey, smooth, cv::Size(0, 0), kRadius / 40.0);
+        const cv::Mat strength = cv::abs(grey - smooth);
+        std::vector<float> values;
+        for (int y = 0; y < where.rows; ++y)
+            for (int x = 0; x < where.cols; ++x)
+                if (where.at<std::uint8_t>(y, x))
+                    values.push_back(strength.at<float>(y, x));
+        std::sort(values.begin(), values.end());
+        return values;
+    };
+    const std::vector<float> skinAround = detail(camera, around), healed = detail(heal, skin & disc);
+    ASSERT_GT(skinAround.size(), std::size_t(1000));
+    ASSERT_GT(healed.size(), std::size_t(1000)) << "the spot lies over skin";
+    const float usual = skinAround[skinAround.size() * 95 / 100];
+    const double past =
+        double(healed.end() - std::upper_bound(healed.begin(), healed.end(), usual)) / double(healed.size());
+    EXPECT_LE(past, 0.05) << past * 100 << " % of the skin side has detail past the skin's 95th percentile";
 }
 } // namespace
