@@ -179,20 +179,44 @@ bool IsSource(const Level& level, cv::Point s)
     return Away(level, s) != kNotSource;
 }
 
-// The squared colour distance of the patches at p and s, stopped once it reaches `bound`. Pixels
-// of p's patch past the picture's edge are left out; s's patch lies inside.
-int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
+} // namespace
+
+int ObjectPatchDistanceScalar(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound)
+{
+    int sum = 0;
+    for (int dy = -kHalf; dy <= kHalf; ++dy) {
+        const int py = p.y + dy;
+        if (py < 0 || py >= bgr.rows)
+            continue;
+        const auto* a = bgr.ptr<cv::Vec3b>(py);
+        const auto* b = bgr.ptr<cv::Vec3b>(s.y + dy);
+        for (int dx = -kHalf; dx <= kHalf; ++dx) {
+            const int px = p.x + dx;
+            if (px < 0 || px >= bgr.cols)
+                continue;
+            const cv::Vec3b& u = a[px];
+            const cv::Vec3b& v = b[s.x + dx];
+            const int d0 = int(u[0]) - int(v[0]), d1 = int(u[1]) - int(v[1]), d2 = int(u[2]) - int(v[2]);
+            sum += d0 * d0 + d1 * d1 + d2 * d2;
+        }
+        if (sum >= bound)
+            return sum;
+    }
+    return sum;
+}
+
+int ObjectPatchDistance(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound)
 {
 #if CV_SIMD128
     // A patch's row is 21 bytes: the first 16 and the last 8, whose first 3 are left out.
     static_assert(kPatch * 3 == 21, "a patch row is 16 bytes and 5 more");
-    if (p.x >= kHalf && p.x + kHalf < image.cols && p.y >= kHalf && p.y + kHalf < image.rows) {
+    if (p.x >= kHalf && p.x + kHalf < bgr.cols && p.y >= kHalf && p.y + kHalf < bgr.rows) {
         static const std::uint8_t tailBytes[16] = {0, 0, 0, 255, 255, 255, 255, 255};
         const cv::v_uint8x16 tailMask = cv::v_load(tailBytes);
         cv::v_int32x4 sum = cv::v_setzero_s32();
         for (int dy = -kHalf; dy <= kHalf; ++dy) {
-            const std::uint8_t* a = image.ptr<std::uint8_t>(p.y + dy) + 3 * (p.x - kHalf);
-            const std::uint8_t* b = image.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x - kHalf);
+            const std::uint8_t* a = bgr.ptr<std::uint8_t>(p.y + dy) + 3 * (p.x - kHalf);
+            const std::uint8_t* b = bgr.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x - kHalf);
             const cv::v_uint8x16 head = cv::v_absdiff(cv::v_load(a), cv::v_load(b));
             const cv::v_uint8x16 tail = cv::v_absdiff(cv::v_load_low(a + 13), cv::v_load_low(b + 13)) & tailMask;
             cv::v_uint16x8 h0, h1, t0, t1;
@@ -209,27 +233,10 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
         }
     }
 #endif
-    int sum = 0;
-    for (int dy = -kHalf; dy <= kHalf; ++dy) {
-        const int py = p.y + dy;
-        if (py < 0 || py >= image.rows)
-            continue;
-        const auto* a = image.ptr<cv::Vec3b>(py);
-        const auto* b = image.ptr<cv::Vec3b>(s.y + dy);
-        for (int dx = -kHalf; dx <= kHalf; ++dx) {
-            const int px = p.x + dx;
-            if (px < 0 || px >= image.cols)
-                continue;
-            const cv::Vec3b& u = a[px];
-            const cv::Vec3b& v = b[s.x + dx];
-            const int d0 = int(u[0]) - int(v[0]), d1 = int(u[1]) - int(v[1]), d2 = int(u[2]) - int(v[2]);
-            sum += d0 * d0 + d1 * d1 + d2 * d2;
-        }
-        if (sum >= bound)
-            return sum;
-    }
-    return sum;
+    return ObjectPatchDistanceScalar(bgr, p, s, bound);
 }
+
+namespace {
 
 // What a source costs a target, besides the patches' distance and its own distance from the
 // hole (Away): its distance from the target past half the target's depth, and each neighbour
@@ -304,7 +311,8 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                     const cv::Point p(x, y);
                     const OffsetCost offset(level, p, rowsOfBand);
                     cv::Point best = nnf[x];
-                    int bestCost = Distance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
+                    int bestCost =
+                        ObjectPatchDistance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
                     const auto consider = [&](cv::Point s) {
                         const int shifted = offset(s);
                         if (shifted >= bestCost)
@@ -315,7 +323,7 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                         const int away = shifted + from;
                         if (away >= bestCost)
                             return;
-                        const int c = Distance(level.image, p, s, bestCost - away) + away;
+                        const int c = ObjectPatchDistance(level.image, p, s, bestCost - away) + away;
                         if (c < bestCost) {
                             bestCost = c;
                             best = s;
