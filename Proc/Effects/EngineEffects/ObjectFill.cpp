@@ -473,7 +473,10 @@ void RandomStart(Level& level)
             level.nnf.at<cv::Point>(y, x) = level.sources[std::size_t(rng.uniform(0, int(level.sources.size())))];
 }
 
-// The coarser level's neighbours, doubled, as the finer level's start.
+// The coarser level's neighbours, doubled, as the finer level's start, each with the distance its
+// coarser one had: the finer level's hole still holds the object, so the start's own distances
+// are not known, and its first vote weighs the pieces as the coarser level's last did. Weighed
+// alike, the pieces that lost there (the suit's orange beside a wall's edge) would come back.
 void StartFrom(Level& fine, const Level& coarse)
 {
     cv::RNG rng(0xC0A25E);
@@ -485,11 +488,18 @@ void StartFrom(Level& fine, const Level& coarse)
                 continue;
             const cv::Point up(std::min(x / 2, coarse.image.cols - 1), std::min(y / 2, coarse.image.rows - 1));
             cv::Point s(-1, -1);
-            if (coarse.target.at<std::uint8_t>(up))
+            int cost = 0;
+            if (coarse.target.at<std::uint8_t>(up)) {
                 s = coarse.nnf.at<cv::Point>(up) * 2 + cv::Point(x - 2 * up.x, y - 2 * up.y);
-            if (!IsSource(fine, s))
+                cost = coarse.cost.at<int>(up);
+            }
+            if (!IsSource(fine, s)) {
+                // A piece drawn at random weighs next to nothing.
                 s = fine.sources[std::size_t(rng.uniform(0, int(fine.sources.size())))];
+                cost = INT_MAX / 2;
+            }
             fine.nnf.at<cv::Point>(y, x) = s;
+            fine.cost.at<int>(y, x) = cost;
         }
     }
 }
@@ -792,8 +802,6 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         if (fine.sources.empty())
             break;
         StartFrom(fine, levels[std::size_t(l) + 1]);
-        // The start's distances are not known yet: the first vote weighs every patch alike.
-        fine.cost.setTo(0);
         progress.Done(cost.start * holes[std::size_t(l)]);
         Vote(fine, [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
+#include <string>
 #include <vector>
 
 using namespace Zantro;
@@ -409,6 +411,45 @@ TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoHueBoundary)
     const cv::Range wall(5 * kScale, 180 * kScale);
     const double own = LargestWarmthStep(photo, wall, cv::Range(2, 54 * kScale));
     EXPECT_LE(LargestWarmthStep(filled, wall, cv::Range(56 * kScale, 174 * kScale)), own);
+}
+
+// The pixels of `bgr` in the suit's orange (hue within 20 of red, saturation and value at least
+// 110).
+cv::Mat SuitOrange(const cv::Mat& bgr)
+{
+    cv::Mat hsv, orange;
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    cv::inRange(hsv, cv::Scalar(0, 110, 110), cv::Scalar(20, 255, 255), orange);
+    return orange;
+}
+
+// The shuttle brushed over down to the table, the brush cutting into the shoulder beside it. The
+// suit's orange at the hole's edge is no piece for the wall or the table beyond it: the fill lays
+// it no farther than a few pixels from where the photo shows the suit, where it once laid an
+// orange shelf across the table top (the coarser level's choice of pieces lost as each finer
+// level began).
+TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat strokes = cv::Mat::zeros(photo.size(), CV_8U), brushed = strokes.clone();
+    // Start Erasing's strokes of a 40 px brush down the tank, the orbiter and the boosters.
+    for (const int x : {375, 405, 435, 455})
+        cv::line(strokes, {x, 5}, {x, 280}, cv::Scalar(255), 40);
+    // A broader brush down and across the stand, from the shoulder to the right.
+    for (const int x : {375, 405, 435, 458})
+        cv::line(brushed, {x, 5}, {x, 285}, cv::Scalar(255), 45);
+    for (const int y : {272, 285})
+        cv::line(brushed, {355, y}, {478, y}, cv::Scalar(255), 45);
+    const Hole cases[] = {{"brushed down", strokes}, {"brushed down and across", brushed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        cv::Mat fromSuit;
+        cv::distanceTransform(~SuitOrange(photo), fromSuit, cv::DIST_L2, 3);
+        const int carried = cv::countNonZero((fromSuit > 16.0f) & c.hole & SuitOrange(filled));
+        EXPECT_LE(carried, cv::countNonZero(c.hole) / 200) << carried << " orange pixels past the suit's edge";
+    }
 }
 
 // Records the processor time of each step.
