@@ -32,6 +32,10 @@ constexpr int kAgreement = 3 * 20 * 20;
 // their sources show by at most as much, are evened out to the sources' step; a larger one is an
 // edge the fill laid.
 constexpr float kToneStep = 24.0f;
+// The most a step in lightness alone may be, where the pieces either side of it are flat (step by
+// at most kFlatStep in every channel), to be evened out: a seam between pieces of a wall lit more
+// on one side than on the other.
+constexpr float kSeamStep = 2 * kToneStep, kFlatStep = 8.0f;
 // The most a smooth stretch of the fill varies within a patch, in any channel.
 constexpr int kSmoothRange = 24;
 // The spread of the blur that looks past a picture's grain, in pixels.
@@ -516,21 +520,18 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
     // stays as laid and holds the offset at naught, so that no edge's contrast (a soft one the
     // pieces show softer still) spreads over the smooth parts as a tint.
-    cv::Mat calm, highest, lowest;
-    // Past the grain, which a smooth sky has too.
-    cv::GaussianBlur(level.image(box), calm, cv::Size(0, 0), kGrain);
-    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
-    cv::dilate(calm, highest, window);
-    cv::erode(calm, lowest, window);
-    std::vector<cv::Mat> ranges;
-    cv::split(highest - lowest, ranges);
-    const cv::Mat smooth = cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange;
-    const cv::Mat hole = level.hole(box) & smooth;
-    if (cv::countNonZero(hole) == 0) {
-        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
-            cycle();
-        return;
-    }
+    const auto smoothIn = [&](const cv::Rect& part) {
+        cv::Mat calm, highest, lowest;
+        // Past the grain, which a smooth sky has too.
+        cv::GaussianBlur(level.image(part), calm, cv::Size(0, 0), kGrain);
+        const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
+        cv::dilate(calm, highest, window);
+        cv::erode(calm, lowest, window);
+        std::vector<cv::Mat> ranges;
+        cv::split(highest - lowest, ranges);
+        return cv::Mat(cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange);
+    };
+    const cv::Mat smooth = smoothIn(box);
     const auto at = [&](cv::Point p) {
         const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
         return cv::Vec3f(v[0], v[1], v[2]);
@@ -564,6 +565,26 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     read.height += read.y % cell;
     read.x -= read.x % cell;
     read.y -= read.y % cell;
+    // Where two smooth pieces meet with a step in tone, the fill is not smooth across the seam, and
+    // yet the seam is what is to be evened out: the lightness is evened out also where the pieces
+    // the fill was laid from are smooth.
+    cv::Mat hole = level.hole(box) & smooth;
+    {
+        const cv::Mat smoothPieces = smoothIn(read);
+        for (int y = 0; y < box.height; ++y) {
+            const std::uint8_t* in = level.hole.ptr<std::uint8_t>(box.y + y);
+            const auto* nnf = level.nnf.ptr<cv::Point>(box.y + y);
+            std::uint8_t* out = hole.ptr<std::uint8_t>(y);
+            for (int x = 0; x < box.width; ++x)
+                if (in[box.x + x] && !out[x] && smoothPieces.at<std::uint8_t>(nnf[box.x + x] - read.tl()))
+                    out[x] = 255;
+        }
+    }
+    if (cv::countNonZero(hole) == 0) {
+        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
+            cycle();
+        return;
+    }
     // A step across is read through a blur down the columns only, and a step down through one
     // along the rows: the blur looks past the grain along a boundary between pieces and keeps
     // the boundary sharp, so that it is taken out where it lies and not as a broad ramp that
@@ -594,8 +615,14 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         if (largest(fromP - fromQ) > kSourceAgreement)
             return cv::Vec3f(0, 0, 0);
         const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
-        // A steep step is an edge, however soft its pieces show it: the fill keeps it.
-        if (largest(laid) > kToneStep || largest(e) > kToneStep)
+        // A steep step is an edge, however soft its pieces show it: the fill keeps it. But a step
+        // in lightness alone between two pieces that are flat there is where pieces of a wall lit
+        // more on one side meet, and is evened out up to a larger one.
+        const float shade = luma(e);
+        const bool seam = largest(fromP) <= kFlatStep && largest(fromQ) <= kFlatStep &&
+                          largest(e - cv::Vec3f(shade, shade, shade)) <= kHueStep;
+        const float steepest = seam ? kSeamStep : kToneStep;
+        if (largest(laid) > steepest || largest(e) > steepest)
             return cv::Vec3f(0, 0, 0);
         const cv::Mat& soft = d.x != 0 ? softColumns : softRows;
         const auto softAt = [&](cv::Point o) {

@@ -186,22 +186,33 @@ double Steeper(const std::vector<float>& fill, const std::vector<float>& ring)
     return double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
 }
 
-// The largest change of the mean of red less blue over `rows` of `bgr` from column to column 4
-// pixels on, over `columns`.
-double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+// The largest change of the mean of `measure` over `rows` of `bgr` from column to column 4 pixels
+// on, over `columns`.
+double LargestColumnStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns,
+                         int (*measure)(const cv::Vec3b&))
 {
-    const auto warmth = [&](int x) {
+    const auto mean = [&](int x) {
         double sum = 0;
-        for (int y = rows.start; y < rows.end; ++y) {
-            const cv::Vec3b v = bgr.at<cv::Vec3b>(y, x);
-            sum += int(v[2]) - int(v[0]);
-        }
+        for (int y = rows.start; y < rows.end; ++y)
+            sum += measure(bgr.at<cv::Vec3b>(y, x));
         return sum / double(rows.size());
     };
     double largest = 0;
     for (int x = columns.start; x + 4 < columns.end; x += 4)
-        largest = std::max(largest, std::abs(warmth(x + 4) - warmth(x)));
+        largest = std::max(largest, std::abs(mean(x + 4) - mean(x)));
     return largest;
+}
+
+// The largest step of the warmth, red less blue.
+double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    return LargestColumnStep(bgr, rows, columns, [](const cv::Vec3b& v) { return int(v[2]) - int(v[0]); });
+}
+
+// The largest step of the grey, the channels' sum.
+double LargestGreyStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    return LargestColumnStep(bgr, rows, columns, [](const cv::Vec3b& v) { return int(v[0]) + int(v[1]) + int(v[2]); });
 }
 
 // How much more the grey of `bgr` steps from row to row than from column to column, over the
@@ -450,6 +461,21 @@ TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
         const int carried = cv::countNonZero((fromSuit > 16.0f) & c.hole & SuitOrange(filled));
         EXPECT_LE(carried, cv::countNonZero(c.hole) / 200) << carried << " orange pixels past the suit's edge";
     }
+}
+
+// At the frame's top the wall is lit on the left and shaded on the right, more than a stretch's
+// grain: where the pieces of the two sides meet there, the fill's tone steps from column to column
+// no more than the wall's own does beside the hole, with no grey line down from the edge.
+TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoStepInToneAtTheFramesEdge)
+{
+    constexpr int kScale = 2;
+    cv::Mat hole;
+    const cv::Mat photo = CameraWall(kScale, hole);
+    const cv::Mat filled = Fill(photo, hole);
+    const cv::Range top(0, 10 * kScale);
+    const double own = std::max(LargestGreyStep(photo, top, cv::Range(2, 54 * kScale)),
+                                LargestGreyStep(photo, top, cv::Range(176 * kScale, 212 * kScale)));
+    EXPECT_LE(LargestGreyStep(filled, top, cv::Range(56 * kScale, 174 * kScale)), 1.5 * own);
 }
 
 // Records the processor time of each step.
