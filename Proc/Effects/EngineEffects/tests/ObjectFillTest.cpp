@@ -12,9 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <ctime>
-#include <string>
 #include <vector>
 
 using namespace Zantro;
@@ -436,15 +434,15 @@ cv::Mat SuitOrange(const cv::Mat& bgr)
 
 // The shuttle brushed over down to the table, the brush cutting into the shoulder beside it. The
 // suit's orange at the hole's edge is no piece for the wall or the table beyond it: the fill lays
-// it no farther than a few pixels from where the photo shows the suit, where it once laid an
-// orange shelf across the table top (the coarser level's choice of pieces lost as each finer
-// level began).
+// it no farther than 16 pixels from where the photo shows the suit, where it once laid an orange
+// shelf across the table top (the coarser level's choice of pieces lost as each finer level
+// began).
 TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
     cv::Mat strokes = cv::Mat::zeros(photo.size(), CV_8U), brushed = strokes.clone();
-    // Start Erasing's strokes of a 40 px brush down the tank, the orbiter and the boosters.
+    // Four strokes of a 40 px brush down the tank, the orbiter and the boosters.
     for (const int x : {375, 405, 435, 455})
         cv::line(strokes, {x, 5}, {x, 280}, cv::Scalar(255), 40);
     // A broader brush down and across the stand, from the shoulder to the right.
