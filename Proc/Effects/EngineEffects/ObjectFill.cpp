@@ -32,6 +32,10 @@ constexpr int kAgreement = 3 * 20 * 20;
 // their sources show by at most as much, are evened out to the sources' step; a larger one is an
 // edge the fill laid.
 constexpr float kToneStep = 24.0f;
+// The most a step in lightness alone may be, where the pieces either side of it are flat (step by
+// at most kFlatStep in every channel), to be evened out: a seam between pieces of a wall lit more
+// on one side than on the other.
+constexpr float kSeamStep = 2 * kToneStep, kFlatStep = 8.0f;
 // The most a smooth stretch of the fill varies within a patch, in any channel.
 constexpr int kSmoothRange = 24;
 // The spread of the blur that looks past a picture's grain, in pixels.
@@ -179,20 +183,44 @@ bool IsSource(const Level& level, cv::Point s)
     return Away(level, s) != kNotSource;
 }
 
-// The squared colour distance of the patches at p and s, stopped once it reaches `bound`. Pixels
-// of p's patch past the picture's edge are left out; s's patch lies inside.
-int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
+} // namespace
+
+int ObjectPatchDistanceScalar(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound)
+{
+    int sum = 0;
+    for (int dy = -kHalf; dy <= kHalf; ++dy) {
+        const int py = p.y + dy;
+        if (py < 0 || py >= bgr.rows)
+            continue;
+        const auto* a = bgr.ptr<cv::Vec3b>(py);
+        const auto* b = bgr.ptr<cv::Vec3b>(s.y + dy);
+        for (int dx = -kHalf; dx <= kHalf; ++dx) {
+            const int px = p.x + dx;
+            if (px < 0 || px >= bgr.cols)
+                continue;
+            const cv::Vec3b& u = a[px];
+            const cv::Vec3b& v = b[s.x + dx];
+            const int d0 = int(u[0]) - int(v[0]), d1 = int(u[1]) - int(v[1]), d2 = int(u[2]) - int(v[2]);
+            sum += d0 * d0 + d1 * d1 + d2 * d2;
+        }
+        if (sum >= bound)
+            return sum;
+    }
+    return sum;
+}
+
+int ObjectPatchDistance(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound)
 {
 #if CV_SIMD128
     // A patch's row is 21 bytes: the first 16 and the last 8, whose first 3 are left out.
     static_assert(kPatch * 3 == 21, "a patch row is 16 bytes and 5 more");
-    if (p.x >= kHalf && p.x + kHalf < image.cols && p.y >= kHalf && p.y + kHalf < image.rows) {
+    if (p.x >= kHalf && p.x + kHalf < bgr.cols && p.y >= kHalf && p.y + kHalf < bgr.rows) {
         static const std::uint8_t tailBytes[16] = {0, 0, 0, 255, 255, 255, 255, 255};
         const cv::v_uint8x16 tailMask = cv::v_load(tailBytes);
         cv::v_int32x4 sum = cv::v_setzero_s32();
         for (int dy = -kHalf; dy <= kHalf; ++dy) {
-            const std::uint8_t* a = image.ptr<std::uint8_t>(p.y + dy) + 3 * (p.x - kHalf);
-            const std::uint8_t* b = image.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x - kHalf);
+            const std::uint8_t* a = bgr.ptr<std::uint8_t>(p.y + dy) + 3 * (p.x - kHalf);
+            const std::uint8_t* b = bgr.ptr<std::uint8_t>(s.y + dy) + 3 * (s.x - kHalf);
             const cv::v_uint8x16 head = cv::v_absdiff(cv::v_load(a), cv::v_load(b));
             const cv::v_uint8x16 tail = cv::v_absdiff(cv::v_load_low(a + 13), cv::v_load_low(b + 13)) & tailMask;
             cv::v_uint16x8 h0, h1, t0, t1;
@@ -209,27 +237,10 @@ int Distance(const cv::Mat& image, cv::Point p, cv::Point s, int bound)
         }
     }
 #endif
-    int sum = 0;
-    for (int dy = -kHalf; dy <= kHalf; ++dy) {
-        const int py = p.y + dy;
-        if (py < 0 || py >= image.rows)
-            continue;
-        const auto* a = image.ptr<cv::Vec3b>(py);
-        const auto* b = image.ptr<cv::Vec3b>(s.y + dy);
-        for (int dx = -kHalf; dx <= kHalf; ++dx) {
-            const int px = p.x + dx;
-            if (px < 0 || px >= image.cols)
-                continue;
-            const cv::Vec3b& u = a[px];
-            const cv::Vec3b& v = b[s.x + dx];
-            const int d0 = int(u[0]) - int(v[0]), d1 = int(u[1]) - int(v[1]), d2 = int(u[2]) - int(v[2]);
-            sum += d0 * d0 + d1 * d1 + d2 * d2;
-        }
-        if (sum >= bound)
-            return sum;
-    }
-    return sum;
+    return ObjectPatchDistanceScalar(bgr, p, s, bound);
 }
+
+namespace {
 
 // What a source costs a target, besides the patches' distance and its own distance from the
 // hole (Away): its distance from the target past half the target's depth, and each neighbour
@@ -304,7 +315,8 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                     const cv::Point p(x, y);
                     const OffsetCost offset(level, p, rowsOfBand);
                     cv::Point best = nnf[x];
-                    int bestCost = Distance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
+                    int bestCost =
+                        ObjectPatchDistance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
                     const auto consider = [&](cv::Point s) {
                         const int shifted = offset(s);
                         if (shifted >= bestCost)
@@ -315,7 +327,7 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                         const int away = shifted + from;
                         if (away >= bestCost)
                             return;
-                        const int c = Distance(level.image, p, s, bestCost - away) + away;
+                        const int c = ObjectPatchDistance(level.image, p, s, bestCost - away) + away;
                         if (c < bestCost) {
                             bestCost = c;
                             best = s;
@@ -465,7 +477,10 @@ void RandomStart(Level& level)
             level.nnf.at<cv::Point>(y, x) = level.sources[std::size_t(rng.uniform(0, int(level.sources.size())))];
 }
 
-// The coarser level's neighbours, doubled, as the finer level's start.
+// The coarser level's neighbours, doubled, as the finer level's start, each with the distance its
+// coarser one had: the finer level's hole still holds the object, so the start's own distances
+// are not known, and its first vote weighs the pieces as the coarser level's last did. Weighed
+// alike, the pieces that lost there (the suit's orange beside a wall's edge) would come back.
 void StartFrom(Level& fine, const Level& coarse)
 {
     cv::RNG rng(0xC0A25E);
@@ -477,11 +492,18 @@ void StartFrom(Level& fine, const Level& coarse)
                 continue;
             const cv::Point up(std::min(x / 2, coarse.image.cols - 1), std::min(y / 2, coarse.image.rows - 1));
             cv::Point s(-1, -1);
-            if (coarse.target.at<std::uint8_t>(up))
+            int cost = 0;
+            if (coarse.target.at<std::uint8_t>(up)) {
                 s = coarse.nnf.at<cv::Point>(up) * 2 + cv::Point(x - 2 * up.x, y - 2 * up.y);
-            if (!IsSource(fine, s))
+                cost = coarse.cost.at<int>(up);
+            }
+            if (!IsSource(fine, s)) {
+                // A piece drawn at random weighs next to nothing.
                 s = fine.sources[std::size_t(rng.uniform(0, int(fine.sources.size())))];
+                cost = INT_MAX / 2;
+            }
             fine.nnf.at<cv::Point>(y, x) = s;
+            fine.cost.at<int>(y, x) = cost;
         }
     }
 }
@@ -498,21 +520,18 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
     // stays as laid and holds the offset at naught, so that no edge's contrast (a soft one the
     // pieces show softer still) spreads over the smooth parts as a tint.
-    cv::Mat calm, highest, lowest;
-    // Past the grain, which a smooth sky has too.
-    cv::GaussianBlur(level.image(box), calm, cv::Size(0, 0), kGrain);
-    const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
-    cv::dilate(calm, highest, window);
-    cv::erode(calm, lowest, window);
-    std::vector<cv::Mat> ranges;
-    cv::split(highest - lowest, ranges);
-    const cv::Mat smooth = cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange;
-    const cv::Mat hole = level.hole(box) & smooth;
-    if (cv::countNonZero(hole) == 0) {
-        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
-            cycle();
-        return;
-    }
+    const auto smoothIn = [&](const cv::Rect& part) {
+        cv::Mat calm, highest, lowest;
+        // Past the grain, which a smooth sky has too.
+        cv::GaussianBlur(level.image(part), calm, cv::Size(0, 0), kGrain);
+        const cv::Mat window = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(kPatch, kPatch));
+        cv::dilate(calm, highest, window);
+        cv::erode(calm, lowest, window);
+        std::vector<cv::Mat> ranges;
+        cv::split(highest - lowest, ranges);
+        return cv::Mat(cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange);
+    };
+    const cv::Mat smooth = smoothIn(box);
     const auto at = [&](cv::Point p) {
         const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
         return cv::Vec3f(v[0], v[1], v[2]);
@@ -546,6 +565,26 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     read.height += read.y % cell;
     read.x -= read.x % cell;
     read.y -= read.y % cell;
+    // Where two smooth pieces meet with a step in tone, the fill is not smooth across the seam, and
+    // yet the seam is what is to be evened out: the lightness is evened out also where the pieces
+    // the fill was laid from are smooth.
+    cv::Mat hole = level.hole(box) & smooth;
+    {
+        const cv::Mat smoothPieces = smoothIn(read);
+        for (int y = 0; y < box.height; ++y) {
+            const std::uint8_t* in = level.hole.ptr<std::uint8_t>(box.y + y);
+            const auto* nnf = level.nnf.ptr<cv::Point>(box.y + y);
+            std::uint8_t* out = hole.ptr<std::uint8_t>(y);
+            for (int x = 0; x < box.width; ++x)
+                if (in[box.x + x] && !out[x] && smoothPieces.at<std::uint8_t>(nnf[box.x + x] - read.tl()))
+                    out[x] = 255;
+        }
+    }
+    if (cv::countNonZero(hole) == 0) {
+        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
+            cycle();
+        return;
+    }
     // A step across is read through a blur down the columns only, and a step down through one
     // along the rows: the blur looks past the grain along a boundary between pieces and keeps
     // the boundary sharp, so that it is taken out where it lies and not as a broad ramp that
@@ -576,8 +615,14 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         if (largest(fromP - fromQ) > kSourceAgreement)
             return cv::Vec3f(0, 0, 0);
         const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
-        // A steep step is an edge, however soft its pieces show it: the fill keeps it.
-        if (largest(laid) > kToneStep || largest(e) > kToneStep)
+        // A steep step is an edge, however soft its pieces show it: the fill keeps it. But a step
+        // in lightness alone between two pieces that are flat there is where pieces of a wall lit
+        // more on one side meet, and is evened out up to a larger one.
+        const float shade = luma(e);
+        const bool seam = largest(fromP) <= kFlatStep && largest(fromQ) <= kFlatStep &&
+                          largest(e - cv::Vec3f(shade, shade, shade)) <= kHueStep;
+        const float steepest = seam ? kSeamStep : kToneStep;
+        if (largest(laid) > steepest || largest(e) > steepest)
             return cv::Vec3f(0, 0, 0);
         const cv::Mat& soft = d.x != 0 ? softColumns : softRows;
         const auto softAt = [&](cv::Point o) {
@@ -784,8 +829,6 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         if (fine.sources.empty())
             break;
         StartFrom(fine, levels[std::size_t(l) + 1]);
-        // The start's distances are not known yet: the first vote weighs every patch alike.
-        fine.cost.setTo(0);
         progress.Done(cost.start * holes[std::size_t(l)]);
         Vote(fine, [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);

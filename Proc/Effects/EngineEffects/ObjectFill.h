@@ -13,6 +13,14 @@ int ObjectFillReach(const cv::Mat& hole, double lookup);
 // The number of times FillObject calls its `step` for a hole.
 int ObjectFillSteps(const cv::Mat& hole);
 
+// The squared colour distance of the 7 x 7 patches of `bgr` (8-bit, 3 channels) centred at p and
+// at s, which the fill compares pieces by; once it reaches `bound` it may stop and return what it
+// has summed. Pixels of p's patch past the frame's edge are left out; s's patch lies inside.
+// A patch whole inside the frame is compared 16 bytes at a time where the processor allows; the
+// scalar form, which takes the rest, is the reference the wide one agrees with.
+int ObjectPatchDistance(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound);
+int ObjectPatchDistanceScalar(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound);
+
 // Fills the hole of `bgr` (8-bit, 3 channels; the hole is non-zero in `hole`, of bgr's size)
 // from the picture within `reach` pixels around it, coarse to fine: each patch of the hole takes
 // the most alike patch of the surroundings, and the patches are laid so that they agree where

@@ -184,22 +184,33 @@ double Steeper(const std::vector<float>& fill, const std::vector<float>& ring)
     return double(fill.end() - std::upper_bound(fill.begin(), fill.end(), steep)) / double(fill.size());
 }
 
-// The largest change of the mean of red less blue over `rows` of `bgr` from column to column 4
-// pixels on, over `columns`.
-double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+// The largest change of the mean of `measure` over `rows` of `bgr` from column to column 4 pixels
+// on, over `columns`.
+double LargestColumnStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns,
+                         int (*measure)(const cv::Vec3b&))
 {
-    const auto warmth = [&](int x) {
+    const auto mean = [&](int x) {
         double sum = 0;
-        for (int y = rows.start; y < rows.end; ++y) {
-            const cv::Vec3b v = bgr.at<cv::Vec3b>(y, x);
-            sum += int(v[2]) - int(v[0]);
-        }
+        for (int y = rows.start; y < rows.end; ++y)
+            sum += measure(bgr.at<cv::Vec3b>(y, x));
         return sum / double(rows.size());
     };
     double largest = 0;
     for (int x = columns.start; x + 4 < columns.end; x += 4)
-        largest = std::max(largest, std::abs(warmth(x + 4) - warmth(x)));
+        largest = std::max(largest, std::abs(mean(x + 4) - mean(x)));
     return largest;
+}
+
+// The largest step of the warmth, red less blue.
+double LargestWarmthStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    return LargestColumnStep(bgr, rows, columns, [](const cv::Vec3b& v) { return int(v[2]) - int(v[0]); });
+}
+
+// The largest step of the grey, the channels' sum.
+double LargestGreyStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    return LargestColumnStep(bgr, rows, columns, [](const cv::Vec3b& v) { return int(v[0]) + int(v[1]) + int(v[2]); });
 }
 
 // How much more the grey of `bgr` steps from row to row than from column to column, over the
@@ -409,6 +420,60 @@ TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoHueBoundary)
     const cv::Range wall(5 * kScale, 180 * kScale);
     const double own = LargestWarmthStep(photo, wall, cv::Range(2, 54 * kScale));
     EXPECT_LE(LargestWarmthStep(filled, wall, cv::Range(56 * kScale, 174 * kScale)), own);
+}
+
+// The pixels of `bgr` in the suit's orange (hue within 20 of red, saturation and value at least
+// 110).
+cv::Mat SuitOrange(const cv::Mat& bgr)
+{
+    cv::Mat hsv, orange;
+    cv::cvtColor(bgr, hsv, cv::COLOR_BGR2HSV);
+    cv::inRange(hsv, cv::Scalar(0, 110, 110), cv::Scalar(20, 255, 255), orange);
+    return orange;
+}
+
+// The shuttle brushed over down to the table, the brush cutting into the shoulder beside it. The
+// suit's orange at the hole's edge is no piece for the wall or the table beyond it: the fill lays
+// it no farther than 16 pixels from where the photo shows the suit, where it once laid an orange
+// shelf across the table top (the coarser level's choice of pieces lost as each finer level
+// began).
+TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat strokes = cv::Mat::zeros(photo.size(), CV_8U), brushed = strokes.clone();
+    // Four strokes of a 40 px brush down the tank, the orbiter and the boosters.
+    for (const int x : {375, 405, 435, 455})
+        cv::line(strokes, {x, 5}, {x, 280}, cv::Scalar(255), 40);
+    // A broader brush down and across the stand, from the shoulder to the right.
+    for (const int x : {375, 405, 435, 458})
+        cv::line(brushed, {x, 5}, {x, 285}, cv::Scalar(255), 45);
+    for (const int y : {272, 285})
+        cv::line(brushed, {355, y}, {478, y}, cv::Scalar(255), 45);
+    const Hole cases[] = {{"brushed down", strokes}, {"brushed down and across", brushed}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat filled = Fill(photo, c.hole);
+        cv::Mat fromSuit;
+        cv::distanceTransform(~SuitOrange(photo), fromSuit, cv::DIST_L2, 3);
+        const int carried = cv::countNonZero((fromSuit > 16.0f) & c.hole & SuitOrange(filled));
+        EXPECT_LE(carried, cv::countNonZero(c.hole) / 200) << carried << " orange pixels past the suit's edge";
+    }
+}
+
+// At the frame's top the wall is lit on the left and shaded on the right, more than a stretch's
+// grain: where the pieces of the two sides meet there, the fill's tone steps from column to column
+// no more than the wall's own does beside the hole, with no grey line down from the edge.
+TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoStepInToneAtTheFramesEdge)
+{
+    constexpr int kScale = 2;
+    cv::Mat hole;
+    const cv::Mat photo = CameraWall(kScale, hole);
+    const cv::Mat filled = Fill(photo, hole);
+    const cv::Range top(0, 10 * kScale);
+    const double own = std::max(LargestGreyStep(photo, top, cv::Range(2, 54 * kScale)),
+                                LargestGreyStep(photo, top, cv::Range(176 * kScale, 212 * kScale)));
+    EXPECT_LE(LargestGreyStep(filled, top, cv::Range(56 * kScale, 174 * kScale)), 1.5 * own);
 }
 
 // Records the processor time of each step.
