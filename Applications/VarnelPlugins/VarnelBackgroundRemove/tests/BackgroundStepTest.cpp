@@ -1,14 +1,18 @@
 // The third step's settings to the engine: the cut-out starts at the centre of the selection's
 // box, an image background is limited to what the view shows, each new background renders on
 // the state the first began on; what Apply reports for each kind of background; the sliders
-// showing the cut-out's values; and a picked colour that equals the no-colour mark.
+// showing the cut-out's values; a handle clicked without a drag; and a picked colour that equals
+// the no-colour mark.
 #include "ToolTestSupport.h"
 
+#include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
 
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <PictureCore/IEffectSettings.h>
 #include <PictureCore/IStatisticsEventHandler.h>
+
+#include <QGraphicsSceneMouseEvent>
 
 #include <functional>
 
@@ -34,6 +38,19 @@ protected:
                                               QGenericArgument("ImageLibraryWidget::ImageSource", &source)));
         ASSERT_TRUE(WaitUntil([this] { return Image().at<cv::Vec4b>(20, 20)[3] == 255; }));
         Settle();
+    }
+    // A mouse event straight to a handle of the cut-out, as the scene hands it on.
+    void ToHandle(QGraphicsItem& handle, QEvent::Type type, const QPointF& at, Qt::MouseButtons buttons)
+    {
+        QGraphicsSceneMouseEvent event(type);
+        event.setButton(Qt::LeftButton);
+        event.setButtons(buttons);
+        event.setScenePos(at);
+        event.setPos(handle.mapFromScene(at));
+        event.setScreenPos(view->mapToGlobal(view->mapFromScene(at)));
+        event.setButtonDownScenePos(Qt::LeftButton, at);
+        event.setButtonDownPos(Qt::LeftButton, handle.mapFromScene(at));
+        view->scene()->sendEvent(&handle, &event);
     }
     QString Photo(const char* name) const
     {
@@ -158,6 +175,49 @@ TEST_F(BackgroundStepTest, TheSlidersFollowTheCutOutWithoutAPreviewOfTheirOwn)
     EXPECT_EQ(Slider("morphSlider")->GetValue(), -2);
     EXPECT_FALSE(drawer->IsPainting()) << "showing a value starts no preview";
     EXPECT_LE(drawer->GetHistoryPosition(), before + 1);
+}
+
+TEST_F(BackgroundStepTest, AHandleClickedInPlaceAddsNoUndoStepAndADragOne)
+{
+    ReachTheBackgroundStep();
+    const QList<QGraphicsItem*> items = view->scene()->items();
+    std::vector<QGraphicsItem*> handles;
+    for (QGraphicsItem* item : items)
+        if (dynamic_cast<VarnelDrawingTools::ResizeRotate*>(item) && item->isVisible())
+            handles.push_back(item);
+    ASSERT_FALSE(handles.empty());
+    const auto scale = [this] {
+        const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+        return foregrounds.empty() ? ScaleType{0, 0} : foregrounds.front()->As<ForegroundInfo>()->scale;
+    };
+    const ScaleType placed = scale();
+    const int start = drawer->GetHistoryPosition();
+
+    // Pressed and released where it was: no change to undo.
+    for (QGraphicsItem* handle : handles) {
+        const QPointF at = handle->sceneBoundingRect().center();
+        ToHandle(*handle, QEvent::GraphicsSceneMousePress, at, Qt::LeftButton);
+        ToHandle(*handle, QEvent::GraphicsSceneMouseRelease, at, Qt::NoButton);
+        Settle();
+    }
+    EXPECT_EQ(drawer->GetHistoryPosition(), start) << "a handle clicked in place adds no undo step";
+
+    // Dragged: one step, whose undo shows the cut-out as it was placed.
+    QGraphicsItem& handle = *handles.front();
+    const QPointF corner = handle.sceneBoundingRect().center();
+    const QPointF inward = (QPointF(original.cols, original.rows) * 0.5 - corner) * 0.3;
+    ToHandle(handle, QEvent::GraphicsSceneMousePress, corner, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        ToHandle(handle, QEvent::GraphicsSceneMouseMove, corner + inward * step / 4.0, Qt::LeftButton);
+    ToHandle(handle, QEvent::GraphicsSceneMouseRelease, corner + inward, Qt::NoButton);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == start + 1; }));
+    Settle();
+    EXPECT_LT(scale().x, placed.x * 0.95) << "the drag made the cut-out smaller";
+    Undo();
+    EXPECT_EQ(scale(), placed);
+    Undo();
+    EXPECT_EQ(Page(), 1) << "the next undo leaves the background step";
+    EXPECT_EQ(Image().channels(), original.channels());
 }
 
 TEST_F(BackgroundStepTest, APickedColourEqualToTheNoColourMarkIsStillAColour)
