@@ -276,6 +276,13 @@ constexpr double kStraddleShare = 1.5;
 // light streak on a sharply enlarged copy): a click whose segment straddles it that way means the
 // segment of its colour within this many pixels of the working copy, where there is one.
 constexpr int kSegmentReach = 2;
+// A click on a blend at the edge of print (a dark pixel where an emblem's wing meets a tag's blue)
+// floods the colours on both sides of it: the surface the path finds around the click, and a colour
+// beyond it. That colour belongs to the thing where its pixels hold the surface (the tag's blue
+// around the print, when the print was clicked), and their convex outline takes in at least this
+// share of it; where they lie beside the surface, they are another thing (a helmet's darker rim
+// over the tag's corner), and the flood keeps to the surface.
+constexpr double kSurroundShare = 0.5;
 // Where the segments hold against the path, a clicked segment less than this share of whose
 // pixels lie within the tolerance of the clicked colour is a blend of things (print, the blue it is
 // printed on and a helmet rim beside it on a sharply enlarged copy); where the pixels of the
@@ -576,6 +583,51 @@ cv::Mat JoinedTo(const cv::Mat& mask, cv::Point seed)
     return reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone();
 }
 
+// The median of each channel of `lab` over the pixels of `mask` (at least one).
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& mask)
+{
+    std::vector<float> channels[3];
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (in[x] != 0)
+                for (int c = 0; c < 3; ++c)
+                    channels[c].push_back(colour[x][c]);
+    }
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<float>& values = channels[c];
+        const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        median[c] = *middle;
+    }
+    return median;
+}
+
+// `flood` (ColourFlood from `seed`) kept to the surface the path (`path`, PathRegion) found around the
+// click, where what it takes beyond that surface's colour (further than `tolerance` from the path's
+// median colour) is something beside the thing (kSurroundShare).
+cv::Mat KeptToTheSurface(const cv::Mat& flood, const cv::Mat& lab, const cv::Mat& path, cv::Point seed,
+                         double tolerance)
+{
+    const cv::Mat beyond = flood & ~LikeColour(lab, MedianColour(lab, path), tolerance);
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(beyond, points);
+    if (points.empty())
+        return flood;
+    cv::convexHull(points, hull);
+    cv::Mat outline = cv::Mat::zeros(flood.size(), CV_8U);
+    cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    const cv::Mat surface = flood & ~beyond;
+    if (surface.at<std::uint8_t>(seed) == 0 ||
+        cv::countNonZero(surface & outline) >= kSurroundShare * cv::countNonZero(surface))
+        return flood;
+    cv::Mat kept = JoinedTo(surface, seed);
+    FillHoles(kept);
+    return kept;
+}
+
 // The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
 // with what they enclose; empty when they run over more than kFloodMost of the picture.
 cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
@@ -649,7 +701,9 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     const cv::Scalar segment = cv::mean(lab, clickedSegment);
     const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
                                               clicked[2] - segment[2])) > kStraddleShare * tolerance;
-    const cv::Mat flood = ColourFlood(lab, seed, tolerance);
+    cv::Mat flood = ColourFlood(lab, seed, tolerance);
+    if (!flood.empty())
+        flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {

@@ -456,6 +456,7 @@ std::vector<WandClick> WandClicks()
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
+        {"the name tag, on its blue by the emblem's left wing", {286, 353}, tag, 0.93, beside, rim, true},
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
