@@ -11,6 +11,7 @@
 // zoom that fits the photo into a 1200 x 800 canvas (120 image pixels on 24 MP), about 120
 // screen pixels long.
 
+#include "BenchFrames.h"
 #include "EngineBenchStart.h"
 
 #include <PictureCore/EffectSettingsImpl.h>
@@ -101,17 +102,14 @@ cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, int typ
         .clone();
 }
 
-// An engine on a BGR photo.
-boost::intrusive_ptr<IPictureCore> CoreOn(const cv::Mat& photo)
+// An engine on a BGR photo, in BGRA frames or, where `rgb`, in the RGB frames the editor's window
+// gives it.
+boost::intrusive_ptr<IPictureCore> CoreOn(const cv::Mat& photo, bool rgb = false)
 {
-    cv::Mat bgra;
-    cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
-    auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
-        PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgra.cols), std::uint32_t(bgra.rows)));
-    const Proc::PlaneWritable plane = frame->GetPlane(0);
-    bgra.copyTo(cv::Mat(bgra.rows, bgra.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())));
+    cv::Mat pixels;
+    cv::cvtColor(photo, pixels, rgb ? cv::COLOR_BGR2RGB : cv::COLOR_BGR2BGRA);
     IPictureCore::Initializer init;
-    init.frame = frame;
+    init.frame = Bench::FrameOf(pixels, rgb ? PIX_FMT_RGB24 : PIX_FMT_BGRA);
     return IPictureCore::Create(init);
 }
 
@@ -209,17 +207,28 @@ BENCHMARK(BM_ObjectRemoval)
 // outlines the wand fits (before and after the morphology) over the box it fits them in (the
 // selection's, widened by the filter's reach of two working-copy pixels and one) on the full-size
 // photo, whose cut the wand's own filter reproduces from coefficients worked out at a quarter of
-// that size.
+// that size. Argument 0 clicks again and again on BGRA frames, whose colours the wand reads once
+// a picture state; argument 1 makes each click the first on a new picture state in the RGB frames
+// the window gives the engine, as after every edit there, with the frame's reordering to the
+// wand's blue-first colours in its time, and the peer's conversion of the same frame in its own.
 void BM_Wand24MP(benchmark::State& state)
 {
     Bench::StartEngine();
+    const bool rgb = state.range(0) == 1;
     cv::Mat photo;
     cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
+    cv::Mat given;
+    if (rgb)
+        cv::cvtColor(photo, given, cv::COLOR_BGR2RGB);
     SettingsBrush brush;
     brush.SetSize(30);
     brush.SetSmooth(0);
-    core->SetBrushSettings(brush);
+    boost::intrusive_ptr<IPictureCore> core;
+    const auto open = [&] {
+        core = CoreOn(photo, rgb);
+        core->SetBrushSettings(brush);
+    };
+    open();
     auto wand = SettingsPainterSelWand::Create();
     wand->SetSensitivity(20);
     wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
@@ -230,7 +239,11 @@ void BM_Wand24MP(benchmark::State& state)
     const int radius = 2 * step, reach = (radius + 1) * step;
     double ours = 0, bare = 0;
     int selected = 0;
+    bool opened = true;
     for (auto _ : state) {
+        if (rgb && !opened)
+            open();
+        opened = false;
         const double t = Seconds([&] {
             core->SetPainter(wand);
             core->BeginPaint(seed.x, seed.y);
@@ -246,11 +259,13 @@ void BM_Wand24MP(benchmark::State& state)
             cv::Rect(0, 0, photo.cols, photo.rows);
         core->Undo();
         bare += Seconds([&] {
-            cv::Mat work, labels, outlines, fitted;
-            cv::resize(photo, work, working, 0, 0, cv::INTER_AREA);
+            cv::Mat colours = photo, work, labels, outlines, fitted;
+            if (rgb)
+                cv::cvtColor(given, colours, cv::COLOR_RGB2BGR);
+            cv::resize(colours, work, working, 0, 0, cv::INTER_AREA);
             cv::ximgproc::segmentation::createGraphSegmentation(0.8, 500.0f, 20)->processImage(work, labels);
             cv::Mat(box.size(), CV_32FC2, cv::Scalar(1.0f, 1.0f)).copyTo(outlines);
-            cv::ximgproc::guidedFilter(photo(box), outlines, fitted, radius, 26.0);
+            cv::ximgproc::guidedFilter(colours(box), outlines, fitted, radius, 26.0);
             benchmark::DoNotOptimize(fitted.data);
         });
     }
@@ -258,7 +273,13 @@ void BM_Wand24MP(benchmark::State& state)
     state.counters["opencv_s"] = bare / double(state.iterations());
     state.counters["selected_px"] = selected;
 }
-BENCHMARK(BM_Wand24MP)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Wand24MP)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("rgb_first_click")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(3);
 
 // The crop the fill works in: the hole's box widened by one and a half times its width (the
 // source distance of 15) and a few pixels.

@@ -272,6 +272,17 @@ constexpr int kFrameWidth = 3;
 // than this many tolerances from the clicked one (a surface's shading keeps its segment within
 // it): the path and the pixels of the clicked colour alone say what was clicked.
 constexpr double kStraddleShare = 1.5;
+// The segmentation can draw the edge of thin print a pixel or two off (a patch's purple beside a
+// light streak on a sharply enlarged copy): a click whose segment straddles it that way means the
+// segment of its colour within this many pixels of the working copy, where there is one.
+constexpr int kSegmentReach = 2;
+// A click on a blend at the edge of print (a dark pixel where an emblem's wing meets a tag's blue)
+// floods the colours on both sides of it: the surface the path finds around the click, and a colour
+// beyond it. That colour belongs to the thing where its pixels hold the surface (the tag's blue
+// around the print, when the print was clicked), and their convex outline takes in at least this
+// share of it; where they lie beside the surface, they are another thing (a helmet's darker rim
+// over the tag's corner), and the flood keeps to the surface.
+constexpr double kSurroundShare = 0.5;
 // Where the segments hold against the path, a clicked segment less than this share of whose
 // pixels lie within the tolerance of the clicked colour is a blend of things (print, the blue it is
 // printed on and a helmet rim beside it on a sharply enlarged copy); where the pixels of the
@@ -285,9 +296,37 @@ cv::Vec3d LabOf(const cv::Vec3b& v)
     return {v[0] * 100.0 / 255.0, double(v[1]) - 128.0, double(v[2]) - 128.0};
 }
 
-// The segments of `work` joined to the one at `seed`, as 255 in a mask of work's size, and the
+// The segment a click at `seed` of colour `clicked` means: the one there, unless its mean colour
+// lies further than kStraddleShare tolerances from the click and a segment within kSegmentReach of
+// it lies within that (the segmentation drew an edge of soft print a pixel or two off, and the
+// click's pixel belongs to the thing beside it).
+int ClickedSegment(const cv::Mat& labels, const std::vector<cv::Vec3d>& mean, cv::Point seed, const cv::Vec3d& clicked,
+                   double tolerance)
+{
+    int chosen = labels.at<int>(seed);
+    double nearest = cv::norm(mean[std::size_t(chosen)] - clicked);
+    if (nearest <= kStraddleShare * tolerance)
+        return chosen;
+    const cv::Rect near =
+        cv::Rect(seed.x - kSegmentReach, seed.y - kSegmentReach, 2 * kSegmentReach + 1, 2 * kSegmentReach + 1) &
+        cv::Rect(0, 0, labels.cols, labels.rows);
+    for (int y = near.y; y < near.y + near.height; ++y)
+        for (int x = near.x; x < near.x + near.width; ++x) {
+            const int l = labels.at<int>(y, x);
+            const double off = cv::norm(mean[std::size_t(l)] - clicked);
+            if (off < nearest && off <= kStraddleShare * tolerance) {
+                nearest = off;
+                chosen = l;
+            }
+        }
+    return chosen;
+}
+
+// The segments of `work` joined to the one a click at `seed` of colour `colour` means
+// (ClickedSegment, its label into `clickedLabel`), as 255 in a mask of work's size, and the
 // segments' labels.
-cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv::Mat& labels)
+cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& colour, double tolerance, cv::Mat& labels,
+                       int& clickedLabel)
 {
     cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
         ->processImage(work, labels);
@@ -322,7 +361,8 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, double tolerance, cv
         neighbours[std::size_t(a)].push_back(b);
         neighbours[std::size_t(b)].push_back(a);
     }
-    const int clicked = labels.at<int>(seed);
+    const int clicked = ClickedSegment(labels, mean, seed, cv::Vec3d(colour[0], colour[1], colour[2]), tolerance);
+    clickedLabel = clicked;
     std::vector<char> joined(count, 0);
     std::vector<int> open{clicked};
     joined[std::size_t(clicked)] = 1;
@@ -543,6 +583,51 @@ cv::Mat JoinedTo(const cv::Mat& mask, cv::Point seed)
     return reached(cv::Rect(1, 1, mask.cols, mask.rows)).clone();
 }
 
+// The median of each channel of `lab` over the pixels of `mask` (at least one).
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& mask)
+{
+    std::vector<float> channels[3];
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const auto* in = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (in[x] != 0)
+                for (int c = 0; c < 3; ++c)
+                    channels[c].push_back(colour[x][c]);
+    }
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        std::vector<float>& values = channels[c];
+        const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        median[c] = *middle;
+    }
+    return median;
+}
+
+// `flood` (ColourFlood from `seed`) kept to the surface the path (`path`, PathRegion) found around the
+// click, where what it takes beyond that surface's colour (further than `tolerance` from the path's
+// median colour) is something beside the thing (kSurroundShare).
+cv::Mat KeptToTheSurface(const cv::Mat& flood, const cv::Mat& lab, const cv::Mat& path, cv::Point seed,
+                         double tolerance)
+{
+    const cv::Mat beyond = flood & ~LikeColour(lab, MedianColour(lab, path), tolerance);
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(beyond, points);
+    if (points.empty())
+        return flood;
+    cv::convexHull(points, hull);
+    cv::Mat outline = cv::Mat::zeros(flood.size(), CV_8U);
+    cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    const cv::Mat surface = flood & ~beyond;
+    if (surface.at<std::uint8_t>(seed) == 0 ||
+        cv::countNonZero(surface & outline) >= kSurroundShare * cv::countNonZero(surface))
+        return flood;
+    cv::Mat kept = JoinedTo(surface, seed);
+    FillHoles(kept);
+    return kept;
+}
+
 // The pixels of `lab` (PathColours) within `tolerance` of the colour at `seed` and joined to it,
 // with what they enclose; empty when they run over more than kFloodMost of the picture.
 cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
@@ -599,9 +684,11 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
 // segment is mostly another colour than the click (kStraddleShare) or a blend (kMixedShare).
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
-    cv::Mat labels;
-    cv::Mat region = JoinedSegments(work, seed, tolerance, labels);
     const cv::Mat lab = PathColours(work);
+    const cv::Vec3f clicked = ColourAt(lab, seed);
+    cv::Mat labels;
+    int clickedLabel = 0;
+    cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel);
     cv::Mat path;
     int shared = 0;
     for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
@@ -610,12 +697,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         if (cv::countNonZero(path) <= 2 * shared)
             break;
     }
-    const cv::Mat clickedSegment = labels == labels.at<int>(seed);
+    const cv::Mat clickedSegment = labels == clickedLabel;
     const cv::Scalar segment = cv::mean(lab, clickedSegment);
-    const cv::Vec3f clicked = ColourAt(lab, seed);
     const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
                                               clicked[2] - segment[2])) > kStraddleShare * tolerance;
-    const cv::Mat flood = ColourFlood(lab, seed, tolerance);
+    cv::Mat flood = ColourFlood(lab, seed, tolerance);
+    if (!flood.empty())
+        flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {

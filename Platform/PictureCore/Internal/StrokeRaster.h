@@ -52,14 +52,17 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // step between neighbouring regions a share of that, found on a working copy of at most 768
 // pixels a side, and cut back to the edge a pixel path from the click finds where the regions
 // straddle one (skin and hair alike in colour), with the pixels of the clicked colour joined to
-// the click, what they enclose and the regions lying mostly within their convex outline where
-// they stay a small share of the picture (a printed tag whose print splits its regions or runs
-// into its frame), with the frame of the print's colour the print runs into; a click on print
-// thinner than the copy resolves, whose region is mostly of another colour or a blend of things,
-// is read from the pixels alone; then the morphology (operation 1 erodes, 2 dilates, 3 opens, 4 closes, by a
-// (2k + 1)-square kernel of the settings' shape: 0 rectangle, 1 cross, 2 ellipse) on that copy,
-// and the outline fitted to the picture's own edges at its full size. `area` receives the box
-// outside which the coverage is 0.
+// the click (kept to the surface around the click where a colour beyond it lies beside that
+// surface rather than around it: a helmet's rim over a printed tag's corner), what they enclose
+// and the regions lying mostly within their convex outline where they stay a small share of the
+// picture (a printed tag whose print splits its regions or runs into its frame), with the frame
+// of the print's colour the print runs into; a click on print thinner than the copy resolves,
+// whose region is mostly of another colour or a blend of things, is read from the pixels alone,
+// unless a region of its colour lies within two pixels of the copy (the regions' edge drawn a
+// pixel or two off beside a thin streak); then the morphology (operation 1 erodes, 2 dilates,
+// 3 opens, 4 closes, by a (2k + 1)-square kernel of the settings' shape: 0 rectangle, 1 cross,
+// 2 ellipse) on that copy, and the outline fitted to the picture's own edges at its full size.
+// `area` receives the box outside which the coverage is 0.
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                    const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area);
 // The colour channels of packed pixels of `format` (3 or 4 bytes, alpha dropped) in the blue, green,

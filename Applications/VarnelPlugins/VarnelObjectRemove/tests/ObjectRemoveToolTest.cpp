@@ -277,6 +277,15 @@ protected:
         QDir().mkpath(TEST_OUTPUT_DIR);
         return QStringLiteral(TEST_OUTPUT_DIR "/") + name;
     }
+    // The astronaut enlarged to 6000 x 4000 by OpenCV's `interpolation`, opened as a JPEG.
+    void OpenEnlarged(int interpolation)
+    {
+        cv::Mat enlarged;
+        cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), enlarged, cv::Size(6000, 4000), 0, 0, interpolation);
+        const QString path = Folder() + "/astronaut-24mp.jpg";
+        ASSERT_TRUE(cv::imwrite(path.toStdString(), enlarged, {cv::IMWRITE_JPEG_QUALITY, 92}));
+        OpenTab(path);
+    }
     // The wand's clicks of the astronaut table on the open photo (those of the camera-sized
     // photo alone where `enlarged`).
     void ExpectWandClicks(bool enlarged);
@@ -447,6 +456,7 @@ std::vector<WandClick> WandClicks()
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
+        {"the name tag, on its blue by the emblem's left wing", {286, 353}, tag, 0.93, beside, rim, true},
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
@@ -454,6 +464,15 @@ std::vector<WandClick> WandClicks()
         // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
         // shuttle takes the shuttle on the camera-sized photo as on the small one.
         {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, {125, 339, 92, 92}, {}, true},
+        // On the purple beside the light orbit streak, whose segment takes the click's pixel on the
+        // bicubic enlargement; the top band of lettering stays apart there.
+        {"the mission patch, on its purple by the orbit streak",
+         {144, 380},
+         {145, 360, 52, 52},
+         0.75,
+         {125, 339, 92, 92},
+         {},
+         true},
         {"the mission patch's shuttle", {176, 396}, {165, 393, 18, 8}, 0.8, {140, 375, 62, 44}, {}, true},
         {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
         {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
@@ -504,11 +523,15 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhoto)
 // more pixels than the small photo has, and the name tag's print splits its segments.
 TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnACameraSizedPhoto)
 {
-    cv::Mat enlarged;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), enlarged, cv::Size(6000, 4000), 0, 0, cv::INTER_LINEAR);
-    const QString path = Folder() + "/astronaut-24mp.jpg";
-    ASSERT_TRUE(cv::imwrite(path.toStdString(), enlarged, {cv::IMWRITE_JPEG_QUALITY, 92}));
-    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    ASSERT_NO_FATAL_FAILURE(OpenEnlarged(cv::INTER_LINEAR));
+    ExpectWandClicks(true);
+}
+
+// The same enlarged bicubically, whose sharper edges let the segment of a thin light streak take
+// the purple pixels beside it.
+TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhotoEnlargedBicubically)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenEnlarged(cv::INTER_CUBIC));
     ExpectWandClicks(true);
 }
 
