@@ -89,16 +89,17 @@ void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBa
     Fill(mask, lid, 255);
 }
 
-// The part of the picture a face's landmarks speak for: an ellipse over the box of all its points
-// with room for the forehead, the ears and the chin's underside.
-cv::RotatedRect FaceArea(const Proc::Face& face)
+// The part of the picture a face's landmarks speak for: the head with its hair and ears and the
+// chin's underside. The landmarks run from the brows to the chin; the head reaches a face's height
+// above them and half its width to each side, so that a neighbour's face a head's width away stays
+// free.
+cv::Rect FaceArea(const Proc::Face& face)
 {
     Points all;
     for (const Proc::Face::Point& p : face.GetAllPoints())
         all.emplace_back(p.x, p.y);
     const cv::Rect box = cv::boundingRect(all);
-    const cv::Point2f centre(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
-    return cv::RotatedRect(centre, cv::Size2f(box.width * 1.6f, box.height * 1.6f), 0);
+    return cv::Rect(box.x - box.width / 2, box.y - box.height, box.width * 2, box.height * 2 + box.height / 3);
 }
 
 } // namespace
@@ -116,7 +117,7 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
     if (retouchName != C::HAIR) {
         for (const Proc::Face& face : faces)
             if (face.GetOutline().GetContour().size() >= 3)
-                cv::ellipse(mask, FaceArea(face), cv::Scalar(0), cv::FILLED, cv::LINE_AA);
+                mask(FaceArea(face) & cv::Rect(cv::Point(), size)) = 0;
     }
     double feather = 0;
     for (const Proc::Face& face : faces) {
