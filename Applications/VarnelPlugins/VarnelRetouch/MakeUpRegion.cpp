@@ -90,16 +90,17 @@ void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBa
 }
 
 // The part of the picture a face's landmarks speak for: the head with its hair and ears and the
-// chin's underside. The landmarks run from the brows to the chin; the head reaches a face's height
-// above them and half its width to each side, so that a neighbour's face a head's width away stays
-// free.
+// chin's underside, and room round it for the widest brush. The landmarks run from the brows to the
+// chin; the head reaches a face's height above them and three quarters of its width to each side,
+// so that the features of a neighbour whose hair meets this head's stay free.
 cv::Rect FaceArea(const Proc::Face& face)
 {
     Points all;
     for (const Proc::Face::Point& p : face.GetAllPoints())
         all.emplace_back(p.x, p.y);
     const cv::Rect box = cv::boundingRect(all);
-    return cv::Rect(box.x - box.width / 2, box.y - box.height, box.width * 2, box.height * 2 + box.height / 3);
+    const int side = box.width * 3 / 4;
+    return cv::Rect(box.x - side, box.y - box.height, box.width + 2 * side, box.height * 2 + box.height / 3);
 }
 
 } // namespace

@@ -298,6 +298,8 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             {lipstick, PaintTools::RETOUCH_LIPSTICK_BRUSH, 40, {at(200, 146), at(248, 146)}},
             // Over both eyes with a brush as tall as eye, lid and brow.
             {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 40, {at(185, 96), at(270, 96)}},
+            // The same with the widest brush, which reaches past the hair on both sides.
+            {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 100, {at(185, 96), at(270, 96)}},
             // Over the cheeks, eyes and brows.
             {foundation, PaintTools::RETOUCH_FOUNDATION_BRUSH, 60, {at(195, 118), at(262, 118)}},
         };
