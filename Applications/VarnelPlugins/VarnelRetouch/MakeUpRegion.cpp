@@ -89,16 +89,18 @@ void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBa
     Fill(mask, lid, 255);
 }
 
-// The part of the picture a face's landmarks speak for: an ellipse over the box of all its points
-// with room for the forehead, the ears and the chin's underside.
-cv::RotatedRect FaceArea(const Proc::Face& face)
+// The part of the picture a face's landmarks speak for: the head with its hair and ears and the
+// chin's underside, and room round it for the widest brush. The landmarks run from the brows to the
+// chin; the head reaches a face's height above them and three quarters of its width to each side,
+// so that the features of a neighbour whose hair meets this head's stay free.
+cv::Rect FaceArea(const Proc::Face& face)
 {
     Points all;
     for (const Proc::Face::Point& p : face.GetAllPoints())
         all.emplace_back(p.x, p.y);
     const cv::Rect box = cv::boundingRect(all);
-    const cv::Point2f centre(box.x + box.width * 0.5f, box.y + box.height * 0.5f);
-    return cv::RotatedRect(centre, cv::Size2f(box.width * 1.6f, box.height * 1.6f), 0);
+    const int side = box.width * 3 / 4;
+    return cv::Rect(box.x - side, box.y - box.height, box.width + 2 * side, box.height * 2 + box.height / 3);
 }
 
 } // namespace
@@ -116,7 +118,7 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
     if (retouchName != C::HAIR) {
         for (const Proc::Face& face : faces)
             if (face.GetOutline().GetContour().size() >= 3)
-                cv::ellipse(mask, FaceArea(face), cv::Scalar(0), cv::FILLED, cv::LINE_AA);
+                mask(FaceArea(face) & cv::Rect(cv::Point(), size)) = 0;
     }
     double feather = 0;
     for (const Proc::Face& face : faces) {

@@ -13,9 +13,9 @@ namespace Zantro::Varnel::VarnelRetouch {
 // on the skin (not the eyes, brows or lips), eye colour on the irises, eye shadow on the lids,
 // eyebrow colour on the brows, lipstick on the lips (not the teeth), hair colour off the face.
 // The region of the retouch `retouchName` over every face, 255 inside and feathered at its edge
-// by a little of the face's size, on an 8-bit mask of `size`; 255 too away from every face (round
-// a face the detector missed the colour goes where it is brushed). Empty when the retouch has
-// no region on a face or there is no face.
+// by a little of the face's size, on an 8-bit mask of `size`; 0 over the rest of each face's head
+// with its hair, and 255 away from every head (round a face the detector missed the colour goes
+// where it is brushed). Empty when the retouch has no region on a face or there is no face.
 cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, cv::Size size);
 
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -247,7 +247,8 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
-// or the brows; the skin, not the eyes or the brows).
+// or the brows; the skin, not the eyes or the brows), and nothing beside it changes (not the hair
+// that a brush across the eyes reaches beside the brows).
 TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
 {
     const struct
@@ -297,6 +298,8 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             {lipstick, PaintTools::RETOUCH_LIPSTICK_BRUSH, 40, {at(200, 146), at(248, 146)}},
             // Over both eyes with a brush as tall as eye, lid and brow.
             {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 40, {at(185, 96), at(270, 96)}},
+            // The same with the widest brush, which reaches past the hair on both sides.
+            {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 100, {at(185, 96), at(270, 96)}},
             // Over the cheeks, eyes and brows.
             {foundation, PaintTools::RETOUCH_FOUNDATION_BRUSH, 60, {at(195, 118), at(262, 118)}},
         };
@@ -324,8 +327,10 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
                     points.emplace_back(p.x, p.y);
                 return points;
             };
-            // What must stay as it was, and what must take the colour, each a little inside.
+            // What must stay as it was, and what must take the colour, each a little inside; and
+            // the part with room for its feathered edge, beyond which nothing may change.
             cv::Mat keep(after.size(), CV_8U, cv::Scalar(0)), take(after.size(), CV_8U, cv::Scalar(0));
+            cv::Mat part(after.size(), CV_8U, cv::Scalar(0));
             const cv::Rect eyeBox = cv::boundingRect(polygon(face.GetEyes().GetLeft().GetContour()));
             const int inset = std::max(2, eyeBox.width / 10);
             const auto shrink = [inset](cv::Mat& mask) {
@@ -342,12 +347,14 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
                 shrink(keep);
                 take = lips & ~keep;
                 shrink(take);
+                part = lips;
             } else if (&row.setting == &eyes) {
                 for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
                     const cv::Rect box = cv::boundingRect(polygon(eye->GetContour()));
                     // The lid and brow above the eye, under the brush.
                     keep(cv::Rect(box.x, box.y - box.height * 2, box.width, box.height)) = 255;
                     cv::circle(take, (box.tl() + box.br()) / 2, std::max(1, box.height / 4), 255, cv::FILLED);
+                    cv::fillPoly(part, std::vector<std::vector<cv::Point>>{polygon(eye->GetContour())}, 255);
                 }
             } else {
                 for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()})
@@ -357,7 +364,18 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
                 shrink(keep);
                 // The cheek under each eye.
                 take(cv::Rect(eyeBox.x, eyeBox.br().y + eyeBox.height * 2, eyeBox.width, eyeBox.height)) = 255;
+                // The face's outline with the forehead over the brows, as high as a brow is long.
+                std::vector<cv::Point> skin = polygon(face.GetOutline());
+                const int lift = cv::boundingRect(polygon(face.GetEyebrows().GetLeft())).width;
+                for (const auto* brow : {&face.GetEyebrows().GetLeft(), &face.GetEyebrows().GetRight()})
+                    for (const cv::Point& p : polygon(*brow))
+                        skin.emplace_back(p.x, p.y - lift);
+                std::vector<cv::Point> hull;
+                cv::convexHull(skin, hull);
+                cv::fillConvexPoly(part, hull, 255);
             }
+            cv::dilate(part, part,
+                       cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * inset + 1, 4 * inset + 1)));
             cv::Mat diff;
             cv::absdiff(after, before, diff);
             cv::Mat changed;
@@ -366,6 +384,9 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             ASSERT_GT(cv::countNonZero(take), 0);
             EXPECT_GT(cv::countNonZero(changed & take), cv::countNonZero(take) / 2) << "its part takes the colour";
             EXPECT_LT(cv::countNonZero(changed & keep), cv::countNonZero(keep) / 50 + 1) << "the rest stays";
+            const cv::Mat off = changed & ~part;
+            EXPECT_EQ(cv::countNonZero(off), 0)
+                << "nothing changes off its part, here within " << cv::boundingRect(off);
             row.setting.Apply();
         }
     }
