@@ -580,12 +580,16 @@ public:
     }
 
     // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
-    // at `zero`, 8 bits, against the layer brought up as a heal adds it back.
-    cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero) const
+    // at `zero`, 8 bits, against the layer brought up as a heal adds it back; in `area` alone,
+    // when given (the rest of bgr's size left unset).
+    cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero, cv::Rect area = cv::Rect()) const
     {
-        cv::Mat pixels, grain;
-        bgr.convertTo(pixels, CV_32FC3);
-        cv::Mat(pixels - Up(layer, cv::Rect(cv::Point(), bgr.size()))).convertTo(grain, CV_8UC3, 1.0, zero);
+        if (area.empty())
+            area = cv::Rect(cv::Point(), bgr.size());
+        cv::Mat pixels, grain(bgr.size(), CV_8UC3);
+        bgr(area).convertTo(pixels, CV_32FC3);
+        cv::Mat into = grain(area);
+        cv::Mat(pixels - Up(layer, area)).convertTo(into, CV_8UC3, 1.0, zero);
         return grain;
     }
 
@@ -1039,7 +1043,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         before.copyTo(bgr(holeBox), hole(holeBox));
     }
     grain = layer.Grain(bgr, across, kGrainZero);
-    ringGrain = layer.Grain(bgr, layer.Past(), kGrainZero);
+    ringGrain = layer.Grain(bgr, layer.Past(), kGrainZero, taken);
     return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
 }
 
