@@ -25,6 +25,8 @@ const Pair kPairs[] = {
      3.0},
     {"BM_EngineBlemishClickOnTheFacesEdge/333", "BM_TeleaOnPatchOnTheFacesEdge/333",
      "blemish click on the face's edge, brush 333 / cv::inpaint (Telea) on the patch", 3.0},
+    {"BM_EngineBlemishClickBesideTheFold/333", "BM_TeleaOnPatchBesideTheFold/333",
+     "blemish click beside the smile fold, brush 333 / cv::inpaint (Telea) on the patch", 3.0},
     {"BM_InpaintEffectAlone/60", "BM_TeleaOnPatch/60", "inpainting effect, brush 60 / cv::inpaint (Telea) on the patch",
      3.0},
     {"BM_EngineSkinIntensityStep", "BM_AddWeighted/4000/3000", "skin intensity step / cv::addWeighted", 1.5},

@@ -565,6 +565,9 @@ public:
         return count ? double(cv::countNonZero((summed > far) & hole)) / count : 0.0;
     }
 
+    // The layer as it lies past the hole, not filled across it.
+    const cv::Mat& Past() const { return layer_; }
+
     // `layer` (of the working copy's size) brought up to bgr's pixels in `area`. CV_32FC3 of
     // area's size.
     cv::Mat Up(const cv::Mat& layer, const cv::Rect& area) const
@@ -577,12 +580,16 @@ public:
     }
 
     // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
-    // at `zero`, 8 bits, against the layer brought up as a heal adds it back.
-    cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero) const
+    // at `zero`, 8 bits, against the layer brought up as a heal adds it back; in `area` alone,
+    // when given (the rest of bgr's size left unset).
+    cv::Mat Grain(const cv::Mat& bgr, const cv::Mat& layer, double zero, cv::Rect area = cv::Rect()) const
     {
-        cv::Mat pixels, grain;
-        bgr.convertTo(pixels, CV_32FC3);
-        cv::Mat(pixels - Up(layer, cv::Rect(cv::Point(), bgr.size()))).convertTo(grain, CV_8UC3, 1.0, zero);
+        if (area.empty())
+            area = cv::Rect(cv::Point(), bgr.size());
+        cv::Mat pixels, grain(bgr.size(), CV_8UC3);
+        bgr(area).convertTo(pixels, CV_32FC3);
+        cv::Mat into = grain(area);
+        cv::Mat(pixels - Up(layer, area)).convertTo(into, CV_8UC3, 1.0, zero);
         return grain;
     }
 
@@ -638,16 +645,20 @@ public:
     // Of grain, the surroundings' variation is that of their typical grain, which the few edges
     // of a ring (an eyelid along its top) do not raise: what a piece brings in past it is an edge
     // the smooth layer does not hold.
+    // That typical grain is read from `ringGrain`, the grain over the layer as it lies past the
+    // hole: over the layer filled across it, the ring holds the fill's misses at the ring's edges
+    // (a fold, a nostril crossing it) as grain, and a piece with a fold or teeth in it would pass
+    // for no busier than its surroundings.
     // Of grain, `colours`, when given, is the picture it is the grain of: a piece's tone there is
     // held to its surroundings' (one surface), so that skin takes the grain of skin, not that of
     // the smooth background beside it.
-    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side, bool grain,
-               const cv::Mat& colours = cv::Mat())
+    PieceScore(const cv::Mat& bgr, std::vector<cv::Point> ring, std::vector<cv::Point> inside, int side,
+               const cv::Mat& ringGrain = cv::Mat(), const cv::Mat& colours = cv::Mat())
         : bgr_(bgr), colours_(colours.empty() ? bgr : colours), ring_(std::move(ring)), inside_(std::move(inside)),
           side_(side), ringTone_(ToneOf(bgr_, ring_, {})), ringColour_(ToneOf(colours_, ring_, {}).mean)
     {
-        if (grain)
-            ringTone_.variance = TypicalVariance(ring_);
+        if (!ringGrain.empty())
+            ringTone_.variance = TypicalVariance(ringGrain, ring_);
     }
 
     // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
@@ -701,7 +712,7 @@ private:
 
     // The variance of points' samples as the median of their distances from the median tells
     // it, all channels together.
-    double TypicalVariance(const std::vector<cv::Point>& points) const
+    static double TypicalVariance(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     {
         if (points.empty())
             return 0;
@@ -709,7 +720,7 @@ private:
         std::vector<float> values(points.size());
         for (int c = 0; c < 3; ++c) {
             for (std::size_t i = 0; i < points.size(); ++i)
-                values[i] = float(bgr_.at<cv::Vec3b>(points[i])[c]);
+                values[i] = float(bgr.at<cv::Vec3b>(points[i])[c]);
             const auto middle = values.begin() + long(values.size() / 2);
             std::nth_element(values.begin(), middle, values.end());
             const float median = *middle;
@@ -919,7 +930,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     // judged by; and the grain on it, made only when they do not fit.
     const SmoothLayer layer(bgr, hole, side);
     const cv::Mat across = layer.Across();
-    cv::Mat grain;
+    cv::Mat grain, ringGrain;
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
     // no piece or the whole brings in colours the surroundings do not have. Layered, the pieces
     // bring in grain alone onto the smooth layer, so that what crosses the hole stays in its place;
@@ -938,9 +949,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             // A side of a split hole is of one surface: its grain comes from a piece of that.
             const cv::Mat& colours = layered && sides.size() > 1 ? bgr : cv::Mat();
             const PieceScore rough(source, PointsOf(s.ring, kRoughSamples, part.tl()),
-                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, layered, colours);
+                                   PointsOf(s.hole, kRoughSamples, part.tl()), side, ringGrain, colours);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
-                                   PointsOf(s.hole, kMostSamples, part.tl()), side, layered, colours);
+                                   PointsOf(s.hole, kMostSamples, part.tl()), side, ringGrain, colours);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
             const auto consider = [&](const PieceScore& score, cv::Point d) {
@@ -1032,6 +1043,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         before.copyTo(bgr(holeBox), hole(holeBox));
     }
     grain = layer.Grain(bgr, across, kGrainZero);
+    ringGrain = layer.Grain(bgr, layer.Past(), kGrainZero, taken);
     return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
 }
 

@@ -171,6 +171,10 @@ protected:
         return {rows, sharp};
     }
 
+    // A disc of brush 40 at 12 % around `centre` (on the photo), healed on ImageMagick's enlargement
+    // of the camera part there.
+    void ExpectSkinGrainOnASpot(const cv::Mat& astronaut, cv::Point2d centre);
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -687,17 +691,33 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
     }
 }
 
-// The same large spot on the camera photo as ImageMagick enlarges the photo (the window's 24 MP
-// JPEG is made so), at its own size: the skin side takes the grain of skin. No more of it than of
-// the skin around the spot has fine detail past the skin's own 95th percentile there; a smooth
-// background's or a hair edge's grain brought in stands out so, as pale blotches and lines.
-TEST_F(InpaintSpot, ALargeSpotOverTheFacesEdgeTakesTheGrainOfSkinOnItsSkinSide)
+// A large spot (brush 40 at 12 %) on the camera photo as ImageMagick enlarges the photo (the
+// window's 24 MP JPEG is made so), at its own size: its skin takes the grain of skin. No more of
+// it than of the skin around the spot has fine detail past the skin's own 95th percentile there;
+// a smooth background's or a hair edge's grain brought in stands out so, as pale blotches and
+// lines, and so do the lines of a fold or teeth.
+TEST_F(InpaintSpot, ALargeSpotTakesTheGrainOfSkinOnItsSkin)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
         GTEST_SKIP() << "ImageMagick is not installed";
     const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(astronaut.empty());
-    const cv::Point2d edge(182, 120);
+    const struct
+    {
+        const char* where;
+        cv::Point2d centre; // on the photo
+    } cases[] = {{"over the face's edge, hair and background", {182, 120}},
+                 // Its ring crosses the fold and the nostril's shadow; the other cheek's fold and
+                 // the teeth beside it lie within reach.
+                 {"on the cheek beside her left smile fold", {239.5, 127.5}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        ExpectSkinGrainOnASpot(astronaut, c.centre);
+    }
+}
+
+void InpaintSpot::ExpectSkinGrainOnASpot(const cv::Mat& astronaut, cv::Point2d edge)
+{
     const CameraPart& part = CameraPartAround(astronaut, edge);
     constexpr int kRadius = 166; // brush 40 at 12 %
     // The part's crop, enlarged by ImageMagick to the camera's size of it (its filter reaches a few
