@@ -39,18 +39,6 @@ private:
     VarnelDrawingTools::PixmapItem* item_;
 };
 
-// True when committing `item` would store what the engine holds already: a click on a handle
-// that moved nothing is no change to undo.
-bool SameRecord(const PictureCore::ForegroundInfo& item, const PictureCore::ForegroundInfo& engine)
-{
-    const PictureCore::PositionType& a = item.GetPosition();
-    const PictureCore::PositionType& b = engine.GetPosition();
-    return a.x == b.x && a.y == b.y && a.angle == b.angle && item.scale == engine.scale &&
-           item.GetZValue() == engine.GetZValue() && item.IsVisible() == engine.IsVisible() &&
-           item.IsPresent() == engine.IsPresent() && item.smooth == engine.smooth && item.morph == engine.morph &&
-           item.adapt == engine.adapt && item.pending == engine.pending;
-}
-
 } // namespace
 
 struct PixmapGroupItem::Impl
@@ -118,8 +106,6 @@ void PixmapGroupItem::Apply()
     try {
         const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
         const auto* engine = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
-        if (engine && SameRecord(d->info, *engine))
-            return;
         const PictureCore::PositionType& at = d->info.GetPosition();
         // Scaling and turning alone keep the colours the cut-out has.
         if (d->info.adapt == 0 || !engine ||

@@ -35,6 +35,8 @@ struct BorderResizer::Impl
     IResizeRotatable* target = nullptr;
     BorderResizerType type = BorderResizerLeft;
     bool pressed = false;
+    // Whether the drag changed the target: a release without it has nothing to commit.
+    bool moved = false;
     bool enabled = true;
     QPointF pressPos;
     Magnet magnet;
@@ -175,6 +177,8 @@ void BorderResizer::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
     delta.setHeight(clamp(grown.height(), min.height(), max.height(), size.height(), delta.height()));
 
     const QPointF before = d->target->GetDirectionToOriginalAspect();
+    if (!delta.isNull())
+        d->moved = true;
     ResizeBy(delta);
     const QPointF after = d->target->GetDirectionToOriginalAspect();
 
@@ -196,7 +200,9 @@ void BorderResizer::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
 void BorderResizer::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     d->pressed = false;
-    d->target->Apply();
+    if (d->moved)
+        d->target->Apply();
+    d->moved = false;
     GraphicsProxyWidget::mouseReleaseEvent(event);
 }
 

@@ -16,7 +16,7 @@ namespace Zantro::Varnel::VarnelDrawingTools {
 class ShapeGroupBase;
 
 // A handle on a side or corner that stretches the target along one or two axes within its
-// size limits and snaps to the original aspect ratio; committed on release.
+// size limits and snaps to the original aspect ratio; committed on release when the drag changed it.
 class VARNELDRAWINGTOOLS_EXPORT BorderResizer : public SceneGraphicsItemT<GraphicsProxyWidget>, public Positionable
 {
 public:

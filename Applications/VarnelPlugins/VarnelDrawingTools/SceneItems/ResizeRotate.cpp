@@ -53,6 +53,8 @@ double Unwrapped(double angle)
 struct ResizeRotate::Impl
 {
     bool pressed = false;
+    // Whether the drag changed the target: a release without it has nothing to commit.
+    bool moved = false;
     IResizeRotatable* target = nullptr;
     PolarPoint lastMouse;
     PolarPoint lastOrigin;
@@ -180,6 +182,8 @@ void ResizeRotate::mouseMoveEvent(QGraphicsSceneMouseEvent* event)
         return;
 
     const QPointF before = target.GetDirectionToOriginalSize();
+    if (((d->type & ResizerRotaterRotate) && e.angle() != 0) || ((d->type & ResizerRotaterResize) && e.radius() != 0))
+        d->moved = true;
     if (d->type & ResizerRotaterRotate)
         target.Rotate(e.angle());
     if (d->type & ResizerRotaterResize)
@@ -232,8 +236,10 @@ void ResizeRotate::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
 {
     if (d->pressed) {
         d->stateChangeCallback(false);
-        d->target->Apply();
+        if (d->moved)
+            d->target->Apply();
         d->pressed = false;
+        d->moved = false;
     }
     GraphicsProxyWidget::mouseReleaseEvent(event);
 }

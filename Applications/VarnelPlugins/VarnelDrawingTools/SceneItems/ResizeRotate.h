@@ -18,7 +18,7 @@ class ShapeGroupBase;
 
 // A handle that resizes along the diagonal, turns, or both, by the mouse's polar movement
 // about a pivot; it snaps the turn to 45-degree marks and the size to the original size,
-// moving the pointer with the snap. The target is committed once, on release.
+// moving the pointer with the snap. The target is committed once, on release, when the drag changed it.
 class VARNELDRAWINGTOOLS_EXPORT ResizeRotate : public SceneGraphicsItemT<GraphicsProxyWidget>, public Positionable
 {
 public:

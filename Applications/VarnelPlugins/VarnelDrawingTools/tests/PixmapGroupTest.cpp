@@ -244,4 +244,35 @@ TEST_F(HandleDragTest, CornerResizeSnapsToTheOriginalSizeAndTheMagnetHolds)
     Send(view, QEvent::MouseButtonRelease, start + 30 * unit, Qt::NoButton);
 }
 
+// Every handle kind a shape shares: a click in place leaves the history alone, a drag commits once.
+TEST_F(HandleDragTest, AHandleClickedInPlaceAddsNoUndoStepAndADragAddsOne)
+{
+    const struct
+    {
+        SceneItemType type;
+        std::size_t index;
+        QPointF drag;
+    } handles[] = {
+        {SceneItemPixmapRotate, 0, {30, 0}},
+        {SceneItemCornerResizers, 3, {12, 12}},
+        {SceneItemBorderResizers, 0, {-12, 0}},
+        {SceneItemBorderResizers, 3, {0, 12}},
+    };
+    for (const auto& h : handles) {
+        const QRectF box = Handle(h.type, h.index)->sceneBoundingRect();
+        const QPointF at(box.center().x(), h.type == SceneItemPixmapRotate ? box.top() + 4 : box.center().y());
+        const int start = core->GetHistoryPosition();
+        Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+        EXPECT_EQ(core->GetHistoryPosition(), start) << h.type << "/" << h.index << ": a click adds no step";
+
+        Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+        Move(at + h.drag / 2);
+        Move(at + h.drag);
+        Send(view, QEvent::MouseButtonRelease, at + h.drag, Qt::NoButton);
+        EXPECT_EQ(core->GetHistoryPosition(), start + 1) << h.type << "/" << h.index << ": a drag adds one";
+        OutlastMagnet();
+    }
+}
+
 } // namespace Zantro::Varnel::VarnelDrawingTools::Test
