@@ -213,6 +213,8 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 cv::Mat ColourOf(const cv::Mat& pixels, const PixFmtDescription& format)
 {
     const int blue = format.GetBlue().offset, green = format.GetGreen().offset, red = format.GetRed().offset;
+    // A format without the three colours (grey) would read as black.
+    CV_Assert(blue >= 0 && green >= 0 && red >= 0);
     if (pixels.channels() == 3 && blue == 0 && green == 1 && red == 2)
         return pixels;
     cv::Mat colour(pixels.size(), CV_8UC3);

@@ -66,7 +66,8 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                    const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area);
 // The colour channels of packed pixels of `format` (3 or 4 bytes, alpha dropped) in the blue, green,
-// red order WandRegion reads: the pixels themselves where they are in that order already.
+// red order WandRegion reads: the pixels themselves where they are in that order already. Throws
+// cv::Exception for a format without the three colours.
 cv::Mat ColourOf(const cv::Mat& pixels, const PixFmtDescription& format);
 // Softens coverage within `area`, which grows by the blur's reach (clipped to the coverage).
 void Feather(cv::Mat& coverage, cv::Rect& area, double sigma);

@@ -247,6 +247,9 @@ TEST(StrokeRaster, TheWandReadsTheColoursInTheFramesChannelOrder)
             EXPECT_EQ(cv::countNonZero(selected(right)), picture.joined ? right.area() : 0);
         }
     }
+    // Grey pixels have no colours to read: refused, never read as black.
+    const cv::Mat grey(8, 8, CV_8UC1, cv::Scalar(200));
+    EXPECT_THROW(ColourOf(grey, *Zantro::PixFmtDescription::Find(Zantro::PIX_FMT_GRAY8)), cv::Exception);
 }
 
 } // namespace
