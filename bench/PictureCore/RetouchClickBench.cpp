@@ -1,7 +1,8 @@
 // A blemish click of the retouch tool on the astronaut's cheek, the photo scaled to 24 megapixels,
 // at brush 60 and at brush 315 (a brush of 50 screen pixels at 15 % zoom), on her face's left
 // edge where hair and background meet at brush 333 (40 at 12 %, a spot healed in three), and on her
-// other cheek beside its smile fold at brush 333 (a spot healed from grain alone): the engine's
+// other cheek beside its smile fold at brush 333 (a spot healed from grain alone), and below and
+// beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair): the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
@@ -35,7 +36,7 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 // The cheek below her right eye, her face's left edge and her left cheek beside its smile fold, on
 // the photo of 512 x 512, stretched to the camera's 3:2 frame.
 const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512),
-    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512);
+    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -117,6 +118,12 @@ void BM_EngineBlemishClickBesideTheFold(benchmark::State& state)
     BlemishClick(state, kBesideTheFold);
 }
 BENCHMARK(BM_EngineBlemishClickBesideTheFold)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EngineBlemishClickBesideTheEye(benchmark::State& state)
+{
+    BlemishClick(state, kBesideTheEye);
+}
+BENCHMARK(BM_EngineBlemishClickBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
@@ -200,5 +207,11 @@ void BM_TeleaOnPatchBesideTheFold(benchmark::State& state)
     TeleaOnPatch(state, kBesideTheFold);
 }
 BENCHMARK(BM_TeleaOnPatchBesideTheFold)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchBesideTheEye(benchmark::State& state)
+{
+    TeleaOnPatch(state, kBesideTheEye);
+}
+BENCHMARK(BM_TeleaOnPatchBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -104,6 +104,32 @@ void CutInto(const std::vector<cv::Vec3f>& colours, int count, cv::Mat& labels)
     }
 }
 
+// Whether the colours of groups `a` and `b` (by `labels`, around their mean `tones`) fall in two
+// heaps with a gap between them, as two surfaces meeting along a line do: their means lie apart
+// by more than the groups' spreads along the way between them. Light falling off over one
+// surface (a lit cheek turning into the shade of the temple) spreads its colours evenly from one
+// tone to the other, which a cut across the middle makes two groups of as well.
+bool Parted(const std::vector<cv::Vec3f>& colours, const cv::Mat& labels, int a, int b,
+            const std::vector<cv::Vec3f>& tones)
+{
+    constexpr double kGap = 1.8;
+    const cv::Vec3f way = tones[std::size_t(b)] - tones[std::size_t(a)];
+    const double apart = std::sqrt(double(way.dot(way)));
+    double squares[2] = {0, 0}, counts[2] = {0, 0};
+    for (int i = 0; i < labels.rows; ++i) {
+        const int label = labels.at<int>(i);
+        if (label != a && label != b)
+            continue;
+        const std::size_t g = label == a ? 0 : 1;
+        const double along = double((colours[std::size_t(i)] - tones[std::size_t(label)]).dot(way)) / apart;
+        squares[g] += along * along;
+        ++counts[g];
+    }
+    const double spreads =
+        std::sqrt(squares[0] / std::max(1.0, counts[0])) + std::sqrt(squares[1] / std::max(1.0, counts[1]));
+    return apart > kGap * spreads;
+}
+
 // The tones of a ring that runs over `count` surfaces: the means of a k-means clustering of
 // `colours` (surface colours), started from cuts of the widest groups, when every two lie far
 // enough apart to be two surfaces (skin and hair, skin and lip, skin and a pale background; a
@@ -132,7 +158,7 @@ bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t lea
         tones[std::size_t(k)] = centres.at<cv::Vec3f>(k);
         for (int j = 0; j < k; ++j) {
             const cv::Vec3f axis = tones[std::size_t(k)] - tones[std::size_t(j)];
-            if (axis.dot(axis) < kApart * kApart)
+            if (axis.dot(axis) < kApart * kApart || !Parted(colours, labels, j, k, tones))
                 return false;
         }
     }
@@ -1043,6 +1069,16 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         before.copyTo(bgr(holeBox), hole(holeBox));
     }
     grain = layer.Grain(bgr, across, kGrainZero);
+    {
+        // The ring's grain past its typical strength is an edge the layer across the hole misses
+        // (the hairline, a brow, the fold beside the hole): the membrane holding a piece's grain
+        // to it would spread that edge's darkness over the hole.
+        const cv::Scalar strongest = GrainBound(grain, PointsOf(ring, 4 * kMostSamples, part.tl()), kGrainZero);
+        cv::Mat inPartGrain = grain(part);
+        const cv::Scalar low = cv::Scalar::all(kGrainZero) - strongest, high = cv::Scalar::all(kGrainZero) + strongest;
+        cv::Mat clamped = cv::max(cv::min(inPartGrain, high), low);
+        clamped.copyTo(inPartGrain, ring);
+    }
     ringGrain = layer.Grain(bgr, layer.Past(), kGrainZero, taken);
     return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
 }

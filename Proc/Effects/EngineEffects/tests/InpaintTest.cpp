@@ -175,6 +175,22 @@ protected:
     // of the camera part there.
     void ExpectSkinGrainOnASpot(const cv::Mat& astronaut, cv::Point2d centre);
 
+    // The part's crop around `centre` (on the photo), enlarged by ImageMagick to the camera's size
+    // of it and saved as a JPEG, as the window's 24 MP photo is made (its filter reaches a few of
+    // the photo's pixels: the crop's edge stays far from the spot); empty when that fails.
+    static cv::Mat EnlargedByImageMagick(const CameraPart& part, cv::Point2d centre)
+    {
+        const cv::Point from(centre - part.at);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("part.jpg");
+        const QString crop = QString("%1x%2+%3+%4").arg(part.photo.cols).arg(part.photo.rows).arg(from.x).arg(from.y);
+        const QString size = QString("%1x%2!").arg(part.camera.cols).arg(part.camera.rows);
+        if (QProcess::execute("convert", {SAMPLE_PHOTOS_DIR "/astronaut.png", "-crop", crop, "+repage", "-resize", size,
+                                          "-quality", "92", path}) != 0)
+            return cv::Mat();
+        return cv::imread(path.toStdString());
+    }
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -720,17 +736,7 @@ void InpaintSpot::ExpectSkinGrainOnASpot(const cv::Mat& astronaut, cv::Point2d e
 {
     const CameraPart& part = CameraPartAround(astronaut, edge);
     constexpr int kRadius = 166; // brush 40 at 12 %
-    // The part's crop, enlarged by ImageMagick to the camera's size of it (its filter reaches a few
-    // of the photo's pixels: the crop's edge stays far from the spot).
-    const cv::Point from(edge - part.at);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("part.jpg");
-    const QString crop = QString("%1x%2+%3+%4").arg(part.photo.cols).arg(part.photo.rows).arg(from.x).arg(from.y);
-    const QString size = QString("%1x%2!").arg(part.camera.cols).arg(part.camera.rows);
-    ASSERT_EQ(QProcess::execute("convert", {SAMPLE_PHOTOS_DIR "/astronaut.png", "-crop", crop, "+repage", "-resize",
-                                            size, "-quality", "92", path}),
-              0);
-    const cv::Mat camera = cv::imread(path.toStdString());
+    const cv::Mat camera = EnlargedByImageMagick(part, edge);
     ASSERT_EQ(camera.size(), part.camera.size());
     const cv::Mat disc = Disc(camera.size(), part.onCamera, kRadius);
     const cv::Mat heal = Fill(camera, disc);
@@ -767,5 +773,55 @@ void InpaintSpot::ExpectSkinGrainOnASpot(const cv::Mat& astronaut, cv::Point2d e
     const double past =
         double(healed.end() - std::upper_bound(healed.begin(), healed.end(), usual)) / double(healed.size());
     EXPECT_LE(past, 0.05) << past * 100 << " % of the skin side has detail past the skin's 95th percentile";
+}
+
+// A large spot (brush 50 at 12 %) below and beside her left eye on ImageMagick's enlargement of
+// the photo, its disc over the eye, the temple's shade and, at its far edge, the hair: skin is
+// healed from the skin around, the hair stays at the ring's hair side. In OpenCV's Lab, both
+// smoothed past the grain, hair-like is darker than the ring's skin's 15th percentile; away from
+// the ring's hair, a twentieth of the heal at most is so dark (the hair-coloured patch: 9 %).
+TEST_F(InpaintSpot, ALargeSpotBesideTheEyeHealsSkinWithoutHair)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d eye(252, 123.5);
+    const CameraPart& part = CameraPartAround(astronaut, eye);
+    constexpr int kRadius = 207; // brush 50 at 12 %
+    const cv::Mat camera = EnlargedByImageMagick(part, eye);
+    ASSERT_EQ(camera.size(), part.camera.size());
+    const cv::Mat disc = Disc(camera.size(), part.onCamera, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+    const auto lightness = [](const cv::Mat& bgr) {
+        cv::Mat smooth, lab, channels[3];
+        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), kRadius / 40.0);
+        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+        cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+        cv::split(lab, channels);
+        return channels[0];
+    };
+    const cv::Mat before = lightness(camera), after = lightness(heal);
+    // The ring, a quarter of the radius wide; its hair the darkest, as dark as the hair well
+    // past it, and its skin the rest.
+    const cv::Mat ring = Disc(camera.size(), part.onCamera, kRadius * 5 / 4) & ~disc;
+    constexpr float kHair = 35.0f;
+    const cv::Mat hair = ring & (before < kHair), skin = ring & ~hair;
+    ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
+    std::vector<float> skinLightness;
+    for (int y = 0; y < skin.rows; ++y)
+        for (int x = 0; x < skin.cols; ++x)
+            if (skin.at<std::uint8_t>(y, x))
+                skinLightness.push_back(before.at<float>(y, x));
+    std::sort(skinLightness.begin(), skinLightness.end());
+    const float bar = skinLightness[skinLightness.size() * 15 / 100];
+    // The disc away from the ring's hair.
+    cv::Mat toHair;
+    cv::distanceTransform(~hair, toHair, cv::DIST_L2, cv::DIST_MASK_5);
+    const cv::Mat skinSide = disc & (toHair > kRadius / 3.0f);
+    const int all = cv::countNonZero(skinSide);
+    const double dark = double(cv::countNonZero(skinSide & (after < bar))) / all;
+    EXPECT_LE(dark, 0.05) << dark * 100 << " % of the disc's skin side is darker than the skin's 15th percentile, "
+                          << bar;
 }
 } // namespace
