@@ -187,7 +187,7 @@ private:
         const double scale = pixels < kUpsamplePixels     ? 2.0
                              : pixels <= kDetectionPixels ? 1.0
                                                           : std::sqrt(kDetectionPixels / pixels);
-        // Scale factors, not a size, so that the picture as it is is searched exactly as it always was.
+        // Scale factors, not a size, so that the picture as it is is searched at the scale it always was.
         const double fx = scale / squeeze.x, fy = scale / squeeze.y;
         cv::Mat searched = full;
         if (fx != 1.0 || fy != 1.0)

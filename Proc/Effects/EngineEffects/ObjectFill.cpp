@@ -161,7 +161,9 @@ void FindSources(Level& level, int reach, double band)
     const cv::Rect inner(kHalf, kHalf, std::max(0, level.image.cols - 2 * kHalf),
                          std::max(0, level.image.rows - 2 * kHalf));
     cv::Mat inside = cv::Mat::zeros(source.size(), CV_8U);
-    inside(inner).setTo(255);
+    // A picture narrower than a patch has none.
+    if (!inner.empty())
+        inside(inner).setTo(255);
     source &= inside;
     cv::findNonZero(source, level.sources);
     level.away.setTo(kNotSource, source == 0);

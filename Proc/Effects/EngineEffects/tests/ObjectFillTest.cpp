@@ -271,6 +271,26 @@ TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
     }
 }
 
+// A picture too small for a whole patch (a pixel, a row, a column) is filled all the same, by
+// what surrounds the hole, and nothing outside it changes.
+TEST_F(ObjectFill, APictureSmallerThanAPatchIsFilledAndKeepsWhatLiesOutsideTheHole)
+{
+    const cv::Size sizes[] = {{1, 1}, {50, 1}, {1, 50}, {6, 6}};
+    for (const cv::Size& size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        cv::Mat photo(size, CV_8UC3, cv::Scalar(40, 120, 200));
+        cv::Mat hole = cv::Mat::zeros(size, CV_8U);
+        cv::circle(hole, cv::Point(size.width / 2, size.height / 2), 2, cv::Scalar(255), cv::FILLED);
+        photo.setTo(cv::Scalar(255, 255, 255), hole);
+        cv::Mat filled;
+        ASSERT_NO_THROW(filled = Fill(photo, hole));
+        cv::Mat changed;
+        cv::compare(filled, photo, changed, cv::CMP_NE);
+        cv::cvtColor(changed, changed, cv::COLOR_BGR2GRAY);
+        EXPECT_EQ(cv::countNonZero(changed & ~hole), 0);
+    }
+}
+
 // Large removals on the photo, a fifth of it and a broad brush stroke: the fill continues what
 // surrounds the hole, in its colours, as grey or as colourful as the ring, and without the hard
 // seams of pieces laid side by side (its gradients stay within the ring's).
