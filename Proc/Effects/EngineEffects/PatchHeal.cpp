@@ -661,6 +661,24 @@ private:
     cv::Rect near_;
 };
 
+// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
+// by channel: three times the median of its distance from zero, which the few edges of a ring
+// (a nostril, a lip) do not raise, and two units.
+cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
+{
+    cv::Scalar bound;
+    std::vector<float> distances(points.size());
+    for (int c = 0; c < 3; ++c) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
+        if (distances.empty())
+            continue;
+        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
+        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
+    }
+    return bound;
+}
+
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
 // from the side's, plus how much more they vary inside than the side's surroundings do and how
 // far their inside's tone lies from those surroundings', made worse with the distance. Lower is
@@ -683,8 +701,14 @@ public:
         : bgr_(bgr), colours_(colours.empty() ? bgr : colours), ring_(std::move(ring)), inside_(std::move(inside)),
           side_(side), ringTone_(ToneOf(bgr_, ring_, {})), ringColour_(ToneOf(colours_, ring_, {}).mean)
     {
-        if (!ringGrain.empty())
+        if (!ringGrain.empty()) {
             ringTone_.variance = TypicalVariance(ringGrain, ring_);
+            // A side of a split hole holds its surface's own edges (hair's strands): its pieces
+            // are held to its tone instead.
+            judgeDetail_ = colours.empty();
+            if (judgeDetail_)
+                skinBound_ = GrainBound(ringGrain, ring_, kGrainZero);
+        }
     }
 
     // The score of the pieces at `offset`, or infinity as soon as it is sure to reach `bound`.
@@ -710,10 +734,30 @@ public:
         const cv::Vec3d shift =
             (&colours_ == &bgr_ ? piece.mean : ToneOf(colours_, inside_, offset).mean) - ringColour_;
         const double tone = shift.dot(shift);
-        return (mismatch + structure + tone) * factor;
+        // Detail past the ring's skin's typical bound (teeth, a lash line) is foreign however
+        // little it raises the variance, which the brow, lashes and hairline crossing the ring
+        // raise as well.
+        const double foreign = judgeDetail_ ? kForeignWeight * std::max(0.0, PastSkin(offset) - kSkinPast) : 0.0;
+        return (mismatch + structure + tone + foreign) * factor;
     }
 
 private:
+    // The share of the piece's samples at `offset` whose grain strays past the ring's skin's
+    // bound in any channel.
+    double PastSkin(cv::Point offset) const
+    {
+        std::size_t past = 0;
+        for (const cv::Point& p : inside_) {
+            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(double(v[c]) - kGrainZero) > skinBound_[c]) {
+                    ++past;
+                    break;
+                }
+        }
+        return inside_.empty() ? 0.0 : double(past) / double(inside_.size());
+    }
+
     // The mean colour of points and the variance of their samples, all channels together.
     struct Tone
     {
@@ -764,8 +808,14 @@ private:
     const std::vector<cv::Point> ring_;
     const std::vector<cv::Point> inside_;
     const int side_;
+    // The share of skin's own samples past its bound, and what a piece all past it costs (a
+    // mismatch of about 50 RGB units on each ring pixel).
+    static constexpr double kSkinPast = 0.01, kForeignWeight = 2500;
+
     Tone ringTone_;
     const cv::Vec3d ringColour_;
+    bool judgeDetail_ = false;
+    cv::Scalar skinBound_;
 };
 
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
@@ -898,24 +948,6 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
         foreign += seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] ? 0 : 1;
     }
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
-}
-
-// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
-// by channel: three times the median of its distance from zero, which the few edges of a ring
-// (a nostril, a lip) do not raise, and two units.
-cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
-{
-    cv::Scalar bound;
-    std::vector<float> distances(points.size());
-    for (int c = 0; c < 3; ++c) {
-        for (std::size_t i = 0; i < points.size(); ++i)
-            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
-        if (distances.empty())
-            continue;
-        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
-        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
-    }
-    return bound;
 }
 
 } // namespace

@@ -191,6 +191,20 @@ protected:
         return cv::imread(path.toStdString());
     }
 
+    // The part's camera pixels at `from` of ImageMagick's enlargement of the whole photo to
+    // 6000 x 4000, saved as a JPEG: the window's 24 MP photo itself, its pixels a little apart from
+    // those of the part's crop enlarged; empty when that fails.
+    static cv::Mat WholeEnlargedByImageMagick(const CameraPart& part, cv::Point from)
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("part.jpg");
+        const QString crop = QString("%1x%2+%3+%4").arg(part.camera.cols).arg(part.camera.rows).arg(from.x).arg(from.y);
+        if (QProcess::execute("convert", {SAMPLE_PHOTOS_DIR "/astronaut.png", "-resize", "6000x4000!", "-crop", crop,
+                                          "+repage", "-quality", "92", path}) != 0)
+            return cv::Mat();
+        return cv::imread(path.toStdString());
+    }
+
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
     {
         cv::Mat disc = cv::Mat::zeros(size, CV_8U);
@@ -823,5 +837,56 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeHealsSkinWithoutHair)
     const double dark = double(cv::countNonZero(skinSide & (after < bar))) / all;
     EXPECT_LE(dark, 0.05) << dark * 100 << " % of the disc's skin side is darker than the skin's 15th percentile, "
                           << bar;
+}
+
+// The same spot on the window's 24 MP photo itself (ImageMagick's enlargement of the whole photo,
+// the lead's click): the ring there holds the brow, the lashes and the hairline, and a piece with
+// the mouth's teeth in it passed for no busier than it. No teeth come in. Of OpenCV's Lab lightness
+// between a blur of 1.5 px and one of 6 px (a tooth's edges and gaps, a pore), the ring's skin
+// strays by a typical sigma its median distance tells (its brow and lashes do not raise it); a
+// three-sigma pixel is rare in skin, and the copied teeth make 1.3 % of the disc.
+TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoBringsInNoTeeth)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d eye(252, 123.5);
+    const CameraPart& part = CameraPartAround(astronaut, eye);
+    constexpr int kRadius = 208; // brush 50 at 12 %
+    // The part's place on the 24 MP photo, and the click there.
+    const cv::Point from(cvRound((eye.x - part.at.x) * part.fx), cvRound((eye.y - part.at.y) * part.fy));
+    const cv::Point click = cv::Point(2950, 963) - from;
+    const cv::Mat camera = WholeEnlargedByImageMagick(part, from);
+    ASSERT_EQ(camera.size(), part.camera.size());
+    const cv::Mat disc = Disc(camera.size(), click, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+    const auto detail = [](const cv::Mat& bgr) {
+        cv::Mat lab, channels[3], fine, coarse;
+        bgr.convertTo(lab, CV_32FC3, 1.0 / 255.0);
+        cv::cvtColor(lab, lab, cv::COLOR_BGR2Lab);
+        cv::split(lab, channels);
+        cv::GaussianBlur(channels[0], fine, cv::Size(0, 0), 1.5);
+        cv::GaussianBlur(channels[0], coarse, cv::Size(0, 0), 6.0);
+        return cv::Mat(fine - coarse);
+    };
+    const cv::Mat before = detail(camera), after = detail(heal);
+    const cv::Mat ring = Disc(camera.size(), click, kRadius * 5 / 4) & ~disc;
+    std::vector<float> values;
+    for (int y = 0; y < ring.rows; ++y)
+        for (int x = 0; x < ring.cols; ++x)
+            if (ring.at<std::uint8_t>(y, x))
+                values.push_back(before.at<float>(y, x));
+    const auto median = [&values] {
+        std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
+        return values[values.size() / 2];
+    };
+    const float middle = median();
+    for (float& v : values)
+        v = std::abs(v - middle);
+    const float sigma = 1.4826f * median();
+    const cv::Mat strays = disc & (cv::abs(after - middle) > 3 * sigma);
+    const double share = double(cv::countNonZero(strays)) / cv::countNonZero(disc);
+    EXPECT_LE(share, 0.005) << share * 100 << " % of the disc has detail past three times the skin's sigma, " << sigma;
 }
 } // namespace
