@@ -518,6 +518,30 @@ void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<in
     }
 }
 
+// The parts (4-connected) of `candidates` (0 or 255) that hold a pixel of `meeting`, as 255.
+cv::Mat PartsMeeting(const cv::Mat& candidates, const cv::Mat& meeting)
+{
+    cv::Mat parts;
+    const int count = cv::connectedComponents(candidates, parts, 4, CV_32S);
+    std::vector<char> meets(std::size_t(count), 0);
+    for (int y = 0; y < parts.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        const auto* in = meeting.ptr<std::uint8_t>(y);
+        for (int x = 0; x < parts.cols; ++x)
+            if (in[x] != 0)
+                meets[std::size_t(part[x])] = 1;
+    }
+    cv::Mat met = cv::Mat::zeros(parts.size(), CV_8U);
+    for (int y = 0; y < parts.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        auto* out = met.ptr<std::uint8_t>(y);
+        for (int x = 0; x < parts.cols; ++x)
+            if (part[x] != 0 && meets[std::size_t(part[x])])
+                out[x] = 255;
+    }
+    return met;
+}
+
 // Adds to `mask` (0 or 255) the pixels of a band kFrameWidth wide around it that lie within
 // `tolerance` of the mean colour in `lab` of `print` (the part of the mask its outline added) and
 // join it through such pixels: a frame of the print's colour that the print runs into.
@@ -543,24 +567,8 @@ void AddFrame(cv::Mat& mask, const cv::Mat& print, const cv::Mat& lab, double to
                 out[x] = 255;
         }
     }
-    // The candidates joined to the print, found as the parts of `open` that hold print.
-    cv::Mat parts;
-    const int count = cv::connectedComponents(open, parts, 4, CV_32S);
-    std::vector<char> holdsPrint(std::size_t(count), 0);
-    for (int y = 0; y < mask.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        const auto* in = print.ptr<std::uint8_t>(y);
-        for (int x = 0; x < mask.cols; ++x)
-            if (in[x] != 0)
-                holdsPrint[std::size_t(part[x])] = 1;
-    }
-    for (int y = 0; y < mask.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        auto* out = mask.ptr<std::uint8_t>(y);
-        for (int x = 0; x < mask.cols; ++x)
-            if (part[x] != 0 && holdsPrint[std::size_t(part[x])])
-                out[x] = 255;
-    }
+    // The candidates joined to the print.
+    mask |= PartsMeeting(open, print);
 }
 
 // The pixels of `lab` (PathColours) within `tolerance` of `colour`, as 255.
@@ -660,24 +668,7 @@ cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat&
     const cv::Mat surface = segment & LikeColour(lab, MedianColour(lab, other), kSurfaceShare * tolerance);
     cv::Mat touching;
     cv::dilate(flood, touching, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-    cv::Mat parts;
-    const int count = cv::connectedComponents(surface, parts, 4, CV_32S);
-    std::vector<char> joined(std::size_t(count), 0);
-    for (int y = 0; y < parts.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        const auto* near = touching.ptr<std::uint8_t>(y);
-        for (int x = 0; x < parts.cols; ++x)
-            if (near[x] != 0)
-                joined[std::size_t(part[x])] = 1;
-    }
-    cv::Mat held = cv::Mat::zeros(surface.size(), CV_8U);
-    for (int y = 0; y < parts.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        auto* out = held.ptr<std::uint8_t>(y);
-        for (int x = 0; x < parts.cols; ++x)
-            if (part[x] != 0 && joined[std::size_t(part[x])])
-                out[x] = 255;
-    }
+    cv::Mat held = PartsMeeting(surface, touching);
     std::vector<cv::Point> points, hull;
     cv::findNonZero(held, points);
     if (points.empty())
