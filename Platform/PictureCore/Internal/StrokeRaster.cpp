@@ -291,6 +291,10 @@ constexpr double kSurroundShare = 0.5;
 // clicked colour joined to the click are no smaller than the path's agreement share of it, they
 // take its place.
 constexpr double kMixedShare = 0.5;
+// A click on print in such a segment means the surface the print lies on as well: the segment's
+// pixels within this share of the tolerance of its other colour (the tag's blue around the emblem),
+// which keeps a darker thing that blends into that colour beside it (a helmet's rim) apart.
+constexpr double kSurfaceShare = 0.5;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -514,6 +518,30 @@ void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<in
     }
 }
 
+// The parts (4-connected) of `candidates` (0 or 255) that hold a pixel of `meeting`, as 255.
+cv::Mat PartsMeeting(const cv::Mat& candidates, const cv::Mat& meeting)
+{
+    cv::Mat parts;
+    const int count = cv::connectedComponents(candidates, parts, 4, CV_32S);
+    std::vector<char> meets(std::size_t(count), 0);
+    for (int y = 0; y < parts.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        const auto* in = meeting.ptr<std::uint8_t>(y);
+        for (int x = 0; x < parts.cols; ++x)
+            if (in[x] != 0)
+                meets[std::size_t(part[x])] = 1;
+    }
+    cv::Mat met = cv::Mat::zeros(parts.size(), CV_8U);
+    for (int y = 0; y < parts.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        auto* out = met.ptr<std::uint8_t>(y);
+        for (int x = 0; x < parts.cols; ++x)
+            if (part[x] != 0 && meets[std::size_t(part[x])])
+                out[x] = 255;
+    }
+    return met;
+}
+
 // Adds to `mask` (0 or 255) the pixels of a band kFrameWidth wide around it that lie within
 // `tolerance` of the mean colour in `lab` of `print` (the part of the mask its outline added) and
 // join it through such pixels: a frame of the print's colour that the print runs into.
@@ -539,24 +567,8 @@ void AddFrame(cv::Mat& mask, const cv::Mat& print, const cv::Mat& lab, double to
                 out[x] = 255;
         }
     }
-    // The candidates joined to the print, found as the parts of `open` that hold print.
-    cv::Mat parts;
-    const int count = cv::connectedComponents(open, parts, 4, CV_32S);
-    std::vector<char> holdsPrint(std::size_t(count), 0);
-    for (int y = 0; y < mask.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        const auto* in = print.ptr<std::uint8_t>(y);
-        for (int x = 0; x < mask.cols; ++x)
-            if (in[x] != 0)
-                holdsPrint[std::size_t(part[x])] = 1;
-    }
-    for (int y = 0; y < mask.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        auto* out = mask.ptr<std::uint8_t>(y);
-        for (int x = 0; x < mask.cols; ++x)
-            if (part[x] != 0 && holdsPrint[std::size_t(part[x])])
-                out[x] = 255;
-    }
+    // The candidates joined to the print.
+    mask |= PartsMeeting(open, print);
 }
 
 // The pixels of `lab` (PathColours) within `tolerance` of `colour`, as 255.
@@ -641,6 +653,38 @@ cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
     return flood;
 }
 
+// The surface of a blend segment (`segment`) that the print a click flooded (`flood`, of the
+// clicked colour `clicked`) lies on: the segment's pixels of its other colour joined to the print,
+// with what they enclose, where they hold the print (kSurroundShare of it within their convex
+// outline; empty where they lie beside it, a helmet's rim beside a tag), and the print and frame
+// their outline takes in (a tag's lettering below a line of its print, running into its frame).
+cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat& lab, const cv::Vec3f& clicked,
+                    double tolerance)
+{
+    const cv::Mat print = LikeColour(lab, clicked, tolerance);
+    const cv::Mat other = segment & ~print;
+    if (cv::countNonZero(other) == 0)
+        return {};
+    const cv::Mat surface = segment & LikeColour(lab, MedianColour(lab, other), kSurfaceShare * tolerance);
+    cv::Mat touching;
+    cv::dilate(flood, touching, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    cv::Mat held = PartsMeeting(surface, touching);
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(held, points);
+    if (points.empty())
+        return {};
+    cv::convexHull(points, hull);
+    cv::Mat outline = cv::Mat::zeros(held.size(), CV_8U);
+    cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    if (cv::countNonZero(flood & outline) < kSurroundShare * cv::countNonZero(flood))
+        return {};
+    held |= flood;
+    FillHoles(held);
+    held |= ConvexOutlines(held) & (segment | print);
+    AddFrame(held, held & print, lab, tolerance);
+    return held;
+}
+
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
 // of, with what it encloses, what its outline holds (AddWithinOutline) and its frame (AddFrame).
 cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
@@ -715,8 +759,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     } else if (!flood.empty()) {
         const int segmentSize = cv::countNonZero(clickedSegment);
         if (cv::countNonZero(clickedSegment & LikeColour(lab, clicked, tolerance)) < kMixedShare * segmentSize &&
-            cv::countNonZero(flood) >= kPathAgreement * segmentSize)
+            cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
+            // A click on print: the surface it is printed on belongs to the thing as well.
+            const cv::Mat held = HeldSurface(clickedSegment, flood, lab, clicked, tolerance);
             region = (region & ~clickedSegment) | (clickedSegment & flood);
+            if (!held.empty())
+                region |= held;
+        }
     }
     if (!flood.empty())
         region |= LikeColoured(flood, lab, labels, seed, tolerance);

@@ -453,10 +453,16 @@ std::vector<WandClick> WandClicks()
     // them), which reaches the frame at the top, and its lettering, which reaches it at the bottom.
     const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
     const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
+    // The name band: the blue strip with the lettering and the frame below it.
+    const cv::Rect band(285, 364, 34, 12);
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue by the emblem's left wing", {286, 353}, tag, 0.93, beside, rim, true},
+        // Clicks on the emblem whose segment holds the tag's blue too: the tag whole, its name band
+        // below the emblem's line and the frame along the bottom with it.
+        {"the name tag's band, from its emblem right of the figure", {301, 350}, band, 0.9, beside, rim, true},
+        {"the name tag's band, from its emblem's upper edge", {304, 344}, band, 0.9, beside, rim, false},
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
