@@ -1,5 +1,8 @@
 #include "ByteTables.h"
 
+#include <opencv2/core.hpp>
+
+#include <algorithm>
 #include <cstring>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -141,6 +144,19 @@ bool ByteTablesMatch(const ByteTable* tables, std::size_t pixel, const std::uint
 {
     return Wide::Available() ? Wide::ByteTablesMatch(tables, pixel, row, bytes, expected)
                              : Scalar::ByteTablesMatch(tables, pixel, row, bytes, expected);
+}
+
+void ApplyByteTablesToRows(const ByteTable* tables, std::size_t pixel, const std::uint8_t* in, std::ptrdiff_t inStride,
+                           std::uint8_t* out, std::ptrdiff_t outStride, int rows, std::size_t bytes)
+{
+    // Stripes of about 64 K bytes, as OpenCV's own lookup takes them.
+    cv::parallel_for_(
+        cv::Range(0, rows),
+        [&](const cv::Range& range) {
+            for (int y = range.start; y < range.end; ++y)
+                ApplyByteTables(tables, pixel, in + inStride * y, bytes, out + outStride * y);
+        },
+        std::max(1.0, double(std::size_t(rows) * bytes / std::max<std::size_t>(pixel, 1) >> 16)));
 }
 
 namespace Scalar {

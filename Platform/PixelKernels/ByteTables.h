@@ -19,6 +19,11 @@ void ApplyByteTables(const ByteTable* tables, std::size_t pixel, const std::uint
 bool ByteTablesMatch(const ByteTable* tables, std::size_t pixel, const std::uint8_t* row, std::size_t bytes,
                      const std::uint8_t* expected);
 
+// `rows` rows of `bytes` bytes, `in` and `out` each a stride apart (`out` may be `in`), through
+// the tables as ApplyByteTables takes them, stripes of rows shared among threads.
+void ApplyByteTablesToRows(const ByteTable* tables, std::size_t pixel, const std::uint8_t* in, std::ptrdiff_t inStride,
+                           std::uint8_t* out, std::ptrdiff_t outStride, int rows, std::size_t bytes);
+
 namespace Scalar {
 
 void ApplyByteTables(const ByteTable* tables, std::size_t pixel, const std::uint8_t* row, std::size_t bytes,

@@ -90,16 +90,9 @@ void LookUp(const cv::Mat& src, const cv::Mat& table, cv::Mat& dst)
         for (int i = 0; i < 256; ++i)
             tables[c][i] = table.ptr<std::uint8_t>()[i * kinds + c];
     dst.create(src.size(), src.type());
-    const std::size_t bytes = std::size_t(src.cols) * std::size_t(channels);
-    // Stripes of rows as the library's own lookup takes them.
-    cv::parallel_for_(
-        cv::Range(0, src.rows),
-        [&](const cv::Range& rows) {
-            for (int y = rows.start; y < rows.end; ++y)
-                Wide::ApplyByteTables(tables, std::size_t(kinds), src.ptr<std::uint8_t>(y), bytes,
-                                      dst.ptr<std::uint8_t>(y));
-        },
-        std::max(1.0, double(src.total() >> 16)));
+    ApplyByteTablesToRows(tables, std::size_t(kinds), src.ptr<std::uint8_t>(), std::ptrdiff_t(src.step),
+                          dst.ptr<std::uint8_t>(), std::ptrdiff_t(dst.step), src.rows,
+                          std::size_t(src.cols) * std::size_t(channels));
 }
 
 void MapLevels(const IDataVideo& in, IDataVideo& out, const cv::Mat& table, const cv::Mat& chromaTable)
