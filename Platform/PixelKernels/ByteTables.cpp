@@ -149,7 +149,7 @@ bool ByteTablesMatch(const ByteTable* tables, std::size_t pixel, const std::uint
 void ApplyByteTablesToRows(const ByteTable* tables, std::size_t pixel, const std::uint8_t* in, std::ptrdiff_t inStride,
                            std::uint8_t* out, std::ptrdiff_t outStride, int rows, std::size_t bytes)
 {
-    // Stripes of about 64 K bytes, as OpenCV's own lookup takes them.
+    // Stripes of about 64 K pixels, as OpenCV's own lookup takes them.
     cv::parallel_for_(
         cv::Range(0, rows),
         [&](const cv::Range& range) {
