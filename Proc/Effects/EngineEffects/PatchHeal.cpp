@@ -24,8 +24,9 @@ int RingWidth(int side)
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// The grain's zero in its 8-bit copy.
-constexpr double kGrainZero = 128;
+// The grain's zero in its 8-bit copy, and how many times its own strength a grain piece may be
+// made.
+constexpr double kGrainZero = 128, kMostGain = 2.5;
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
@@ -661,22 +662,35 @@ private:
     cv::Rect near_;
 };
 
-// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
-// by channel: three times the median of its distance from zero, which the few edges of a ring
-// (a nostril, a lip) do not raise, and two units.
+// How strong the grain of `grain` (8-bit, its zero at `zero`) at `points` moved by `offset` is,
+// channel by channel: the sigma that the median of its distance from zero tells, which the few
+// edges of a ring (a nostril, a lip) do not raise. The median is read between whole units, as
+// the distances' counts place it: a bland piece's grain lies within a unit or two of zero.
+cv::Scalar GrainStrength(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero,
+                         cv::Point offset = cv::Point())
+{
+    cv::Scalar strength;
+    for (int c = 0; c < 3 && !points.empty(); ++c) {
+        std::vector<std::size_t> counts(256, 0);
+        for (const cv::Point& p : points)
+            ++counts[std::size_t(std::lround(std::abs(grain.at<cv::Vec3b>(p + offset)[c] - zero)))];
+        const double half = double(points.size()) / 2.0;
+        double below = 0;
+        std::size_t k = 0;
+        while (below + double(counts[k]) < half)
+            below += double(counts[k++]);
+        // Distance k holds those from k - 0.5 to k + 0.5, and 0 those up to 0.5.
+        const double from = k ? double(k) - 0.5 : 0.0, width = k ? 1.0 : 0.5;
+        strength[c] = 1.4826 * (from + width * (half - below) / double(counts[k]));
+    }
+    return strength;
+}
+
+// How far from zero the grain at `points` strays, channel by channel: three times its strength,
+// and two units.
 cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
 {
-    cv::Scalar bound;
-    std::vector<float> distances(points.size());
-    for (int c = 0; c < 3; ++c) {
-        for (std::size_t i = 0; i < points.size(); ++i)
-            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
-        if (distances.empty())
-            continue;
-        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
-        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
-    }
-    return bound;
+    return 3.0 * GrainStrength(grain, points, zero) + cv::Scalar::all(2.0);
 }
 
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
@@ -818,6 +832,14 @@ private:
     cv::Scalar skinBound_;
 };
 
+// How a piece of grain comes into a hole: scaled by `gain` about the grain's zero, and held at
+// the border by the differences smoothed along it over `softness` pixels (0: as they are).
+struct GrainFit
+{
+    cv::Vec3f gain = cv::Vec3f::all(1.0f);
+    double softness = 0;
+};
+
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
 // the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
 // membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
@@ -825,16 +847,33 @@ private:
 // neighbours elsewhere (past the frame's edge, the other side of a split hole, the ring of the
 // other surface) leave the membrane free. `into` may be that part of bgr itself.
 void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::Mat& held, cv::Point offset, int side,
-           cv::Mat& into)
+           cv::Mat& into, const GrainFit& fit = GrainFit())
 {
+    const auto pieceAt = [&](cv::Point p) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(origin + p + offset);
+        cv::Vec3f scaled;
+        for (int c = 0; c < 3; ++c)
+            scaled[c] = float(kGrainZero) + fit.gain[c] * (float(v[c]) - float(kGrainZero));
+        return scaled;
+    };
     cv::Mat difference(hole.size(), CV_32FC3, cv::Scalar::all(0));
     std::vector<cv::Point> border;
     cv::findNonZero(held, border);
     for (const cv::Point& p : border) {
-        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p), piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p);
+        const cv::Vec3f piece = pieceAt(p);
         cv::Vec3f& d = difference.at<cv::Vec3f>(p);
         for (int c = 0; c < 3; ++c)
-            d[c] = float(target[c]) - float(piece[c]);
+            d[c] = float(target[c]) - piece[c];
+    }
+    if (fit.softness > 0) {
+        // Their means along the border, weighed by the held pixels near.
+        cv::Mat weights, means, near;
+        held.convertTo(weights, CV_32F, 1.0 / 255.0);
+        cv::GaussianBlur(difference, means, cv::Size(0, 0), fit.softness);
+        cv::GaussianBlur(weights, near, cv::Size(0, 0), fit.softness);
+        for (const cv::Point& p : border)
+            difference.at<cv::Vec3f>(p) = means.at<cv::Vec3f>(p) / std::max(near.at<float>(p), 1e-6f);
     }
     std::vector<cv::Point> cells;
     cv::findNonZero(hole, cells);
@@ -897,11 +936,11 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
         }
     }
     for (const cv::Point& p : cells) {
-        const cv::Vec3b piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        const cv::Vec3f piece = pieceAt(p);
         const cv::Vec3f& d = difference.at<cv::Vec3f>(p);
         cv::Vec3b& out = into.at<cv::Vec3b>(p);
         for (int c = 0; c < 3; ++c)
-            out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
+            out[c] = cv::saturate_cast<std::uint8_t>(piece[c] + d[c]);
     }
 }
 
@@ -1035,7 +1074,21 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                     consider(exact, found + cv::Point(dx, dy));
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(source, part.tl(), s.hole, held, best, side, into);
+            // A hole healed whole from grain takes the ring's: a piece blander than the ring (the
+            // plain background beside a face) is made as strong, up to a few times its own, and
+            // the membrane holds it to the ring's tone alone, not to an edge's grain where one
+            // crosses the ring (an eyelid), which it would draw into the hole.
+            GrainFit fit;
+            if (layered && sides.size() == 1) {
+                const cv::Scalar own =
+                    GrainStrength(grain, PointsOf(s.hole, kMostSamples, part.tl()), kGrainZero, best);
+                const cv::Scalar wanted =
+                    GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
+                for (int c = 0; c < 3; ++c)
+                    fit.gain[c] = float(std::clamp(wanted[c] / std::max(own[c], 0.5), 1.0, kMostGain));
+                fit.softness = std::max(4.0, side / 16.0);
+            }
+            Blend(source, part.tl(), s.hole, held, best, side, into, fit);
             cv::Mat filled;
             if (!layered) {
                 if (sides.size() > 1)
