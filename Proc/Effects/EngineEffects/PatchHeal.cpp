@@ -1067,11 +1067,18 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
             }
-            const cv::Point found = best;
+            // The rough step's cell, searched finer and finer: the whole of a large hole's cell
+            // costs its side squared in exact scores.
             bestScore = std::numeric_limits<double>::infinity();
-            for (int dy = -coarse + 1; dy < coarse; ++dy)
-                for (int dx = -coarse + 1; dx < coarse; ++dx)
-                    consider(exact, found + cv::Point(dx, dy));
+            for (int step = std::max(1, coarse / 4), reachOf = coarse - 1;; step = std::max(1, step / 4)) {
+                const cv::Point found = best;
+                for (int dy = -reachOf / step * step; dy <= reachOf; dy += step)
+                    for (int dx = -reachOf / step * step; dx <= reachOf; dx += step)
+                        consider(exact, found + cv::Point(dx, dy));
+                if (step == 1)
+                    break;
+                reachOf = step - 1;
+            }
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
             // A hole healed whole from grain takes the ring's: a piece blander than the ring (the
