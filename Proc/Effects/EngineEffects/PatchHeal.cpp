@@ -843,14 +843,15 @@ struct GrainFit
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
 // the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
 // membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
-// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`; a hole pixel's
-// neighbours elsewhere (past the frame's edge, the other side of a split hole, the ring of the
-// other surface) leave the membrane free. `into` may be that part of bgr itself.
-void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::Mat& held, cv::Point offset, int side,
-           cv::Mat& into, const GrainFit& fit = GrainFit())
+// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`, and the piece
+// is the part of `pieces` at `from`; a hole pixel's neighbours elsewhere (past the frame's edge,
+// the other side of a split hole, the ring of the other surface) leave the membrane free. `into`
+// may be that part of bgr itself.
+void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& pieces, cv::Point from, const cv::Mat& hole,
+           const cv::Mat& held, int side, cv::Mat& into, const GrainFit& fit = GrainFit())
 {
     const auto pieceAt = [&](cv::Point p) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(origin + p + offset);
+        const cv::Vec3b v = pieces.at<cv::Vec3b>(from + p);
         cv::Vec3f scaled;
         for (int c = 0; c < 3; ++c)
             scaled[c] = float(kGrainZero) + fit.gain[c] * (float(v[c]) - float(kGrainZero));
@@ -942,6 +943,97 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
         for (int c = 0; c < 3; ++c)
             out[c] = cv::saturate_cast<std::uint8_t>(piece[c] + d[c]);
     }
+}
+
+// Lays the grain of the skin near a hole over `cover` (the hole and its held border) in
+// overlapping tiles, for a large hole that no one piece of skin within reach covers (beside an
+// eye, every piece holds hair, an eye, the mouth, cloth or plain background). `grain` (8-bit, its
+// zero at kGrainZero) and `bgr` are of the frame the hole's `part` lies in; `hole`, `ring`, `cover`
+// and `tiles` are of the part. A tile is taken from where all pixels but a few have the ring's
+// median tone, within what its spread allows, and grain within `bound`; each is placed at random
+// (seeded: a click heals alike each time) under a raised cosine, and overlaps are summed so as to
+// keep the grain's strength. False when too few such tiles lie near.
+bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& part, const cv::Mat& hole,
+                   const cv::Mat& ring, const cv::Mat& cover, int side, const cv::Scalar& bound, cv::Mat& tiles)
+{
+    // Tiles of a sixteenth of the hole, 8 pixels at least: a hole fewer than eight of those across
+    // (on a small photo, where a tile would hold a feature rather than grain) has its piece.
+    constexpr std::size_t kFewestTiles = 8;
+    constexpr int kSmallestTile = 8;
+    if (side < 8 * kSmallestTile)
+        return false;
+    const int tile = std::min(side / 16 * 2, 64), half = tile / 2;
+    // The ring's tone and spread, channel by channel.
+    const std::vector<cv::Point> ringPoints = PointsOf(ring, 4 * kMostSamples, part.tl());
+    cv::Scalar low, high;
+    std::vector<float> values(ringPoints.size());
+    for (int c = 0; c < 3 && !values.empty(); ++c) {
+        for (std::size_t i = 0; i < ringPoints.size(); ++i)
+            values[i] = bgr.at<cv::Vec3b>(ringPoints[i])[c];
+        const auto middle = values.begin() + long(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        const float median = *middle;
+        for (float& v : values)
+            v = std::abs(v - median);
+        std::nth_element(values.begin(), middle, values.end());
+        const double reach = 3.0 * 1.4826 * *middle + 8.0;
+        low[c] = median - reach;
+        high[c] = median + reach;
+    }
+    // Where a tile may come from: near the hole, off it and its ring, skin-toned and plain.
+    const cv::Rect search = Widened(part, side, bgr.size());
+    cv::Mat toned, plain, usable;
+    cv::inRange(bgr(search), low, high, toned);
+    cv::inRange(grain(search), cv::Scalar::all(kGrainZero) - bound, cv::Scalar::all(kGrainZero) + bound, plain);
+    usable = toned & plain;
+    cv::Mat(usable(part - search.tl())).setTo(0, Grown(hole | ring, 1));
+    cv::Mat sums;
+    cv::integral(usable / 255, sums, CV_32S);
+    const int most = tile * tile * 2 / 100;
+    std::vector<cv::Point> sources;
+    for (int y = 0; y + tile <= search.height; y += half / 2)
+        for (int x = 0; x + tile <= search.width; x += half / 2) {
+            const int inside = sums.at<int>(y + tile, x + tile) - sums.at<int>(y, x + tile) -
+                               sums.at<int>(y + tile, x) + sums.at<int>(y, x);
+            if (tile * tile - inside <= most)
+                sources.push_back(search.tl() + cv::Point(x, y));
+        }
+    if (sources.size() < kFewestTiles)
+        return false;
+    // Tiles half a tile apart under sin^2 both ways; where they overlap, their sum over the root of
+    // their squared weights' sum keeps the strength of grain that is not alike.
+    std::vector<float> rise(static_cast<std::size_t>(tile));
+    for (int i = 0; i < tile; ++i)
+        rise[std::size_t(i)] = float(std::pow(std::sin(CV_PI * (i + 0.5) / tile), 2));
+    cv::Mat sum(hole.size(), CV_32FC3, cv::Scalar::all(0)), weights(hole.size(), CV_32F, cv::Scalar(0));
+    cv::RNG pick(0x6ea1);
+    const cv::Rect box = cv::boundingRect(cover), inPart(cv::Point(), hole.size());
+    for (int y = box.y - half; y < box.br().y; y += half)
+        for (int x = box.x - half; x < box.br().x; x += half) {
+            const cv::Point from = sources[std::size_t(pick.uniform(0, int(sources.size())))];
+            for (int dy = 0; dy < tile; ++dy)
+                for (int dx = 0; dx < tile; ++dx) {
+                    const cv::Point at(x + dx, y + dy);
+                    if (!inPart.contains(at) || !cover.at<std::uint8_t>(at))
+                        continue;
+                    const float w = rise[std::size_t(dx)] * rise[std::size_t(dy)];
+                    const cv::Vec3b g = grain.at<cv::Vec3b>(from + cv::Point(dx, dy));
+                    cv::Vec3f& s = sum.at<cv::Vec3f>(at);
+                    for (int c = 0; c < 3; ++c)
+                        s[c] += w * (float(g[c]) - float(kGrainZero));
+                    weights.at<float>(at) += w * w;
+                }
+        }
+    tiles = cv::Mat(hole.size(), CV_8UC3, cv::Scalar::all(kGrainZero));
+    std::vector<cv::Point> cells;
+    cv::findNonZero(cover, cells);
+    for (const cv::Point& p : cells) {
+        const cv::Vec3f g = sum.at<cv::Vec3f>(p) / std::sqrt(std::max(weights.at<float>(p), 1e-12f));
+        cv::Vec3b& out = tiles.at<cv::Vec3b>(p);
+        for (int c = 0; c < 3; ++c)
+            out[c] = cv::saturate_cast<std::uint8_t>(float(kGrainZero) + g[c]);
+    }
+    return true;
 }
 
 // The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
@@ -1086,6 +1178,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             // the membrane holds it to the ring's tone alone, not to an edge's grain where one
             // crosses the ring (an eyelid), which it would draw into the hole.
             GrainFit fit;
+            cv::Mat tiles;
             if (layered && sides.size() == 1) {
                 const cv::Scalar own =
                     GrainStrength(grain, PointsOf(s.hole, kMostSamples, part.tl()), kGrainZero, best);
@@ -1094,8 +1187,19 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 for (int c = 0; c < 3; ++c)
                     fit.gain[c] = float(std::clamp(wanted[c] / std::max(own[c], 0.5), 1.0, kMostGain));
                 fit.softness = std::max(4.0, side / 16.0);
+                // Too faint to be made as strong (dark cloth, a smooth wall): the grain of the skin
+                // near is tiled over the hole and its border instead, from places whose grain
+                // stays within a few times the ring's typical strength (no lash or crease).
+                constexpr double kPlainTile = 2.5;
+                if ((own[0] + own[1] + own[2]) * kMostGain < wanted[0] + wanted[1] + wanted[2] &&
+                    TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
+                                  kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
+                    fit.gain = cv::Vec3f::all(1.0f);
             }
-            Blend(source, part.tl(), s.hole, held, best, side, into, fit);
+            if (!tiles.empty())
+                Blend(source, part.tl(), tiles, cv::Point(), s.hole, held, side, into, fit);
+            else
+                Blend(source, part.tl(), source, part.tl() + best, s.hole, held, side, into, fit);
             cv::Mat filled;
             if (!layered) {
                 if (sides.size() > 1)
