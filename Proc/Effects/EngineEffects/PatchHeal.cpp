@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -662,6 +663,26 @@ private:
     cv::Rect near_;
 };
 
+// The median of the samples of `bgr` (8-bit, 3 channels) at `points`, and the sigma that the
+// median of their distances from it tells, channel by channel; zeros when there are none.
+std::pair<cv::Scalar, cv::Scalar> MedianAndSigma(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    cv::Scalar medians, sigmas;
+    std::vector<float> values(points.size());
+    for (int c = 0; c < 3 && !values.empty(); ++c) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            values[i] = float(bgr.at<cv::Vec3b>(points[i])[c]);
+        const auto middle = values.begin() + long(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        medians[c] = *middle;
+        for (float& v : values)
+            v = std::abs(v - float(medians[c]));
+        std::nth_element(values.begin(), middle, values.end());
+        sigmas[c] = 1.4826 * *middle;
+    }
+    return {medians, sigmas};
+}
+
 // How strong the grain of `grain` (8-bit, its zero at `zero`) at `points` moved by `offset` is,
 // channel by channel: the sigma that the median of its distance from zero tells, which the few
 // edges of a ring (a nostril, a lip) do not raise. The median is read between whole units, as
@@ -798,23 +819,8 @@ private:
     // it, all channels together.
     static double TypicalVariance(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     {
-        if (points.empty())
-            return 0;
-        double sum = 0;
-        std::vector<float> values(points.size());
-        for (int c = 0; c < 3; ++c) {
-            for (std::size_t i = 0; i < points.size(); ++i)
-                values[i] = float(bgr.at<cv::Vec3b>(points[i])[c]);
-            const auto middle = values.begin() + long(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            const float median = *middle;
-            for (float& v : values)
-                v = std::abs(v - median);
-            std::nth_element(values.begin(), middle, values.end());
-            const double deviation = 1.4826 * *middle;
-            sum += deviation * deviation;
-        }
-        return sum;
+        const cv::Scalar sigma = MedianAndSigma(bgr, points).second;
+        return sigma.dot(sigma);
     }
 
     const cv::Mat& bgr_;
@@ -965,21 +971,8 @@ bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& par
     const int tile = std::min(side / 16 * 2, 64), half = tile / 2;
     // The ring's tone and spread, channel by channel.
     const std::vector<cv::Point> ringPoints = PointsOf(ring, 4 * kMostSamples, part.tl());
-    cv::Scalar low, high;
-    std::vector<float> values(ringPoints.size());
-    for (int c = 0; c < 3 && !values.empty(); ++c) {
-        for (std::size_t i = 0; i < ringPoints.size(); ++i)
-            values[i] = bgr.at<cv::Vec3b>(ringPoints[i])[c];
-        const auto middle = values.begin() + long(values.size() / 2);
-        std::nth_element(values.begin(), middle, values.end());
-        const float median = *middle;
-        for (float& v : values)
-            v = std::abs(v - median);
-        std::nth_element(values.begin(), middle, values.end());
-        const double reach = 3.0 * 1.4826 * *middle + 8.0;
-        low[c] = median - reach;
-        high[c] = median + reach;
-    }
+    const auto [median, sigma] = MedianAndSigma(bgr, ringPoints);
+    const cv::Scalar reach = 3.0 * sigma + cv::Scalar::all(8.0), low = median - reach, high = median + reach;
     // Where a tile may come from: near the hole, off it and its ring, skin-toned and plain.
     const cv::Rect search = Widened(part, side, bgr.size());
     cv::Mat toned, plain, usable;
