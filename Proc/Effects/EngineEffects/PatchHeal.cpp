@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -24,8 +25,9 @@ int RingWidth(int side)
 // of them to tell the places worth a closer look.
 constexpr std::size_t kMostSamples = 512, kRoughSamples = kMostSamples / 4;
 
-// The grain's zero in its 8-bit copy.
-constexpr double kGrainZero = 128;
+// The grain's zero in its 8-bit copy, and how many times its own strength a grain piece may be
+// made.
+constexpr double kGrainZero = 128, kMostGain = 2.5;
 
 // At most `most` of the points of `mask`, spread over it evenly, moved by `origin`.
 std::vector<cv::Point> PointsOf(const cv::Mat& mask, std::size_t most, cv::Point origin)
@@ -661,22 +663,55 @@ private:
     cv::Rect near_;
 };
 
-// How far from zero the grain of `grain` (8-bit, its zero at `zero`) at `points` strays, channel
-// by channel: three times the median of its distance from zero, which the few edges of a ring
-// (a nostril, a lip) do not raise, and two units.
+// The median of the samples of `bgr` (8-bit, 3 channels) at `points`, and the sigma that the
+// median of their distances from it tells, channel by channel; zeros when there are none.
+std::pair<cv::Scalar, cv::Scalar> MedianAndSigma(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    cv::Scalar medians, sigmas;
+    std::vector<float> values(points.size());
+    for (int c = 0; c < 3 && !values.empty(); ++c) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            values[i] = float(bgr.at<cv::Vec3b>(points[i])[c]);
+        const auto middle = values.begin() + long(values.size() / 2);
+        std::nth_element(values.begin(), middle, values.end());
+        medians[c] = *middle;
+        for (float& v : values)
+            v = std::abs(v - float(medians[c]));
+        std::nth_element(values.begin(), middle, values.end());
+        sigmas[c] = 1.4826 * *middle;
+    }
+    return {medians, sigmas};
+}
+
+// How strong the grain of `grain` (8-bit, its zero at `zero`) at `points` moved by `offset` is,
+// channel by channel: the sigma that the median of its distance from zero tells, which the few
+// edges of a ring (a nostril, a lip) do not raise. The median is read between whole units, as
+// the distances' counts place it: a bland piece's grain lies within a unit or two of zero.
+cv::Scalar GrainStrength(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero,
+                         cv::Point offset = cv::Point())
+{
+    cv::Scalar strength;
+    for (int c = 0; c < 3 && !points.empty(); ++c) {
+        std::vector<std::size_t> counts(256, 0);
+        for (const cv::Point& p : points)
+            ++counts[std::size_t(std::lround(std::abs(grain.at<cv::Vec3b>(p + offset)[c] - zero)))];
+        const double half = double(points.size()) / 2.0;
+        double below = 0;
+        std::size_t k = 0;
+        while (below + double(counts[k]) < half)
+            below += double(counts[k++]);
+        // Distance k holds those from k - 0.5 to k + 0.5, and 0 those up to 0.5.
+        const double from = k ? double(k) - 0.5 : 0.0, width = k ? 1.0 : 0.5;
+        strength[c] = 1.4826 * (from + width * (half - below) / double(counts[k]));
+    }
+    return strength;
+}
+
+// How far from zero the grain at `points` strays, channel by channel: three times its strength,
+// and two units.
 cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points, double zero)
 {
-    cv::Scalar bound;
-    std::vector<float> distances(points.size());
-    for (int c = 0; c < 3; ++c) {
-        for (std::size_t i = 0; i < points.size(); ++i)
-            distances[i] = std::abs(float(grain.at<cv::Vec3b>(points[i])[c]) - float(zero));
-        if (distances.empty())
-            continue;
-        std::nth_element(distances.begin(), distances.begin() + long(distances.size() / 2), distances.end());
-        bound[c] = 3.0 * 1.4826 * distances[distances.size() / 2] + 2.0;
-    }
-    return bound;
+    return 3.0 * GrainStrength(grain, points, zero) + cv::Scalar::all(2.0);
 }
 
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
@@ -784,23 +819,8 @@ private:
     // it, all channels together.
     static double TypicalVariance(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     {
-        if (points.empty())
-            return 0;
-        double sum = 0;
-        std::vector<float> values(points.size());
-        for (int c = 0; c < 3; ++c) {
-            for (std::size_t i = 0; i < points.size(); ++i)
-                values[i] = float(bgr.at<cv::Vec3b>(points[i])[c]);
-            const auto middle = values.begin() + long(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            const float median = *middle;
-            for (float& v : values)
-                v = std::abs(v - median);
-            std::nth_element(values.begin(), middle, values.end());
-            const double deviation = 1.4826 * *middle;
-            sum += deviation * deviation;
-        }
-        return sum;
+        const cv::Scalar sigma = MedianAndSigma(bgr, points).second;
+        return sigma.dot(sigma);
     }
 
     const cv::Mat& bgr_;
@@ -818,23 +838,49 @@ private:
     cv::Scalar skinBound_;
 };
 
+// How a piece of grain comes into a hole: scaled by `gain` about the grain's zero, and held at
+// the border by the differences smoothed along it over `softness` pixels (0: as they are).
+struct GrainFit
+{
+    cv::Vec3f gain = cv::Vec3f::all(1.0f);
+    double softness = 0;
+};
+
 // Writes into the hole of `into` the piece of bgr at `offset` from it plus the differences between
 // the held border's pixels and the piece's own, spread smoothly over the hole (a harmonic
 // membrane, by over-relaxation), so the piece meets its new surroundings without a step and keeps
-// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`; a hole pixel's
-// neighbours elsewhere (past the frame's edge, the other side of a split hole, the ring of the
-// other surface) leave the membrane free. `into` may be that part of bgr itself.
-void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::Mat& held, cv::Point offset, int side,
-           cv::Mat& into)
+// its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`, and the piece
+// is the part of `pieces` at `from`; a hole pixel's neighbours elsewhere (past the frame's edge,
+// the other side of a split hole, the ring of the other surface) leave the membrane free. `into`
+// may be that part of bgr itself.
+void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& pieces, cv::Point from, const cv::Mat& hole,
+           const cv::Mat& held, int side, cv::Mat& into, const GrainFit& fit = GrainFit())
 {
+    const auto pieceAt = [&](cv::Point p) {
+        const cv::Vec3b v = pieces.at<cv::Vec3b>(from + p);
+        cv::Vec3f scaled;
+        for (int c = 0; c < 3; ++c)
+            scaled[c] = float(kGrainZero) + fit.gain[c] * (float(v[c]) - float(kGrainZero));
+        return scaled;
+    };
     cv::Mat difference(hole.size(), CV_32FC3, cv::Scalar::all(0));
     std::vector<cv::Point> border;
     cv::findNonZero(held, border);
     for (const cv::Point& p : border) {
-        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p), piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        const cv::Vec3b target = bgr.at<cv::Vec3b>(origin + p);
+        const cv::Vec3f piece = pieceAt(p);
         cv::Vec3f& d = difference.at<cv::Vec3f>(p);
         for (int c = 0; c < 3; ++c)
-            d[c] = float(target[c]) - float(piece[c]);
+            d[c] = float(target[c]) - piece[c];
+    }
+    if (fit.softness > 0) {
+        // Their means along the border, weighed by the held pixels near.
+        cv::Mat weights, means, near;
+        held.convertTo(weights, CV_32F, 1.0 / 255.0);
+        cv::GaussianBlur(difference, means, cv::Size(0, 0), fit.softness);
+        cv::GaussianBlur(weights, near, cv::Size(0, 0), fit.softness);
+        for (const cv::Point& p : border)
+            difference.at<cv::Vec3f>(p) = means.at<cv::Vec3f>(p) / std::max(near.at<float>(p), 1e-6f);
     }
     std::vector<cv::Point> cells;
     cv::findNonZero(hole, cells);
@@ -897,12 +943,90 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& hole, const cv::
         }
     }
     for (const cv::Point& p : cells) {
-        const cv::Vec3b piece = bgr.at<cv::Vec3b>(origin + p + offset);
+        const cv::Vec3f piece = pieceAt(p);
         const cv::Vec3f& d = difference.at<cv::Vec3f>(p);
         cv::Vec3b& out = into.at<cv::Vec3b>(p);
         for (int c = 0; c < 3; ++c)
-            out[c] = cv::saturate_cast<std::uint8_t>(float(piece[c]) + d[c]);
+            out[c] = cv::saturate_cast<std::uint8_t>(piece[c] + d[c]);
     }
+}
+
+// Lays the grain of the skin near a hole over `cover` (the hole and its held border) in
+// overlapping tiles, for a large hole that no one piece of skin within reach covers (beside an
+// eye, every piece holds hair, an eye, the mouth, cloth or plain background). `grain` (8-bit, its
+// zero at kGrainZero) and `bgr` are of the frame the hole's `part` lies in; `hole`, `ring`, `cover`
+// and `tiles` are of the part. A tile is taken from where all pixels but a few have the ring's
+// median tone, within what its spread allows, and grain within `bound`; each is placed at random
+// (seeded: a click heals alike each time) under a raised cosine, and overlaps are summed so as to
+// keep the grain's strength. False when too few such tiles lie near.
+bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& part, const cv::Mat& hole,
+                   const cv::Mat& ring, const cv::Mat& cover, int side, const cv::Scalar& bound, cv::Mat& tiles)
+{
+    // Tiles of a sixteenth of the hole, 8 pixels at least: a hole fewer than eight of those across
+    // (on a small photo, where a tile would hold a feature rather than grain) has its piece.
+    constexpr std::size_t kFewestTiles = 8;
+    constexpr int kSmallestTile = 8;
+    if (side < 8 * kSmallestTile)
+        return false;
+    const int tile = std::min(side / 16 * 2, 64), half = tile / 2;
+    // The ring's tone and spread, channel by channel.
+    const std::vector<cv::Point> ringPoints = PointsOf(ring, 4 * kMostSamples, part.tl());
+    const auto [median, sigma] = MedianAndSigma(bgr, ringPoints);
+    const cv::Scalar reach = 3.0 * sigma + cv::Scalar::all(8.0), low = median - reach, high = median + reach;
+    // Where a tile may come from: near the hole, off it and its ring, skin-toned and plain.
+    const cv::Rect search = Widened(part, side, bgr.size());
+    cv::Mat toned, plain, usable;
+    cv::inRange(bgr(search), low, high, toned);
+    cv::inRange(grain(search), cv::Scalar::all(kGrainZero) - bound, cv::Scalar::all(kGrainZero) + bound, plain);
+    usable = toned & plain;
+    cv::Mat(usable(part - search.tl())).setTo(0, Grown(hole | ring, 1));
+    cv::Mat sums;
+    cv::integral(usable / 255, sums, CV_32S);
+    const int most = tile * tile * 2 / 100;
+    std::vector<cv::Point> sources;
+    for (int y = 0; y + tile <= search.height; y += half / 2)
+        for (int x = 0; x + tile <= search.width; x += half / 2) {
+            const int inside = sums.at<int>(y + tile, x + tile) - sums.at<int>(y, x + tile) -
+                               sums.at<int>(y + tile, x) + sums.at<int>(y, x);
+            if (tile * tile - inside <= most)
+                sources.push_back(search.tl() + cv::Point(x, y));
+        }
+    if (sources.size() < kFewestTiles)
+        return false;
+    // Tiles half a tile apart under sin^2 both ways; where they overlap, their sum over the root of
+    // their squared weights' sum keeps the strength of grain that is not alike.
+    std::vector<float> rise(static_cast<std::size_t>(tile));
+    for (int i = 0; i < tile; ++i)
+        rise[std::size_t(i)] = float(std::pow(std::sin(CV_PI * (i + 0.5) / tile), 2));
+    cv::Mat sum(hole.size(), CV_32FC3, cv::Scalar::all(0)), weights(hole.size(), CV_32F, cv::Scalar(0));
+    cv::RNG pick(0x6ea1);
+    const cv::Rect box = cv::boundingRect(cover), inPart(cv::Point(), hole.size());
+    for (int y = box.y - half; y < box.br().y; y += half)
+        for (int x = box.x - half; x < box.br().x; x += half) {
+            const cv::Point from = sources[std::size_t(pick.uniform(0, int(sources.size())))];
+            for (int dy = 0; dy < tile; ++dy)
+                for (int dx = 0; dx < tile; ++dx) {
+                    const cv::Point at(x + dx, y + dy);
+                    if (!inPart.contains(at) || !cover.at<std::uint8_t>(at))
+                        continue;
+                    const float w = rise[std::size_t(dx)] * rise[std::size_t(dy)];
+                    const cv::Vec3b g = grain.at<cv::Vec3b>(from + cv::Point(dx, dy));
+                    cv::Vec3f& s = sum.at<cv::Vec3f>(at);
+                    for (int c = 0; c < 3; ++c)
+                        s[c] += w * (float(g[c]) - float(kGrainZero));
+                    weights.at<float>(at) += w * w;
+                }
+        }
+    tiles = cv::Mat(hole.size(), CV_8UC3, cv::Scalar::all(kGrainZero));
+    std::vector<cv::Point> cells;
+    cv::findNonZero(cover, cells);
+    for (const cv::Point& p : cells) {
+        const cv::Vec3f g = sum.at<cv::Vec3f>(p) / std::sqrt(std::max(weights.at<float>(p), 1e-12f));
+        cv::Vec3b& out = tiles.at<cv::Vec3b>(p);
+        for (int c = 0; c < 3; ++c)
+            out[c] = cv::saturate_cast<std::uint8_t>(float(kGrainZero) + g[c]);
+    }
+    return true;
 }
 
 // The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
@@ -1028,14 +1152,47 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                 before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
             }
-            const cv::Point found = best;
+            // The rough step's cell, searched finer and finer: the whole of a large hole's cell
+            // costs its side squared in exact scores.
             bestScore = std::numeric_limits<double>::infinity();
-            for (int dy = -coarse + 1; dy < coarse; ++dy)
-                for (int dx = -coarse + 1; dx < coarse; ++dx)
-                    consider(exact, found + cv::Point(dx, dy));
+            for (int step = std::max(1, coarse / 4), reachOf = coarse - 1;; step = std::max(1, step / 4)) {
+                const cv::Point found = best;
+                for (int dy = -reachOf / step * step; dy <= reachOf; dy += step)
+                    for (int dx = -reachOf / step * step; dx <= reachOf; dx += step)
+                        consider(exact, found + cv::Point(dx, dy));
+                if (step == 1)
+                    break;
+                reachOf = step - 1;
+            }
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
-            Blend(source, part.tl(), s.hole, held, best, side, into);
+            // A hole healed whole from grain takes the ring's: a piece blander than the ring (the
+            // plain background beside a face) is made as strong, up to a few times its own, and
+            // the membrane holds it to the ring's tone alone, not to an edge's grain where one
+            // crosses the ring (an eyelid), which it would draw into the hole.
+            GrainFit fit;
+            cv::Mat tiles;
+            if (layered && sides.size() == 1) {
+                const cv::Scalar own =
+                    GrainStrength(grain, PointsOf(s.hole, kMostSamples, part.tl()), kGrainZero, best);
+                const cv::Scalar wanted =
+                    GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
+                for (int c = 0; c < 3; ++c)
+                    fit.gain[c] = float(std::clamp(wanted[c] / std::max(own[c], 0.5), 1.0, kMostGain));
+                fit.softness = std::max(4.0, side / 16.0);
+                // Too faint to be made as strong (dark cloth, a smooth wall): the grain of the skin
+                // near is tiled over the hole and its border instead, from places whose grain
+                // stays within a few times the ring's typical strength (no lash or crease).
+                constexpr double kPlainTile = 2.5;
+                if ((own[0] + own[1] + own[2]) * kMostGain < wanted[0] + wanted[1] + wanted[2] &&
+                    TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
+                                  kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
+                    fit.gain = cv::Vec3f::all(1.0f);
+            }
+            if (!tiles.empty())
+                Blend(source, part.tl(), tiles, cv::Point(), s.hole, held, side, into, fit);
+            else
+                Blend(source, part.tl(), source, part.tl() + best, s.hole, held, side, into, fit);
             cv::Mat filled;
             if (!layered) {
                 if (sides.size() > 1)

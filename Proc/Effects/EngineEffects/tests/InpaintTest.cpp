@@ -844,8 +844,12 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeHealsSkinWithoutHair)
 // the mouth's teeth in it passed for no busier than it. No teeth come in. Of OpenCV's Lab lightness
 // between a blur of 1.5 px and one of 6 px (a tooth's edges and gaps, a pore), the ring's skin
 // strays by a typical sigma its median distance tells (its brow and lashes do not raise it); a
-// three-sigma pixel is rare in skin, and the copied teeth make 1.3 % of the disc.
-TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoBringsInNoTeeth)
+// three-sigma pixel is rare in skin, and the copied teeth make 1.3 % of the disc. The disc keeps
+// skin's grain: its sigma is at least a third of the ring's (a bland piece made it a fifth,
+// airbrushed). No eyelid is drawn in at its top left, where the lid's crease crosses the ring: of
+// the lightness between a blur of 3 px and one of 12 px, nothing in the disc's upper left quarter,
+// 4 to 60 px in from its edge, lies more than 3 units below (the lid drawn in: 4).
+TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrainWithoutTeethOrLid)
 {
     if (QStandardPaths::findExecutable("convert").isEmpty())
         GTEST_SKIP() << "ImageMagick is not installed";
@@ -861,32 +865,44 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoBringsInNoTeeth)
     ASSERT_EQ(camera.size(), part.camera.size());
     const cv::Mat disc = Disc(camera.size(), click, kRadius);
     const cv::Mat heal = Fill(camera, disc);
-    const auto detail = [](const cv::Mat& bgr) {
+    const auto detail = [](const cv::Mat& bgr, double fineBlur, double coarseBlur) {
         cv::Mat lab, channels[3], fine, coarse;
         bgr.convertTo(lab, CV_32FC3, 1.0 / 255.0);
         cv::cvtColor(lab, lab, cv::COLOR_BGR2Lab);
         cv::split(lab, channels);
-        cv::GaussianBlur(channels[0], fine, cv::Size(0, 0), 1.5);
-        cv::GaussianBlur(channels[0], coarse, cv::Size(0, 0), 6.0);
+        cv::GaussianBlur(channels[0], fine, cv::Size(0, 0), fineBlur);
+        cv::GaussianBlur(channels[0], coarse, cv::Size(0, 0), coarseBlur);
         return cv::Mat(fine - coarse);
     };
-    const cv::Mat before = detail(camera), after = detail(heal);
+    const cv::Mat before = detail(camera, 1.5, 6.0), after = detail(heal, 1.5, 6.0);
     const cv::Mat ring = Disc(camera.size(), click, kRadius * 5 / 4) & ~disc;
-    std::vector<float> values;
-    for (int y = 0; y < ring.rows; ++y)
-        for (int x = 0; x < ring.cols; ++x)
-            if (ring.at<std::uint8_t>(y, x))
-                values.push_back(before.at<float>(y, x));
-    const auto median = [&values] {
-        std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
-        return values[values.size() / 2];
+    // The median of `of` where `where` is set, and the sigma its median distance tells.
+    const auto middleAndSigma = [](const cv::Mat& of, const cv::Mat& where) {
+        std::vector<float> values;
+        for (int y = 0; y < where.rows; ++y)
+            for (int x = 0; x < where.cols; ++x)
+                if (where.at<std::uint8_t>(y, x))
+                    values.push_back(of.at<float>(y, x));
+        const auto median = [&values] {
+            std::nth_element(values.begin(), values.begin() + long(values.size() / 2), values.end());
+            return values[values.size() / 2];
+        };
+        const float middle = median();
+        for (float& v : values)
+            v = std::abs(v - middle);
+        return std::make_pair(middle, 1.4826f * median());
     };
-    const float middle = median();
-    for (float& v : values)
-        v = std::abs(v - middle);
-    const float sigma = 1.4826f * median();
+    const auto [middle, sigma] = middleAndSigma(before, ring);
     const cv::Mat strays = disc & (cv::abs(after - middle) > 3 * sigma);
     const double share = double(cv::countNonZero(strays)) / cv::countNonZero(disc);
     EXPECT_LE(share, 0.005) << share * 100 << " % of the disc has detail past three times the skin's sigma, " << sigma;
+    const float healedSigma = middleAndSigma(after, disc).second;
+    EXPECT_GE(healedSigma, sigma / 3) << "the disc's grain, " << healedSigma << ", against the ring's " << sigma;
+    cv::Mat lidSide = Disc(camera.size(), click, kRadius - 4) & ~Disc(camera.size(), click, kRadius - 60);
+    lidSide(cv::Rect(click.x, 0, lidSide.cols - click.x, lidSide.rows)) = 0;
+    lidSide(cv::Rect(0, click.y, lidSide.cols, lidSide.rows - click.y)) = 0;
+    double darkest = 0;
+    cv::minMaxLoc(detail(heal, 3.0, 12.0), &darkest, nullptr, nullptr, nullptr, lidSide);
+    EXPECT_GE(darkest, -3.0) << "a line drawn in at the disc's upper left";
 }
 } // namespace
