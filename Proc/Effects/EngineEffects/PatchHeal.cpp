@@ -1264,7 +1264,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         // to it would spread that edge's darkness over the hole.
         const cv::Scalar strongest = GrainBound(grain, PointsOf(ring, 4 * kMostSamples, part.tl()), kGrainZero);
         cv::Mat inPartGrain = grain(part);
-        const cv::Scalar low = cv::Scalar::all(kGrainZero) - strongest, high = cv::Scalar::all(kGrainZero) + strongest;
+        // Bounds as frames of the part's size: OpenCV reads a 1x1 frame against a scalar as a scalar.
+        const cv::Mat low(inPartGrain.size(), inPartGrain.type(), cv::Scalar::all(kGrainZero) - strongest);
+        const cv::Mat high(inPartGrain.size(), inPartGrain.type(), cv::Scalar::all(kGrainZero) + strongest);
         cv::Mat clamped = cv::max(cv::min(inPartGrain, high), low);
         clamped.copyTo(inPartGrain, ring);
     }
