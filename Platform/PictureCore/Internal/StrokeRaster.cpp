@@ -769,6 +769,12 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     }
     if (!flood.empty())
         region |= LikeColoured(flood, lab, labels, seed, tolerance);
+    // What a thing within kFloodMost of the picture encloses is printed on it (a patch's shuttle)
+    // and goes with it; a larger region (a suit) holds things of their own (the patch).
+    cv::Mat enclosing = region.clone();
+    FillHoles(enclosing);
+    if (cv::countNonZero(enclosing) <= kFloodMost * double(enclosing.total()))
+        region = enclosing;
     return region;
 }
 
