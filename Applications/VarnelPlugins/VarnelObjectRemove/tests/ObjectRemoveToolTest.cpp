@@ -469,6 +469,9 @@ std::vector<WandClick> WandClicks()
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
         {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rim, true},
+        // Its white frame, which on the camera-sized photo blends into the suit around it: the
+        // frame (and on the small photo the tag), none of the suit past its fringe.
+        {"the name tag's top frame", {295, 342}, {287, 342, 12, 1}, 0.8, {274, 332, 62, 52}, rim, true},
         // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
         // shuttle takes the shuttle on the camera-sized photo as on the small one.
         {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, patchBox, {}, true},
