@@ -274,6 +274,11 @@ constexpr int kFrameWidth = 3;
 // than this many tolerances from the clicked one (a surface's shading keeps its segment within
 // it): the path and the pixels of the clicked colour alone say what was clicked.
 constexpr double kStraddleShare = 1.5;
+// So does a click on such print whose segment's pixels lie within the tolerance of the clicked
+// colour for less than this share: a tag's white frame blended into the suit around it on a soft
+// copy, whose mean the frame's own pixels pull closer than kStraddleShare. A textured surface
+// (a patch's woven purple and its print) keeps more of its pixels near any of its own colours.
+constexpr double kForeignShare = 0.25;
 // The segmentation can draw the edge of thin print a pixel or two off (a patch's purple beside a
 // light streak on a sharply enlarged copy): a click whose segment straddles it that way means the
 // segment of its colour within this many pixels of the working copy, where there is one.
@@ -727,7 +732,8 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
 // shading well before it has all of the skin). Where it reaches less, it was stopped by the
 // grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
-// segment is mostly another colour than the click (kStraddleShare) or a blend (kMixedShare).
+// segment is mostly another colour than the click (kStraddleShare, kForeignShare) or a blend
+// (kMixedShare).
 cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
 {
     const cv::Mat lab = PathColours(work);
@@ -745,8 +751,11 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     }
     const cv::Mat clickedSegment = labels == clickedLabel;
     const cv::Scalar segment = cv::mean(lab, clickedSegment);
+    const int segmentSize = cv::countNonZero(clickedSegment);
+    const int alike = cv::countNonZero(clickedSegment & LikeColour(lab, clicked, tolerance));
     const bool straddles = cv::norm(cv::Vec3d(clicked[0] - segment[0], clicked[1] - segment[1],
-                                              clicked[2] - segment[2])) > kStraddleShare * tolerance;
+                                              clicked[2] - segment[2])) > kStraddleShare * tolerance ||
+                           alike < kForeignShare * segmentSize;
     cv::Mat flood = ColourFlood(lab, seed, tolerance);
     if (!flood.empty())
         flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
@@ -757,9 +766,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
         region &= reach;
     } else if (!flood.empty()) {
-        const int segmentSize = cv::countNonZero(clickedSegment);
-        if (cv::countNonZero(clickedSegment & LikeColour(lab, clicked, tolerance)) < kMixedShare * segmentSize &&
-            cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
+        if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.
             const cv::Mat held = HeldSurface(clickedSegment, flood, lab, clicked, tolerance);
             region = (region & ~clickedSegment) | (clickedSegment & flood);
@@ -769,6 +776,12 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     }
     if (!flood.empty())
         region |= LikeColoured(flood, lab, labels, seed, tolerance);
+    // What a thing within kFloodMost of the picture encloses is printed on it (a patch's shuttle)
+    // and goes with it; a larger region (a suit) holds things of their own (the patch).
+    cv::Mat enclosing = region.clone();
+    FillHoles(enclosing);
+    if (cv::countNonZero(enclosing) <= kFloodMost * double(enclosing.total()))
+        region = enclosing;
     return region;
 }
 

@@ -56,7 +56,8 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // surface rather than around it: a helmet's rim over a printed tag's corner), what they enclose
 // and the regions lying mostly within their convex outline where they stay a small share of the
 // picture (a printed tag whose print splits its regions or runs into its frame), with the frame
-// of the print's colour the print runs into; a click on print thinner than the copy resolves,
+// of the print's colour the print runs into, and what all that encloses while it stays a small share
+// of the picture (a patch's printed shuttle); a click on print thinner than the copy resolves,
 // whose region is mostly of another colour or a blend of things, is read from the pixels alone,
 // unless a region of its colour lies within two pixels of the copy (the regions' edge drawn a
 // pixel or two off beside a thin streak); then the morphology (operation 1 erodes, 2 dilates,

@@ -455,6 +455,8 @@ std::vector<WandClick> WandClicks()
     const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
     // The name band: the blue strip with the lettering and the frame below it.
     const cv::Rect band(285, 364, 34, 12);
+    // The patch's printed shuttle, and a box the patch lies in.
+    const cv::Rect shuttle(165, 393, 18, 8), patchBox(125, 339, 92, 92);
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
@@ -467,9 +469,12 @@ std::vector<WandClick> WandClicks()
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
         {"the name tag's lettering", {296, 369}, lettering, 0.8, beside, rim, true},
+        // Its white frame, which on the camera-sized photo blends into the suit around it: the
+        // frame (and on the small photo the tag), none of the suit past its fringe.
+        {"the name tag's top frame", {295, 342}, {287, 342, 12, 1}, 0.8, {274, 332, 62, 52}, rim, true},
         // The round mission patch on the sleeve, and the shuttle printed on it: a click on the
         // shuttle takes the shuttle on the camera-sized photo as on the small one.
-        {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, {125, 339, 92, 92}, {}, true},
+        {"the mission patch, on its purple", {196, 390}, {145, 360, 52, 52}, 0.85, patchBox, {}, true},
         // On the purple beside the light orbit streak, whose segment takes the click's pixel on the
         // bicubic enlargement; the top band of lettering stays apart there.
         {"the mission patch, on its purple by the orbit streak",
@@ -479,7 +484,16 @@ std::vector<WandClick> WandClicks()
          {125, 339, 92, 92},
          {},
          true},
-        {"the mission patch's shuttle", {176, 396}, {165, 393, 18, 8}, 0.8, {140, 375, 62, 44}, {}, true},
+        // A click on the purple takes the shuttle printed on it too: erased, none of it floats on the fill.
+        {"the mission patch's shuttle, from its purple", {196, 390}, shuttle, 0.8, patchBox, {}, true},
+        {"the mission patch's shuttle, from its purple by the orbit streak",
+         {144, 380},
+         shuttle,
+         0.8,
+         patchBox,
+         {},
+         true},
+        {"the mission patch's shuttle", {176, 396}, shuttle, 0.8, {140, 375, 62, 44}, {}, true},
         {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
         {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
         {"the cheek", {200, 135}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, false},
