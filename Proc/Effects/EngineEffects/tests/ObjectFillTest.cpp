@@ -271,23 +271,35 @@ TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
     }
 }
 
-// A picture too small for a whole patch (a pixel, a row, a column) is filled all the same, by
-// what surrounds the hole, and nothing outside it changes.
+// A picture too small for a whole patch (a row, a column, a few pixels square) is filled all the
+// same, with the colour around the hole and nothing made up, and nothing outside it changes. A
+// pixel wholly selected has nothing to be filled from and stays as it is.
 TEST_F(ObjectFill, APictureSmallerThanAPatchIsFilledAndKeepsWhatLiesOutsideTheHole)
 {
-    const cv::Size sizes[] = {{1, 1}, {50, 1}, {1, 50}, {6, 6}};
+    const cv::Vec3b around(40, 120, 200);
+    const cv::Size sizes[] = {{1, 1}, {50, 1}, {1, 50}, {6, 6}, {7, 7}, {50, 3}};
     for (const cv::Size& size : sizes) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-        cv::Mat photo(size, CV_8UC3, cv::Scalar(40, 120, 200));
+        cv::Mat photo(size, CV_8UC3, cv::Scalar(around));
         cv::Mat hole = cv::Mat::zeros(size, CV_8U);
         cv::circle(hole, cv::Point(size.width / 2, size.height / 2), 2, cv::Scalar(255), cv::FILLED);
         photo.setTo(cv::Scalar(255, 255, 255), hole);
+        const bool whole = cv::countNonZero(hole) == int(hole.total());
         cv::Mat filled;
         ASSERT_NO_THROW(filled = Fill(photo, hole));
         cv::Mat changed;
         cv::compare(filled, photo, changed, cv::CMP_NE);
         cv::cvtColor(changed, changed, cv::COLOR_BGR2GRAY);
         EXPECT_EQ(cv::countNonZero(changed & ~hole), 0);
+        std::vector<cv::Point> holePoints;
+        cv::findNonZero(hole, holePoints);
+        for (const cv::Point& p : holePoints) {
+            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
+            if (whole)
+                EXPECT_EQ(v, cv::Vec3b(255, 255, 255)) << "at " << p;
+            else
+                EXPECT_LE(cv::norm(cv::Vec3d(v) - cv::Vec3d(around), cv::NORM_INF), 10.0) << "at " << p << ": " << v;
+        }
     }
 }
 
