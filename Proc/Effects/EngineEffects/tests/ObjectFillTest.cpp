@@ -3,6 +3,7 @@
 // where pieces from two sides of a smooth sky meet; and the progress bar moves with the work.
 
 #include "EffectsFixture.h"
+#include "NameTagOutline.h"
 #include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
@@ -268,6 +269,52 @@ TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
         SCOPED_TRACE(c.what);
         const cv::Mat filled = Fill(photo, c.hole);
         ExpectTheRingsColours(RingCheck(c.hole, 15), photo, filled);
+    }
+}
+
+// The share of `points` of `bgr` that are light and cool, red less blue under 80: the tag's blue
+// and white, the sky, against the suit's orange and the helmet's dark.
+double CoolAndLight(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    int cool = 0;
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        cool += int(v[2]) - int(v[0]) < 80 && int(v[0]) + v[1] + v[2] > 200 ? 1 : 0;
+    }
+    return double(cool) / double(std::max<std::size_t>(points.size(), 1));
+}
+
+// The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
+// (a part of the photo around the tag enlarged as to 6000 x 4000 and saved as a JPEG, large
+// enough that the tag is no more than a third of it): not a round spot, though it covers its
+// box's ellipse as one does, so it is filled from all around it (the suit's orange below and
+// beside it, the helmet's rim above) in the ring's colours, not healed with one piece from beside
+// it that brings the tag's blue and white back in.
+TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    // Whole steps of the camera's scale: 32 of the photo's pixels across are 375 of its, 16 down 125.
+    const cv::Rect part(192, 240, 224, 240);
+    cv::Mat camera;
+    cv::resize(astronaut(part), camera, cv::Size(part.width / 32 * 375, part.height / 16 * 125), 0, 0, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+    camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    const cv::Point onCamera(part.x * 375 / 32, part.y * 125 / 16);
+    const Hole cases[] = {
+        {"on the photo", NameTag::OnThePhoto(astronaut.size())},
+        {"on a camera photo", NameTag::OnTheEnlargement(camera.size(), cv::Point(3257, 2656) - onCamera)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat& photo = c.hole.size() == camera.size() ? camera : astronaut;
+        const cv::Mat filled = Fill(photo, c.hole);
+        const RingCheck check(c.hole, 15);
+        ExpectTheRingsColours(check, photo, filled);
+        const double cool = CoolAndLight(filled, check.holePoints), ring = CoolAndLight(photo, check.ringPoints);
+        // The ring holds the helmet's rim and the edge of the tag the wand left; one piece from
+        // beside the tag laid as much blue and white as that over the hole.
+        EXPECT_LE(cool, ring / 2) << cool * 100 << " % of the fill cool and light, " << ring * 100 << " % of the ring";
     }
 }
 
