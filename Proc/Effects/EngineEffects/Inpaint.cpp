@@ -3,6 +3,7 @@
 #include "ObjectFill.h"
 #include "PatchHeal.h"
 #include "PlaneMat.h"
+#include "SpotShape.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
 
@@ -17,21 +18,6 @@
 namespace Zantro::Proc::PlatformEffects {
 
 namespace {
-
-// The largest side of a round selection that one piece from beside it fills (a blemish, a
-// spot, a large one of a camera photo); larger or long ones (a wire, a mast) get the object fill,
-// which carries the structure they cross on through them.
-constexpr int kHealSide = 1000;
-// How much of the ellipse in its box a selection covers at least, and at most how much more, to
-// count as a spot: a disc covers it whole, a diagonal stroke about a third of it, a rectangle (a
-// name tag) a quarter more.
-constexpr double kSpotFullness = 0.85;
-// A spot's larger side is at most this share of the frame's shorter one. A click of the blemish
-// brush is filled on a piece of the frame at least three and a half times its disc's size; an
-// object brushed over in a few strokes (a model beside the sitter, a rounded third of the photo)
-// may cover its ellipse as a disc does, and one piece from beside it would bring in whatever lies
-// there (her hair), where the object fill carries the wall around it on.
-constexpr double kSpotShare = 1.0 / 3.0;
 
 // A copy of the frame without its selection, its rows copied on every core: on a large photo
 // a click waits for this copy longer than for the fill itself.
@@ -109,15 +95,10 @@ protected:
             return;
         }
         FramePtr result = CopyWithoutSelection(*frame, Frames());
-        const int longer = std::max(box.width, box.height), shorter = std::min(box.width, box.height);
+        const int longer = std::max(box.width, box.height);
         // A spot is round and whole, as a click of a brush marks it; a stroke or an object's outline
         // is filled from all around it.
-        // The ellipse through the box's outer pixels' centres: a digital disc of any size covers it.
-        const double ellipse = std::max(1.0, CV_PI / 4.0 * (box.width - 1) * (box.height - 1));
-        const double covered = cv::countNonZero(selected(box));
-        const bool spot = longer <= kHealSide && longer <= kSpotShare * std::min(selected.cols, selected.rows) &&
-                          longer <= 2 * shorter && covered >= kSpotFullness * ellipse &&
-                          covered <= ellipse / kSpotFullness;
+        const bool spot = IsBrushSpot(selected, box);
         const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
         // An object is filled from its surroundings, within a reach that follows its width.
         const int reach = ObjectFillReach(selected(box), s.GetLookupSize());

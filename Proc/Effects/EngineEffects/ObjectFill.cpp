@@ -749,6 +749,22 @@ private:
     int reported_ = 0;
 };
 
+// Fills the hole from its border by Telea's method. On a frame a few pixels across that method
+// makes up colours found nowhere around the hole, so it works on the frame widened by copies of its
+// edge, the hole reaching into them where it meets the edge. A hole over the whole frame has
+// nothing to be filled from and stays as it is.
+void SmoothFill(cv::Mat& bgr, const cv::Mat& hole)
+{
+    if (cv::countNonZero(hole) == int(hole.total()))
+        return;
+    constexpr int kEdge = 4;
+    cv::Mat wide, wideHole, filled;
+    cv::copyMakeBorder(bgr, wide, kEdge, kEdge, kEdge, kEdge, cv::BORDER_REPLICATE);
+    cv::copyMakeBorder(hole, wideHole, kEdge, kEdge, kEdge, kEdge, cv::BORDER_REPLICATE);
+    cv::inpaint(wide, wideHole, filled, 3, cv::INPAINT_TELEA);
+    filled(cv::Rect(kEdge, kEdge, bgr.cols, bgr.rows)).copyTo(bgr, hole);
+}
+
 } // namespace
 
 int ObjectFillReach(const cv::Mat& hole, double lookup)
@@ -803,9 +819,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     Level& coarsest = levels.back();
     if (coarsest.sources.empty()) {
         // Nothing whole around the hole to copy: a smooth fill from its border.
-        cv::Mat filled;
-        cv::inpaint(bgr, hole != 0, filled, 3, cv::INPAINT_TELEA);
-        filled.copyTo(bgr, hole != 0);
+        SmoothFill(bgr, levels[0].hole);
         progress.Finish();
         return;
     }

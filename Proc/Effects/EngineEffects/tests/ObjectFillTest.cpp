@@ -3,6 +3,7 @@
 // where pieces from two sides of a smooth sky meet; and the progress bar moves with the work.
 
 #include "EffectsFixture.h"
+#include "NameTagOutline.h"
 #include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
@@ -271,23 +272,81 @@ TEST_F(ObjectFill, AnObjectIsFilledWithTheColoursAroundIt)
     }
 }
 
-// A picture too small for a whole patch (a pixel, a row, a column) is filled all the same, by
-// what surrounds the hole, and nothing outside it changes.
+// The share of `points` of `bgr` that are light and cool, red less blue under 80: the tag's blue
+// and white, the sky, against the suit's orange and the helmet's dark.
+double CoolAndLight(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    int cool = 0;
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
+        cool += int(v[2]) - int(v[0]) < 80 && int(v[0]) + v[1] + v[2] > 200 ? 1 : 0;
+    }
+    return double(cool) / double(std::max<std::size_t>(points.size(), 1));
+}
+
+// The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
+// (a part of the photo around the tag enlarged as to 6000 x 4000 and saved as a JPEG, large
+// enough that the tag is no more than a third of it): not a round spot, though it covers its
+// box's ellipse as one does, so it is filled from all around it (the suit's orange below and
+// beside it, the helmet's rim above) in the ring's colours, not healed with one piece from beside
+// it that brings the tag's blue and white back in.
+TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    // Whole steps of the camera's scale: 32 of the photo's pixels across are 375 of its, 16 down 125.
+    const cv::Rect part(192, 240, 224, 240);
+    cv::Mat camera;
+    cv::resize(astronaut(part), camera, cv::Size(part.width / 32 * 375, part.height / 16 * 125), 0, 0, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+    camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    const cv::Point onCamera(part.x * 375 / 32, part.y * 125 / 16);
+    const Hole cases[] = {
+        {"on the photo", NameTag::OnThePhoto(astronaut.size())},
+        {"on a camera photo", NameTag::OnTheEnlargement(camera.size(), cv::Point(3257, 2656) - onCamera)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat& photo = c.hole.size() == camera.size() ? camera : astronaut;
+        const cv::Mat filled = Fill(photo, c.hole);
+        const RingCheck check(c.hole, 15);
+        ExpectTheRingsColours(check, photo, filled);
+        const double cool = CoolAndLight(filled, check.holePoints), ring = CoolAndLight(photo, check.ringPoints);
+        // The ring holds the helmet's rim and the edge of the tag the wand left; one piece from
+        // beside the tag laid as much blue and white as that over the hole.
+        EXPECT_LE(cool, ring / 2) << cool * 100 << " % of the fill cool and light, " << ring * 100 << " % of the ring";
+    }
+}
+
+// A picture too small for a whole patch (a row, a column, a few pixels square) is filled all the
+// same, with the colour around the hole and nothing made up, and nothing outside it changes. A
+// pixel wholly selected has nothing to be filled from and stays as it is.
 TEST_F(ObjectFill, APictureSmallerThanAPatchIsFilledAndKeepsWhatLiesOutsideTheHole)
 {
-    const cv::Size sizes[] = {{1, 1}, {50, 1}, {1, 50}, {6, 6}};
+    const cv::Vec3b around(40, 120, 200);
+    const cv::Size sizes[] = {{1, 1}, {50, 1}, {1, 50}, {6, 6}, {7, 7}, {50, 3}};
     for (const cv::Size& size : sizes) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
-        cv::Mat photo(size, CV_8UC3, cv::Scalar(40, 120, 200));
+        cv::Mat photo(size, CV_8UC3, cv::Scalar(around));
         cv::Mat hole = cv::Mat::zeros(size, CV_8U);
         cv::circle(hole, cv::Point(size.width / 2, size.height / 2), 2, cv::Scalar(255), cv::FILLED);
         photo.setTo(cv::Scalar(255, 255, 255), hole);
+        const bool whole = cv::countNonZero(hole) == int(hole.total());
         cv::Mat filled;
         ASSERT_NO_THROW(filled = Fill(photo, hole));
         cv::Mat changed;
         cv::compare(filled, photo, changed, cv::CMP_NE);
         cv::cvtColor(changed, changed, cv::COLOR_BGR2GRAY);
         EXPECT_EQ(cv::countNonZero(changed & ~hole), 0);
+        std::vector<cv::Point> holePoints;
+        cv::findNonZero(hole, holePoints);
+        for (const cv::Point& p : holePoints) {
+            const cv::Vec3b v = filled.at<cv::Vec3b>(p);
+            if (whole)
+                EXPECT_EQ(v, cv::Vec3b(255, 255, 255)) << "at " << p;
+            else
+                EXPECT_LE(cv::norm(cv::Vec3d(v) - cv::Vec3d(around), cv::NORM_INF), 10.0) << "at " << p << ": " << v;
+        }
     }
 }
 
