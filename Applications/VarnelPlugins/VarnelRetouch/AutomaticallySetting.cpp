@@ -2,6 +2,7 @@
 
 #include "UI/AutomaticallyWidget.h"
 
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IWorkspaceController.h>
@@ -84,13 +85,24 @@ void AutomaticallySetting::OnProcessAutomatically()
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
         RunLogged("Treating every face automatically", [this, &model] {
             SetModelPath(model);
-            if (DetectFaces())
+            bool found = false;
+            if (RunBesideWindow([this, &found] { found = DetectFaces(); }) && found)
                 ProcessAutomatically();
         });
         detecting_ = false;
         RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
     emit retouchUpdated();
+}
+
+bool AutomaticallySetting::RunBesideWindow(const std::function<void()>& work)
+{
+    try {
+        RunLongOperation(*GetWorkspaceController(true), work);
+    } catch (const LongOperationCancelled&) {
+        return false;
+    }
+    return true;
 }
 
 void AutomaticallySetting::UpdateDetectionTip()
