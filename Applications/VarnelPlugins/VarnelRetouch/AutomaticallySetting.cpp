@@ -83,13 +83,16 @@ void AutomaticallySetting::OnProcessAutomatically()
     }
     detecting_ = true;
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
-        RunLogged("Treating every face automatically", [this, &model] {
+        bool found = false;
+        RunLogged("Detecting the faces", [this, &model, &found] {
             SetModelPath(model);
-            bool found = false;
-            if (RunBesideWindow([this, &found] { found = DetectFaces(); }) && found)
-                ProcessAutomatically();
+            bool detected = false;
+            found = RunBesideWindow([this, &detected] { detected = DetectFaces(); }) && detected;
         });
+        // Over before the treatment: the panel follows the treatment's entry only once it is free.
         detecting_ = false;
+        if (found)
+            RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
         RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
     emit retouchUpdated();
