@@ -2,6 +2,7 @@
 
 #include "UI/AutomaticallyWidget.h"
 
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IWorkspaceController.h>
@@ -82,15 +83,29 @@ void AutomaticallySetting::OnProcessAutomatically()
     }
     detecting_ = true;
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
-        RunLogged("Treating every face automatically", [this, &model] {
+        bool found = false;
+        RunLogged("Detecting the faces", [this, &model, &found] {
             SetModelPath(model);
-            if (DetectFaces())
-                ProcessAutomatically();
+            bool detected = false;
+            found = RunBesideWindow([this, &detected] { detected = DetectFaces(); }) && detected;
         });
+        // Over before the treatment: the panel follows the treatment's entry only once it is free.
         detecting_ = false;
+        if (found)
+            RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
         RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
     emit retouchUpdated();
+}
+
+bool AutomaticallySetting::RunBesideWindow(const std::function<void()>& work)
+{
+    try {
+        RunLongOperation(*GetWorkspaceController(true), work);
+    } catch (const LongOperationCancelled&) {
+        return false;
+    }
+    return true;
 }
 
 void AutomaticallySetting::UpdateDetectionTip()

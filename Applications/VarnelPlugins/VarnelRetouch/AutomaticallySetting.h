@@ -3,6 +3,8 @@
 #include "EffectSetting.h"
 #include "FacesCache.h"
 
+#include <functional>
+
 namespace Zantro::Proc {
 class IDataVideo;
 }
@@ -35,6 +37,9 @@ public:
 protected:
     // One stroke of the retouch's painter inside the eyes of every cached face.
     virtual void ProcessAutomatically();
+    // Runs engine work that takes seconds on a camera photo beside the window's thread, with the
+    // progress display; false when the user cancelled it, which leaves the photo as it was.
+    bool RunBesideWindow(const std::function<void()>& work);
 
 private:
     void UpdateDetectionTip();

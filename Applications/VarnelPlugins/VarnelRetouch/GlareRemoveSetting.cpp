@@ -39,7 +39,7 @@ void GlareRemoveSetting::ProcessAutomatically()
     for (const Proc::Face& face : faces)
         settings.Effects().push_back(
             PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAutoGlareRemove(face)));
-    drawer->ApplyEffectsSettings(settings, {});
+    RunBesideWindow([&] { drawer->ApplyEffectsSettings(settings, {}); });
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

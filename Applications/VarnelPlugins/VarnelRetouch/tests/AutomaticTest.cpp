@@ -11,6 +11,7 @@
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
 
+#include <QTimer>
 #include <QToolButton>
 
 #include <opencv2/imgproc.hpp>
@@ -187,6 +188,34 @@ TEST_F(AutomaticTest, GlareOfTwoFacesIsOneEntryOfTwoRemovalsThatResetTakesBack)
     Settle();
     EXPECT_EQ(Differing(Image(), original), 0);
     EXPECT_EQ(Position(), 0);
+}
+
+TEST_F(AutomaticTest, TheWindowGoesOnWhileTheGlareIsRemovedAndTheSameResultComesAsOneEntry)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTwoFaces());
+    GlareRemoveSetting& glare = Glare();
+    ASSERT_NO_FATAL_FAILURE(PressAutomatic(glare));
+    const cv::Mat first = Image().clone();
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    ASSERT_EQ(Position(), 0);
+
+    // The faces are known now, so the press removes the glare at once; the window's own timer
+    // must keep firing meanwhile.
+    int ticks = 0;
+    QTimer tick;
+    tick.setInterval(0);
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start();
+    glare.OnProcessAutomatically();
+    const int during = ticks;
+    tick.stop();
+    EXPECT_GT(during, 0) << "the window's event loop ran while the glare was removed";
+    EXPECT_EQ(Position(), 1) << "one entry, there once the press returns";
+    EXPECT_EQ(Differing(Image(), first), 0) << "the same picture as the first removal";
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0) << "one undo takes it all back";
 }
 
 TEST_F(AutomaticTest, WithoutTheModelTheButtonIsOffAndADamagedModelFails)

@@ -249,5 +249,27 @@ TEST_F(TabTest, TheReshapeButtonsNameTheirToolsAndTheFingerPushesInTheOpenTab)
     EXPECT_EQ(pages->currentIndex(), 1) << "the reshape stays open";
 }
 
+TEST_F(TabTest, AfterTheAutomaticUnglareItsApplyAndResetAreOffered)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTwoFaces());
+    Open();
+    QAbstractButton* glare = list->findChild<QPushButton*>(QStringLiteral("glareRemove"));
+    ASSERT_TRUE(glare);
+    glare->click();
+    Settle();
+    QAbstractButton* automatic = Button(QStringLiteral("processAutomaticallyButton"));
+    ASSERT_TRUE(automatic && automatic->isEnabled());
+    // First with the faces still to be found, then with them known.
+    for (const char* faces : {"detected on the press", "already known"}) {
+        automatic->click();
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return Position() == 1; }, 30000)) << faces;
+        Settle();
+        EXPECT_TRUE(Button(QStringLiteral("applyBtn"))->isEnabled()) << faces;
+        EXPECT_TRUE(Button(QStringLiteral("resetBtn"))->isEnabled()) << faces;
+        controller->GetUndoEngine()->Undo();
+        Settle();
+    }
+}
+
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
