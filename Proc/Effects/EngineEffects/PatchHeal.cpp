@@ -464,10 +464,10 @@ public:
     // The layer filled across the hole. Each hole cell takes the mean of straight chords across
     // the hole through it in many directions, each the blend of its two ends by their distance,
     // weighed by how alike its ends are (a chord across the jaw's outline meets skin at one end
-    // and background at the other), how short it is, and far more when both ends lie on a line
-    // that runs on past them the chord's way (a chord along the fold; one across it meets plain
-    // skin at both ends). Chords end only where `ends` (a mask of the part of bgr at `origin`) is
-    // non-zero, when it is not empty. CV_32FC3 of the working copy's size.
+    // and background at the other: it counts for its nearer end instead), how short it is, and
+    // far more when both ends lie on a line that runs on past them the chord's way (a chord along
+    // the fold; one across it meets plain skin at both ends). Chords end only where `ends` (a mask of the part of bgr
+    // at `origin`) is non-zero, when it is not empty. CV_32FC3 of the working copy's size.
     cv::Mat Across(const cv::Mat& ends = cv::Mat(), cv::Point origin = cv::Point()) const
     {
         constexpr int kDirections = 16;
@@ -543,12 +543,23 @@ public:
                 }
                 if (!found[0] && !found[1])
                     continue;
-                cv::Vec3f value;
-                float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1];
+                cv::Vec3f value, nearerEnd;
+                float alike = 1.0f, line = 1.0f, length = distance[0] + distance[1], oneEnded = 0.0f;
                 if (found[0] && found[1]) {
                     value = (distance[1] * end[0] + distance[0] * end[1]) / length;
                     const cv::Vec3f d = end[0] - end[1];
                     alike = std::exp(-d.dot(d) / (2 * kAlike * kAlike));
+                    // Unlike ends (lit cheek one way, hair the other): the chord also counts, as
+                    // much as they differ, for its nearer end alone, the more the nearer the cell
+                    // lies to that end. Else a cell beside a lit arc takes only the chords along
+                    // the arc, whose ends reach darker skin around it, and a large hole's side
+                    // sinks below the skin it borders. Weighed by the chord's length, not the near
+                    // end's distance: next to the border that would let each cell take its nearest
+                    // end alone, in steps.
+                    const int nearer = distance[0] <= distance[1] ? 0 : 1;
+                    const float toward = (distance[1 - nearer] - distance[nearer]) / length;
+                    nearerEnd = end[nearer];
+                    oneEnded = 2 * (1.0f - alike) * toward * toward / length;
                     const float sign = bend_.at<float>(endAt[0]) < 0 ? -1.0f : 1.0f;
                     const cv::Point2f step = steps[std::size_t(k)];
                     line = 1.0f + kLineGain * lineAt(endAt[0], step, sign) * lineAt(endAt[1], -step, sign);
@@ -558,8 +569,8 @@ public:
                     length = 2 * (found[0] ? distance[0] : distance[1]);
                 }
                 const float weight = alike * line / length;
-                sum += weight * value;
-                total += weight;
+                sum += weight * value + oneEnded * nearerEnd;
+                total += weight + oneEnded;
             }
             if (total > 0)
                 filled.at<cv::Vec3f>(p) = sum / total;

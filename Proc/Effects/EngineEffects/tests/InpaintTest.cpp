@@ -904,5 +904,18 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
     double darkest = 0;
     cv::minMaxLoc(detail(heal, 3.0, 12.0), &darkest, nullptr, nullptr, nullptr, lidSide);
     EXPECT_GE(darkest, -3.0) << "a line drawn in at the disc's upper left";
+    // The disc's half that faces the lit cheek (its left) takes that side's tone: its band 0.7 to
+    // 0.95 of the radius in lies within a few units of the ring's band 1.05 to 1.3 out, channel by
+    // channel (9 to 11 units darker when only chords whose ends were alike carried the cheek's
+    // tone in: a darker circle on the cheek).
+    cv::Mat leftHalf(camera.size(), CV_8U, cv::Scalar(0));
+    leftHalf(cv::Rect(0, 0, click.x, camera.rows)) = 255;
+    const cv::Mat inner =
+        Disc(camera.size(), click, kRadius * 95 / 100) & ~Disc(camera.size(), click, kRadius * 7 / 10);
+    const cv::Mat outer =
+        Disc(camera.size(), click, kRadius * 13 / 10) & ~Disc(camera.size(), click, kRadius * 105 / 100);
+    const cv::Scalar inside = cv::mean(heal, inner & leftHalf), beside = cv::mean(heal, outer & leftHalf);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(inside[c], beside[c], 7.0) << "channel " << c << " of the disc's side facing the cheek";
 }
 } // namespace
