@@ -252,6 +252,8 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                 KeepOffHead(mask, BoxOf(face));
     }
     double feather = 0;
+    // Where each face's part also follows the picture's colours, and how much.
+    std::vector<std::pair<cv::Rect, cv::Mat>> colours;
     for (const Proc::Face& face : faces) {
         const Points outline = PointsOf(face.GetOutline());
         if (outline.size() < 3)
@@ -306,10 +308,8 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                 const int browLine = std::max(cv::boundingRect(PointsOf(brows.GetLeft())).br().y,
                                               cv::boundingRect(PointsOf(brows.GetRight())).br().y) -
                                      area.y;
-                cv::Mat within = part(area);
-                cv::min(within,
-                        skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine) : LipLike(lab, cheeks),
-                        within);
+                colours.emplace_back(area, skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine)
+                                                : LipLike(lab, cheeks));
             }
         }
         cv::max(mask, part, mask);
@@ -327,6 +327,11 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             cv::Mat part = mask(area);
             cv::GaussianBlur(part, part, cv::Size(0, 0), feather);
         }
+    }
+    // After the feather, which would carry the lips' colour onto the teeth beside them.
+    for (const auto& [area, weight] : colours) {
+        cv::Mat within = mask(area);
+        cv::min(within, weight, within);
     }
     return mask;
 }
