@@ -35,12 +35,13 @@ void Fill(cv::Mat& mask, const Points& points, int value)
         cv::fillPoly(mask, std::vector<Points>{points}, cv::Scalar(value), cv::LINE_AA);
 }
 
-// A brow as a band along its points, as thick as a third of its length.
-void Brow(cv::Mat& mask, const Points& brow, int value)
+// A brow as a band along its points, as thick as the eye under it is tall.
+void Brow(cv::Mat& mask, const Points& brow, const Proc::Face::Eye& eye, int value)
 {
-    if (brow.size() < 2)
+    const Points contour = PointsOf(eye.GetContour());
+    if (brow.size() < 2 || contour.empty())
         return;
-    const int thickness = std::max(1, int(Width(brow) / 3));
+    const int thickness = std::max(1, cv::boundingRect(contour).height);
     cv::polylines(mask, std::vector<Points>{brow}, false, cv::Scalar(value), thickness, cv::LINE_AA);
 }
 
@@ -50,8 +51,8 @@ Points Skin(const Proc::Face& face)
     Points ring = PointsOf(face.GetOutline());
     for (const Proc::Face::FaceItemBase* brow : {&face.GetEyebrows().GetRight(), &face.GetEyebrows().GetLeft()}) {
         Points points = PointsOf(*brow);
-        // Above the brow by a third of its length: the forehead's lower part.
-        const int lift = int(Width(points) / 3);
+        // Above the brow by two thirds of its length: the forehead, up to a hairline the colour finds.
+        const int lift = int(Width(points) * 2 / 3);
         std::reverse(points.begin(), points.end());
         for (cv::Point& p : points)
             ring.emplace_back(p.x, p.y - lift);
@@ -89,28 +90,158 @@ void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBa
     Fill(mask, lid, 255);
 }
 
-// The part of the picture a face's landmarks speak for: the head with its hair and ears and the
-// chin's underside, and room round it for the widest brush. The landmarks run from the brows to the
-// chin; the head reaches a face's height above them and three quarters of its width to each side,
-// so that the features of a neighbour whose hair meets this head's stay free.
-cv::Rect FaceArea(const Proc::Face& face)
+// The part of the picture a face's landmarks speak for: the head with its hair and ears, the neck
+// and the collar and shoulders under it, and room round it for the widest brush. The landmarks run
+// from the brows to the chin; the head reaches a face's height above them, one and a half below the
+// chin and three quarters of its width to each side, so that the features of a neighbour whose hair
+// meets this head's stay free.
+cv::Rect FaceArea(const cv::Rect& box)
+{
+    const int side = box.width * 3 / 4;
+    return cv::Rect(box.x - side, box.y - box.height, box.width + 2 * side, box.height * 7 / 2);
+}
+
+cv::Rect BoxOf(const Proc::Face& face)
 {
     Points all;
     for (const Proc::Face::Point& p : face.GetAllPoints())
         all.emplace_back(p.x, p.y);
-    const cv::Rect box = cv::boundingRect(all);
-    const int side = box.width * 3 / 4;
-    return cv::Rect(box.x - side, box.y - box.height, box.width + 2 * side, box.height * 2 + box.height / 3);
+    return cv::boundingRect(all);
+}
+
+// 0 over a face's head, rising to 255 over a quarter of the face's height beyond it, so that a
+// stroke past it fades in rather than starting at a straight edge.
+void KeepOffHead(cv::Mat& mask, const cv::Rect& box)
+{
+    const cv::Rect head = FaceArea(box);
+    const int ramp = std::max(1, box.height / 4);
+    const cv::Rect area = cv::Rect(head.x - ramp, head.y - ramp, head.width + 2 * ramp, head.height + 2 * ramp) &
+                          cv::Rect(cv::Point(), mask.size());
+    const auto beyond = [ramp](int v, int from, int to) {
+        return std::min(ramp, std::max({0, from - v, v - to}));
+    };
+    for (int y = area.y; y < area.br().y; ++y) {
+        auto* row = mask.ptr<uchar>(y);
+        const int dy = beyond(y, head.y, head.br().y - 1);
+        for (int x = area.x; x < area.br().x; ++x) {
+            const int d = std::max(dy, beyond(x, head.x, head.br().x - 1));
+            row[x] = std::min(row[x], uchar(255 * d / ramp));
+        }
+    }
+}
+
+// The picture's colours over `box` in 8-bit Lab.
+cv::Mat LabOf(const cv::Mat& picture, const cv::Rect& box)
+{
+    cv::Mat rgb = picture(box), lab;
+    if (picture.channels() == 4)
+        cv::cvtColor(rgb, rgb, cv::COLOR_RGBA2RGB);
+    cv::cvtColor(rgb, lab, cv::COLOR_RGB2Lab);
+    return lab;
+}
+
+// A skin tone: the median of each Lab channel and a robust spread round it, the lightness's
+// `shading` times wider.
+struct Tone
+{
+    cv::Vec3f centre;
+    cv::Vec3f spread;
+};
+
+Tone ToneOf(const cv::Mat& lab, const cv::Rect& sample, float shading)
+{
+    // Without a sample every colour passes: the landmarks alone.
+    Tone tone{cv::Vec3f(), cv::Vec3f::all(1e6f)};
+    if (sample.empty())
+        return tone;
+    std::vector<cv::Mat> planes;
+    cv::split(lab(sample), planes);
+    // Spreads no narrower than a smooth photo's grain.
+    const float floors[] = {12, 4, 4};
+    for (int c = 0; c < 3; ++c) {
+        std::vector<uchar> v = planes[c].clone().reshape(1, 1);
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        const float median = v[v.size() / 2];
+        for (uchar& value : v)
+            value = uchar(std::abs(value - median));
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        tone.centre[c] = median;
+        tone.spread[c] = std::max(floors[c], 1.4826f * v[v.size() / 2] * (c == 0 ? shading : 1));
+    }
+    return tone;
+}
+
+// The cheeks and nose between the eyes and the mouth, in the face's shading.
+Tone CheekTone(const cv::Mat& lab, const cv::Rect& box, const Proc::Face& face)
+{
+    const cv::Rect left = cv::boundingRect(PointsOf(face.GetEyes().GetLeft().GetContour()));
+    const cv::Rect right = cv::boundingRect(PointsOf(face.GetEyes().GetRight().GetContour()));
+    const cv::Rect mouth = cv::boundingRect(PointsOf(face.GetMouth().GetOuter()));
+    const int x0 = std::min(left.x + left.width / 2, right.x + right.width / 2);
+    const int x1 = std::max(left.x + left.width / 2, right.x + right.width / 2);
+    const int y0 = std::max(left.br().y, right.br().y) + std::max(left.height, right.height);
+    return ToneOf(lab, (cv::Rect(x0, y0, x1 - x0, mouth.y - y0) - box.tl()) & cv::Rect(cv::Point(), lab.size()), 2);
+}
+
+// The skin between the brows, which is lit as the forehead is and tells it from the hair, often
+// no darker than the shaded cheeks; the cheeks' tone where the brows meet.
+Tone ForeheadTone(const cv::Mat& lab, const cv::Rect& box, const Proc::Face& face)
+{
+    cv::Rect first = cv::boundingRect(PointsOf(face.GetEyebrows().GetLeft()));
+    cv::Rect second = cv::boundingRect(PointsOf(face.GetEyebrows().GetRight()));
+    if (second.x < first.x)
+        std::swap(first, second);
+    const int eyes = std::min(cv::boundingRect(PointsOf(face.GetEyes().GetLeft().GetContour())).y,
+                              cv::boundingRect(PointsOf(face.GetEyes().GetRight().GetContour())).y);
+    const int top = std::min(first.y, second.y);
+    // The middle half of the gap, clear of the brows' ends.
+    const int gap = second.x - first.br().x;
+    const cv::Rect between =
+        (cv::Rect(first.br().x + gap / 4, top, gap / 2, eyes - top) - box.tl()) & cv::Rect(cv::Point(), lab.size());
+    return between.area() >= 16 ? ToneOf(lab, between, 1) : CheekTone(lab, box, face);
+}
+
+// How much each pixel of `lab` looks like the face's skin: 255 within two and a half spreads of its
+// tone, falling to 0 at three and a half; the forehead's tone above row `brows`, the cheeks' below.
+cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
+{
+    cv::Mat weight(lab.size(), CV_8U);
+    for (int y = 0; y < lab.rows; ++y) {
+        const Tone& tone = y < brows ? forehead : cheeks;
+        const auto* in = lab.ptr<cv::Vec3b>(y);
+        auto* out = weight.ptr<uchar>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            float d = 0;
+            for (int c = 0; c < 3; ++c) {
+                const float z = (in[x][c] - tone.centre[c]) / tone.spread[c];
+                d += z * z;
+            }
+            out[x] = cv::saturate_cast<uchar>(255 * (3.5f - std::sqrt(d)));
+        }
+    }
+    return weight;
+}
+
+// How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
+// teeth greyer.
+cv::Mat LipLike(const cv::Mat& lab, const Tone& tone)
+{
+    std::vector<cv::Mat> planes;
+    cv::split(lab, planes);
+    cv::Mat weight;
+    planes[1].convertTo(weight, CV_8U, 255.0 / 4, -255.0 * (tone.centre[1] - 1) / 4);
+    return weight;
 }
 
 } // namespace
 
-cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, cv::Size size)
+cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, const cv::Mat& picture)
 {
     using C = RetouchConstants;
     const bool skin = retouchName == C::FOUNDATION || retouchName == C::BLUSHER;
     const bool known = skin || retouchName == C::EYE_COLOR || retouchName == C::EYE_SHADOW ||
                        retouchName == C::EYEBROW || retouchName == C::LIPSTICK || retouchName == C::HAIR;
+    const cv::Size size = picture.size();
     if (!known || faces.empty() || size.empty())
         return {};
     // Free wherever no face was found: a face the detector missed takes the colour as brushed.
@@ -118,9 +249,11 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
     if (retouchName != C::HAIR) {
         for (const Proc::Face& face : faces)
             if (face.GetOutline().GetContour().size() >= 3)
-                mask(FaceArea(face) & cv::Rect(cv::Point(), size)) = 0;
+                KeepOffHead(mask, BoxOf(face));
     }
     double feather = 0;
+    // Where each face's part also follows the picture's colours, and how much.
+    std::vector<std::pair<cv::Rect, cv::Mat>> colours;
     for (const Proc::Face& face : faces) {
         const Points outline = PointsOf(face.GetOutline());
         if (outline.size() < 3)
@@ -130,36 +263,56 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
         const Proc::Face::Eyes& eyes = face.GetEyes();
         const Proc::Face::Eyebrows& brows = face.GetEyebrows();
         const Points mouth = PointsOf(face.GetMouth().GetOuter());
+        // The face's part, drawn apart and then let through where the picture shows its colour.
+        cv::Mat part(size, CV_8U, cv::Scalar(0));
         if (skin || retouchName == C::HAIR) {
-            Fill(mask, Skin(face), retouchName == C::HAIR ? 0 : 255);
-            if (retouchName == C::HAIR)
+            if (retouchName == C::HAIR) {
+                Fill(mask, Skin(face), 0);
                 continue;
+            }
+            Fill(part, Skin(face), 255);
             // Not the eyes with their lashes, the brows or the lips.
             for (const Proc::Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
                 const Points contour = PointsOf(eye->GetContour());
-                Fill(mask, contour, 0);
+                Fill(part, contour, 0);
                 if (contour.size() >= 2)
-                    cv::polylines(mask, std::vector<Points>{contour}, true, cv::Scalar(0),
+                    cv::polylines(part, std::vector<Points>{contour}, true, cv::Scalar(0),
                                   std::max(1, int(Width(contour) / 6)), cv::LINE_AA);
             }
-            Brow(mask, PointsOf(brows.GetLeft()), 0);
-            Brow(mask, PointsOf(brows.GetRight()), 0);
-            Fill(mask, mouth, 0);
+            Brow(part, PointsOf(brows.GetLeft()), eyes.GetLeft(), 0);
+            Brow(part, PointsOf(brows.GetRight()), eyes.GetRight(), 0);
+            Fill(part, mouth, 0);
         } else if (retouchName == C::EYE_COLOR) {
-            Iris(mask, eyes.GetLeft());
-            Iris(mask, eyes.GetRight());
+            Iris(part, eyes.GetLeft());
+            Iris(part, eyes.GetRight());
         } else if (retouchName == C::EYE_SHADOW) {
-            Lid(mask, eyes.GetLeft(), brows.GetLeft());
-            Lid(mask, eyes.GetRight(), brows.GetRight());
-            Fill(mask, PointsOf(eyes.GetLeft().GetContour()), 0);
-            Fill(mask, PointsOf(eyes.GetRight().GetContour()), 0);
+            Lid(part, eyes.GetLeft(), brows.GetLeft());
+            Lid(part, eyes.GetRight(), brows.GetRight());
+            Fill(part, PointsOf(eyes.GetLeft().GetContour()), 0);
+            Fill(part, PointsOf(eyes.GetRight().GetContour()), 0);
         } else if (retouchName == C::EYEBROW) {
-            Brow(mask, PointsOf(brows.GetLeft()), 255);
-            Brow(mask, PointsOf(brows.GetRight()), 255);
+            Brow(part, PointsOf(brows.GetLeft()), eyes.GetLeft(), 255);
+            Brow(part, PointsOf(brows.GetRight()), eyes.GetRight(), 255);
         } else if (retouchName == C::LIPSTICK) {
-            Fill(mask, mouth, 255);
-            Fill(mask, PointsOf(face.GetMouth().GetInner()), 0);
+            Fill(part, mouth, 255);
+            Fill(part, PointsOf(face.GetMouth().GetInner()), 0);
         }
+        if (skin || retouchName == C::LIPSTICK) {
+            // The landmarks miss the hairline and, on a wide smile, the teeth at the mouth's corners.
+            const cv::Rect box = BoxOf(face);
+            const cv::Rect area =
+                cv::Rect(box.x, box.y - box.height, box.width, box.height * 2) & cv::Rect(cv::Point(), size);
+            if (!area.empty()) {
+                const cv::Mat lab = LabOf(picture, area);
+                const Tone cheeks = CheekTone(lab, area, face);
+                const int browLine = std::max(cv::boundingRect(PointsOf(brows.GetLeft())).br().y,
+                                              cv::boundingRect(PointsOf(brows.GetRight())).br().y) -
+                                     area.y;
+                colours.emplace_back(area, skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine)
+                                                : LipLike(lab, cheeks));
+            }
+        }
+        cv::max(mask, part, mask);
     }
     if (feather >= 0.5) {
         // Feathered where the region changes only: the box of what differs from its corner.
@@ -174,6 +327,11 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             cv::Mat part = mask(area);
             cv::GaussianBlur(part, part, cv::Size(0, 0), feather);
         }
+    }
+    // After the feather, which would carry the lips' colour onto the teeth beside them.
+    for (const auto& [area, weight] : colours) {
+        cv::Mat within = mask(area);
+        cv::min(within, weight, within);
     }
     return mask;
 }

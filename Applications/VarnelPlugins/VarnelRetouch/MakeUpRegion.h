@@ -12,10 +12,13 @@ namespace Zantro::Varnel::VarnelRetouch {
 // Where on a face each make-up colour belongs, from the face's landmarks: foundation and blusher
 // on the skin (not the eyes, brows or lips), eye colour on the irises, eye shadow on the lids,
 // eyebrow colour on the brows, lipstick on the lips (not the teeth), hair colour off the face.
+// Foundation, blusher and lipstick also follow `picture`'s colours (8-bit RGB or RGBA), which find
+// the hairline and the teeth where the landmarks cannot: the skin's tone, and lips redder than it.
 // The region of the retouch `retouchName` over every face, 255 inside and feathered at its edge
-// by a little of the face's size, on an 8-bit mask of `size`; 0 over the rest of each face's head
-// with its hair, and 255 away from every head (round a face the detector missed the colour goes
-// where it is brushed). Empty when the retouch has no region on a face or there is no face.
-cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, cv::Size size);
+// by a little of the face's size, on an 8-bit mask of the picture's size; 0 over the rest of each
+// face's head with its hair, neck and collar, rising to 255 away from every head (round a face the
+// detector missed the colour goes where it is brushed). Empty when the retouch has no region on a
+// face or there is no face.
+cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, const cv::Mat& picture);
 
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -151,7 +151,14 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
             key += " " + std::to_string(p.x) + "," + std::to_string(p.y);
     if (key == region_.key)
         return region_.mask;
-    const cv::Mat region = MakeUpRegion(setting->GetName(), faces, size);
+    const boost::intrusive_ptr<Proc::IDataVideo> image = drawer->GetCurrentImage();
+    const Proc::PlaneReadOnly pixels = image->GetConstPlane(0);
+    if (image->GetPixFmt() != PIX_FMT_RGBA && image->GetPixFmt() != PIX_FMT_RGB24)
+        throw std::runtime_error("the picture is in a format the make-up regions do not read");
+    const int channels = int(pixels.GetWidth()) / size.width;
+    const cv::Mat picture(size, CV_8UC(channels), const_cast<std::uint8_t*>(pixels.GetData()),
+                          std::size_t(pixels.GetPitch()));
+    const cv::Mat region = MakeUpRegion(setting->GetName(), faces, picture);
     region_ = Region{};
     if (!region.empty()) {
         region_.area = AreaOf(region);

@@ -287,21 +287,45 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
         foundationParams.colour = Color(112, 70, 33);
         auto& foundation = Make<ColorBrushSetting>(foundationParams, true);
 
+        // Boxes on the photo, marked by hand: what a row must paint for the most part, and where it
+        // may change nothing.
+        const auto box = [sx, sy](int x, int y, int width, int height) {
+            return cv::Rect(int(x * sx), int(y * sy), int(std::ceil(width * sx)), int(std::ceil(height * sy)));
+        };
+        const cv::Rect forehead = box(206, 82, 30, 4), fringe = box(212, 66, 24, 9), collar = box(205, 200, 46, 80);
+        const cv::Rect upperLip = box(212, 140, 20, 2), leftTeeth = box(213, 145, 4, 2),
+                       rightTeeth = box(228, 145, 4, 2);
         const struct
         {
             ColorBrushSetting& setting;
             const std::string& mode;
             int size;
             std::vector<QPointF> stroke;
+            std::vector<cv::Rect> painted = {};
+            std::vector<cv::Rect> spared = {};
         } strokes[] = {
             // Across the mouth, teeth and chin below it.
             {lipstick, PaintTools::RETOUCH_LIPSTICK_BRUSH, 40, {at(200, 146), at(248, 146)}},
+            // Along the upper lip with the smallest brush, over the teeth at the mouth's corners.
+            {lipstick,
+             PaintTools::RETOUCH_LIPSTICK_BRUSH,
+             10,
+             {at(202, 141), at(222, 142), at(244, 141)},
+             {upperLip},
+             {leftTeeth, rightTeeth}},
             // Over both eyes with a brush as tall as eye, lid and brow.
             {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 40, {at(185, 96), at(270, 96)}},
             // The same with the widest brush, which reaches past the hair on both sides.
             {eyes, PaintTools::RETOUCH_EYECOLOR_BRUSH, 100, {at(185, 96), at(270, 96)}},
             // Over the cheeks, eyes and brows.
             {foundation, PaintTools::RETOUCH_FOUNDATION_BRUSH, 60, {at(195, 118), at(262, 118)}},
+            // From the hair's fringe down the face and neck over the collar.
+            {foundation,
+             PaintTools::RETOUCH_FOUNDATION_BRUSH,
+             60,
+             {at(228, 84), at(228, 170), at(228, 250)},
+             {forehead},
+             {fringe, collar}},
         };
         for (const auto& row : strokes) {
             SCOPED_TRACE(row.setting.GetName());
@@ -381,9 +405,16 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             cv::Mat changed;
             cv::cvtColor(diff, changed, cv::COLOR_BGRA2GRAY);
             changed = changed > 3;
-            ASSERT_GT(cv::countNonZero(take), 0);
-            EXPECT_GT(cv::countNonZero(changed & take), cv::countNonZero(take) / 2) << "its part takes the colour";
+            // A row with boxes of its own to paint brushes only a little of its part.
+            if (row.painted.empty()) {
+                ASSERT_GT(cv::countNonZero(take), 0);
+                EXPECT_GT(cv::countNonZero(changed & take), cv::countNonZero(take) / 2) << "its part takes the colour";
+            }
             EXPECT_LT(cv::countNonZero(changed & keep), cv::countNonZero(keep) / 50 + 1) << "the rest stays";
+            for (const cv::Rect& area : row.painted)
+                EXPECT_GT(cv::countNonZero(changed(area)), area.area() / 2) << "most of " << area << " is painted";
+            for (const cv::Rect& area : row.spared)
+                EXPECT_EQ(cv::countNonZero(changed(area)), 0) << "nothing changes in " << area;
             const cv::Mat off = changed & ~part;
             EXPECT_EQ(cv::countNonZero(off), 0)
                 << "nothing changes off its part, here within " << cv::boundingRect(off);

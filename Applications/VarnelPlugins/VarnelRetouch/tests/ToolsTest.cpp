@@ -409,6 +409,7 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
         SCOPED_TRACE(row.what);
         Activate(row.mode);
         const cv::Mat before = mat(grab());
+        const cv::Mat picture = Image();
         const int position = Position();
         Press(row.stroke.front());
         for (const QPointF& p : row.stroke)
@@ -433,7 +434,7 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
             // the marks' smoothed edge; and where it lets at least half through, a pixel narrower.
             ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*controller));
             const cv::Mat region =
-                MakeUpRegion(row.part->GetName(), FacesCache::GetCache().GetDetection().GetFaces(), original.size());
+                MakeUpRegion(row.part->GetName(), FacesCache::GetCache().GetDetection().GetFaces(), picture);
             ASSERT_FALSE(region.empty());
             const QPoint origin = view->mapFromScene(QPointF(0, 0));
             const cv::Mat shift = (cv::Mat_<double>(2, 3) << 1, 0, origin.x(), 0, 1, origin.y());
