@@ -228,6 +228,66 @@ void GiveToNearest(const cv::Mat& pixels, std::vector<Side>& sides)
     }
 }
 
+// Where two arcs of a ring meet in two places, the line fitted through where they meet, as
+// signed distances over the ring's part (positive on the first arc's side); empty when the arcs do
+// not lie each on its own side of it (a curved hairline, a lip's corner). A smooth spread of the
+// arcs' marks would bend the seam into its coarse cells' corners.
+cv::Mat SeamLine(const cv::Mat& first, const cv::Mat& second, int side)
+{
+    std::vector<cv::Point> meeting;
+    cv::findNonZero((Grown(first, 1) & second) | (Grown(second, 1) & first), meeting);
+    if (meeting.size() < 2)
+        return {};
+    cv::Vec4f line;
+    cv::fitLine(meeting, line, cv::DIST_HUBER, 0, 0.01, 0.01);
+    const cv::Point2f along(line[0], line[1]), through(line[2], line[3]);
+    // Both crossings: the meeting points span the hole along the line.
+    float lowest = 0, highest = 0;
+    for (const cv::Point& p : meeting) {
+        const float t = (cv::Point2f(p) - through).dot(along);
+        lowest = std::min(lowest, t);
+        highest = std::max(highest, t);
+    }
+    if (highest - lowest < 0.5f * float(side))
+        return {};
+    cv::Mat distance(first.size(), CV_32F);
+    distance.forEach<float>([&](float& d, const int* at) {
+        const cv::Point2f p(float(at[1]) - through.x, float(at[0]) - through.y);
+        d = p.x * along.y - p.y * along.x;
+    });
+    // Nine in ten of each arc's pixels on its own side.
+    const auto onSide = [&](const cv::Mat& arc, bool positive) {
+        const cv::Mat there = positive ? distance > 0.0f : distance < 0.0f;
+        return double(cv::countNonZero(arc & there)) >= 0.9 * double(cv::countNonZero(arc));
+    };
+    if (onSide(first, false) && onSide(second, true))
+        distance = -distance;
+    else if (!onSide(first, true) || !onSide(second, false))
+        return {};
+    return distance;
+}
+
+// How soft the photo's edge along `seam` (signed distances from it) is where it crosses the ring:
+// half the width over which its lightness goes from a quarter to three quarters of the way
+// between the two sides' tones, at most `most`. A wider feather than the photo's own edge shows as
+// a band of tones between the sides that the ring lacks.
+float EdgeSoftness(const cv::Mat& bgr, const cv::Mat& ring, const cv::Mat& seam, float most)
+{
+    cv::Mat grey;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    const float band = 3.0f * most;
+    const cv::Mat nearSeam = ring & (cv::abs(seam) < band);
+    const double first = cv::mean(grey, ring & (seam >= band))[0], second = cv::mean(grey, ring & (seam <= -band))[0];
+    const double low = std::min(first, second) + 0.25 * std::abs(first - second),
+                 high = std::max(first, second) - 0.25 * std::abs(first - second);
+    const int between = cv::countNonZero(nearSeam & (grey > low) & (grey < high));
+    // Ring pixels per unit of distance across the seam.
+    const double perUnit = double(cv::countNonZero(nearSeam)) / (2.0 * band);
+    if (perUnit <= 0)
+        return most;
+    return std::clamp(float(between / perUnit), 0.5f, most);
+}
+
 // The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
 // next to the hole) and their `colours`; empty when the ring does not run over that many.
 std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
@@ -368,6 +428,18 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
     // step cuts a staircase; where two sides meet, their weights add up to 1.
     const float reach = std::max(1.5f, float(side) / 32.0f);
+    if (sides.size() == 2) {
+        const cv::Mat seam = SeamLine(sides[0].ring & arcsOnly, sides[1].ring & arcsOnly, side);
+        if (!seam.empty()) {
+            const float soft = EdgeSoftness(bgr, ring, seam, reach);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const cv::Mat weight = (k == 0 ? seam : -seam) / (2.0f * soft) + 0.5f;
+                sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+                sides[k].hole = hole & (sides[k].weight > 0.0f);
+            }
+            return sides;
+        }
+    }
     std::vector<cv::Mat> to(sides.size());
     for (std::size_t k = 0; k < sides.size(); ++k)
         cv::distanceTransform(~of[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);

@@ -721,6 +721,72 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
     }
 }
 
+// A disc across a straight diagonal edge between two surfaces (a light wall above right, a dark
+// wing below left, both with grain), its centre off the edge: the edge runs on straight through
+// it. Row by row, where the smoothed heal crosses the two tones' middle lies within 1.5 px of the
+// true line, with no step from one row to the next past 2 px (a staircase of the fill's cells).
+TEST_F(InpaintSpot, ADiagonalEdgeBetweenTwoSurfacesRunsOnStraightThroughASpot)
+{
+    // Small enough against the frame to be healed as a spot.
+    const cv::Size size(400, 400);
+    const struct
+    {
+        const char* where;
+        cv::Point centre;
+        int radius;
+        double slope; // x per row of the edge
+    } cases[] = {{"off the edge, gentle", {200, 200}, 40, 0.8},
+                 {"off the edge, steep", {204, 196}, 40, 0.35},
+                 {"a small disc", {198, 200}, 16, 0.8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        // The edge passes 6 px left of the centre, a pixel soft.
+        const auto lineAt = [&](double y) {
+            return c.centre.x - 6.0 + c.slope * (y - c.centre.y);
+        };
+        cv::Mat grain(size, CV_32FC3);
+        cv::RNG rng(0x3d9e);
+        rng.fill(grain, cv::RNG::NORMAL, 0.0, 4.0);
+        cv::Mat photo(size, CV_8UC3);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) {
+                const double wall = std::clamp((x - lineAt(y)) / std::hypot(1.0, c.slope) + 0.5, 0.0, 1.0);
+                const cv::Vec3f g = grain.at<cv::Vec3f>(y, x);
+                for (int ch = 0; ch < 3; ++ch)
+                    photo.at<cv::Vec3b>(y, x)[ch] =
+                        cv::saturate_cast<std::uint8_t>(60 + (200 - 60) * wall + 10 * ch * wall + g[ch]);
+            }
+        const cv::Mat heal = Fill(photo, Disc(size, c.centre, c.radius));
+        cv::Mat grey;
+        cv::cvtColor(heal, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::GaussianBlur(grey, grey, cv::Size(0, 0), 1.2);
+        const float middle =
+            0.5f * (cv::mean(grey(cv::Rect(380, 0, 20, 20)))[0] + cv::mean(grey(cv::Rect(0, 380, 20, 20)))[0]);
+        double worst = 0, worstStep = 0, last = std::nan("");
+        for (int y = c.centre.y - c.radius + 3; y <= c.centre.y + c.radius - 3; ++y) {
+            // The crossing nearest the true line.
+            const double truth = lineAt(y);
+            double found = std::nan("");
+            for (int x = std::max(1, int(truth) - 15); x < std::min(size.width, int(truth) + 16); ++x) {
+                const float a = grey.at<float>(y, x - 1), b = grey.at<float>(y, x);
+                if ((a - middle) * (b - middle) > 0 || a == b)
+                    continue;
+                const double at = x - 1 + (middle - a) / (b - a);
+                if (std::isnan(found) || std::abs(at - truth) < std::abs(found - truth))
+                    found = at;
+            }
+            ASSERT_FALSE(std::isnan(found)) << "no edge on row " << y;
+            worst = std::max(worst, std::abs(found - truth));
+            if (!std::isnan(last))
+                worstStep = std::max(worstStep, std::abs(found - last));
+            last = found;
+        }
+        EXPECT_LE(worst, 1.5) << "farthest from the line";
+        EXPECT_LE(worstStep, 2.0) << "largest step between rows";
+    }
+}
+
 // A large spot (brush 40 at 12 %) on the camera photo as ImageMagick enlarges the photo (the
 // window's 24 MP JPEG is made so), at its own size: its skin takes the grain of skin. No more of
 // it than of the skin around the spot has fine detail past the skin's own 95th percentile there;
