@@ -144,6 +144,21 @@ protected:
         return back;
     }
 
+    // A click of the brush at the part's centre, on the photo or on the camera photo.
+    struct BrushClick
+    {
+        const char* where;
+        int radius; // on the photo, or on the camera photo
+        bool camera;
+    };
+
+    // The heal of that click, the camera photo's brought back to the photo's size.
+    cv::Mat HealOf(const CameraPart& part, const BrushClick& c)
+    {
+        return c.camera ? CameraHealBack(part, c.radius)
+                        : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
+    }
+
     // Every other row of the spot of `across` by `down` around the part's centre, as far as `reach`
     // from its middle: how many there are, and in how many the sharpest step of `heal` smoothed
     // past its grain is at least half the photo's own there (an edge carried through the spot).
@@ -623,18 +638,12 @@ TEST_F(InpaintSpot, TheJawsOutlineRunsOnThroughASpotWhereHairAndBackgroundMeet)
     ASSERT_FALSE(astronaut.empty());
     const cv::Point2d jaw(271, 134);
     const CameraPart& part = CameraPartAround(astronaut, jaw);
-    const struct
-    {
-        const char* where;
-        int radius; // on the photo, or on the camera photo
-        bool camera;
-    } cases[] = {{"the photo, brush 30 at 91 %", 15, false},
-                 {"a camera photo, brush 30 at 12 %", 124, true},
-                 {"a camera photo, brush 50 at 15 %", 166, true}};
+    const BrushClick cases[] = {{"the photo, brush 30 at 91 %", 15, false},
+                                {"a camera photo, brush 30 at 12 %", 124, true},
+                                {"a camera photo, brush 50 at 15 %", 166, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
-        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius)
-                                      : Fill(part.photo, Disc(part.photo.size(), cv::Point(part.at), c.radius));
+        const cv::Mat heal = HealOf(part, c);
         const int across = c.camera ? int(c.radius / part.fx) : c.radius;
         const int down = c.camera ? int(c.radius / part.fy) : c.radius;
         const auto [rows, sharp] = EdgeRows(part, heal, across, down, down / 2);
@@ -656,12 +665,8 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
     ASSERT_FALSE(astronaut.empty());
     const cv::Point2d edge(182, 120);
     const CameraPart& part = CameraPartAround(astronaut, edge);
-    const struct
-    {
-        const char* where;
-        int radius; // on the photo, or on the camera photo
-        bool camera;
-    } cases[] = {{"the photo, brush 45 at 91 %", 24, false}, {"a camera photo, brush 40 at 12 %", 166, true}};
+    const BrushClick cases[] = {{"the photo, brush 45 at 91 %", 24, false},
+                                {"a camera photo, brush 40 at 12 %", 166, true}};
     // The skin below the eye, the background left of the face and the hair above the ear.
     const cv::Point2d surfaces[] = {{205, 118}, {150, 128}, {170, 95}};
     const char* const names[] = {"skin", "background", "hair"};
@@ -690,7 +695,7 @@ TEST_F(InpaintSpot, TheFacesEdgeRunsOnThroughALargeSpotWhereHairAndBackgroundMee
         SCOPED_TRACE(c.where);
         const cv::Mat hole =
             c.camera ? part.Spot(part.at, c.radius) : Disc(part.photo.size(), cv::Point(part.at), c.radius);
-        const cv::Mat heal = c.camera ? CameraHealBack(part, c.radius) : Fill(part.photo, hole);
+        const cv::Mat heal = HealOf(part, c);
         cv::Mat healLab;
         lab(heal, healLab);
         // Each surface's pixels in the disc, a few pixels in from where it meets another.
