@@ -47,8 +47,13 @@ public:
     // published as a Throw event and returned as SAVE_RESULT_FAILED.
     virtual SaveResult Save(const SettingsSave& settings) = 0;
 
-    // Writes the session (state files first, manifest last) into the session folder.
+    // Takes a snapshot of the session and writes it (state files first, manifest last) into the
+    // session folder beside the caller; a snapshot taken while one is written replaces the one
+    // waiting. A failed write is logged, and thrown by the next FlushSession.
     virtual void SaveSession() = 0;
+    // Returns once every session snapshot taken so far is in the folder; throws the last write's
+    // failure.
+    virtual void FlushSession() = 0;
     // Ends with a path separator.
     virtual ioPath GetSessionFolder() const = 0;
     virtual const std::string& GetSessionId() const = 0;

@@ -140,6 +140,7 @@ IPictureCoreIO::SaveResult PictureCoreImpl::SaveProject(const SettingsSave& sett
     SaveResult result = SAVE_RESULT_SUCCESS;
     try {
         SaveSession();
+        sessionWriter_.Flush();
         std::lock_guard<std::mutex> lock(sessionMutex_);
         SessionStore::WriteProject(sessionFolder_, ioPath(settings.GetFileName()));
     } catch (...) {
@@ -177,12 +178,10 @@ SessionData PictureCoreImpl::MakeSessionData() const
 
 void PictureCoreImpl::SaveSession()
 {
-    // The frames are shared, never changed: the files are written without holding the engine.
-    // The snapshot is taken under the session lock, so writes land in the order of their
-    // snapshots and no write removes a state file a later snapshot lists.
-    std::lock_guard<std::mutex> lock(sessionMutex_);
-    const SessionData data = MakeSessionData();
-    SessionStore::Write(sessionFolder_, runner_, data);
+    // The frames are shared, never changed: the files are written beside the caller, without
+    // holding the engine. Snapshots reach the writer in the order they are taken.
+    std::lock_guard<std::mutex> lock(snapshotMutex_);
+    sessionWriter_.Submit(MakeSessionData());
 }
 
 void PictureCoreImpl::LoadSelection(const ioPath& path)
@@ -232,6 +231,7 @@ bool PictureCoreImpl::FinishOpen()
 {
     try {
         SaveSession();
+        sessionWriter_.Flush();
         return true;
     } catch (...) {
         LOG(WARNING) << "The opened image was not recorded in its session: "

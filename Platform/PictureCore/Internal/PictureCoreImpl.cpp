@@ -77,7 +77,11 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       decodePixelLimit_(initializer.decodePixelLimit ? initializer.decodePixelLimit : DEFAULT_DECODE_PIXELS),
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
-      blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget)
+      blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget),
+      sessionWriter_([this](const SessionData& data) {
+          std::lock_guard<std::mutex> lock(sessionMutex_);
+          SessionStore::Write(sessionFolder_, runner_, data);
+      })
 {
     Open(initializer);
     // A restored session may hold more than the budget.

@@ -7,6 +7,7 @@
 #include "RunState.h"
 #include "SelectionShade.h"
 #include "SessionStore.h"
+#include "SessionWriter.h"
 
 #include <PictureCore/CoreEventForwarder.h>
 #include <PictureCore/DrawerEventForwarder.h>
@@ -42,8 +43,9 @@ struct ShapeKinds
 
 // The engine: the history (History), the open painting run (RunState), shapes, rendering, files
 // and events. Every public operation takes the engine's lock; events are published after it is
-// released, on the calling thread. Lock order: the session lock, the engine's lock, the
-// history's lock; the preview lock and the history spiller's are leaves.
+// released, on the calling thread. Lock order: the session or the snapshot lock, the engine's
+// lock, the history's lock; the preview lock, the history spiller's and the session writer's are
+// leaves.
 class PictureCoreImpl final : public RefCounted<IPictureCore>,
                               private IUndoTransactionManager,
                               private IPictureCoreIO,
@@ -181,6 +183,7 @@ private:
     void SetSaveFileName(const std::string& fileName) override;
     SaveResult Save(const SettingsSave& settings) override;
     void SaveSession() override;
+    void FlushSession() override { sessionWriter_.Flush(); }
     ioPath GetSessionFolder() const override { return sessionFolder_; }
     const std::string& GetSessionId() const override { return sessionId_; }
     void LoadSelection(const ioPath& path) override;
@@ -393,9 +396,12 @@ private:
     void Track(const StatisticSettings& statistics);
 
     mutable std::recursive_mutex mutex_;
-    // Serialises session writes (timer, cache and projects may ask at once) and the history's
-    // own state files. Taken before the engine's lock, never while holding it.
+    // Serialises the session writer's writes, projects and the history's own state files in the
+    // session folder. Taken before the engine's lock, never while holding it.
     std::mutex sessionMutex_;
+    // Hands snapshots to the session writer in the order they are taken (timer, cache and
+    // projects may ask at once). Taken before the engine's lock, never while holding it.
+    std::mutex snapshotMutex_;
     CoreEventForwarder coreEvents_;
     DrawerEventForwarder drawerEvents_;
 
@@ -474,8 +480,11 @@ private:
     std::string locale_;
     Core::Property documentState_;
 
-    // Last: destroyed first, so that its spiller has stopped before what it uses goes.
+    // Destroyed before the session writer, so that its spiller has stopped before what it uses goes.
     History history_;
+    // Last: destroyed first, so that what waits is written while the folder, the frames and the
+    // session lock are still there.
+    SessionWriter sessionWriter_;
 };
 
 } // namespace Zantro::PictureCore::Internal

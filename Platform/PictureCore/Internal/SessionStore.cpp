@@ -45,6 +45,7 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -751,12 +752,26 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
     if (!data.sessionId.empty())
         WriteVersion(folder, data.sessionId);
 
-    // States dropped from the history are no longer needed once the manifest is in place.
+    // States dropped from the history are no longer needed once the manifest is in place. The
+    // history may have set aside states newer than this snapshot since it was taken: ids only
+    // grow, so a set-aside file past every id listed is theirs and stays.
+    std::uint64_t listedIds = 0;
+    for (const SessionState& state : data.states)
+        listedIds = std::max({listedIds, state.id, state.maskId});
+    const auto newer = [listedIds](const QString& name) {
+        bool number = false;
+        const std::uint64_t id = name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toULongLong(&number);
+        return number && id > listedIds;
+    };
     for (const QString& name : folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
-                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png"),
-                                                 QStringLiteral("spill-*.raw"), QStringLiteral("maskspill-*.raw")},
+                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
                                                 QDir::Files)) {
         if (!files.count(name))
+            folder.remove(name);
+    }
+    for (const QString& name :
+         folder.entryList({QStringLiteral("spill-*.raw"), QStringLiteral("maskspill-*.raw")}, QDir::Files)) {
+        if (!files.count(name) && !newer(name))
             folder.remove(name);
     }
 }

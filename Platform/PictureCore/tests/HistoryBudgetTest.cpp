@@ -196,6 +196,7 @@ TEST_F(HistoryBudgetTest, SetAsideStatesBecomePngsInTheSessionAndStayOutOfProjec
     EXPECT_GT(Files("spilled", "spill-*.raw"), 0);
     EXPECT_EQ(Files("spilled", "state-*.png"), 0) << "no PNG is written while editing";
     core->GetIO().SaveSession();
+    core->GetIO().FlushSession();
     EXPECT_EQ(Files("spilled", "state-*.png"), EDITS + 1);
 
     const QString project = dir.filePath("spilled.zpp");

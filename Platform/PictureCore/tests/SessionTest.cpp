@@ -14,6 +14,9 @@
 #include <ZantroIO/PropertySerializer.h>
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <QDir>
 #include <QFile>
@@ -21,6 +24,9 @@
 
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
+
+#include <chrono>
+#include <random>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -63,6 +69,7 @@ TEST_F(SessionTest, ARestoredSessionHasItsHistory)
         core->Undo();
         core->SetToolId(IToolsId::EFFECTS);
         core->GetIO().SaveSession();
+        core->GetIO().FlushSession();
         EXPECT_TRUE(
             QFileInfo::exists(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()) + "manifest.json"));
     }
@@ -175,6 +182,7 @@ TEST_F(SessionTest, ASavedSessionNamesTheProgramVersionThatWroteIt)
     QCoreApplication::setApplicationVersion("3.2.1");
     auto core = IPictureCore::Create(MakeInitializer(dir, path, "versioned"));
     core->GetIO().SaveSession();
+    core->GetIO().FlushSession();
     const ioPath settings = core->GetIO().GetSessionFolder() / ioPath("versioned" + Settings::SAVE_PROPERTY_EXTENTION);
     Core::Property property;
     ASSERT_TRUE(Core::PropertySerializer::Deserialize(property, Core::DataInputFile::Create(settings), false));
@@ -189,10 +197,12 @@ TEST_F(SessionTest, SavingAgainDropsStatesThatLeftTheHistory)
     auto core = IPictureCore::Create(MakeInitializer(dir, path, "prune"));
     core->ApplyEffect(Flip(), {});
     core->GetIO().SaveSession();
+    core->GetIO().FlushSession();
     const QDir folder(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()));
     EXPECT_EQ(folder.entryList({"state-*.png"}, QDir::Files).size(), 2);
     core->Reset(ResetSettings(ResetSettings::RESET_ALL));
     core->GetIO().SaveSession();
+    core->GetIO().FlushSession();
     EXPECT_EQ(folder.entryList({"state-*.png"}, QDir::Files).size(), 1);
     // Nothing half-written is left behind.
     EXPECT_TRUE(folder.entryList({"*.tmp", ".*"}, QDir::Files | QDir::Hidden).isEmpty());
@@ -273,6 +283,92 @@ TEST_F(SessionTest, AProjectRoundTripKeepsTheHistory)
     opened->Undo();
     EXPECT_NE(Pixels(opened->GetCurrentImage()), flipped);
     EXPECT_FALSE(opened->GetIO().IsDocumentUnchanged());
+}
+
+// Noise that PNG cannot squeeze, so that each state takes a while to write.
+QImage NoiseImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random() | 0xFF000000u);
+    return image;
+}
+
+QJsonObject Manifest(const QString& folder)
+{
+    QFile file(folder + "manifest.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+TEST_F(SessionTest, ASessionSaveReturnsBeforeItsWriteEnds)
+{
+    REQUIRE_FLIP_EFFECT();
+    auto core = IPictureCore::Create(MakeInitializer(dir, WriteImage(dir, "noise.png", NoiseImage(1200, 800)), "slow"));
+    for (int i = 0; i < 6; ++i)
+        core->ApplyEffect(Flip(), {});
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto start = std::chrono::steady_clock::now();
+    core->GetIO().SaveSession();
+    const double asked = Ms(std::chrono::steady_clock::now() - start).count();
+    core->GetIO().FlushSession();
+    const double written = Ms(std::chrono::steady_clock::now() - start).count();
+    EXPECT_LT(asked * 5, written) << "the caller waited for the state files";
+    EXPECT_EQ(
+        Manifest(QString::fromStdString(core->GetIO().GetSessionFolder().utf8string()))["states"].toArray().size(), 7);
+}
+
+// A save asked for while the one before is still written: whoever waits finds the folder as the
+// second save says, with the state the second save no longer lists gone.
+TEST_F(SessionTest, TheFolderHoldsTheLastSnapshotOnceTheCallerWaits)
+{
+    REQUIRE_FLIP_EFFECT();
+    const std::string noisy = WriteImage(dir, "noise.png", NoiseImage(1200, 800));
+    struct Wait
+    {
+        const char* session;
+        std::function<void(boost::intrusive_ptr<IPictureCore>&)> wait;
+    };
+    const std::vector<Wait> waits{
+        {"flush",
+         [](boost::intrusive_ptr<IPictureCore>& core) {
+             core->GetIO().FlushSession();
+         }},
+        {"project",
+         [this](boost::intrusive_ptr<IPictureCore>& core) {
+             SettingsSave settings = core->GetIO().GetSaveSettings(true);
+             settings.SetFileName(dir.filePath("work.zpp").toStdString());
+             settings.SetFileExt("zpp");
+             ASSERT_EQ(core->GetIO().Save(settings), IPictureCoreIO::SAVE_RESULT_SUCCESS);
+         }},
+        {"close",
+         [](boost::intrusive_ptr<IPictureCore>& core) {
+             core.reset();
+         }},
+    };
+    for (const auto& [session, wait] : waits) {
+        SCOPED_TRACE(session);
+        boost::intrusive_ptr<IPictureCore> core = IPictureCore::Create(MakeInitializer(dir, noisy, session));
+        const QString folder = QString::fromStdString(core->GetIO().GetSessionFolder().utf8string());
+        for (int i = 0; i < 4; ++i)
+            core->ApplyEffect(Flip(), {});
+        core->GetIO().SaveSession();
+        core->Undo();
+        core->ApplyEffectsSettings(FlipEntry("second"), {});
+        core->GetIO().SaveSession();
+        wait(core);
+        const QJsonObject manifest = Manifest(folder);
+        EXPECT_EQ(manifest["states"].toArray().size(), 5);
+        EXPECT_EQ(manifest["position"].toInt(), 4);
+        EXPECT_EQ(QDir(folder).entryList({"state-*.png"}, QDir::Files).size(), 5);
+        core.reset();
+        auto restored = IPictureCore::Create(MakeInitializer(dir, noisy, session));
+        EXPECT_EQ(restored->GetHistoryCount(), 4);
+        EXPECT_EQ(restored->GetEffectsSettings(-1).GetPackageName(), "second");
+    }
 }
 
 void WriteZip(const QString& file, const QList<QPair<QString, QByteArray>>& entries)

@@ -174,12 +174,21 @@ void WorkspaceControllerProvider::Cache::Remove(Engines::iterator entry, bool fo
         }
         // Sessions are not kept: the folder of an engine that is not shown goes with it. The
         // current file's folder goes when another file becomes current.
-        if (!keepSessions && key != currentFile && IsSessionId(sessionId))
+        if (!keepSessions && key != currentFile && IsSessionId(sessionId)) {
+            // A session write still running would bring back part of the folder; whether it
+            // failed does not matter to a folder that goes.
+            try {
+                entry->second->GetIO().FlushSession();
+            } catch (...) {
+            }
             RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
+        }
     } else {
         const EnginePtr& engine = entry->second;
         if (CanUndoOrRedo(*engine)) {
+            // Written before the cache lets it go: the folder is offered as the last session.
             engine->GetIO().SaveSession();
+            engine->GetIO().FlushSession();
             savedSessionFiles.push_back(key);
         }
         std::lock_guard<std::mutex> lock(memorySizesMutex);
@@ -248,8 +257,14 @@ void WorkspaceControllerProvider::Cache::SetCurrent(const std::string& key)
                 const auto it = engines.find(currentFile);
                 const bool reusable = it != engines.end() && !CanUndoOrRedo(*it->second);
                 if (!reusable) {
-                    if (it != engines.end())
+                    if (it != engines.end()) {
+                        // As in Remove: no write still running into the folder that goes.
+                        try {
+                            it->second->GetIO().FlushSession();
+                        } catch (...) {
+                        }
                         Remove(it, false);
+                    }
                     if (IsSessionId(sessionId))
                         RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
                 }
@@ -316,7 +331,9 @@ void WorkspaceControllerProvider::Cache::Push()
     std::lock_guard<std::mutex> lock(enginesMutex);
     const auto it = engines.find(currentFile);
     if (it != engines.end()) {
+        // Written before the session's lock is released below.
         it->second->GetIO().SaveSession();
+        it->second->GetIO().FlushSession();
         engines.erase(it);
     }
     pushedFiles.push_back(currentFile);

@@ -272,6 +272,7 @@ TEST_F(SessionFoldersTest, CrashChild)
     auto engine = Open(provider, std::string(folder) + "/photo.png");
     engine->ApplyEffect(Flip(), {});
     engine->GetIO().SaveSession();
+    engine->GetIO().FlushSession();
     printf("SESSION=%s\n", engine->GetIO().GetSessionId().c_str());
     fflush(stdout);
     std::raise(SIGKILL);

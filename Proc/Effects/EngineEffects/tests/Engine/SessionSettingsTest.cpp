@@ -229,6 +229,7 @@ TEST_F(SessionSettingsTest, DamagedSettingsAreADamagedSession)
             faces.SetActiveFace(1);
             Keep(*core, {IEffectSettings::CreateEffectSettings(blender), IEffectSettings::CreateEffectSettings(faces)});
             core->GetIO().SaveSession();
+            core->GetIO().FlushSession();
             ASSERT_TRUE(ReplaceInManifest(core->GetIO().GetSessionFolder(), c.from, c.to)) << c.what;
         }
         EXPECT_THROW(IPictureCore::Create(MakeInitializer(dir, PHOTO, id)), IOExceptionVarnel) << c.what;
@@ -242,6 +243,7 @@ TEST_F(SessionSettingsTest, EffectsWrittenWithoutSettingsStillOpen)
         auto core = IPictureCore::Create(MakeInitializer(dir, PHOTO, "older"));
         Keep(*core, {IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(5, 0, 0, 0))});
         core->GetIO().SaveSession();
+        core->GetIO().FlushSession();
         ASSERT_TRUE(ReplaceInManifest(core->GetIO().GetSessionFolder(), "\"class\": \"", "\"class\": \"OLD_"));
         ASSERT_TRUE(ReplaceInManifest(core->GetIO().GetSessionFolder(), "\"members\"", "\"unread\""));
     }
