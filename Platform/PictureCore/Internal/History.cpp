@@ -238,6 +238,26 @@ std::vector<SessionState> History::Snapshot() const
     return states_;
 }
 
+SessionStore::Held History::Held() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    SessionStore::Held held;
+    const auto hold = [this, &held](const std::vector<SessionState>& states) {
+        for (const SessionState& state : states) {
+            if (onDisk_.count(state.id) != 0)
+                held.states.insert(state.id);
+            // A restored state's mask may be read back from the session's PNG, which the history
+            // does not track: every mask listed is held.
+            if (state.maskId != 0)
+                held.masks.insert(state.maskId);
+        }
+    };
+    hold(states_);
+    for (const Transaction& transaction : transactions_)
+        hold(transaction.states);
+    return held;
+}
+
 void History::Keep(std::optional<std::size_t> index)
 {
     std::lock_guard<std::mutex> lock(mutex_);

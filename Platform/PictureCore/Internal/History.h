@@ -88,6 +88,10 @@ public:
     // A copy of every state, for a session write; a mask that had left memory is null there, its
     // id kept.
     std::vector<SessionState> Snapshot() const;
+    // The states whose pixels the history may read back from their files, and the masks, of
+    // those it lists and those its open transactions would list again: a session write keeps
+    // their files, whatever its snapshot lists.
+    SessionStore::Held Held() const;
 
     // The state whose pixels stay in memory while a painting run renders on them; none: no run.
     void Keep(std::optional<std::size_t> index);

@@ -79,8 +79,10 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
       blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget),
       sessionWriter_([this](const SessionData& data) {
+          // The lock the history's set-asides take: none lands between its answer and the
+          // removal of what it does not hold.
           std::lock_guard<std::mutex> lock(sessionMutex_);
-          SessionStore::Write(sessionFolder_, runner_, data);
+          SessionStore::Write(sessionFolder_, runner_, data, [this] { return history_.Held(); });
       })
 {
     Open(initializer);

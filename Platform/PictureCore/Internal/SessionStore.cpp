@@ -45,7 +45,6 @@
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -655,7 +654,8 @@ std::set<QString> NamedFiles(const QByteArray& text)
 
 } // namespace
 
-void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data)
+void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data,
+                         const std::function<Held()>& held)
 {
     QDir folder(ToQString(folderPath));
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
@@ -753,25 +753,22 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         WriteVersion(folder, data.sessionId);
 
     // States dropped from the history are no longer needed once the manifest is in place. The
-    // history may have set aside states newer than this snapshot since it was taken: ids only
-    // grow, so a set-aside file past every id listed is theirs and stays.
-    std::uint64_t listedIds = 0;
-    for (const SessionState& state : data.states)
-        listedIds = std::max({listedIds, state.id, state.maskId});
-    const auto newer = [listedIds](const QString& name) {
-        bool number = false;
-        const std::uint64_t id = name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toULongLong(&number);
-        return number && id > listedIds;
-    };
+    // history may hold states this snapshot does not list, set aside since it was taken: one a
+    // rolled-back transaction listed again, one newer than the snapshot.
+    const Held kept = held();
+    for (const std::uint64_t id : kept.states) {
+        files.insert(StateFileName(id));
+        files.insert(SpillFileName(id));
+    }
+    for (const std::uint64_t id : kept.masks) {
+        files.insert(MaskFileName(id));
+        files.insert(MaskSpillFileName(id));
+    }
     for (const QString& name : folder.entryList({QStringLiteral("state-*.png"), QStringLiteral("mask-*.png"),
-                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png")},
+                                                 QStringLiteral("stroke-*.png"), QStringLiteral("shape-*.png"),
+                                                 QStringLiteral("spill-*.raw"), QStringLiteral("maskspill-*.raw")},
                                                 QDir::Files)) {
         if (!files.count(name))
-            folder.remove(name);
-    }
-    for (const QString& name :
-         folder.entryList({QStringLiteral("spill-*.raw"), QStringLiteral("maskspill-*.raw")}, QDir::Files)) {
-        if (!files.count(name) && !newer(name))
             folder.remove(name);
     }
 }

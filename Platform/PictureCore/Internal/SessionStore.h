@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -82,13 +83,24 @@ struct SessionData
 // is dropped with a warning: the picture opens with an empty one, as from a session without. Every
 // file is written beside its final name and renamed; the manifest goes last, so a crash while
 // saving leaves the previous session readable. State files already on disk are not written
-// again; files of states no longer listed are removed after the manifest.
+// again; files of states no longer listed, nor held by the history, are removed after the
+// manifest.
 class SessionStore
 {
 public:
     static const char* MANIFEST_NAME;
 
-    static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data);
+    // The states and masks, by id, whose files a history may still read back.
+    struct Held
+    {
+        std::set<std::uint64_t> states;
+        std::set<std::uint64_t> masks;
+    };
+    // Asked once the manifest is in place: the files of states and masks that `data` does not
+    // list are removed, but for those `held` names. Call it with the lock that the history's
+    // set-asides take held, so that no file appears between the answer and the removal.
+    static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data,
+                      const std::function<Held()>& held);
     // False when the folder holds no manifest. Throws PictureCoreException for a damaged session,
     // and, before decoding any, OpenExceptionVarnel or Core::MemoryException for states beyond
     // the limits of an opened image (each state's size, the memory of those read). The states
