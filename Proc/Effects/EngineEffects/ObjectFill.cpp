@@ -86,12 +86,19 @@ struct Level
     int targets = 0;
     std::vector<cv::Point> sources;
     // The hole's inscribed radius at this level. A source costs for its distance from its target
-    // past half the target's depth in the hole as much as a patch off by 25 units a channel for
-    // each radius, squared: the fill carries on from the hole's nearer sides rather than fetching
-    // a look-alike from across a large hole; and yet the pieces deep inside need not all come
-    // from the column straight beside them, which lays the rows of a wide fill as streaks.
+    // past kFreeDepths times the target's depth in the hole as much as a patch off by 25 units a
+    // channel for each radius, squared: the fill carries on from the hole's nearer sides rather
+    // than fetching a look-alike from across a large hole; and yet the pieces deep inside need not
+    // all come from the column straight beside them, which lays the rows of a wide fill as streaks.
     double radius = 2;
 };
+
+// How many times its depth in the hole a target may reach for a source at no cost. Deep in a
+// wide hole the sides lie farther than the top and the bottom: with less, the upper rows take
+// the lit stretch above the hole and the lower the shaded one below, which meet across the
+// middle with a hard step in tone (a name tag on a suit shaded below it), where pieces from the
+// sides, at the tone of each row, would carry the shading across.
+constexpr double kFreeDepths = 2.0;
 
 constexpr double kFarCost = kPatch * kPatch * 3 * 25.0 * 25.0;
 // What a source costs for each neighbour above or below whose piece it does not carry on (as a
@@ -245,7 +252,7 @@ int ObjectPatchDistance(const cv::Mat& bgr, cv::Point p, cv::Point s, int bound)
 namespace {
 
 // What a source costs a target, besides the patches' distance and its own distance from the
-// hole (Away): its distance from the target past half the target's depth, and each neighbour
+// hole (Away): its distance from the target past kFreeDepths its depth, and each neighbour
 // above or below whose piece it does not carry on. The neighbours' shifts are read once for all
 // the sources a target tries; the cost reads nothing of the source, so that a far one is turned
 // down before its place in the picture is read.
@@ -254,7 +261,7 @@ class OffsetCost
 public:
     OffsetCost(const Level& level, cv::Point p, const cv::Range& band) : p_(p), radius_(level.radius)
     {
-        depth_ = 0.5 * double(level.depth.ptr<float>(p.y)[p.x]);
+        depth_ = kFreeDepths * double(level.depth.ptr<float>(p.y)[p.x]);
         for (const int ny : {p.y - 1, p.y + 1}) {
             if (ny < band.start || ny >= band.end || !level.target.ptr<std::uint8_t>(ny)[p.x])
                 continue;

@@ -214,6 +214,14 @@ double LargestGreyStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Rang
     return LargestColumnStep(bgr, rows, columns, [](const cv::Vec3b& v) { return int(v[0]) + int(v[1]) + int(v[2]); });
 }
 
+// The largest step of the grey down `rows` of `bgr`, its mean over `columns` from row to row 4
+// pixels on.
+double LargestRowStep(const cv::Mat& bgr, const cv::Range& rows, const cv::Range& columns)
+{
+    const cv::Mat part = bgr(rows, columns).t();
+    return LargestGreyStep(part, cv::Range(0, part.rows), cv::Range(0, part.cols));
+}
+
 // How much more the grey of `bgr` steps from row to row than from column to column, over the
 // pixels of `where` (of a copy `shrink` times smaller, past the grain): about 1 for an even wall,
 // more for a fill laid in horizontal streaks.
@@ -315,6 +323,19 @@ TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
         // The ring holds the helmet's rim and the edge of the tag the wand left; one piece from
         // beside the tag laid as much blue and white as that over the hole.
         EXPECT_LE(cool, ring / 2) << cool * 100 << " % of the fill cool and light, " << ring * 100 << " % of the ring";
+        // The suit is lit above the tag and shaded below it. Down the middle of the fill its grey
+        // (averaged across) changes from row to row no more than the suit's own does beside the
+        // tag, in the same rows: no hard step where the pieces from above meet those from below.
+        const cv::Rect box = cv::boundingRect(c.hole);
+        const cv::Rect middle(box.x + box.width * 18 / 100, box.y + box.height * 22 / 100, box.width / 2,
+                              box.height * 55 / 100);
+        const int gap = box.width / 30, strip = box.width / 10;
+        const cv::Range rows(middle.y, middle.br().y);
+        const double beside =
+            std::max(LargestRowStep(photo, rows, cv::Range(box.br().x + gap, box.br().x + gap + strip)),
+                     LargestRowStep(photo, rows, cv::Range(box.x - gap - strip, box.x - gap)));
+        const double step = LargestRowStep(filled, rows, cv::Range(middle.x, middle.br().x));
+        EXPECT_LE(step, beside) << "the fill's grey steps by " << step << " down its middle, the suit's by " << beside;
     }
 }
 
