@@ -2,6 +2,7 @@
 
 #include "EffectRunner.h"
 #include "History.h"
+#include "LatestJobThread.h"
 #include "MaskBlendRunner.h"
 #include "PaintRun.h"
 #include "RunState.h"
@@ -247,6 +248,8 @@ private:
     {
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         EffectsSettings entry;
+        // The mask the result was mixed back by, when it was.
+        boost::intrusive_ptr<Proc::IDataVideo> mixMask;
     };
     RunRender RenderRun(const EffectsSettings& given);
     RunRender RenderEffectBrush(const EffectsSettings& given);
@@ -270,6 +273,13 @@ private:
         bool keepsEffects = false;
     };
     RunJob PrepareBlender(const EffectsSettings& given) const;
+    // The effects a run of the blender `painter` keeps, on state `source`, through the selection
+    // of state `base`: the blender's job without its mix mask.
+    RunJob KeptJob(const ISettingsPainter& painter, const EffectsSettings& given, std::size_t source,
+                   std::size_t base) const;
+    // Starts rendering the job's kept effects beside the window's thread, in place of one that
+    // has not begun; a run that needs them waits for it (keptRender_).
+    void RenderKeptBeside(const RunJob& job);
     RunJob PreparePackageRun(const EffectsSettings& given) const;
     // The job of the open run when its kind renders from a job; none for the others.
     std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
@@ -474,8 +484,11 @@ private:
     std::string locale_;
     Core::Property documentState_;
 
-    // Last: destroyed first, so that its spiller has stopped before what it uses goes.
+    // Destroyed first but for the render beside, so that its spiller has stopped before what it
+    // uses goes.
     History history_;
+    // Last: the kept effects' render beside the window reads the history and the runners.
+    LatestJobThread keptRender_;
 };
 
 } // namespace Zantro::PictureCore::Internal
