@@ -268,8 +268,13 @@ void PictureCoreImpl::RenderKeptBeside(const RunJob& job)
 {
     if (job.entry.IsEmpty())
         return;
-    keptRender_.Post([this, effects = job.entry.EffectsConst(), input = job.input, mask = job.renderMask,
-                      id = job.inputId] { RunKeptEffects(effects, input, mask, id); });
+    // Copies: the tool may change the installed painter's settings meanwhile.
+    EffectSettingsConstList effects;
+    for (const auto& effect : job.entry.EffectsConst())
+        effects.push_back(effect->Clone());
+    keptRender_.Post([this, effects = std::move(effects), input = job.input, mask = job.renderMask, id = job.inputId] {
+        RunKeptEffects(effects, input, mask, id);
+    });
 }
 
 std::optional<PictureCoreImpl::RunJob> PictureCoreImpl::PrepareRunJob(const EffectsSettings& given) const
