@@ -32,6 +32,8 @@ const Pair kPairs[] = {
     {"BM_EngineSkinIntensityStep", "BM_AddWeighted/4000/3000", "skin intensity step / cv::addWeighted", 1.5},
     {"BM_EngineSkinIntensityChange", "BM_AddWeighted/6000/4000", "skin intensity change (24 MP) / cv::addWeighted",
      3.0},
+    {"BM_EngineLipstickFirstStroke", "BM_ColourReplacedByOpenCV",
+     "first lipstick stroke (24 MP) / the colour replaced by OpenCV", 3.0},
     {"BM_EngineFingerMove", "BM_RemapOfTheMoveRectangle", "finger move / cv::remap of the move's rectangle", 3.0},
 };
 

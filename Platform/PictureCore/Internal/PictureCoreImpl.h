@@ -2,6 +2,7 @@
 
 #include "EffectRunner.h"
 #include "History.h"
+#include "LatestJobThread.h"
 #include "MaskBlendRunner.h"
 #include "PaintRun.h"
 #include "RunState.h"
@@ -250,6 +251,8 @@ private:
     {
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         EffectsSettings entry;
+        // The mask the result was mixed back by, when it was.
+        boost::intrusive_ptr<Proc::IDataVideo> mixMask;
     };
     RunRender RenderRun(const EffectsSettings& given);
     RunRender RenderEffectBrush(const EffectsSettings& given);
@@ -273,6 +276,13 @@ private:
         bool keepsEffects = false;
     };
     RunJob PrepareBlender(const EffectsSettings& given) const;
+    // The effects a run of the blender `painter` keeps, on state `source`, through the selection
+    // of state `base`: the blender's job without its mix mask.
+    RunJob KeptJob(const ISettingsPainter& painter, const EffectsSettings& given, std::size_t source,
+                   std::size_t base) const;
+    // Starts rendering the job's kept effects beside the window's thread, in place of one that
+    // has not begun; a run that needs them waits for it (keptRender_).
+    void RenderKeptBeside(const RunJob& job);
     RunJob PreparePackageRun(const EffectsSettings& given) const;
     // The job of the open run when its kind renders from a job; none for the others.
     std::optional<RunJob> PrepareRunJob(const EffectsSettings& given) const;
@@ -480,11 +490,14 @@ private:
     std::string locale_;
     Core::Property documentState_;
 
-    // Destroyed before the session writer, so that its spiller has stopped before what it uses goes.
+    // Destroyed right after the two threads below, which read it, and before the rest, so that its
+    // spiller has stopped before what it uses goes.
     History history_;
-    // Last: destroyed first, so that what waits is written while the folder, the frames and the
-    // session lock are still there.
+    // Destroyed before the history: what waits is written while the history, the folder, the frames
+    // and the session lock are still there.
     SessionWriter sessionWriter_;
+    // Last: the kept effects' render beside the window reads the history and the runners.
+    LatestJobThread keptRender_;
 };
 
 } // namespace Zantro::PictureCore::Internal

@@ -77,6 +77,26 @@ void NamePackage(EffectsSettings& entry, const ISettingsPainter* painter)
         entry.SetDrawingToolName(package.GetDrawingToolName());
 }
 
+// Whether a run of `painter` on `base` goes on with the package `base` belongs to: the strokes of
+// one package continue its look (and a blender its mask) from the state where the package began.
+bool ContinuesPackage(const ISettingsPainter* painter, const SessionState& base)
+{
+    const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter) != nullptr;
+    const ISettingsPainter* before = base.settings.GetPaintSettings().get();
+    const bool sameFamily = blender ? dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) != nullptr
+                                    : dynamic_cast<const SettingsPainterFace*>(before) != nullptr;
+    return sameFamily && SamePackage(base.settings, PackageOf(painter)) && (!blender || base.stroke);
+}
+
+// A retouch's runs (each intensity change is one) mix the same effects' result in: it stays from
+// run to run.
+bool KeepsEffectsAcrossRuns(const ISettingsPainter* painter)
+{
+    const auto* retouch = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter);
+    return retouch && retouch->GetEffectsSettings().GetPackageName() ==
+                          IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH;
+}
+
 // The squares of the brush's size around the stroke's points, clipped to the image; empty when
 // the stroke has no point inside it.
 cv::Rect CropAround(const std::vector<IPictureCoreDrawerPainter::PaintStroke>& strokes, const Conf::FrameInfo& info)
@@ -211,7 +231,17 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderBlender(const EffectsSettings&
 
 PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& given) const
 {
-    const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(*run_.stroke->GetPainter());
+    RunJob job = KeptJob(*run_.stroke->GetPainter(), given, run_.source, run_.base);
+    job.entry.SetResetIndex(run_.resetIndex);
+    job.mixMask = BlenderMask();
+    job.passThrough = !job.mixMask;
+    return job;
+}
+
+PictureCoreImpl::RunJob PictureCoreImpl::KeptJob(const ISettingsPainter& painter, const EffectsSettings& given,
+                                                 std::size_t source, std::size_t base) const
+{
+    const auto& blender = static_cast<const SettingsPainterEffectBlenderBase&>(painter);
     RunJob job;
     job.entry = given.IsEmpty() ? blender.GetEffectsSettings() : given;
     if (job.entry.IsEmpty() && dynamic_cast<const SettingsPainterEdgeRemove*>(&blender)) {
@@ -224,17 +254,27 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
         job.entry.Effects().push_back(IEffectSettings::CreateEffectSettings(blur));
     }
     NamePackage(job.entry, &blender);
-    job.entry.SetResetIndex(run_.resetIndex);
     // The source as the kept effects ran on it: a source spilled since is not read back for each step.
-    job.inputId = history_[run_.source].id;
+    job.inputId = history_[source].id;
     job.input = blendRunner_.KeptFrame(job.inputId);
     if (!job.input)
-        job.input = history_.FrameAt(run_.source);
-    job.renderMask = history_[run_.base].mask;
-    job.mixMask = BlenderMask();
-    job.passThrough = !job.mixMask;
+        job.input = history_.FrameAt(source);
+    job.renderMask = history_[base].mask;
     job.keepsEffects = true;
     return job;
+}
+
+void PictureCoreImpl::RenderKeptBeside(const RunJob& job)
+{
+    if (job.entry.IsEmpty())
+        return;
+    // Copies: the tool may change the installed painter's settings meanwhile.
+    EffectSettingsConstList effects;
+    for (const auto& effect : job.entry.EffectsConst())
+        effects.push_back(effect->Clone());
+    keptRender_.Post([this, effects = std::move(effects), input = job.input, mask = job.renderMask, id = job.inputId] {
+        RunKeptEffects(effects, input, mask, id);
+    });
 }
 
 std::optional<PictureCoreImpl::RunJob> PictureCoreImpl::PrepareRunJob(const EffectsSettings& given) const
@@ -252,6 +292,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
 {
     RunRender render;
     render.entry = std::move(job.entry);
+    render.mixMask = job.mixMask;
     if (job.passThrough) {
         render.frame = job.input->Clone(Proc::IDataVideo::CLONE_VIEW);
         return render;
@@ -472,6 +513,16 @@ void PictureCoreImpl::SetPainter(const boost::intrusive_ptr<ISettingsPainter>& p
         if (!conflicts) {
             painter_ = painter ? painter->Clone() : nullptr;
             paintMask_ = mask;
+            // A retouch tool's first stroke mixes in effects on the whole photo: they render from
+            // now on, while the stroke is painted, on what the stroke's run will begin on.
+            if (!run_.open && KeepsEffectsAcrossRuns(painter_.get())) {
+                const std::size_t position = history_.Position();
+                const SessionState& base = history_[position];
+                const std::size_t source = ContinuesPackage(painter_.get(), base)
+                                               ? SourceOf(base.settings.GetResetIndex(), position)
+                                               : position;
+                RenderKeptBeside(KeptJob(*painter_, {}, source, position));
+            }
             return;
         }
         cancelled = run_.preview != nullptr;
@@ -498,10 +549,8 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
         DropRun();
-        // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays
-        // from run to run; another kind of run lets it go.
-        const auto* retouch = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter_.get());
-        if (!retouch || retouch->GetEffectsSettings().GetPackageName() != VAL_EFFECT_SETTINGS_PACKAGE_NAME_RETOUCH)
+        const bool keeps = KeepsEffectsAcrossRuns(painter_.get());
+        if (!keeps)
             blendRunner_.ClearKept();
         run_.base = history_.Position();
         run_.source = run_.base;
@@ -516,13 +565,7 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         boost::intrusive_ptr<Proc::IDataVideo> mask = base.mask;
         const bool blender = dynamic_cast<const SettingsPainterEffectBlenderBase*>(painter.get()) != nullptr;
         if (blender || dynamic_cast<const SettingsPainterFace*>(painter.get())) {
-            // The strokes of one package continue its look (and a blender its mask) from the
-            // state where the package began.
-            const ISettingsPainter* before = base.settings.GetPaintSettings().get();
-            const bool sameFamily = blender ? dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) != nullptr
-                                            : dynamic_cast<const SettingsPainterFace*>(before) != nullptr;
-            const bool continues =
-                sameFamily && SamePackage(base.settings, PackageOf(painter.get())) && (!blender || base.stroke);
+            const bool continues = ContinuesPackage(painter.get(), base);
             if (blender && !continues)
                 mask = nullptr;
             else if (blender)
@@ -543,6 +586,9 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
             DropRun();
             throw;
         }
+        // The effects render while the stroke is painted; its end mixes them in.
+        if (keeps)
+            RenderKeptBeside(KeptJob(*painter, {}, run_.source, run_.base));
     }
     if (hadPreview)
         PublishRunDropped();
@@ -566,6 +612,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         BeginPaint(MAX_POS, MAX_POS);
     if (wait)
         coreEvents_.Wait(true);
+    // The kept effects rendering beside are the ones the step needs, most likely.
+    keptRender_.WaitIdle();
     boost::intrusive_ptr<Proc::IDataVideo> preview;
     std::vector<ShapeInfo> hidden;
     try {
@@ -623,6 +671,8 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     // A run of background removal that changed nothing.
     bool unchanged = false;
     std::exception_ptr failure;
+    // A blender's end mixes in the effects rendering beside since its painter was set.
+    keptRender_.WaitIdle();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!run_.open)
@@ -702,7 +752,9 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
                     state.maskId = base.maskId;
                 }
                 if (blender || (!run_.stroke->IsWholeImage() && !run_.stroke->GetStrokes().empty()))
-                    state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), blender ? BlenderMask() : nullptr);
+                    state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), !blender         ? nullptr
+                                                                                : render.mixMask ? render.mixMask
+                                                                                                 : BlenderMask());
                 // The entry keeps the painter as it was: the tool may change its own later.
                 state.settings.SetPaintSettings(painter);
                 if (painter)

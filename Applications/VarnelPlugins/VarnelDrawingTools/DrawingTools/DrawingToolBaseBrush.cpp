@@ -93,9 +93,13 @@ bool DrawingToolBaseBrush::HandleMouseReleaseEvent(QMouseEvent* event)
     std::optional<OverrideCursorGuard> busy;
     if (GetDrawer()->IsLongOperation())
         busy.emplace(GetView().viewport(), QCursor(Qt::BusyCursor));
-    const QPoint p = ImagePoint(GetView(), event);
-    GetDrawer()->EndPaint(p.x(), p.y(), false);
+    EndStroke(ImagePoint(GetView(), event));
     return true;
+}
+
+void DrawingToolBaseBrush::EndStroke(const QPoint& point)
+{
+    GetDrawer()->EndPaint(point.x(), point.y(), false);
 }
 
 bool DrawingToolBaseBrush::HandleMouseDoubleClickEvent(QMouseEvent*)

@@ -43,6 +43,8 @@ protected:
     void ApplyPatch(const PictureCore::IPictureCoreDrawerPainter::PaintPatch& patch);
     // A stroke runs: from an accepted press to the next release.
     bool IsPaintMode() const;
+    // Ends the stroke's run at the release's image point.
+    virtual void EndStroke(const QPoint& point);
 
 private:
     struct Impl;

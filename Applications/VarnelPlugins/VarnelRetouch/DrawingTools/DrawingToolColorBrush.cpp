@@ -6,12 +6,15 @@
 #include "../RetouchConstants.h"
 #include "../UI/IControlPane.h"
 
+#include <Interfaces/IObjectsConnectorID.h>
+#include <Interfaces/IWorkspaceController.h>
 #include <Interfaces/PropertyConstants.h>
 
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/SettingsPainterEffectBlender.h>
 #include <ProcIface/IDataVideo.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QGraphicsView>
@@ -55,6 +58,8 @@ DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
 {
     Util::ObjectsConnector::RegisterReceiver(RetouchConstants::RETOUCH_INIT_COLOR_DRAWING_TOOL, this,
                                              &DrawingToolColorBrush::OnInitDrawingTool, true);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                            &DrawingToolColorBrush::getWorkspaceController, false);
 }
 
 DrawingToolColorBrush::~DrawingToolColorBrush() = default;
@@ -130,6 +135,26 @@ bool DrawingToolColorBrush::HandleMousePressEvent(QMouseEvent* event)
     if (painter)
         drawer->SetPainter(painter, nullptr);
     return handled;
+}
+
+void DrawingToolColorBrush::EndStroke(const QPoint& point)
+{
+    // The release mixes in the colour replaced over the whole photo. Its render began with the
+    // press, on the colour the press picked: what is left of it after a quick stroke runs beside
+    // the window.
+    std::weak_ptr<IWorkspaceController> weak;
+    emit getWorkspaceController(weak);
+    const std::shared_ptr<IWorkspaceController> controller = weak.lock();
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer = GetDrawer();
+    if (!controller) {
+        DrawingToolMarkedBrush::EndStroke(point);
+        return;
+    }
+    try {
+        RunLongPaint(*controller, *drawer, [&drawer, point] { drawer->EndPaint(point.x(), point.y(), false); });
+    } catch (const LongOperationCancelled&) {
+        // The user stopped it: the photo stays as it was before the stroke.
+    }
 }
 
 boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()

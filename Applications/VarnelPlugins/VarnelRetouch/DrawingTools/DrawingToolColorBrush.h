@@ -4,7 +4,12 @@
 
 #include <QPointer>
 
+#include <memory>
 #include <string>
+
+namespace Zantro::Varnel {
+class IWorkspaceController;
+}
 
 namespace Zantro::Varnel::VarnelRetouch {
 
@@ -25,8 +30,14 @@ public:
     bool HandleMousePressEvent(QMouseEvent* event) override;
     void updateCursor() override;
 
+signals:
+    void getWorkspaceController(std::weak_ptr<IWorkspaceController>& controller);
+
 public slots:
     void OnInitDrawingTool(IRetouchSetting* retouch);
+
+protected:
+    void EndStroke(const QPoint& point) override;
 
 private:
     void PickBaseColor(const QPointF& point);

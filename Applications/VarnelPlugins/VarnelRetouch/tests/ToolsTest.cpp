@@ -12,17 +12,20 @@
 #include "../WrinklesRemoveSetting.h"
 
 #include <Interfaces/IDrawingTool.h>
+#include <Interfaces/IObjectsConnectorID.h>
 
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
 #include <EffectParams/SettingsEffectImplode.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
+#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <opencv2/imgproc.hpp>
 
@@ -463,6 +466,63 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
     }
 }
 
+// Answers the tools' question for the open image's controller, as the workspace's helper does.
+class ControllerAnswer : public QObject
+{
+    Q_OBJECT
+
+public:
+    ControllerAnswer()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
+                                                 &ControllerAnswer::OnGetWorkspaceController);
+    }
+
+    std::weak_ptr<IWorkspaceController> current;
+
+public slots:
+    void OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const { controller = current; }
+};
+
+// A colour stroke's release mixes in the colour replaced over the whole photo: the window goes on
+// meanwhile (its own timer fires), and the stroke is one entry, whose picture the same stroke gives
+// again after an undo.
+TEST_F(RetouchTest, TheWindowGoesOnWhileAColourStrokeIsReleased)
+{
+    ControllerAnswer answer;
+    answer.current = controller;
+    Make<ColorBrushSetting>(LipstickParams(), true);
+    view->setTransform(QTransform());
+    view->centerOn(256, 256);
+    Settle();
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    const std::vector<QPointF> stroke{{205, 146}, {230, 147}, {250, 146}};
+    const auto draw = [&] {
+        int ticks = 0;
+        QTimer tick;
+        tick.setInterval(0);
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        Press(stroke.front());
+        for (const QPointF& p : stroke)
+            Move(p);
+        tick.start();
+        Release(stroke.back());
+        const int during = ticks;
+        tick.stop();
+        return during;
+    };
+    const int position = Position();
+    EXPECT_GT(draw(), 0) << "the window's event loop ran while the stroke was released";
+    EXPECT_EQ(Position(), position + 1) << "one entry, there once the release returns";
+    const cv::Mat first = Image();
+    EXPECT_GT(Differing(first, original), 100);
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Differing(Image(), original), 0) << "one undo takes the stroke back";
+    draw();
+    EXPECT_EQ(Differing(Image(), first), 0) << "the same stroke gives the same picture";
+}
+
 // A brush whose view shows another scene than when the brush was made (another image opened)
 // marks its stroke in the scene shown when the stroke begins, and clears it from there.
 TEST_F(RetouchTest, AStrokeIsMarkedInTheSceneShownWhenItBegins)
@@ -545,3 +605,5 @@ TEST_F(RetouchTest, WrinklesFadeAndTheBrowBesideThemKeepsItsEdge)
 
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
+
+#include "ToolsTest.moc"

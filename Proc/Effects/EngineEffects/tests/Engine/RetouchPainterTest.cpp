@@ -12,6 +12,7 @@
 #include <EffectParams/SettingsEffectEmpty.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
+#include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <Paramstore/SettingsEffectAlphaInserter.h>
 #include <Paramstore/SettingsEffectBlur.h>
 #include <Paramstore/SettingsEffectColorBalance.h>
@@ -65,6 +66,19 @@ EffectsSettings Skin(double deviation, int amount)
     settings.SetPackageName(RETOUCH);
     settings.SetPresetName("skin");
     settings.SetBlendAmount(amount);
+    return settings;
+}
+
+// A make-up colour over the coffee's brown, as the retouch's colour brushes set it.
+EffectsSettings Colour(const Color& colour)
+{
+    Proc::SettingsEffectReplaceChroma chroma(colour, Color(110, 70, 40));
+    chroma.SetMinThreshold(0.5);
+    chroma.SetUseBaseColor(true);
+    chroma.SetCorrectLuma(true);
+    EffectsSettings settings(IEffectSettings::CreateEffectSettings(chroma));
+    settings.SetPackageName(RETOUCH);
+    settings.SetPresetName("lipstick");
     return settings;
 }
 
@@ -123,6 +137,22 @@ protected:
         std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames{core->GetOriginalImage()};
         core->ProcessFrame(shapes, frames, settings, 0);
         return MatOf(frames.front());
+    }
+
+    // `effected` over the photo by the top entry's blender mask, as worked out here.
+    cv::Mat MixedByPackageMask(const cv::Mat& effected)
+    {
+        const cv::Mat weights = MatOf(core->GetHistoryStroke(-1)->GetMask());
+        cv::Mat expected = photo.clone();
+        for (int y = 0; y < photo.rows; ++y) {
+            for (int x = 0; x < photo.cols * photo.channels(); ++x) {
+                const unsigned w = weights.at<std::uint8_t>(y, x / photo.channels());
+                const unsigned t =
+                    effected.ptr<std::uint8_t>(y)[x] * w + photo.ptr<std::uint8_t>(y)[x] * (255 - w) + 128;
+                expected.ptr<std::uint8_t>(y)[x] = std::uint8_t((t + (t >> 8)) >> 8);
+            }
+        }
+        return expected;
     }
 
     // A stroke along the points with the painter installed.
@@ -369,17 +399,7 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
         if (step.amount == 0 && !edit) {
             // Nothing blended back: the blur over the photo by the package's mask, as worked out here.
             const cv::Mat blurred = Direct({Skin(step.deviation, 0).Effects().front()});
-            const cv::Mat weights = MatOf(core->GetHistoryStroke(-1)->GetMask());
-            cv::Mat expected = photo.clone();
-            for (int y = 0; y < photo.rows; ++y) {
-                for (int x = 0; x < photo.cols * photo.channels(); ++x) {
-                    const unsigned w = weights.at<std::uint8_t>(y, x / photo.channels());
-                    const unsigned t =
-                        blurred.ptr<std::uint8_t>(y)[x] * w + photo.ptr<std::uint8_t>(y)[x] * (255 - w) + 128;
-                    expected.ptr<std::uint8_t>(y)[x] = std::uint8_t((t + (t >> 8)) >> 8);
-                }
-            }
-            EXPECT_EQ(Differing(shown, expected), 0) << step.what;
+            EXPECT_EQ(Differing(shown, MixedByPackageMask(blurred)), 0) << step.what;
         }
         if (step.amount == 255) {
             EXPECT_EQ(Differing(shown, photo), 0) << step.what << ": all of the photo blended back";
@@ -391,6 +411,56 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
     core->EndPaint(MAX, MAX, 0);
     EXPECT_EQ(Differing(Current(), last), 0) << "the entry shows the last step";
     EXPECT_GT(Differing(Current(), photo), 1000);
+}
+
+// A retouch's first stroke mixes in effects on the whole photo, which render beside the window
+// from the moment its painter is set: strokes released at once, after a change of mind and after
+// a new look set on the installed painter (as the make-up tool sets a colour), each show the
+// effects mixed in by the package's mask, and each undo takes one stroke back.
+TEST_F(RetouchPainterTest, StrokesReleasedAtOnceMixInTheEffectsRenderedBeside)
+{
+    struct Case
+    {
+        const char* what;
+        EffectsSettings first;
+        EffectsSettings second;
+    };
+    Case cases[] = {
+        {"skin smoothing", Skin(25, 0), Skin(12, 0)},
+        {"a lip colour", Colour(Color(200, 30, 60)), Colour(Color(170, 40, 90))},
+    };
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    const std::vector<cv::Point> brow{{350, 80}, {450, 90}};
+    const SettingsBrush brush = *core->GetBrushSettings();
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        core = IPictureCore::Create(MakeInitializer(dir, PHOTO));
+        core->SetBrushSettings(brush);
+        const auto Painter = [](const EffectsSettings& look) {
+            auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+            painter->SetEffectsSettings(look);
+            return painter;
+        };
+        core->SetPainter(Painter(c.second));
+        core->SetPainter(Painter(c.first));
+        Stroke(cheek);
+        const cv::Mat first = Current();
+        EXPECT_EQ(Differing(first, MixedByPackageMask(Direct(c.first.Effects()))), 0);
+        EXPECT_GT(Differing(first, photo), 1000);
+
+        static_cast<SettingsPainterEffectBlenderBase&>(*core->GetPainter()).SetEffectsSettings(c.second);
+        Stroke(brow);
+        const cv::Mat second = Current();
+        EXPECT_EQ(Differing(second, MixedByPackageMask(Direct(c.second.Effects()))), 0);
+
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), first), 0);
+        core->Undo();
+        EXPECT_EQ(Differing(Current(), photo), 0);
+        core->Redo();
+        core->Redo();
+        EXPECT_EQ(Differing(Current(), second), 0);
+    }
 }
 
 // The window's intensity changes: each click or drag of the slider is a run of its own.

@@ -1,0 +1,66 @@
+#include "LatestJobThread.h"
+
+#include <boost/exception/diagnostic_information.hpp>
+
+#include <glog/logging.h>
+
+namespace Zantro::PictureCore::Internal {
+
+LatestJobThread::~LatestJobThread()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        stop_ = true;
+        pending_ = nullptr;
+    }
+    wake_.notify_all();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void LatestJobThread::Post(std::function<void()> job)
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        pending_ = std::move(job);
+        if (!thread_.joinable())
+            thread_ = std::thread(&LatestJobThread::Loop, this);
+    }
+    wake_.notify_one();
+}
+
+void LatestJobThread::WaitIdle()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    idle_.wait(lock, [this] { return (!pending_ && !running_) || stop_; });
+}
+
+void LatestJobThread::Loop()
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return pending_ || stop_; });
+        if (stop_)
+            break;
+        std::function<void()> job = std::move(pending_);
+        pending_ = nullptr;
+        running_ = true;
+        lock.unlock();
+        try {
+            job();
+        } catch (...) {
+            // A job only prepares what a later call would otherwise make: that call makes it and
+            // reports its own failure.
+            LOG(WARNING) << "A render beside the window failed: " << boost::current_exception_diagnostic_information();
+        }
+        // The job's captures go before a waiter learns it is done.
+        job = nullptr;
+        lock.lock();
+        running_ = false;
+        if (!pending_)
+            idle_.notify_all();
+    }
+    idle_.notify_all();
+}
+
+} // namespace Zantro::PictureCore::Internal

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Zantro::PictureCore::Internal {
+
+// Runs jobs one at a time on a thread of its own, beside the window's. Only the newest job is
+// worth doing: one posted while another waits takes its place. The thread starts with the first
+// post; destruction drops a waiting job and waits for the one under way.
+class LatestJobThread
+{
+public:
+    LatestJobThread() = default;
+    ~LatestJobThread();
+    LatestJobThread(const LatestJobThread&) = delete;
+    LatestJobThread& operator=(const LatestJobThread&) = delete;
+
+    void Post(std::function<void()> job);
+    // Blocks until no job waits or runs. Call without holding anything a job locks.
+    void WaitIdle();
+
+private:
+    void Loop();
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::function<void()> pending_;
+    bool running_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+} // namespace Zantro::PictureCore::Internal

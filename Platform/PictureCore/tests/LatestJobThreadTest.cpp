@@ -1,0 +1,76 @@
+#include <PictureCore/Internal/LatestJobThread.h>
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <thread>
+#include <vector>
+
+using Zantro::PictureCore::Internal::LatestJobThread;
+
+namespace {
+
+// A job that tells when it starts and runs until the test lets it end.
+struct Gate
+{
+    std::promise<void> started;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+
+    std::thread::id on;
+
+    std::function<void()> Job(std::vector<int>& ran, int id)
+    {
+        return [this, &ran, id] {
+            on = std::this_thread::get_id();
+            started.set_value();
+            released.wait();
+            ran.push_back(id);
+        };
+    }
+};
+
+} // namespace
+
+TEST(LatestJobThread, AJobRunsBesideTheCallerAndOnlyTheNewestOfThoseWaitingFollowsIt)
+{
+    std::vector<int> ran;
+    LatestJobThread thread;
+    Gate gate;
+    thread.Post(gate.Job(ran, 1));
+    // The caller goes on while the job runs.
+    gate.started.get_future().wait();
+    EXPECT_NE(gate.on, std::this_thread::get_id());
+    thread.Post([&ran] { ran.push_back(2); });
+    thread.Post([&ran] { ran.push_back(3); });
+    gate.release.set_value();
+    thread.WaitIdle();
+    EXPECT_EQ(ran, (std::vector<int>{1, 3}));
+
+    // A failing job leaves the thread to the next one.
+    thread.Post([] { throw std::runtime_error("failed"); });
+    thread.Post([&ran] { ran.push_back(4); });
+    thread.WaitIdle();
+    thread.Post([&ran] { ran.push_back(5); });
+    thread.WaitIdle();
+    EXPECT_EQ(ran.back(), 5);
+}
+
+TEST(LatestJobThread, WaitingForIdleWithNothingPostedReturnsAndDestructionWaitsForTheJobUnderWay)
+{
+    std::vector<int> ran;
+    {
+        LatestJobThread idle;
+        idle.WaitIdle();
+    }
+    Gate gate;
+    std::thread releaser;
+    {
+        LatestJobThread thread;
+        thread.Post(gate.Job(ran, 1));
+        gate.started.get_future().wait();
+        releaser = std::thread([&gate] { gate.release.set_value(); });
+    }
+    releaser.join();
+    EXPECT_EQ(ran, (std::vector<int>{1}));
+}
