@@ -310,6 +310,12 @@ constexpr double kPrintApart = 1.3;
 // this share of the surface's outline (a tag's white border round its blue): a patch's purple
 // round its shuttle meets only the light blend of its edge with the suit here and there.
 constexpr double kFramedShare = 0.5;
+// ... where the frame is a band: a band as wide again beyond it holds at most this share of the
+// print's colour (round a cat's eye the fur of the iris's colour goes on) ...
+constexpr double kFramedBeyond = 0.3;
+// ... and the surface with its print fills at least this share of its convex outline (a tag; a
+// shelf's boards or a helmet's rim run off round other things).
+constexpr double kFramedFilled = 0.8;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -760,15 +766,26 @@ cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f
     FillHoles(thing);
     if (cv::countNonZero(thing) > kFloodMost * double(thing.total()))
         return {};
-    // The thing's outline, and the pixels of the print's colour within kFrameWidth of it.
+    // A tag is compact: a surface running off along an edge or round other things is not one.
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(thing, points);
+    cv::convexHull(points, hull);
+    if (cv::countNonZero(thing) < kFramedFilled * PixelsWithin(hull))
+        return {};
+    // Its outline, the pixels of the print's colour within kFrameWidth of it (the frame) and a band as
+    // wide beyond them, where the frame has given way to what the thing lies on.
+    const cv::Mat like = LikeColour(lab, clicked, tolerance);
     const cv::Mat band = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kFrameWidth + 1, 2 * kFrameWidth + 1));
-    cv::Mat outline, frame;
+    cv::Mat outline, near, beyond;
     cv::dilate(thing, outline, square);
     outline &= ~thing;
-    cv::dilate(thing, frame, band);
-    frame &= ~thing & LikeColour(lab, clicked, tolerance);
+    cv::dilate(thing, near, band);
+    cv::dilate(near, beyond, band);
+    beyond &= ~near;
+    cv::Mat frame = near & ~thing & like;
     cv::dilate(frame, frame, band);
-    if (cv::countNonZero(outline & frame) < kFramedShare * cv::countNonZero(outline))
+    if (cv::countNonZero(outline & frame) < kFramedShare * cv::countNonZero(outline) ||
+        cv::countNonZero(beyond & like) > kFramedBeyond * cv::countNonZero(beyond))
         return {};
     AddFrame(thing, region, lab, tolerance);
     return thing;
