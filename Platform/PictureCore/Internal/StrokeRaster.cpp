@@ -308,7 +308,7 @@ constexpr double kSurfaceShare = 0.5;
 constexpr double kPrintApart = 1.3;
 // ... and a frame of the print's colour, within kFrameWidth of the surface, runs along at least
 // this share of the surface's outline (a tag's white border round its blue): a patch's purple
-// round its shuttle meets only the light blend of its edge with the suit here and there.
+// round its shuttle meets only the light blend of its edge with the suit here and there ...
 constexpr double kFramedShare = 0.5;
 // ... where the frame is a band: a band as wide again beyond it holds at most this share of the
 // print's colour (round a cat's eye the fur of the iris's colour goes on) ...
@@ -744,11 +744,12 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
 }
 
 // The thing a region of print (`region`, clicked at colour `clicked`) is printed on, where the
-// print lies on a surface of another colour (kPrintApart) that a frame of the print's colour holds
-// (kFramedShare): the surface's pixels of the colour around the region joined to it, with what
-// they enclose and the frame, while within kFloodMost of the picture; empty otherwise. A click on
-// a tag's emblem that its print alone took on a soft copy takes the tag's blue, its lettering and
-// frame; a patch's shuttle, whose purple runs into the suit, keeps to the shuttle.
+// print lies on a compact surface of another colour (kPrintApart, kFramedFilled) that a band of
+// the print's colour frames (kFramedShare, kFramedBeyond): the surface's pixels of the colour
+// around the region joined to it, with what they enclose and the frame, while within kFloodMost
+// of the picture; empty otherwise. A click on a tag's emblem that its print alone took on a soft
+// copy takes the tag's blue, its lettering and frame; a patch's shuttle, whose purple runs into
+// the suit, keeps to the shuttle.
 cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f& clicked, double tolerance)
 {
     const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
