@@ -300,6 +300,22 @@ constexpr double kMixedShare = 0.5;
 // pixels within this share of the tolerance of its other colour (the tag's blue around the emblem),
 // which keeps a darker thing that blends into that colour beside it (a helmet's rim) apart.
 constexpr double kSurfaceShare = 0.5;
+// Print thinner than the working copy resolves can split from the thing it is printed on whichever
+// way the click's pixel falls (a tag's emblem on a soft copy: a pixel off, its segment is the
+// emblem alone and the tag's blue lies just beyond the tolerance of the emblem's white). The
+// colour around such a region lies further than this many tolerances from the clicked one (a
+// surface's shading or the hair around a face lie closer) ...
+constexpr double kPrintApart = 1.3;
+// ... and a frame of the print's colour, within kFrameWidth of the surface, runs along at least
+// this share of the surface's outline (a tag's white border round its blue): a patch's purple
+// round its shuttle meets only the light blend of its edge with the suit here and there ...
+constexpr double kFramedShare = 0.5;
+// ... where the frame is a band: a band as wide again beyond it holds at most this share of the
+// print's colour (round a cat's eye the fur of the iris's colour goes on) ...
+constexpr double kFramedBeyond = 0.3;
+// ... and the surface with its print fills at least this share of its convex outline (a tag; a
+// shelf's boards or a helmet's rim run off round other things).
+constexpr double kFramedFilled = 0.8;
 
 // Lab colour (L 0..100) of an 8-bit Lab pixel.
 cv::Vec3d LabOf(const cv::Vec3b& v)
@@ -727,6 +743,55 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
     return flood;
 }
 
+// The thing a region of print (`region`, clicked at colour `clicked`) is printed on, where the
+// print lies on a compact surface of another colour (kPrintApart, kFramedFilled) that a band of
+// the print's colour frames (kFramedShare, kFramedBeyond): the surface's pixels of the colour
+// around the region joined to it, with what they enclose and the frame, while within kFloodMost
+// of the picture; empty otherwise. A click on a tag's emblem that its print alone took on a soft
+// copy takes the tag's blue, its lettering and frame; a patch's shuttle, whose purple runs into
+// the suit, keeps to the shuttle.
+cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f& clicked, double tolerance)
+{
+    const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
+    cv::Mat ring;
+    cv::dilate(region, ring, square);
+    ring &= ~region;
+    if (cv::countNonZero(ring) == 0)
+        return {};
+    const cv::Vec3f around = MedianColour(lab, ring);
+    if (cv::norm(around - clicked) <= kPrintApart * tolerance)
+        return {};
+    // Within a share of the tolerance, as HeldSurface: a darker thing blending into the surface
+    // beside it (a helmet's rim) stays apart.
+    cv::Mat thing = PartsMeeting(LikeColour(lab, around, kSurfaceShare * tolerance), ring) | region;
+    FillHoles(thing);
+    if (cv::countNonZero(thing) > kFloodMost * double(thing.total()))
+        return {};
+    // A tag is compact: a surface running off along an edge or round other things is not one.
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(thing, points);
+    cv::convexHull(points, hull);
+    if (cv::countNonZero(thing) < kFramedFilled * PixelsWithin(hull))
+        return {};
+    // Its outline, the pixels of the print's colour within kFrameWidth of it (the frame) and a band as
+    // wide beyond them, where the frame has given way to what the thing lies on.
+    const cv::Mat like = LikeColour(lab, clicked, tolerance);
+    const cv::Mat band = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kFrameWidth + 1, 2 * kFrameWidth + 1));
+    cv::Mat outline, near, beyond;
+    cv::dilate(thing, outline, square);
+    outline &= ~thing;
+    cv::dilate(thing, near, band);
+    cv::dilate(near, beyond, band);
+    beyond &= ~near;
+    cv::Mat frame = near & ~thing & like;
+    cv::dilate(frame, frame, band);
+    if (cv::countNonZero(outline & frame) < kFramedShare * cv::countNonZero(outline) ||
+        cv::countNonZero(beyond & like) > kFramedBeyond * cv::countNonZero(beyond))
+        return {};
+    AddFrame(thing, region, lab, tolerance);
+    return thing;
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -776,6 +841,9 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     }
     if (!flood.empty())
         region |= LikeColoured(flood, lab, labels, seed, tolerance);
+    const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
+    if (!framed.empty())
+        region |= framed;
     // What a thing within kFloodMost of the picture encloses is printed on it (a patch's shuttle)
     // and goes with it; a larger region (a suit) holds things of their own (the patch).
     cv::Mat enclosing = region.clone();

@@ -5,10 +5,12 @@
 #include <PictureCore/Internal/StrokeRaster.h>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <utility>
 
 namespace {
@@ -160,6 +162,30 @@ TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
                 .setTo(0);
             EXPECT_EQ(cv::countNonZero(outside), 0) << "nothing of the orange";
         }
+    }
+}
+
+// Things on photos whose surroundings look like a tag's framed blue from close by, but are none: a
+// cat's eye, the dark lid round it in fur of the iris's colour, and a dark board of a shelf between
+// boxes of its light colour. A click keeps to the thing, inside the box given.
+TEST(StrokeRaster, TheWandTakesNoFramedSurfaceRoundWhatIsNoTag)
+{
+    const struct
+    {
+        const char* photo;
+        cv::Point at;
+        cv::Rect within;
+    } clicks[] = {{"chelsea.png", {193, 127}, {132, 82, 77, 69}},
+                  {"motorcycle_left.png", {634, 24}, {605, 10, 57, 35}}};
+    for (const auto& click : clicks) {
+        SCOPED_TRACE(click.photo);
+        const cv::Mat photo = cv::imread(std::string(SKIMAGE_DATA_DIR "/") + click.photo);
+        ASSERT_FALSE(photo.empty());
+        cv::Rect area;
+        cv::Mat selected = WandRegion(photo, click.at, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(click.at) != 0) << "the thing clicked";
+        selected(click.within).setTo(0);
+        EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing round it";
     }
 }
 

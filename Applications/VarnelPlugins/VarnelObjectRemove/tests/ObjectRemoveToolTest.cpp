@@ -459,6 +459,12 @@ std::vector<WandClick> WandClicks()
     const cv::Rect shuttle(165, 393, 18, 8), patchBox(125, 339, 92, 92);
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
+        // A pixel off, on the camera-sized photo the emblem's white alone: the tag's blue around it,
+        // held by the white frame, comes with it.
+        {"the name tag, on its emblem a pixel up", {300, 349}, tag, 0.8, beside, rim, true},
+        {"the name tag, on its emblem a pixel up and left", {299, 349}, tag, 0.8, beside, rim, true},
+        {"the name tag, on its emblem two pixels up", {300, 348}, tag, 0.8, beside, rim, true},
+        {"the name tag, on its emblem a pixel left", {299, 350}, tag, 0.8, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue by the emblem's left wing", {286, 353}, tag, 0.93, beside, rim, true},
         // Clicks on the emblem whose segment holds the tag's blue too: the tag whole, its name band
