@@ -745,6 +745,8 @@ public:
         // Grey units a line lies below or above its neighbourhood to count fully, and how much
         // more a chord along one counts.
         constexpr float kLine = 8.0f, kLineGain = 100.0f;
+        // Cells across a chord a line lies within, and how deep past them a patch still lies.
+        constexpr float kLineWidth = 3.0f, kPatch = 0.75f;
         // The cells a chord may end on: any of `ends` in them, or all.
         cv::Mat endsIn;
         if (!ends.empty()) {
@@ -763,7 +765,18 @@ public:
                 const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
                 if (!inFrame.contains(r))
                     break;
-                least = std::min(least, std::clamp(sign * bend_.at<float>(r) / kLine, 0.0f, 1.0f));
+                const float depth = sign * bend_.at<float>(r);
+                // A line, not a broad dark or pale patch (an eye, the shade by the mouth's corner):
+                // a few cells across the chord, on one side at least, it lies shallower. A chord
+                // between two such patches would carry their tone across lit skin.
+                float beside = std::numeric_limits<float>::infinity();
+                for (const float w : {-kLineWidth, kLineWidth}) {
+                    const cv::Point o(cvRound(r.x - w * outwards.y), cvRound(r.y + w * outwards.x));
+                    if (inFrame.contains(o))
+                        beside = std::min(beside, sign * bend_.at<float>(o));
+                }
+                const bool patch = std::isfinite(beside) && beside > kPatch * depth;
+                least = std::min(least, patch ? 0.0f : std::clamp(depth / kLine, 0.0f, 1.0f));
             }
             return least;
         };

@@ -1064,5 +1064,18 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
     const cv::Scalar inside = cv::mean(heal, inner & leftHalf), beside = cv::mean(heal, outer & leftHalf);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(inside[c], beside[c], 7.0) << "channel " << c << " of the disc's side facing the cheek";
+    // Its lower left, between the lit cheek and the mouth's corner, keeps that tone too: its band
+    // 0.7 to 0.8 of the radius in lies within a few units of its border's band, 1 to 1.1 out, where
+    // the photo itself lies 3 above it (12 below when a chord between the shade by the mouth and
+    // that under the eye counted as one along a fold: a dark circle there).
+    cv::Mat lowerLeft(camera.size(), CV_8U, cv::Scalar(0));
+    lowerLeft(cv::Rect(0, click.y, click.x, camera.rows - click.y)) = 255;
+    const cv::Mat lowerBand =
+        Disc(camera.size(), click, kRadius * 8 / 10) & ~Disc(camera.size(), click, kRadius * 7 / 10) & lowerLeft;
+    const cv::Mat border =
+        Disc(camera.size(), click, kRadius * 11 / 10) & ~Disc(camera.size(), click, kRadius) & lowerLeft;
+    const cv::Scalar low = cv::mean(heal, lowerBand), edge = cv::mean(heal, border);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(low[c], edge[c], 6.0) << "channel " << c << " of the disc's lower left";
 }
 } // namespace
