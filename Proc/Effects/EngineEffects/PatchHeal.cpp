@@ -636,7 +636,14 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         std::vector<float> soft;
         const std::vector<cv::Mat> regions =
             JunctionRegions(bgr, hole, ring, sides, arcs, tones, side, ringWidth, reach, soft);
-        if (!regions.empty()) {
+        // The lines refine the spread's split, they do not overrule it: where more than a fifth
+        // of the hole would change sides, the edges curve inside it (the hair's rounded end) and
+        // a line carried on straight would cut a long wedge of one surface into another.
+        constexpr double kMostMoved = 0.2;
+        double kept = 0;
+        for (std::size_t k = 0; k < regions.size(); ++k)
+            kept += cv::countNonZero(regions[k] & of[k]);
+        if (!regions.empty() && kept >= (1.0 - kMostMoved) * cv::countNonZero(hole)) {
             // The ring goes with the sides as the lines part it.
             cv::Mat held(ring.size(), CV_8U, cv::Scalar(0));
             for (std::size_t k = 0; k < 3; ++k) {
