@@ -288,6 +288,195 @@ float EdgeSoftness(const cv::Mat& bgr, const cv::Mat& ring, const cv::Mat& seam,
     return std::clamp(float(between / perUnit), 0.5f, most);
 }
 
+// Weighs each side into the hole from its `regions` (masks of the part): 1 inside its own, falling
+// off across the seam to the nearest other one over twice the pair's softness (`soft`, side by
+// side), so that where two sides meet their weights add up to 1.
+void FeatherInto(const cv::Mat& hole, const std::vector<cv::Mat>& regions, const std::vector<float>& soft,
+                 std::vector<Side>& sides)
+{
+    const std::size_t n = sides.size();
+    std::vector<cv::Mat> to(n);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::distanceTransform(~regions[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);
+    for (std::size_t k = 0; k < n; ++k) {
+        cv::Mat weight(hole.size(), CV_32F);
+        weight.forEach<float>([&](float& w, const int* at) {
+            float others = std::numeric_limits<float>::infinity();
+            std::size_t nearest = k;
+            for (std::size_t j = 0; j < n; ++j)
+                if (j != k && to[j].at<float>(at[0], at[1]) < others) {
+                    others = to[j].at<float>(at[0], at[1]);
+                    nearest = j;
+                }
+            const float s = soft[k * n + nearest];
+            w = std::clamp((others - to[k].at<float>(at[0], at[1])) / (2.0f * s) + 0.5f, 0.0f, 1.0f);
+        });
+        sides[k].weight = weight;
+        sides[k].hole = hole & (weight > 0.0f);
+    }
+}
+
+// Where three surfaces of a ring meet inside its hole: each pair's edge as it crosses the ring,
+// carried on straight to the point nearest all three edges' lines. Each side's part of the hole
+// and ring between them, and how soft each pair meets (side by side, at most `most`); empty when
+// the lines do not part the ring as its `arcs` do (a curved hairline, an edge that turns inside
+// the hole). A smooth spread of the arcs' marks would bend the lines into its coarse cells'
+// corners, and the nearest arc would make every line run to the hole's middle.
+std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring,
+                                     const std::vector<Side>& sides, const std::vector<cv::Mat>& arcs,
+                                     const std::vector<cv::Vec3f>& tones, int side, int ringWidth, float most,
+                                     std::vector<float>& soft)
+{
+    constexpr std::size_t n = 3;
+    cv::Mat colours(bgr.size(), CV_32FC3);
+    colours.forEach<cv::Vec3f>(
+        [&](cv::Vec3f& c, const int* at) { c = SurfaceColour(bgr.at<cv::Vec3b>(at[0], at[1])); });
+    // The ring's pixels whose gradient reads none of the hole, near each crossing.
+    const cv::Mat measured = ring & ~Grown(hole, 1);
+    const int nearCrossing = std::max(2 * ringWidth, side / 10);
+    struct Edge
+    {
+        std::size_t a, b;
+        cv::Point2f through, normal;
+        cv::Mat window;
+    };
+    std::vector<Edge> edges;
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const cv::Mat meeting =
+                (Grown(sides[a].ring, 1) & sides[b].ring) | (Grown(sides[b].ring, 1) & sides[a].ring);
+            cv::Mat pieces;
+            if (cv::connectedComponents(meeting, pieces, 8, CV_32S) != 2)
+                return {};
+            const cv::Moments m = cv::moments(meeting, true);
+            const cv::Point2f crossing(float(m.m10 / m.m00), float(m.m01 / m.m00));
+            // Where the photo's colours go from the one tone to the other.
+            const cv::Vec3f axis = tones[b] - tones[a];
+            const cv::Vec3f unit = axis / axis.dot(axis);
+            cv::Mat towards, dx, dy;
+            cv::transform(colours, towards, cv::Matx13f(unit[0], unit[1], unit[2]));
+            towards -= tones[a].dot(unit);
+            cv::Sobel(towards, dx, CV_32F, 1, 0);
+            cv::Sobel(towards, dy, CV_32F, 0, 1);
+            cv::Mat window(hole.size(), CV_8U, cv::Scalar(0));
+            cv::circle(window, cv::Point(crossing), nearCrossing, cv::Scalar(255), cv::FILLED);
+            window &= measured & (sides[a].ring | sides[b].ring);
+            std::vector<cv::Point> points;
+            cv::findNonZero(window, points);
+            if (points.size() < 8)
+                return {};
+            // The edge's way: the main axis of the gradients well above the grain's.
+            std::vector<float> energies(points.size());
+            for (std::size_t i = 0; i < points.size(); ++i)
+                energies[i] = dx.at<float>(points[i]) * dx.at<float>(points[i]) +
+                              dy.at<float>(points[i]) * dy.at<float>(points[i]);
+            std::vector<float> sorted = energies;
+            std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+            const float floor = 4.0f * sorted[sorted.size() / 2];
+            double xx = 0, xy = 0, yy = 0;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                if (energies[i] <= floor)
+                    continue;
+                const double gx = dx.at<float>(points[i]), gy = dy.at<float>(points[i]);
+                xx += gx * gx;
+                xy += gx * gy;
+                yy += gy * gy;
+            }
+            const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+            const cv::Point2f normal(float(std::cos(angle)), float(std::sin(angle)));
+            // Across it, the place that parts the window's pixels by tone best.
+            std::vector<std::pair<float, bool>> across(points.size());
+            for (std::size_t i = 0; i < points.size(); ++i)
+                across[i] = {(cv::Point2f(points[i]) - crossing).dot(normal), towards.at<float>(points[i]) > 0.5f};
+            std::sort(across.begin(), across.end());
+            // Errors with the cut before pixel i, the second tone past it, or the first.
+            std::size_t pastB = 0, total = 0;
+            for (const auto& p : across)
+                total += p.second ? 1 : 0;
+            std::size_t best = across.size(), bestAt = 0, beforeB = 0;
+            for (std::size_t i = 0; i <= across.size(); ++i) {
+                pastB = total - beforeB;
+                const std::size_t before = i - beforeB, past = across.size() - i - pastB;
+                const std::size_t errors = std::min(beforeB + past, before + pastB);
+                if (errors < best) {
+                    best = errors;
+                    bestAt = i;
+                }
+                if (i < across.size() && across[i].second)
+                    ++beforeB;
+            }
+            const float cut = bestAt == 0               ? across.front().first
+                              : bestAt == across.size() ? across.back().first
+                                                        : 0.5f * (across[bestAt - 1].first + across[bestAt].first);
+            edges.push_back({a, b, crossing + cut * normal, normal, window});
+        }
+    // The point nearest all three lines.
+    cv::Matx22d sum = cv::Matx22d::zeros();
+    cv::Vec2d toward(0, 0);
+    for (const Edge& e : edges) {
+        const cv::Vec2d nv(e.normal.x, e.normal.y);
+        const cv::Matx22d across = nv * nv.t();
+        sum += across;
+        toward += across * cv::Vec2d(e.through.x, e.through.y);
+    }
+    if (cv::determinant(sum) < 0.25)
+        return {};
+    const cv::Vec2d meet = sum.inv() * toward;
+    const cv::Point2f junction{float(meet[0]), float(meet[1])};
+    const cv::Rect inPart(cv::Point(), hole.size());
+    if (!inPart.contains(cv::Point(junction)) || !Grown(hole, ringWidth).at<std::uint8_t>(cv::Point(junction)))
+        return {};
+    // The lines from there through each crossing and on past the ring.
+    cv::Mat cuts(hole.size(), CV_8U, cv::Scalar(0));
+    constexpr int kShift = 4;
+    constexpr float kSub = 1 << kShift;
+    const float past = float(hole.cols + hole.rows);
+    for (const Edge& e : edges) {
+        const cv::Point2f way = e.through - junction;
+        const float length = std::sqrt(way.dot(way));
+        if (length < 1.0f)
+            return {};
+        const cv::Point2f end = e.through + way * (past / length);
+        cv::line(cuts, cv::Point(cvRound(junction.x * kSub), cvRound(junction.y * kSub)),
+                 cv::Point(cvRound(end.x * kSub), cvRound(end.y * kSub)), cv::Scalar(255), 1, cv::LINE_8, kShift);
+    }
+    cv::Mat pieces;
+    const int found = cv::connectedComponents((hole | ring) & ~cuts, pieces, 4, CV_32S);
+    // Each piece goes with the arc that most of it holds; every arc lies in its own four in five
+    // (a hairline curves away from the line a little).
+    std::vector<cv::Mat> regions(n);
+    for (cv::Mat& region : regions)
+        region = cv::Mat(hole.size(), CV_8U, cv::Scalar(0));
+    for (int piece = 1; piece < found; ++piece) {
+        const cv::Mat mask = pieces == piece;
+        std::size_t holder = n;
+        int held = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int count = cv::countNonZero(mask & arcs[k]);
+            if (count > held) {
+                held = count;
+                holder = k;
+            }
+        }
+        if (holder < n)
+            regions[holder] |= mask;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        if (double(cv::countNonZero(arcs[k] & regions[k])) < 0.8 * double(cv::countNonZero(arcs[k])))
+            return {};
+    // How soft each pair meets, as the photo's edge is where it crosses the ring.
+    soft.assign(n * n, most);
+    for (const Edge& e : edges) {
+        const cv::Point2f way = (e.through - junction) / std::sqrt((e.through - junction).dot(e.through - junction));
+        cv::Mat seam(hole.size(), CV_32F);
+        seam.forEach<float>([&](float& d, const int* at) {
+            d = (float(at[1]) - junction.x) * way.y - (float(at[0]) - junction.y) * way.x;
+        });
+        soft[e.a * n + e.b] = soft[e.b * n + e.a] = EdgeSoftness(bgr, e.window, seam, most);
+    }
+    return regions;
+}
+
 // The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
 // next to the hole) and their `colours`; empty when the ring does not run over that many.
 std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
@@ -440,18 +629,33 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             return sides;
         }
     }
-    std::vector<cv::Mat> to(sides.size());
-    for (std::size_t k = 0; k < sides.size(); ++k)
-        cv::distanceTransform(~of[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);
-    for (std::size_t k = 0; k < sides.size(); ++k) {
-        cv::Mat others;
-        for (std::size_t j = 0; j < sides.size(); ++j)
-            if (j != k)
-                others = others.empty() ? to[j].clone() : cv::min(others, to[j]);
-        const cv::Mat weight = (others - to[k]) / (2.0f * reach) + 0.5f;
-        sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
-        sides[k].hole = hole & (sides[k].weight > 0.0f);
+    if (sides.size() == 3) {
+        std::vector<cv::Mat> arcs(3);
+        for (std::size_t k = 0; k < 3; ++k)
+            arcs[k] = sides[k].ring & arcsOnly;
+        std::vector<float> soft;
+        const std::vector<cv::Mat> regions =
+            JunctionRegions(bgr, hole, ring, sides, arcs, tones, side, ringWidth, reach, soft);
+        // The lines refine the spread's split, they do not overrule it: where more than a fifth
+        // of the hole would change sides, the edges curve inside it (the hair's rounded end) and
+        // a line carried on straight would cut a long wedge of one surface into another.
+        constexpr double kMostMoved = 0.2;
+        double kept = 0;
+        for (std::size_t k = 0; k < regions.size(); ++k)
+            kept += cv::countNonZero(regions[k] & of[k]);
+        if (!regions.empty() && kept >= (1.0 - kMostMoved) * cv::countNonZero(hole)) {
+            // The ring goes with the sides as the lines part it.
+            cv::Mat held(ring.size(), CV_8U, cv::Scalar(0));
+            for (std::size_t k = 0; k < 3; ++k) {
+                sides[k].ring = ring & regions[k];
+                held |= sides[k].ring;
+            }
+            GiveToNearest(ring & ~held, sides);
+            FeatherInto(hole, regions, soft, sides);
+            return sides;
+        }
     }
+    FeatherInto(hole, of, std::vector<float>(sides.size() * sides.size(), reach), sides);
     return sides;
 }
 
@@ -548,6 +752,8 @@ public:
         // Grey units a line lies below or above its neighbourhood to count fully, and how much
         // more a chord along one counts.
         constexpr float kLine = 8.0f, kLineGain = 100.0f;
+        // Cells across a chord a line lies within, and how deep past them a patch still lies.
+        constexpr float kLineWidth = 3.0f, kPatch = 0.75f;
         // The cells a chord may end on: any of `ends` in them, or all.
         cv::Mat endsIn;
         if (!ends.empty()) {
@@ -566,7 +772,18 @@ public:
                 const cv::Point r(cvRound(q.x + t * outwards.x), cvRound(q.y + t * outwards.y));
                 if (!inFrame.contains(r))
                     break;
-                least = std::min(least, std::clamp(sign * bend_.at<float>(r) / kLine, 0.0f, 1.0f));
+                const float depth = sign * bend_.at<float>(r);
+                // A line, not a broad dark or pale patch (an eye, the shade by the mouth's corner):
+                // a few cells across the chord, on one side at least, it lies shallower. A chord
+                // between two such patches would carry their tone across lit skin.
+                float beside = std::numeric_limits<float>::infinity();
+                for (const float w : {-kLineWidth, kLineWidth}) {
+                    const cv::Point o(cvRound(r.x - w * outwards.y), cvRound(r.y + w * outwards.x));
+                    if (inFrame.contains(o))
+                        beside = std::min(beside, sign * bend_.at<float>(o));
+                }
+                const bool patch = std::isfinite(beside) && beside > kPatch * depth;
+                least = std::min(least, patch ? 0.0f : std::clamp(depth / kLine, 0.0f, 1.0f));
             }
             return least;
         };
@@ -667,13 +884,39 @@ public:
     // units, summed over its channels, from `layer` (of the working copy's size).
     double Departs(const cv::Mat& bgr, const cv::Mat& layer, float far) const
     {
-        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
-        cv::Mat difference, summed;
-        cv::absdiff(Shrunk(bgr, window), layer(window), difference);
-        cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
-        const cv::Mat hole = inHole_(window);
-        const int count = cv::countNonZero(hole);
-        return count ? double(cv::countNonZero((summed > far) & hole)) / count : 0.0;
+        return DepartsOutside(bgr, layer, far, cv::Mat(small_, CV_8U, cv::Scalar(0)));
+    }
+
+    // The same of a hole healed side by side (their masks of the part of bgr at `origin`), against
+    // the layer each side's ring alone fills across it, in the share of its weight over each cell;
+    // the cells near where sides meet, whose layer the blur mixes, are left out. A layer drawn
+    // across all of them would mix the surfaces, and every side healed from its own surface would
+    // seem to depart from it.
+    double Departs(const cv::Mat& bgr, const std::vector<Side>& sides, cv::Point origin, float far) const
+    {
+        cv::Mat layer = Across(), sum(small_, CV_32FC3, cv::Scalar::all(0)), total(small_, CV_32F, cv::Scalar(0)),
+                most(small_, CV_32F, cv::Scalar(0));
+        for (const Side& s : sides) {
+            const cv::Mat own = Across(s.ring, origin);
+            cv::Mat weight(small_, CV_32F, cv::Scalar(0));
+            std::vector<cv::Point> points;
+            cv::findNonZero(s.hole, points);
+            for (const cv::Point& p : points) {
+                const cv::Point at = (p + origin) / cell_;
+                const float w = s.weight.empty() ? 1.0f : s.weight.at<float>(p);
+                sum.at<cv::Vec3f>(at) += w * own.at<cv::Vec3f>(at);
+                weight.at<float>(at) += w;
+            }
+            total += weight;
+            most = cv::max(most, weight);
+        }
+        std::vector<cv::Point> cells;
+        cv::findNonZero(total > 0.0f, cells);
+        for (const cv::Point& c : cells)
+            layer.at<cv::Vec3f>(c) = sum.at<cv::Vec3f>(c) / total.at<float>(c);
+        constexpr int kMixed = 3;
+        const cv::Mat seams = Grown((total > 0.0f) & (most < 0.999f * total), kMixed);
+        return DepartsOutside(bgr, layer, far, seams);
     }
 
     // The layer as it lies past the hole, not filled across it.
@@ -710,6 +953,19 @@ private:
     // so that a small brush's click costs about what the rest of it does); and the cells a blur
     // of the layer reaches.
     static constexpr int kCellsAcross = 60, kFinest = 32, kBlurReach = 4;
+
+    // The share of the hole's cells past `left` (of the working copy's size) where bgr departs
+    // from `layer` by more than `far`.
+    double DepartsOutside(const cv::Mat& bgr, const cv::Mat& layer, float far, const cv::Mat& left) const
+    {
+        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
+        cv::Mat difference, summed;
+        cv::absdiff(Shrunk(bgr, window), layer(window), difference);
+        cv::transform(difference, summed, cv::Matx13f(1, 1, 1));
+        const cv::Mat hole = inHole_(window) & ~left(window);
+        const int count = cv::countNonZero(hole);
+        return count ? double(cv::countNonZero((summed > far) & hole)) / count : 0.0;
+    }
 
     // `pixels` of bgr, what lies past its edge repeating the edge's pixels.
     static cv::Mat Padded(const cv::Mat& bgr, const cv::Rect& pixels)
@@ -1331,12 +1587,16 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     // not fit either, another fill takes over.
     const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
     const std::vector<Side> whole{{inPart, ring, {}}};
-    const bool inWhole = (sides.size() > 1 && heal(sides, false)) || heal(whole, false);
+    const bool split = sides.size() > 1 && heal(sides, false);
+    const bool inWhole = split || heal(whole, false);
     // Summed RGB units on the layer's cells, and the share of the hole that may lie that far.
     constexpr float kFar = 60.0f;
     constexpr double kMostFar = 0.05;
     if (inWhole) {
-        if (layer.Departs(bgr, across, kFar) <= kMostFar)
+        // Where three sides meet, a layer drawn across the hole mixes them over much of it.
+        const double departs =
+            split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) : layer.Departs(bgr, across, kFar);
+        if (departs <= kMostFar)
             return true;
         before.copyTo(bgr(holeBox), hole(holeBox));
     }

@@ -792,6 +792,82 @@ TEST_F(InpaintSpot, ADiagonalEdgeBetweenTwoSurfacesRunsOnStraightThroughASpot)
     }
 }
 
+// A disc over a point where three surfaces meet (dark hair, skin, a pale wall, each with grain, a
+// pixel soft where they meet), the point off the disc's centre: the three lines run on straight
+// through the disc to where they meet, no block or right angle. Each pixel of the smoothed heal is
+// told by the nearest of the three tones; every one farther than 2 px from the true lines is of
+// the surface the photo has there.
+TEST_F(InpaintSpot, ThreeSurfacesMeetingInASpotKeepTheirLinesThroughIt)
+{
+    const cv::Size size(400, 400);
+    const cv::Vec3f tones[3] = {{45, 40, 38}, {120, 150, 205}, {215, 222, 224}};
+    const struct
+    {
+        const char* where;
+        cv::Point centre;
+        int radius;
+        cv::Point2d meet;
+        double angles[3]; // of the lines from where they meet, degrees, y down; surface k lies
+                          // from line k to line k + 1
+    } cases[] = {{"a Y off the centre", {200, 200}, 40, {208, 192}, {-80, 40, 160}},
+                 {"a T", {200, 200}, 40, {194, 188}, {0, 90, 180}},
+                 {"a small disc", {200, 200}, 16, {202, 197}, {-70, 50, 170}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        cv::Point2d ways[3];
+        for (int k = 0; k < 3; ++k)
+            ways[k] = {std::cos(c.angles[k] * CV_PI / 180), std::sin(c.angles[k] * CV_PI / 180)};
+        // The surface at a point by its angle round where they meet, and how far it lies from the
+        // nearest line.
+        const auto surfaceAt = [&](cv::Point2d p) {
+            const cv::Point2d d = p - c.meet;
+            double angle = std::atan2(d.y, d.x) * 180 / CV_PI;
+            int k = 2;
+            for (int j = 0; j < 3; ++j) {
+                const double from = c.angles[j], to = c.angles[(j + 1) % 3] + (j == 2 ? 360 : 0);
+                const double a = angle < from ? angle + 360 : angle;
+                if (a >= from && a < to)
+                    k = j;
+            }
+            double nearest = std::hypot(d.x, d.y);
+            for (const cv::Point2d& w : ways) {
+                const double along = d.dot(w);
+                if (along > 0)
+                    nearest = std::min(nearest, std::abs(d.x * w.y - d.y * w.x));
+            }
+            return std::make_pair(k, nearest);
+        };
+        cv::Mat grain(size, CV_32FC3);
+        cv::RNG rng(0x7a11);
+        rng.fill(grain, cv::RNG::NORMAL, 0.0, 4.0);
+        cv::Mat photo(size, CV_32FC3);
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x)
+                photo.at<cv::Vec3f>(y, x) = tones[surfaceAt({double(x), double(y)}).first] + grain.at<cv::Vec3f>(y, x);
+        cv::blur(photo, photo, cv::Size(3, 3));
+        photo.convertTo(photo, CV_8UC3);
+        const cv::Mat hole = Disc(size, c.centre, c.radius);
+        cv::Mat heal = Fill(photo, hole);
+        heal.convertTo(heal, CV_32FC3);
+        cv::GaussianBlur(heal, heal, cv::Size(0, 0), 1.2);
+        std::vector<cv::Point> inside;
+        cv::findNonZero(hole, inside);
+        int far = 0, wrong = 0;
+        for (const cv::Point& p : inside) {
+            const auto [truth, apart] = surfaceAt(cv::Point2d(p));
+            if (apart <= 2.0)
+                continue;
+            ++far;
+            int nearest = 0;
+            for (int k = 1; k < 3; ++k)
+                if (cv::norm(heal.at<cv::Vec3f>(p) - tones[k]) < cv::norm(heal.at<cv::Vec3f>(p) - tones[nearest]))
+                    nearest = k;
+            wrong += nearest != truth ? 1 : 0;
+        }
+        EXPECT_EQ(wrong, 0) << "of " << far << " pixels off the lines";
+    }
+}
+
 // A large spot (brush 40 at 12 %) on the camera photo as ImageMagick enlarges the photo (the
 // window's 24 MP JPEG is made so), at its own size: its skin takes the grain of skin. No more of
 // it than of the skin around the spot has fine detail past the skin's own 95th percentile there;
@@ -988,5 +1064,18 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
     const cv::Scalar inside = cv::mean(heal, inner & leftHalf), beside = cv::mean(heal, outer & leftHalf);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(inside[c], beside[c], 7.0) << "channel " << c << " of the disc's side facing the cheek";
+    // Its lower left, between the lit cheek and the mouth's corner, keeps that tone too: its band
+    // 0.7 to 0.8 of the radius in lies within a few units of its border's band, 1 to 1.1 out, where
+    // the photo itself lies 3 above it (12 below when a chord between the shade by the mouth and
+    // that under the eye counted as one along a fold: a dark circle there).
+    cv::Mat lowerLeft(camera.size(), CV_8U, cv::Scalar(0));
+    lowerLeft(cv::Rect(0, click.y, click.x, camera.rows - click.y)) = 255;
+    const cv::Mat lowerBand =
+        Disc(camera.size(), click, kRadius * 8 / 10) & ~Disc(camera.size(), click, kRadius * 7 / 10) & lowerLeft;
+    const cv::Mat border =
+        Disc(camera.size(), click, kRadius * 11 / 10) & ~Disc(camera.size(), click, kRadius) & lowerLeft;
+    const cv::Scalar low = cv::mean(heal, lowerBand), edge = cv::mean(heal, border);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(low[c], edge[c], 6.0) << "channel " << c << " of the disc's lower left";
 }
 } // namespace
