@@ -53,11 +53,27 @@ protected:
             Fail("The segmentation's label map needs both foreground and background labels");
         const auto bgr = InFormat(WithoutPalette(first, Frames()), PIX_FMT_BGR24, Frames());
         cv::Mat background, foreground;
+        const auto& progress = GetProgressController();
+        if (progress) {
+            progress->SetMaximum(kIterations);
+            progress->SetProgress(0);
+        }
         cv::RNG& random = cv::theRNG();
         const cv::RNG saved = random;
         random = cv::RNG(kSeed);
-        cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, kIterations,
-                    cv::GC_INIT_WITH_MASK);
+        // One refinement a call, which cuts as all of them in one does (the models and the labels
+        // carry over): a stop request is heard between them.
+        for (int i = 0; i < kIterations; ++i) {
+            cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, 1,
+                        i == 0 ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
+            if (!progress)
+                continue;
+            progress->IncProgress(1);
+            if (progress->CheckForStop()) {
+                random = saved;
+                Fail("The segmentation was cancelled");
+            }
+        }
         random = saved;
         FramePtr mask = NewFrameToOverwrite(Frames(), PIX_FMT_GRAY8, first->GetFrameInfo().width,
                                             first->GetFrameInfo().height, *first);

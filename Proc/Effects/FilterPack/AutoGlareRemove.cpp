@@ -23,8 +23,6 @@ constexpr int kWindowRadius = 3;
 // The filling stops once a pass changes the glare count by this much or less.
 constexpr long kSettled = 10;
 constexpr int kBlendWeight = 127;
-// Progress steps: the face's region, then the filling.
-constexpr int kSteps = 2;
 
 // Removes the shine from the skin of one face: the pixels of the face region much brighter
 // than its mean luma are filled with the mean colour of their neighbourhood until the bright
@@ -45,14 +43,16 @@ public:
                                                           SettingsEffectMorphology::Kernel(0), 2));
     }
 
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
+    {
+        EffectBaseOneInput::SetProgressController(controller);
+        // The face's region takes nearly all the time: its steps are the removal's.
+        faceMask_->SetProgressController(controller);
+    }
+
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
-        const auto& progress = GetProgressController();
-        if (progress) {
-            progress->SetMaximum(kSteps);
-            progress->SetProgress(0);
-        }
         // Only the face's region changes: the mask is made on the part of the frame it can
         // reach, which gives the region it would have on the whole frame.
         const Face& face = GetSettings().GetFace();
@@ -65,7 +65,7 @@ protected:
         faceMask_->SetSettings(SettingsEffectFaceMask(MovedFace(face, -int(reach.left), -int(reach.top)),
                                                       SettingsEffectFaceMask::Mode(kFaceRegionMode)));
         faceMask_->Process(mask);
-        Step();
+        StopIfAsked();
         const CropInfo box = NonZeroBox(*mask);
         // A face outside the frame has no region to treat.
         if (box.IsEmptyBox())
@@ -105,7 +105,7 @@ protected:
             converter_->Process(fresh);
             current = MarkGlare(*glare, *fresh, threshold, *glare);
         }
-        Step();
+        StopIfAsked();
 
         // The result is a frame of its own: the input may be a view of a frame others hold.
         FramePtr result = frame->Clone(IDataVideo::CLONE_DEEP);
@@ -121,13 +121,6 @@ private:
     {
         if (const auto& progress = GetProgressController(); progress && progress->CheckForStop())
             FILTERPACK_THROW("Glare removal was cancelled");
-    }
-
-    void Step() const
-    {
-        if (const auto& progress = GetProgressController())
-            progress->IncProgress(1);
-        StopIfAsked();
     }
 
     static CropInfo NonZeroBox(const IDataVideo& mask)

@@ -61,6 +61,13 @@ public:
         }
     }
 
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
+    {
+        EffectBaseOneInput::SetProgressController(controller);
+        // The segmentation takes nearly all the time: its steps are the mask's.
+        segmentation_->SetProgressController(controller);
+    }
+
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
