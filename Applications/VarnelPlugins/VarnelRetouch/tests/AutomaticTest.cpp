@@ -10,20 +10,17 @@
 
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
-
-#include <CoreIface/IProgressController.h>
-#include <CoreIface/RefCounted.h>
+#include <TestSupport/CancelledProgress.h>
 
 #include <QTimer>
 #include <QToolButton>
 
 #include <opencv2/imgproc.hpp>
 
-#include <atomic>
-
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
+using Zantro::Testing::CancelledProgress;
 using Zantro::Testing::WaitUntil;
 
 const QString WAITING = "Please wait while faces are being detected.";
@@ -222,18 +219,6 @@ TEST_F(AutomaticTest, TheWindowGoesOnWhileTheGlareIsRemovedAndTheSameResultComes
     Settle();
     EXPECT_EQ(Differing(Image(), original), 0) << "one undo takes it all back";
 }
-
-// A progress display whose Cancel was pressed: every stop request is answered.
-class CancelledProgress : public RefCounted<Core::IProgressController>
-{
-public:
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { steps = maximum; }
-    void SetProgress(long long) override {}
-    void IncProgress(long long) override {}
-    bool CheckForStop() const override { return true; }
-    std::atomic<long long> steps{0};
-};
 
 TEST_F(AutomaticTest, ACancelledUnglareLeavesThePhotoTheHistoryAndThePanelAsTheyWere)
 {
