@@ -9,20 +9,26 @@
 // second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes, and at
 // 24 MP on the astronaut resized to 6000 x 4000 regardless of its proportions (its face 1.5 times as
 // wide, found only on a copy squeezed back) and on the coffee photo, which shows no face (every search
-// runs). The ratios are printed after the runs.
+// runs). And the automatic glare removal of the 24 MP face beside what OpenCV pays to treat the
+// whole frame around it (a whole-frame mask of the face drawn and scanned for its box, two copies
+// of the frame). The ratios are printed after the runs.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsCore.h>
 #include <PictureCore/SettingsPainterFace.h>
 #include <PictureCore/ShapeInfo.h>
 
+#include <ConfIface/ImplNames.h>
 #include <ConfIface/PixFmt.h>
+#include <EffectParams/SettingsEffectAutoGlareRemove.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <EffectParams/SettingsEffectFaceThinning.h>
 #include <ModuleLoader/ModuleLoader.h>
 #include <ProcIface/IDataVideo.h>
+#include <ProcIface/IEffectFactory.h>
 #include <ProcIface/IFactoryDataVideo.h>
+#include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
 #include <RunTimesReporter.h>
@@ -372,6 +378,45 @@ void BM_HaarDetectMultiScale24MPNoFace(benchmark::State& state)
 }
 BENCHMARK(BM_HaarDetectMultiScale24MPNoFace)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The automatic glare removal of the face, as the retouch tool's automatic button runs it.
+void BM_EffectAutoGlare24MP(benchmark::State& state)
+{
+    const Portrait& portrait = TheStretchedPortrait();
+    const auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
+        Proc::SettingsEffectAutoGlareRemove::CLASS_ID, ImplNames::DEFAULT);
+    effect->SetSettings(Proc::SettingsEffectAutoGlareRemove(portrait.face));
+    for (auto _ : state) {
+        FramePtr frame = portrait.frame;
+        effect->Process(frame);
+        if (frame == portrait.frame)
+            state.SkipWithError("the glare removal gave back its input");
+    }
+}
+BENCHMARK(BM_EffectAutoGlare24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// OpenCV's share of treating the whole frame: the face's outline filled on a mask of the frame's
+// size, the mask scanned for its box, and two copies of the frame.
+void BM_WholeFrameMaskAndCopies24MP(benchmark::State& state)
+{
+    const Portrait& portrait = TheStretchedPortrait();
+    cv::Mat bgra;
+    cv::cvtColor(portrait.bgr, bgra, cv::COLOR_BGR2BGRA);
+    std::vector<cv::Point> outline;
+    for (const auto& p : portrait.face.GetOutline().GetContour())
+        outline.emplace_back(p.x, p.y);
+    for (auto _ : state) {
+        cv::Mat mask = cv::Mat::zeros(bgra.size(), CV_8U);
+        cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255));
+        const cv::Rect box = cv::boundingRect(mask);
+        cv::Mat colour = bgra.clone();
+        cv::Mat result = bgra.clone();
+        benchmark::DoNotOptimize(box.area());
+        benchmark::DoNotOptimize(colour.data);
+        benchmark::DoNotOptimize(result.data);
+    }
+}
+BENCHMARK(BM_WholeFrameMaskAndCopies24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -396,6 +441,8 @@ int main(int argc, char** argv)
           "first detection / Haar detectMultiScale at 24 MP, the face stretched 1.5 times across");
     Ratio("BM_EngineFirstDetection24MPNoFace", "BM_HaarDetectMultiScale24MPNoFace",
           "first detection / Haar detectMultiScale at 24 MP without a face");
+    Ratio("BM_EffectAutoGlare24MP", "BM_WholeFrameMaskAndCopies24MP",
+          "automatic glare removal / OpenCV's whole-frame mask and copies at 24 MP");
     for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP",
                              "BM_EngineFirstDetection24MPStretched", "BM_EngineFirstDetection24MPNoFace"}) {
         const auto detection = reporter.seconds.find(name);

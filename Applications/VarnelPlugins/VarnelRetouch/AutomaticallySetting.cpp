@@ -15,6 +15,7 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <stdexcept>
 #include <typeinfo>
 
 namespace Zantro::Varnel::VarnelRetouch {
@@ -84,15 +85,25 @@ void AutomaticallySetting::OnProcessAutomatically()
     detecting_ = true;
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
         bool found = false;
-        RunLogged("Detecting the faces", [this, &model, &found] {
+        bool cancelled = false;
+        RunLogged("Detecting the faces", [this, &model, &found, &cancelled] {
             SetModelPath(model);
-            bool detected = false;
-            found = RunBesideWindow([this, &detected] { detected = DetectFaces(); }) && detected;
+            cancelled = !RunBesideWindow([this] {
+                // A search the user stopped fails as any other: the runner tells the two apart.
+                if (!DetectFaces())
+                    throw std::runtime_error("The face detection failed");
+            });
+            found = !cancelled;
         });
         // Over before the treatment: the panel follows the treatment's entry only once it is free.
         detecting_ = false;
         if (found)
             RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
+        if (cancelled) {
+            HideTip();
+            emit retouchUpdated();
+            return;
+        }
         RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
     emit retouchUpdated();

@@ -26,7 +26,8 @@ void GlareRemoveSetting::ProcessAutomatically()
     if (faces.empty())
         return;
     // Reset then also takes back the automatic entry, and later clicks join the same edit.
-    if (ForcedStartPosition() == -1) {
+    const int forcedBefore = ForcedStartPosition();
+    if (forcedBefore == -1) {
         UpdateStartPosition();
         SetForcedStartPosition(StartPosition());
     }
@@ -39,7 +40,11 @@ void GlareRemoveSetting::ProcessAutomatically()
     for (const Proc::Face& face : faces)
         settings.Effects().push_back(
             PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectAutoGlareRemove(face)));
-    RunBesideWindow([&] { drawer->ApplyEffectsSettings(settings, {}); });
+    if (RunBesideWindow([&] { drawer->ApplyEffectsSettings(settings, {}); }))
+        return;
+    // Cancelled: the photo and its history are as before the press, and so is the edit.
+    SetForcedStartPosition(forcedBefore);
+    UpdateStartPosition();
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -222,14 +222,45 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
     return weight;
 }
 
-// How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
-// teeth greyer.
-cv::Mat LipLike(const cv::Mat& lab, const Tone& tone)
+// The redness (Lab's a) of the lips the landmarks give, between their outer and inner outlines, in
+// `lab` over `area`; `otherwise` where they give no lips there.
+float LipRedness(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face, float otherwise)
 {
+    const auto within = [&area](const Proc::Face::FaceItemBase& item) {
+        Points points = PointsOf(item);
+        for (cv::Point& p : points)
+            p -= area.tl();
+        return points;
+    };
+    cv::Mat lips(lab.size(), CV_8U, cv::Scalar(0));
+    Fill(lips, within(face.GetMouth().GetOuter()), 255);
+    Fill(lips, within(face.GetMouth().GetInner()), 0);
+    std::vector<uchar> reds;
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* in = lab.ptr<cv::Vec3b>(y);
+        const auto* inside = lips.ptr<uchar>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (inside[x] >= 128)
+                reds.push_back(in[x][1]);
+    }
+    if (reds.empty())
+        return otherwise;
+    std::nth_element(reds.begin(), reds.begin() + reds.size() / 2, reds.end());
+    return reds[reds.size() / 2];
+}
+
+// How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
+// teeth greyer. Shaded teeth at a wide smile's corners, lit by the lips, are a little redder than
+// the cheeks too: the redder the lips are than the cheeks, the further the bound moves towards the
+// lips' own redness `lips`.
+cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips)
+{
+    const float shift = std::max(0.f, 0.3f * (lips - cheeks.centre[1]));
+    const float from = cheeks.centre[1] - 1 + shift, to = cheeks.centre[1] + 3 + shift / 2;
     std::vector<cv::Mat> planes;
     cv::split(lab, planes);
     cv::Mat weight;
-    planes[1].convertTo(weight, CV_8U, 255.0 / 4, -255.0 * (tone.centre[1] - 1) / 4);
+    planes[1].convertTo(weight, CV_8U, 255.0 / (to - from), -255.0 * from / (to - from));
     return weight;
 }
 
@@ -309,7 +340,7 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                                               cv::boundingRect(PointsOf(brows.GetRight())).br().y) -
                                      area.y;
                 colours.emplace_back(area, skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine)
-                                                : LipLike(lab, cheeks));
+                                                : LipLike(lab, cheeks, LipRedness(lab, area, face, cheeks.centre[1])));
             }
         }
         cv::max(mask, part, mask);

@@ -2,6 +2,7 @@
 #include "Creators.h"
 #include "PlaneMat.h"
 
+#include <CoreIface/IProgressController.h>
 #include <EffectParams/Face.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -159,14 +161,21 @@ protected:
             model_ = LoadModel(ModelFile(GetSettings().GetFaceModelPath()));
             modelPath_ = GetSettings().GetFaceModelPath();
         }
+        if (const auto& progress = GetProgressController()) {
+            progress->SetMaximum(kSteps);
+            progress->SetProgress(0);
+        }
         const auto grey = InFormat(frame, PIX_FMT_GRAY8, Frames());
         const cv::Mat full = PlaneMat(grey->GetConstPlane(0));
+        Step();
         // The squeezed searches cost only where the picture as it is shows no face.
         Squeeze squeeze;
         std::vector<dlib::rectangle> boxes = Detect(full, squeeze, 0.0);
+        Step();
         for (auto next = std::begin(kSqueezes); boxes.empty() && next != std::end(kSqueezes); ++next) {
             squeeze = *next;
             boxes = Detect(full, squeeze, kSqueezedThreshold);
+            Step();
         }
         std::vector<Face> faces;
         for (const dlib::rectangle& box : boxes)
@@ -174,10 +183,25 @@ protected:
         std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
             return a.GetFramePoints().first.x < b.GetFramePoints().first.x;
         });
+        Step();
         results.SetFaces(faces);
     }
 
 private:
+    // Every search, the grey copy before them and the landmarks after them.
+    static constexpr long long kSteps = static_cast<long long>(std::size(kSqueezes)) + 3;
+
+    // One step done; a stop request ends the detection before any face is written.
+    void Step() const
+    {
+        const auto& progress = GetProgressController();
+        if (!progress)
+            return;
+        progress->IncProgress(1);
+        if (progress->CheckForStop())
+            Fail("The face detection was cancelled");
+    }
+
     // The boxes, in `full`'s pixels, of the faces scoring at least `threshold` on `full` squeezed
     // by `squeeze`. The copy searched is reduced to kDetectionPixels or, below kUpsamplePixels,
     // enlarged twice.

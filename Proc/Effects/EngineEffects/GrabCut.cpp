@@ -10,8 +10,15 @@ namespace Zantro::Proc::PlatformEffects {
 
 namespace {
 
-// GrabCut refinements of the label map.
-constexpr int kIterations = 5;
+// GrabCut refinements of the label map, as they are run: the first alone, soon followed by the
+// first chance to stop.
+constexpr int kRefinementsPerCall[] = {1, 2, 2};
+constexpr int kIterations = [] {
+    int sum = 0;
+    for (const int count : kRefinementsPerCall)
+        sum += count;
+    return sum;
+}();
 // GrabCut seeds its colour models from OpenCV's random generator: a fixed seed gives the same
 // cut for the same marks every time.
 constexpr std::uint64_t kSeed = 0x5eed;
@@ -53,11 +60,30 @@ protected:
             Fail("The segmentation's label map needs both foreground and background labels");
         const auto bgr = InFormat(WithoutPalette(first, Frames()), PIX_FMT_BGR24, Frames());
         cv::Mat background, foreground;
+        const auto& progress = GetProgressController();
+        if (progress) {
+            progress->SetMaximum(kIterations);
+            progress->SetProgress(0);
+        }
         cv::RNG& random = cv::theRNG();
         const cv::RNG saved = random;
         random = cv::RNG(kSeed);
-        cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, kIterations,
-                    cv::GC_INIT_WITH_MASK);
+        // A few refinements a call, which cut as all of them in one does (the models and the labels
+        // carry over): a stop request is heard between them. Each call weighs the pixels' edges
+        // anew, so the calls are few.
+        int done = 0;
+        for (const int count : kRefinementsPerCall) {
+            cv::grabCut(PlaneMat(bgr->GetConstPlane(0), 3), labels, cv::Rect(), background, foreground, count,
+                        done == 0 ? cv::GC_INIT_WITH_MASK : cv::GC_EVAL);
+            done += count;
+            if (!progress)
+                continue;
+            progress->IncProgress(count);
+            if (progress->CheckForStop()) {
+                random = saved;
+                Fail("The segmentation was cancelled");
+            }
+        }
         random = saved;
         FramePtr mask = NewFrameToOverwrite(Frames(), PIX_FMT_GRAY8, first->GetFrameInfo().width,
                                             first->GetFrameInfo().height, *first);

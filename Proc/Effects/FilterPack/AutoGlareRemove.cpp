@@ -1,4 +1,5 @@
 #include "EffectCreators.h"
+#include "FaceRegionReach.h"
 #include "GlareThreshold.h"
 
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
@@ -7,6 +8,7 @@
 #include <Paramstore/CropInfo.h>
 
 #include <ConfIface/PixFmtDescription.h>
+#include <CoreIface/IProgressController.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -25,7 +27,8 @@ constexpr int kBlendWeight = 127;
 // Removes the shine from the skin of one face: the pixels of the face region much brighter
 // than its mean luma are filled with the mean colour of their neighbourhood until the bright
 // area stops shrinking, and the filled colours are blended half and half into the frame. Only
-// the bounding box of the face region is touched.
+// the bounding box of the face region is read beyond the reach of the region's mask, and only
+// that box is touched.
 class AutoGlareRemove final : public EffectBaseOneInput<SettingsEffectAutoGlareRemove>
 {
 public:
@@ -40,22 +43,39 @@ public:
                                                           SettingsEffectMorphology::Kernel(0), 2));
     }
 
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
+    {
+        EffectBaseOneInput::SetProgressController(controller);
+        // The face's region takes nearly all the time: its steps are the removal's.
+        faceMask_->SetProgressController(controller);
+    }
+
 protected:
     void ProcessImpl(FramePtr& frame) override
     {
-        faceMask_->SetSettings(
-            SettingsEffectFaceMask(GetSettings().GetFace(), SettingsEffectFaceMask::Mode(kFaceRegionMode)));
-        FramePtr mask = frame;
+        // Only the face's region changes: the mask is made on the part of the frame it can
+        // reach, which gives the region it would have on the whole frame.
+        const Face& face = GetSettings().GetFace();
+        const CropInfo reach = FaceRegionReach(face, frame->GetFrameInfo().width, frame->GetFrameInfo().height);
+        if (reach.IsEmptyBox())
+            return;
+        FramePtr mask = frame->Clone(IDataVideo::CLONE_VIEW);
+        mask->SetRegion(reach.left, reach.top, reach.right - reach.left, reach.bottom - reach.top);
+        const FramePtr area = mask;
+        faceMask_->SetSettings(SettingsEffectFaceMask(MovedFace(face, -int(reach.left), -int(reach.top)),
+                                                      SettingsEffectFaceMask::Mode(kFaceRegionMode)));
         faceMask_->Process(mask);
+        StopIfAsked();
         const CropInfo box = NonZeroBox(*mask);
         // A face outside the frame has no region to treat.
         if (box.IsEmptyBox())
             return;
         const std::uint32_t bw = box.right - box.left, bh = box.bottom - box.top;
 
-        FramePtr colour = frame->Clone(IDataVideo::CLONE_DEEP);
-        const int bpp = PixFmtDescription::Find(colour->GetPixFmt())->GetBytesPerPixel(0);
+        FramePtr colour = area->Clone(IDataVideo::CLONE_VIEW);
         colour->SetRegion(box.left, box.top, bw, bh);
+        colour = colour->Clone(IDataVideo::CLONE_DEEP);
+        const int bpp = PixFmtDescription::Find(colour->GetPixFmt())->GetBytesPerPixel(0);
         mask->SetRegion(box.left, box.top, bw, bh);
 
         FramePtr luma = colour;
@@ -78,22 +98,31 @@ protected:
 
         long previous = 0;
         while (current > 0 && std::labs(previous - current) > kSettled) {
+            StopIfAsked();
             previous = current;
             FillPass(*colour, *glare, bpp);
             FramePtr fresh = colour;
             converter_->Process(fresh);
             current = MarkGlare(*glare, *fresh, threshold, *glare);
         }
+        StopIfAsked();
 
         // The result is a frame of its own: the input may be a view of a frame others hold.
         FramePtr result = frame->Clone(IDataVideo::CLONE_DEEP);
         FramePtr out = result->Clone(IDataVideo::CLONE_SHARED);
-        out->SetRegion(box.left, box.top, bw, bh);
+        out->SetRegion(reach.left + box.left, reach.top + box.top, bw, bh);
         Blend(*out, *colour, *weights, bpp);
         frame = result;
     }
 
 private:
+    // A stop request ends the removal before anything is written: the frame stays as it was.
+    void StopIfAsked() const
+    {
+        if (const auto& progress = GetProgressController(); progress && progress->CheckForStop())
+            FILTERPACK_THROW("Glare removal was cancelled");
+    }
+
     static CropInfo NonZeroBox(const IDataVideo& mask)
     {
         CropInfo box = CropInfo::EmptyBox();

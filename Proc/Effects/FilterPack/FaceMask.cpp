@@ -1,4 +1,5 @@
 #include "EffectCreators.h"
+#include "FaceRegionReach.h"
 
 #include <EffectParams/SettingsEffectDrawContours.h>
 #include <EffectParams/SettingsEffectDrawShape.h>
@@ -8,8 +9,6 @@
 #include <Paramstore/Color.h>
 #include <Paramstore/CropInfo.h>
 #include <Paramstore/SettingsEffectBlur.h>
-
-#include <cmath>
 
 namespace Zantro::Proc {
 
@@ -25,8 +24,6 @@ constexpr int kMouthOpening = 4;
 const Color kForeground(1, 1, 1, 255);
 const Color kProbableBackground(2, 2, 2, 255);
 const Color kProbableForeground(3, 3, 3, 255);
-
-constexpr double kPi = 3.141592653589793;
 
 // A one-byte mask of parts of a face: its skin region (landmarks refined by segmentation), the
 // eyes, the lips, the mouth opening, or any combination, drawn in that order.
@@ -62,6 +59,13 @@ public:
             detector_ = Effects().CreateEffect(SettingsEffectFaceDetection::CLASS_ID, ImplNames::DEFAULT);
             detector_->SetSettings(SettingsEffectFaceDetection(GetSettings().GetFaceModelPath()));
         }
+    }
+
+    void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller) override
+    {
+        EffectBaseOneInput::SetProgressController(controller);
+        // The segmentation takes nearly all the time: its steps are the mask's.
+        segmentation_->SetProgressController(controller);
     }
 
 protected:
@@ -150,28 +154,20 @@ private:
         ring.insert(ring.end(), right.rbegin(), right.rend());
         ring.insert(ring.end(), left.rbegin(), left.rend());
 
-        const Face::Point& o0 = outline.front();
-        const Face::Point& on = outline.back();
-        const Face::Point m((o0.x + on.x) / 2, (o0.y + on.y) / 2);
-        const Face::Point& l0 = face.GetEyes().GetLeft().GetContour().GetContour().front();
-        const Face::Points& rightEye = face.GetEyes().GetRight().GetContour().GetContour();
-        const Face::Point& r3 = rightEye.size() > 3 ? rightEye[3] : rightEye.back();
-        const double angle = std::atan2(double(r3.y - l0.y), double(r3.x - l0.x)) * 180 / kPi;
-        const double d = std::sqrt(double(m.x - o0.x) * (m.x - o0.x) + double(m.y - o0.y) * (m.y - o0.y));
-
         // Two arcs over the forehead: probable background, and probable foreground inside it.
+        const ForeheadArcs arcs = ForeheadArcsOf(face);
         SettingsEffectDrawShape arc;
-        arc.SetAngle(angle);
-        arc.SetCenterPoint(m);
+        arc.SetAngle(arcs.angle);
+        arc.SetCenterPoint(arcs.centre);
         arc.SetStartAngle(150);
         arc.SetEndAngle(390);
-        arc.SetWidth(int(d * 1.3));
-        arc.SetHeight(int(d * 1.2));
+        arc.SetWidth(arcs.outerWidth);
+        arc.SetHeight(arcs.outerHeight);
         arc.SetColor(kProbableBackground);
         shapes_->SetSettings(arc);
         shapes_->Process(mask);
-        arc.SetWidth(int(d * 0.9));
-        arc.SetHeight(int(d));
+        arc.SetWidth(arcs.innerWidth);
+        arc.SetHeight(arcs.innerHeight);
         arc.SetColor(kProbableForeground);
         shapes_->SetSettings(arc);
         shapes_->Process(mask);

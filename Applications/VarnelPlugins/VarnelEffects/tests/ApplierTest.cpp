@@ -9,19 +9,16 @@
 
 #include <Interfaces/IObjectsConnectorID.h>
 
-#include <CoreIface/IProgressController.h>
-#include <CoreIface/RefCounted.h>
 #include <EffectParams/SettingsEffectTexture.h>
 #include <Paramstore/SettingsEffectColorFilter.h>
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/SettingsCore.h>
+#include <TestSupport/CancelledProgress.h>
 #include <TestSupport/LogCapture.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QPixmap>
-
-#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -248,17 +245,7 @@ TEST_F(Applier, ALockedDrawerBlocksPreviewsOnly)
     EXPECT_EQ(Newest().GetPresetName(), "Green");
 }
 
-// A progress display whose Cancel was pressed before the first step ended.
-class CancelledProgress : public RefCounted<Core::IProgressController>
-{
-public:
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override { steps = maximum; }
-    void SetProgress(long long) override {}
-    void IncProgress(long long) override {}
-    bool CheckForStop() const override { return true; }
-    std::atomic<long long> steps{0};
-};
+using Zantro::Testing::CancelledProgress;
 
 TEST_F(Applier, ACancelledPreviewLeavesThePhotoAndTheListAsTheyWereAndTellsNothing)
 {

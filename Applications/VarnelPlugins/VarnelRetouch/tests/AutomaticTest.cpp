@@ -10,6 +10,7 @@
 
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
 #include <EffectParams/SettingsEffectColorReduce.h>
+#include <TestSupport/CancelledProgress.h>
 
 #include <QTimer>
 #include <QToolButton>
@@ -19,6 +20,7 @@
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
+using Zantro::Testing::CancelledProgress;
 using Zantro::Testing::WaitUntil;
 
 const QString WAITING = "Please wait while faces are being detected.";
@@ -216,6 +218,53 @@ TEST_F(AutomaticTest, TheWindowGoesOnWhileTheGlareIsRemovedAndTheSameResultComes
     controller->GetUndoEngine()->Undo();
     Settle();
     EXPECT_EQ(Differing(Image(), original), 0) << "one undo takes it all back";
+}
+
+TEST_F(AutomaticTest, ACancelledUnglareLeavesThePhotoTheHistoryAndThePanelAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTwoFaces());
+    GlareRemoveSetting& glare = Glare();
+    const auto idle = controller->GetProgressController();
+    const boost::intrusive_ptr<CancelledProgress> cancelled(new CancelledProgress);
+    const auto expectAsBefore = [&](const char* when) {
+        EXPECT_GT(cancelled->steps, 0) << when << ": the work reports its steps, so the display offers Cancel";
+        EXPECT_EQ(Position(), 0) << when << ": no entry";
+        EXPECT_EQ(Differing(Image(), original), 0) << when;
+        EXPECT_FALSE(glare.HasChanges()) << when;
+        EXPECT_TRUE(glare.IsTransparentForUI()) << when;
+        EXPECT_TRUE(AutomaticButton(glare)->isEnabled()) << when;
+        EXPECT_TRUE(TipText().isEmpty()) << when << ": " << TipText().toStdString();
+    };
+
+    // Cancel while the faces are searched for: nothing is found, and nothing is said to have failed.
+    controller->SetProgressController(cancelled);
+    ASSERT_NO_FATAL_FAILURE(PressAutomatic(glare));
+    expectAsBefore("while detecting");
+    EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller)) << "the next press searches again";
+
+    controller->SetProgressController(idle);
+    ASSERT_NO_FATAL_FAILURE(PressAutomatic(glare));
+    ASSERT_EQ(Position(), 1);
+    const cv::Mat treated = Image().clone();
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    ASSERT_EQ(Position(), 0);
+    ASSERT_TRUE(FacesCache::GetCache().IsValidFor(*controller));
+
+    // Cancel while the glare of the known faces is removed.
+    cancelled->steps = 0;
+    controller->SetProgressController(cancelled);
+    glare.OnProcessAutomatically();
+    Settle();
+    expectAsBefore("while removing the glare");
+
+    // And the next press runs to its end, as the first did.
+    controller->SetProgressController(idle);
+    glare.OnProcessAutomatically();
+    Settle();
+    EXPECT_EQ(Position(), 1);
+    EXPECT_EQ(Differing(Image(), treated), 0);
+    EXPECT_TRUE(glare.HasChanges());
 }
 
 TEST_F(AutomaticTest, WithoutTheModelTheButtonIsOffAndADamagedModelFails)

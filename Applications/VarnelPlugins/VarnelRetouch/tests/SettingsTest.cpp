@@ -7,6 +7,7 @@
 #include "../ColorBrushSetting.h"
 #include "../EffectSetting.h"
 #include "../FacesCache.h"
+#include "../MakeUpRegion.h"
 #include "../UI/IControlPane.h"
 
 #include <Interfaces/IDrawingTool.h>
@@ -242,6 +243,44 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
     double largest = 0;
     cv::minMaxLoc(diff.reshape(1), nullptr, &largest);
     EXPECT_LE(largest, 1.0);
+}
+
+// On a wide smile the inner lip outline runs over the teeth at the mouth's corners, where they lie
+// in shade, lit by the lips a little redder than the cheeks: on a flat picture in such colours over
+// the astronaut's landmarks, those teeth take no lipstick and the lips, much redder, take it.
+TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
+{
+    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
+    const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
+    ASSERT_EQ(faces.size(), 1u);
+    const auto polygon = [](const Proc::Face::FaceItemBase& item) {
+        std::vector<cv::Point> points;
+        for (const auto& p : item.GetContour())
+            points.emplace_back(p.x, p.y);
+        return std::vector<std::vector<cv::Point>>{points};
+    };
+    const auto rgb = [](int lightness, int a, int b) {
+        cv::Mat lab(1, 1, CV_8UC3, cv::Scalar(lightness, a, b)), out;
+        cv::cvtColor(lab, out, cv::COLOR_Lab2RGB);
+        return cv::Scalar(out.at<cv::Vec3b>(0)[0], out.at<cv::Vec3b>(0)[1], out.at<cv::Vec3b>(0)[2]);
+    };
+    cv::Mat lips(original.size(), CV_8U, cv::Scalar(0));
+    cv::fillPoly(lips, polygon(faces[0].GetMouth().GetOuter()), 255);
+    cv::fillPoly(lips, polygon(faces[0].GetMouth().GetInner()), 0);
+    const cv::Rect mouth = cv::boundingRect(polygon(faces[0].GetMouth().GetOuter())[0]);
+    cv::Mat teeth = cv::Mat::zeros(original.size(), CV_8U);
+    lips(cv::Rect(mouth.x, 0, mouth.width / 5, original.rows))
+        .copyTo(teeth(cv::Rect(mouth.x, 0, mouth.width / 5, original.rows)));
+    cv::Mat picture(original.size(), CV_8UC3, rgb(204, 137, 145));
+    picture.setTo(rgb(166, 150, 143), lips);
+    picture.setTo(rgb(153, 138, 141), teeth);
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::LIPSTICK, faces, picture);
+    ASSERT_EQ(region.size(), original.size());
+    const cv::Mat painted = lips & ~teeth;
+    EXPECT_EQ(cv::countNonZero(region & teeth), 0) << "the teeth at the corner";
+    EXPECT_GT(cv::countNonZero((region >= 128) & painted), cv::countNonZero(painted) * 3 / 4) << "the lips";
 }
 
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,

@@ -5,6 +5,7 @@
 
 #include "../DisplacementField.h"
 #include "../FaceBand.h"
+#include "../FaceRegionReach.h"
 #include "../ImplodeFunction.h"
 
 #include <EffectParams/SettingsEffectAutoGlareRemove.h>
@@ -574,26 +575,117 @@ TEST_F(FaceEffects, GlareRemovalDimsAShineOnTheCheekOnly)
     EXPECT_EQ(cv::countNonZero(Changed(*out, *input) & outside), 0);
 }
 
-Face Shifted(const Face& face, int dx, int dy)
-{
-    const auto move = [&](const Face::FaceItemBase& item) {
-        Face::Points points = item.GetContour();
-        for (Face::Point& p : points)
-            p = Face::Point(p.x + dx, p.y + dy);
-        return Face::FaceItemBase(points);
-    };
-    const Face::Eyes& e = face.GetEyes();
-    return Face(Face::Outline(move(face.GetOutline())),
-                Face::Eyebrows(move(face.GetEyebrows().GetLeft()), move(face.GetEyebrows().GetRight())),
-                Face::Nose(move(face.GetNose().GetVertical()), move(face.GetNose().GetHorizontal())),
-                Face::Eyes(Face::Eye(move(e.GetLeft().GetContour())), Face::Eye(move(e.GetRight().GetContour()))),
-                Face::Mouth(move(face.GetMouth().GetOuter()), move(face.GetMouth().GetInner())), face.GetFramePoints());
-}
-
 TEST_F(FaceEffects, GlareRemovalOfAFaceOutsideTheFrameChangesNothing)
 {
-    const FramePtr out = Run(SettingsEffectAutoGlareRemove(Shifted(AstronautFace(), -5000, -5000)), Astronaut());
+    const FramePtr out = Run(SettingsEffectAutoGlareRemove(MovedFace(AstronautFace(), -5000, -5000)), Astronaut());
     EXPECT_EQ(AllBytes(*out), AllBytes(*Astronaut()));
+}
+
+// FNV-1a over every byte of plane 0's rows.
+std::uint64_t Digest(const IDataVideo& frame)
+{
+    const PlaneReadOnly plane = frame.GetConstPlane(0);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
+        const std::uint8_t* row = plane.GetOffsetPtr(0, y);
+        for (std::uint32_t x = 0; x < plane.GetWidth(); ++x)
+            hash = (hash ^ row[x]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+// The results are those of the effect as it once treated the whole frame, pixel for pixel: two
+// shiny faces side by side, each treated in turn, and one cut by the frame's top and left edges.
+TEST_F(FaceEffects, GlareRemovalGivesTheWholeFrameResultOnTheFacesBoxes)
+{
+    cv::Mat pair;
+    const cv::Mat astronaut = MatOf(*Astronaut());
+    cv::hconcat(astronaut(cv::Rect(110, 0, 300, 300)), astronaut(cv::Rect(110, 0, 300, 300)), pair);
+    for (const cv::Point cheek : {cv::Point(90, 120), cv::Point(395, 125)})
+        cv::circle(pair, cheek, 6, cv::Scalar(250, 250, 255), -1);
+    const FramePtr twoFaces = FrameOf(pair, PIX_FMT_BGR24);
+    const std::vector<Face> faces = Detect(twoFaces);
+    ASSERT_EQ(faces.size(), 2u);
+    FramePtr treated = Copy(twoFaces);
+    for (const Face& face : faces)
+        One(SettingsEffectAutoGlareRemove(face))->Process(treated);
+    EXPECT_GT(cv::countNonZero(Changed(*treated, *twoFaces)(cv::Rect(0, 0, 300, 300))), 40);
+    EXPECT_GT(cv::countNonZero(Changed(*treated, *twoFaces)(cv::Rect(300, 0, 300, 300))), 40);
+    EXPECT_EQ(Digest(*treated), 0xad0005885d313138ull) << std::hex << Digest(*treated);
+
+    cv::Mat cut = astronaut(cv::Rect(200, 100, 312, 412)).clone();
+    cv::circle(cut, cv::Point(20, 50), 6, cv::Scalar(250, 250, 255), -1);
+    const FramePtr edge = FrameOf(cut, PIX_FMT_BGR24);
+    const Face cutFace = MovedFace(AstronautFace(), -200, -100);
+    FramePtr region = Copy(edge);
+    One(SettingsEffectFaceMask(cutFace, SettingsEffectFaceMask::Mode(8)))->Process(region);
+    const cv::Rect box = cv::boundingRect(MatOf(*region));
+    EXPECT_EQ(box.x, 0) << "the face's region reaches past the left edge";
+    EXPECT_EQ(box.y, 0) << "and past the top edge";
+    const FramePtr out = Run(SettingsEffectAutoGlareRemove(cutFace), edge);
+    EXPECT_GT(cv::countNonZero(Changed(*out, *edge)), 40);
+    EXPECT_EQ(Digest(*out), 0x3db745aaec0e033full) << std::hex << Digest(*out);
+}
+
+// The face turned about `pivot`; no pupils.
+Face Turned(const Face& face, Face::Point pivot, double degrees)
+{
+    const double a = degrees * 3.141592653589793 / 180;
+    const auto turn = [&](const Face::FaceItemBase& item) {
+        Face::Points points = item.GetContour();
+        for (Face::Point& p : points) {
+            const double x = p.x - pivot.x, y = p.y - pivot.y;
+            p = Face::Point(pivot.x + int(std::lround(x * std::cos(a) - y * std::sin(a))),
+                            pivot.y + int(std::lround(x * std::sin(a) + y * std::cos(a))));
+        }
+        return Face::FaceItemBase(points);
+    };
+    return Face(Face::Outline(turn(face.GetOutline())),
+                Face::Eyebrows(turn(face.GetEyebrows().GetLeft()), turn(face.GetEyebrows().GetRight())),
+                Face::Nose(turn(face.GetNose().GetVertical()), turn(face.GetNose().GetHorizontal())),
+                Face::Eyes(Face::Eye(turn(face.GetEyes().GetLeft().GetContour())),
+                           Face::Eye(turn(face.GetEyes().GetRight().GetContour()))),
+                Face::Mouth(turn(face.GetMouth().GetOuter()), turn(face.GetMouth().GetInner())), face.GetFramePoints());
+}
+
+// Every pixel of the skin region's label map, drawn here as OpenCV draws it (the forehead arcs as
+// one-pixel elliptic arcs, the outline and brows filled), lies inside the box the region reaches,
+// whichever way the face is turned.
+TEST_F(FaceEffects, TheSkinRegionsReachHoldsItsLabelMap)
+{
+    const Face& upright = AstronautFace();
+    const Face::Point pivot = Centre(upright.GetOutline().GetContour());
+    for (const double degrees : {0.0, 35.0, -35.0, 90.0, 180.0}) {
+        // Far from the canvas's edges, so that nothing is clipped.
+        const Face face = MovedFace(Turned(upright, pivot, degrees), 1000, 1000);
+        cv::Mat labels = cv::Mat::zeros(2600, 2600, CV_8U);
+        const ForeheadArcs arcs = ForeheadArcsOf(face);
+        const cv::Point centre(arcs.centre.x, arcs.centre.y);
+        cv::ellipse(labels, centre, cv::Size(arcs.outerWidth, arcs.outerHeight), arcs.angle, 150, 390, cv::Scalar(2), 1,
+                    cv::LINE_8);
+        cv::ellipse(labels, centre, cv::Size(arcs.innerWidth, arcs.innerHeight), arcs.angle, 150, 390, cv::Scalar(3), 1,
+                    cv::LINE_8);
+        std::vector<cv::Point> ring;
+        for (const Face::Points* part : {&face.GetOutline().GetContour(), &face.GetEyebrows().GetRight().GetContour(),
+                                         &face.GetEyebrows().GetLeft().GetContour()})
+            for (const Face::Point& p : *part)
+                ring.emplace_back(p.x, p.y);
+        cv::fillPoly(labels, std::vector<std::vector<cv::Point>>{ring}, cv::Scalar(1));
+        const cv::Rect drawn = cv::boundingRect(labels);
+        const CropInfo reach = FaceRegionReach(face, 2600, 2600);
+        const cv::Rect box(int(reach.left), int(reach.top), int(reach.right - reach.left),
+                           int(reach.bottom - reach.top));
+        EXPECT_EQ(drawn & box, drawn) << degrees << " degrees: " << drawn << " outside " << box;
+        EXPECT_GT(drawn.width, 0) << degrees;
+    }
+
+    // Clipped to the frame, and nothing of a face wholly outside it; an empty face, which the
+    // mask searches for itself, reaches the whole frame.
+    const CropInfo clipped = FaceRegionReach(upright, 200, 150);
+    EXPECT_EQ(clipped.right, 200u);
+    EXPECT_EQ(clipped.bottom, 150u);
+    EXPECT_TRUE(FaceRegionReach(MovedFace(upright, -5000, -5000), 512, 512).IsEmptyBox());
+    EXPECT_EQ(FaceRegionReach(Face(), 512, 300), CropInfo(0, 512, 0, 300));
 }
 
 TEST_F(FaceEffects, FaceDrawingOutlinesTheFaceOrSaysThereIsNone)
