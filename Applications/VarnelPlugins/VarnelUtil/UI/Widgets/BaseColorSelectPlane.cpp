@@ -17,6 +17,10 @@ BaseColorSelectPlane::BaseColorSelectPlane() : BaseColorSelectPlane(nullptr) {}
 BaseColorSelectPlane::BaseColorSelectPlane(QWidget* parent) : QLabel(parent), d(std::make_unique<Impl>())
 {
     setFocusPolicy(Qt::ClickFocus);
+    // Clicks read the picture at their own coordinates: it must lie at the top-left corner at its
+    // own size, also where a layout offers the plane more room.
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 BaseColorSelectPlane::~BaseColorSelectPlane() = default;

@@ -11,9 +11,11 @@
 #include <PictureUtilInt/SettingsNames.h>
 #include <PrefsHub/PrefsHub.h>
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -137,6 +139,34 @@ TEST_F(ColorDialogTest, DialogSpreadsChangesAndReportsThemOnce)
     const QColor swatch = changed.at(1).at(0).value<QColor>();
     EXPECT_TRUE(swatch.isValid());
     EXPECT_EQ(view->GetColor(), swatch);
+}
+
+// The planes stand beside a taller read-out: each must still pick the colour it draws under the click.
+TEST_F(ColorDialogTest, EachPlanePicksTheColourDrawnUnderTheClick)
+{
+    ColorPickerDialog dialog;
+    dialog.SetColor(QColor(200, 40, 20));
+    auto* tabs = dialog.findChild<QTabWidget*>("tabColorWidget");
+    QSignalSpy changed(&dialog, &ColorPickerDialog::colorChanged);
+    for (const auto& [page, name] : {std::pair{"swatchesTab", "swatchesColorPlane"}, {"pickerTab", "pickerPlane"}}) {
+        auto* plane = dialog.findChild<QLabel*>(name);
+        ASSERT_TRUE(plane) << name;
+        tabs->setCurrentWidget(dialog.findChild<QWidget*>(page));
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        // Points far apart, so that the marker left by one click never covers the next.
+        const QSize size = plane->size();
+        for (const QPoint at : {QPoint(size.width() / 4, 3), QPoint(size.width() - 9, size.height() / 2),
+                                QPoint(size.width() / 2, size.height() - 4)}) {
+            const QColor drawn = plane->grab().toImage().pixelColor(at);
+            changed.clear();
+            QTest::mouseClick(plane, Qt::LeftButton, {}, at);
+            ASSERT_EQ(changed.count(), 1) << name;
+            EXPECT_EQ(changed.at(0).at(0).value<QColor>().rgb(), drawn.rgb())
+                << name << " at " << at.x() << ", " << at.y() << " of " << size.width() << " x " << size.height();
+        }
+        dialog.hide();
+    }
 }
 
 TEST_F(ColorDialogTest, TransparentStartGetsOpaqueOnTheFirstPick)
