@@ -408,4 +408,9 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
     return mask;
 }
 
+void PrepareMakeUpColours()
+{
+    LabOf(cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(0)), cv::Rect(0, 0, 1, 1));
+}
+
 } // namespace Zantro::Varnel::VarnelRetouch
