@@ -13,11 +13,12 @@ namespace {
 
 using Points = std::vector<cv::Point>;
 
-Points PointsOf(const Proc::Face::FaceItemBase& item)
+// The item's points, on a part of the picture whose corner is at `origin`.
+Points PointsOf(const Proc::Face::FaceItemBase& item, const cv::Point& origin = {})
 {
     Points points;
     for (const Proc::Face::Point& p : item.GetContour())
-        points.emplace_back(p.x, p.y);
+        points.emplace_back(p.x - origin.x, p.y - origin.y);
     return points;
 }
 
@@ -46,11 +47,11 @@ void Brow(cv::Mat& mask, const Points& brow, const Proc::Face::Eye& eye, int val
 }
 
 // The face's skin: the outline closed over the brows, as the face mask draws it.
-Points Skin(const Proc::Face& face)
+Points Skin(const Proc::Face& face, const cv::Point& origin)
 {
-    Points ring = PointsOf(face.GetOutline());
+    Points ring = PointsOf(face.GetOutline(), origin);
     for (const Proc::Face::FaceItemBase* brow : {&face.GetEyebrows().GetRight(), &face.GetEyebrows().GetLeft()}) {
-        Points points = PointsOf(*brow);
+        Points points = PointsOf(*brow, origin);
         // Above the brow by two thirds of its length: the forehead, up to a hairline the colour finds.
         const int lift = int(Width(points) * 2 / 3);
         std::reverse(points.begin(), points.end());
@@ -61,14 +62,15 @@ Points Skin(const Proc::Face& face)
 }
 
 // The iris: a disc at the pupil (or the eye's middle) as wide as half the eye, within the eye.
-void Iris(cv::Mat& mask, const Proc::Face::Eye& eye)
+void Iris(cv::Mat& mask, const Proc::Face::Eye& eye, const cv::Point& origin)
 {
-    const Points contour = PointsOf(eye.GetContour());
+    const Points contour = PointsOf(eye.GetContour(), origin);
     if (contour.size() < 3)
         return;
     const cv::Rect box = cv::boundingRect(contour);
-    const cv::Point centre = eye.HasPupil() ? cv::Point(eye.GetPupil().GetPoint().x, eye.GetPupil().GetPoint().y)
-                                            : cv::Point(box.x + box.width / 2, box.y + box.height / 2);
+    const cv::Point centre = eye.HasPupil()
+                                 ? cv::Point(eye.GetPupil().GetPoint().x, eye.GetPupil().GetPoint().y) - origin
+                                 : cv::Point(box.x + box.width / 2, box.y + box.height / 2);
     cv::Mat eyeOnly(mask.size(), CV_8U, cv::Scalar(0)), disc(mask.size(), CV_8U, cv::Scalar(0));
     Fill(eyeOnly, contour, 255);
     cv::circle(disc, centre, std::max(1, box.width / 4), cv::Scalar(255), cv::FILLED, cv::LINE_AA);
@@ -76,10 +78,10 @@ void Iris(cv::Mat& mask, const Proc::Face::Eye& eye)
 }
 
 // The lid: between the eye's upper edge and its brow.
-void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBase& brow)
+void Lid(cv::Mat& mask, const Proc::Face::Eye& eye, const Proc::Face::FaceItemBase& brow, const cv::Point& origin)
 {
-    const Points contour = PointsOf(eye.GetContour());
-    Points lid = PointsOf(brow);
+    const Points contour = PointsOf(eye.GetContour(), origin);
+    Points lid = PointsOf(brow, origin);
     if (contour.size() < 4 || lid.size() < 2)
         return;
     // The dlib eye runs from one corner (0) over the upper edge to the other corner (3).
@@ -110,8 +112,8 @@ cv::Rect BoxOf(const Proc::Face& face)
 }
 
 // 0 over a face's head, rising to 255 over a quarter of the face's height beyond it, so that a
-// stroke past it fades in rather than starting at a straight edge.
-void KeepOffHead(cv::Mat& mask, const cv::Rect& box)
+// stroke past it fades in rather than starting at a straight edge. Returns the area it reaches.
+cv::Rect KeepOffHead(cv::Mat& mask, const cv::Rect& box)
 {
     const cv::Rect head = FaceArea(box);
     const int ramp = std::max(1, box.height / 4);
@@ -127,6 +129,63 @@ void KeepOffHead(cv::Mat& mask, const cv::Rect& box)
             const int d = std::max(dy, beyond(x, head.x, head.br().x - 1));
             row[x] = std::min(row[x], uchar(255 * d / ramp));
         }
+    }
+    return area;
+}
+
+// Where a face's part is drawn, within a picture of `size`: its landmarks and forehead, with room
+// for the widest line drawn along them (a brow's, as thick as an eye is tall) and its smoothing.
+cv::Rect PartReach(const Proc::Face& face, const cv::Size& size)
+{
+    Points all = Skin(face, {});
+    for (const Proc::Face::Point& p : face.GetAllPoints())
+        all.emplace_back(p.x, p.y);
+    int line = 0;
+    for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+        const cv::Rect box = cv::boundingRect(PointsOf(eye->GetContour()));
+        line = std::max({line, box.width, box.height});
+    }
+    const cv::Rect box = cv::boundingRect(all);
+    const int room = line + 2;
+    return cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
+           cv::Rect(cv::Point(), size);
+}
+
+// The retouch's part of `face` (but its colour bound), 255 inside, drawn on `part` whose corner lies
+// at `origin` on the picture.
+void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouchName, const Proc::Face& face)
+{
+    using C = RetouchConstants;
+    const Proc::Face::Eyes& eyes = face.GetEyes();
+    const Proc::Face::Eyebrows& brows = face.GetEyebrows();
+    const Points mouth = PointsOf(face.GetMouth().GetOuter(), origin);
+    if (retouchName == C::FOUNDATION || retouchName == C::BLUSHER) {
+        Fill(part, Skin(face, origin), 255);
+        // Not the eyes with their lashes, the brows or the lips.
+        for (const Proc::Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
+            const Points contour = PointsOf(eye->GetContour(), origin);
+            Fill(part, contour, 0);
+            if (contour.size() >= 2)
+                cv::polylines(part, std::vector<Points>{contour}, true, cv::Scalar(0),
+                              std::max(1, int(Width(contour) / 6)), cv::LINE_AA);
+        }
+        Brow(part, PointsOf(brows.GetLeft(), origin), eyes.GetLeft(), 0);
+        Brow(part, PointsOf(brows.GetRight(), origin), eyes.GetRight(), 0);
+        Fill(part, mouth, 0);
+    } else if (retouchName == C::EYE_COLOR) {
+        Iris(part, eyes.GetLeft(), origin);
+        Iris(part, eyes.GetRight(), origin);
+    } else if (retouchName == C::EYE_SHADOW) {
+        Lid(part, eyes.GetLeft(), brows.GetLeft(), origin);
+        Lid(part, eyes.GetRight(), brows.GetRight(), origin);
+        Fill(part, PointsOf(eyes.GetLeft().GetContour(), origin), 0);
+        Fill(part, PointsOf(eyes.GetRight().GetContour(), origin), 0);
+    } else if (retouchName == C::EYEBROW) {
+        Brow(part, PointsOf(brows.GetLeft(), origin), eyes.GetLeft(), 255);
+        Brow(part, PointsOf(brows.GetRight(), origin), eyes.GetRight(), 255);
+    } else if (retouchName == C::LIPSTICK) {
+        Fill(part, mouth, 255);
+        Fill(part, PointsOf(face.GetMouth().GetInner(), origin), 0);
     }
 }
 
@@ -277,10 +336,12 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
         return {};
     // Free wherever no face was found: a face the detector missed takes the colour as brushed.
     cv::Mat mask(size, CV_8U, cv::Scalar(255));
+    // What differs from 255 lies within this box: the rest of a 24 MP picture is left alone.
+    cv::Rect changed;
     if (retouchName != C::HAIR) {
         for (const Proc::Face& face : faces)
             if (face.GetOutline().GetContour().size() >= 3)
-                KeepOffHead(mask, BoxOf(face));
+                changed |= KeepOffHead(mask, BoxOf(face));
     }
     double feather = 0;
     // Where each face's part also follows the picture's colours, and how much.
@@ -291,43 +352,17 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             continue;
         const double width = Width(outline);
         feather = std::max(feather, width / 150.0);
-        const Proc::Face::Eyes& eyes = face.GetEyes();
-        const Proc::Face::Eyebrows& brows = face.GetEyebrows();
-        const Points mouth = PointsOf(face.GetMouth().GetOuter());
-        // The face's part, drawn apart and then let through where the picture shows its colour.
-        cv::Mat part(size, CV_8U, cv::Scalar(0));
-        if (skin || retouchName == C::HAIR) {
-            if (retouchName == C::HAIR) {
-                Fill(mask, Skin(face), 0);
-                continue;
-            }
-            Fill(part, Skin(face), 255);
-            // Not the eyes with their lashes, the brows or the lips.
-            for (const Proc::Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
-                const Points contour = PointsOf(eye->GetContour());
-                Fill(part, contour, 0);
-                if (contour.size() >= 2)
-                    cv::polylines(part, std::vector<Points>{contour}, true, cv::Scalar(0),
-                                  std::max(1, int(Width(contour) / 6)), cv::LINE_AA);
-            }
-            Brow(part, PointsOf(brows.GetLeft()), eyes.GetLeft(), 0);
-            Brow(part, PointsOf(brows.GetRight()), eyes.GetRight(), 0);
-            Fill(part, mouth, 0);
-        } else if (retouchName == C::EYE_COLOR) {
-            Iris(part, eyes.GetLeft());
-            Iris(part, eyes.GetRight());
-        } else if (retouchName == C::EYE_SHADOW) {
-            Lid(part, eyes.GetLeft(), brows.GetLeft());
-            Lid(part, eyes.GetRight(), brows.GetRight());
-            Fill(part, PointsOf(eyes.GetLeft().GetContour()), 0);
-            Fill(part, PointsOf(eyes.GetRight().GetContour()), 0);
-        } else if (retouchName == C::EYEBROW) {
-            Brow(part, PointsOf(brows.GetLeft()), eyes.GetLeft(), 255);
-            Brow(part, PointsOf(brows.GetRight()), eyes.GetRight(), 255);
-        } else if (retouchName == C::LIPSTICK) {
-            Fill(part, mouth, 255);
-            Fill(part, PointsOf(face.GetMouth().GetInner()), 0);
+        const cv::Rect reach = PartReach(face, size);
+        changed |= reach;
+        if (retouchName == C::HAIR) {
+            Fill(mask, Skin(face, {}), 0);
+            continue;
         }
+        // The face's part, drawn apart over its reach and then let through where the picture shows
+        // its colour.
+        cv::Mat part(reach.size(), CV_8U, cv::Scalar(0));
+        if (!reach.empty())
+            DrawPart(part, reach.tl(), retouchName, face);
         if (skin || retouchName == C::LIPSTICK) {
             // The landmarks miss the hairline and, on a wide smile, the teeth at the mouth's corners.
             const cv::Rect box = BoxOf(face);
@@ -336,20 +371,26 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             if (!area.empty()) {
                 const cv::Mat lab = LabOf(picture, area);
                 const Tone cheeks = CheekTone(lab, area, face);
-                const int browLine = std::max(cv::boundingRect(PointsOf(brows.GetLeft())).br().y,
-                                              cv::boundingRect(PointsOf(brows.GetRight())).br().y) -
+                const int browLine = std::max(cv::boundingRect(PointsOf(face.GetEyebrows().GetLeft())).br().y,
+                                              cv::boundingRect(PointsOf(face.GetEyebrows().GetRight())).br().y) -
                                      area.y;
                 colours.emplace_back(area, skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine)
                                                 : LipLike(lab, cheeks, LipRedness(lab, area, face, cheeks.centre[1])));
             }
         }
-        cv::max(mask, part, mask);
+        cv::Mat within = mask(reach);
+        cv::max(within, part, within);
     }
-    if (feather >= 0.5) {
-        // Feathered where the region changes only: the box of what differs from its corner.
+    if (feather >= 0.5 && !changed.empty()) {
+        // Feathered where the region changes only: the box of what differs from its corner. Beyond
+        // `changed` the mask is 255, so the edges are looked for there with a few pixels round it.
+        const cv::Rect around =
+            cv::Rect(changed.x - 3, changed.y - 3, changed.width + 6, changed.height + 6) & cv::Rect(cv::Point(), size);
         cv::Mat ring;
-        cv::Canny(mask, ring, 1, 1);
-        const cv::Rect edges = cv::boundingRect(ring);
+        cv::Canny(mask(around), ring, 1, 1);
+        cv::Rect edges = cv::boundingRect(ring);
+        if (!edges.empty())
+            edges += around.tl();
         const int reach = int(std::ceil(3 * feather)) + 1;
         const cv::Rect area =
             cv::Rect(edges.x - reach, edges.y - reach, edges.width + 2 * reach, edges.height + 2 * reach) &
@@ -365,6 +406,11 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
         cv::min(within, weight, within);
     }
     return mask;
+}
+
+void PrepareMakeUpColours()
+{
+    LabOf(cv::Mat(1, 1, CV_8UC3, cv::Scalar::all(0)), cv::Rect(0, 0, 1, 1));
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -21,4 +21,8 @@ namespace Zantro::Varnel::VarnelRetouch {
 // face or there is no face.
 cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, const cv::Mat& picture);
 
+// Builds the colour tables the regions read the picture through, which OpenCV makes on their first
+// use in the process (about 0.15 s), so that a first stroke need not wait for them.
+void PrepareMakeUpColours();
+
 } // namespace Zantro::Varnel::VarnelRetouch

@@ -2,6 +2,7 @@
 
 // The adjust tool in the running editor: the window loads the plug-in module, opens a copy of a
 // real photo and shows the adjust tab; helpers drag sliders and read the engine's frame.
+#include <VarnelDrawingTools/tests/ControllerAnswer.h>
 #include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -39,6 +40,7 @@
 
 namespace Zantro::Varnel::VarnelAdjust::Test {
 
+using VarnelDrawingTools::Test::ControllerAnswer;
 using VarnelDrawingTools::Test::Differing;
 using VarnelDrawingTools::Test::MatOf;
 using Zantro::Testing::WaitUntil;
@@ -77,24 +79,6 @@ public:
 
 signals:
     void saveFileBefore();
-};
-
-// Answers the tools' question for the open image, as the workspace's controller helper does.
-class ControllerAnswer : public QObject
-{
-    Q_OBJECT
-
-public:
-    ControllerAnswer()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                                 &ControllerAnswer::OnGetWorkspaceController);
-    }
-
-    std::weak_ptr<IWorkspaceController> current;
-
-public slots:
-    void OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const { controller = current; }
 };
 
 // Counts the engine's renders of an open run, and those made on the window's thread.

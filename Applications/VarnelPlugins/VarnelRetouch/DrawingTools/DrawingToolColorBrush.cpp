@@ -89,6 +89,8 @@ void DrawingToolColorBrush::FindFacesSoon()
         detectionPending_ = false;
         if (auto* current = qobject_cast<ColorBrushSetting*>(colorSetting_.data()))
             current->FindFaces();
+        // While the tip still shows.
+        PrepareMakeUpColours();
         FacesCache::HideTip();
     });
 }

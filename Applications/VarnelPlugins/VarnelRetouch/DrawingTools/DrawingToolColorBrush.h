@@ -41,8 +41,9 @@ protected:
 
 private:
     void PickBaseColor(const QPointF& point);
-    // Finds the faces of the image, once per image, before the first press asks for them: behind
-    // the waiting tip, since loading the face model and the search hold the window for a second.
+    // Finds the faces of the image, once per image, before the first press asks for them, and
+    // builds the regions' colour tables: behind the waiting tip, since loading the face model and
+    // the search hold the window for a second.
     void FindFacesSoon();
     // The mask of the setting's part of the faces on the image, or null (no faces, no model, a
     // retouch without a part); made once per retouch and faces, with the area of the scene its

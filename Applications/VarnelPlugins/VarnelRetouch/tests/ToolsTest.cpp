@@ -12,14 +12,13 @@
 #include "../WrinklesRemoveSetting.h"
 
 #include <Interfaces/IDrawingTool.h>
-#include <Interfaces/IObjectsConnectorID.h>
 
 #include <EffectParams/SettingsEffectDirectionalAreaDeformation.h>
 #include <EffectParams/SettingsEffectImplode.h>
 #include <EffectParams/SettingsEffectInpaint.h>
 #include <EffectParams/SettingsEffectReduceLocalLuma.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
-#include <ZQtUtil/ObjectsConnector.h>
+#include <VarnelDrawingTools/tests/ControllerAnswer.h>
 
 #include <QGraphicsPathItem>
 #include <QGraphicsScene>
@@ -33,6 +32,7 @@ namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
 using PictureCore::IEffectSettings;
+using VarnelDrawingTools::Test::ControllerAnswer;
 
 // The photo's brightness, whether it has an alpha channel or not.
 cv::Mat Grey(const cv::Mat& image)
@@ -466,24 +466,6 @@ TEST_F(RetouchTest, TheCanvasMarksABrushStrokeWhileDrawnAndShowsTheResultOnceRel
     }
 }
 
-// Answers the tools' question for the open image's controller, as the workspace's helper does.
-class ControllerAnswer : public QObject
-{
-    Q_OBJECT
-
-public:
-    ControllerAnswer()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_WORKSPACE_CONTROLLER, this,
-                                                 &ControllerAnswer::OnGetWorkspaceController);
-    }
-
-    std::weak_ptr<IWorkspaceController> current;
-
-public slots:
-    void OnGetWorkspaceController(std::weak_ptr<IWorkspaceController>& controller) const { controller = current; }
-};
-
 // A colour stroke's release mixes in the colour replaced over the whole photo: the window goes on
 // meanwhile (its own timer fires), and the stroke is one entry, whose picture the same stroke gives
 // again after an undo.
@@ -605,5 +587,3 @@ TEST_F(RetouchTest, WrinklesFadeAndTheBrowBesideThemKeepsItsEdge)
 
 } // namespace
 } // namespace Zantro::Varnel::VarnelRetouch::Test
-
-#include "ToolsTest.moc"
