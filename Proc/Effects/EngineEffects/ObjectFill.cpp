@@ -48,6 +48,17 @@ constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
 constexpr int kSeamCycles = 6;
 // The seam correction's solves: lightness, and the blue and the red against it.
 constexpr int kSeamSolves = 3;
+// Where the fill meets the photo: the bands either side of the outline whose colours are held
+// alike, in pixels, and the spread of the blur along it that looks past the grain.
+constexpr int kOutlineBand = 3;
+constexpr double kOutlineGrain = 3.0;
+// The most the photo may step from the band just outside the outline to the next for the fill to
+// be held to it, in any channel, and the spread of the blur that takes the difference on from
+// where it may be held to where it may not.
+constexpr float kOutlineCalm = kToneStep / 2;
+constexpr double kOutlineSpread = 12.0;
+// The solves that fit the fill to the outline: one a channel.
+constexpr int kOutlineSolves = 3;
 // The most a pair's step in colour (blue or red against lightness) the fill made may differ from
 // the sources' to be evened out: a faint hue boundary between pieces of a warm and of a cool
 // part of a wall, not an edge of a coloured object.
@@ -715,6 +726,87 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     }
 }
 
+// Where the fill meets the photo it may step where the photo does not: a piece a little darker
+// or lighter than the rim it lies against. The difference between the photo just outside the
+// hole and the fill just inside, read along the outline past the grain, is spread over the hole
+// as a membrane (a Laplace solve held to it on the outline) and added to the fill, so the step
+// fades out inward and the fill's texture stays. `box` holds the hole and the pixels beside it.
+void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+{
+    const cv::Rect area = Widened(box, kOutlineBand + int(std::ceil(3.0 * kOutlineGrain)), level.image.size());
+    const cv::Mat hole = level.hole(area);
+    cv::Mat inside, outside;
+    cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~hole, outside, cv::DIST_L2, cv::DIST_MASK_3);
+    // The colours of a band of the outline near each pixel, summed by weight, and their weight.
+    cv::Mat colour;
+    level.image(area).convertTo(colour, CV_32FC3);
+    const auto meanOver = [&](const cv::Mat& band) {
+        cv::Mat sums = colour.clone(), weights;
+        sums.setTo(0, ~band);
+        band.convertTo(weights, CV_32F, 1.0 / 255);
+        cv::GaussianBlur(sums, sums, cv::Size(0, 0), kOutlineGrain);
+        cv::GaussianBlur(weights, weights, cv::Size(0, 0), kOutlineGrain);
+        return std::make_pair(sums, weights);
+    };
+    const auto [within, withinWeight] = meanOver(hole & (inside <= float(kOutlineBand)));
+    const auto [beyond, beyondWeight] = meanOver(~hole & (outside <= float(kOutlineBand)));
+    const auto [farther, fartherWeight] =
+        meanOver((outside > float(kOutlineBand)) & (outside <= float(2 * kOutlineBand)));
+    const auto largest = [](const cv::Vec3f& v) {
+        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+    };
+    // The difference at each pixel just outside the hole, where the photo is calm across the
+    // outline's bands and the step is not an edge.
+    const cv::Mat rim = ~hole & (outside <= 1.0f);
+    cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_32F, cv::Scalar(0));
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            const float a = withinWeight.at<float>(y, x), b = beyondWeight.at<float>(y, x),
+                        c = fartherWeight.at<float>(y, x);
+            if (!rim.at<std::uint8_t>(y, x) || a < 0.05f || b < 0.05f || c < 0.05f)
+                continue;
+            // The photo's own slope across the outline goes on into the hole: the bands' middles
+            // lie as far from each other as the inner band's from the near one's.
+            const cv::Vec3f near = beyond.at<cv::Vec3f>(y, x) / b, slope = near - farther.at<cv::Vec3f>(y, x) / c,
+                            gap = near + slope - within.at<cv::Vec3f>(y, x) / a;
+            if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
+                gaps.at<cv::Vec3f>(y, x) = gap;
+                told.at<float>(y, x) = 1;
+            }
+        }
+    // Where the photo steps at the outline (what is left of the object's edge, another object's
+    // edge) the difference is taken from the calm stretches of the outline either side.
+    cv::Mat spreadGaps, spreadTold;
+    cv::GaussianBlur(gaps, spreadGaps, cv::Size(0, 0), kOutlineSpread);
+    cv::GaussianBlur(told, spreadTold, cv::Size(0, 0), kOutlineSpread);
+    // Each hole pixel beside the outline is held to the difference at its neighbours outside.
+    cv::Mat rhs(area.size(), CV_32FC3, cv::Scalar::all(0));
+    const cv::Point sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (int y = 0; y < area.height; ++y)
+        for (int x = 0; x < area.width; ++x) {
+            if (!hole.at<std::uint8_t>(y, x))
+                continue;
+            for (const cv::Point& d : sides) {
+                const cv::Point q(x + d.x, y + d.y);
+                if (q.x < 0 || q.y < 0 || q.x >= area.width || q.y >= area.height || hole.at<std::uint8_t>(q))
+                    continue;
+                if (told.at<float>(q) > 0)
+                    rhs.at<cv::Vec3f>(y, x) += gaps.at<cv::Vec3f>(q);
+                else if (spreadTold.at<float>(q) > 0.01f)
+                    rhs.at<cv::Vec3f>(y, x) += spreadGaps.at<cv::Vec3f>(q) / spreadTold.at<float>(q);
+            }
+        }
+    std::vector<cv::Mat> parts;
+    cv::split(rhs, parts);
+    for (cv::Mat& part : parts)
+        part = SolveMaskedPoisson(hole, part, kSeamCycles, cycle);
+    cv::Mat membrane;
+    cv::merge(parts, membrane);
+    cv::add(colour, membrane, colour, hole);
+    colour.convertTo(level.image(area), CV_8UC3);
+}
+
 // What the stages of the fill cost on the cores it runs on, in the units above.
 struct Costs
 {
@@ -814,7 +906,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
                  holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    total += double(box.area()) * kSeamSolves * kSeamCycles * cost.seamCycle;
+    total += double(box.area()) * (kSeamSolves + kOutlineSolves) * kSeamCycles * cost.seamCycle;
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
@@ -857,8 +949,13 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
         finest = std::size_t(l);
     }
-    if (finest == 0)
-        EvenOutSeams(levels[0], box, [&] { progress.Done(cost.seamCycle * double(box.area())); });
+    if (finest == 0) {
+        const auto cycle = [&] {
+            progress.Done(cost.seamCycle * double(box.area()));
+        };
+        EvenOutSeams(levels[0], box, cycle);
+        MeetTheOutline(levels[0], box, cycle);
+    }
     levels[0].image.copyTo(bgr, levels[0].hole);
     progress.Finish();
 }
