@@ -49,16 +49,16 @@ constexpr int kSeamCycles = 6;
 // The seam correction's solves: lightness, and the blue and the red against it.
 constexpr int kSeamSolves = 3;
 // Where the fill meets the photo: the bands either side of the outline whose colours are held
-// alike, in pixels, and the spread of the blur along it that looks past the grain.
-constexpr int kOutlineBand = 3;
-constexpr double kOutlineGrain = 3.0;
+// alike, in pixels, and the reach of the window along it whose means look past the grain.
+constexpr int kOutlineBand = 3, kOutlineGrain = 3;
 // The most the photo may step from the band just outside the outline to the next for the fill to
-// be held to it, in any channel, and the spread of the blur that takes the difference on from
+// be held to it, in any channel, and the reach of the window that takes the difference on from
 // where it may be held to where it may not.
 constexpr float kOutlineCalm = kToneStep / 2;
-constexpr double kOutlineSpread = 12.0;
-// The solves that fit the fill to the outline: one a channel.
-constexpr int kOutlineSolves = 3;
+constexpr int kOutlineSpread = 12;
+// The solves that fit the fill to the outline, one a channel, and the multigrid cycles of each:
+// fewer than the seams', as what they spread is smooth but for the outline, where they start.
+constexpr int kOutlineSolves = 3, kOutlineCycles = 3;
 // The most a pair's step in colour (blue or red against lightness) the fill made may differ from
 // the sources' to be evened out: a faint hue boundary between pieces of a warm and of a cool
 // part of a wall, not an edge of a coloured object.
@@ -733,78 +733,97 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
 // fades out inward and the fill's texture stays. `box` holds the hole and the pixels beside it.
 void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
 {
-    const cv::Rect area = Widened(box, kOutlineBand + int(std::ceil(3.0 * kOutlineGrain)), level.image.size());
-    const cv::Mat hole = level.hole(area);
+    const cv::Rect area = Widened(box, 2 * kOutlineBand + kOutlineGrain, level.image.size());
+    const cv::Mat hole = level.hole(area), image = level.image(area);
     cv::Mat inside, outside;
     cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_3);
     cv::distanceTransform(~hole, outside, cv::DIST_L2, cv::DIST_MASK_3);
-    // The colours of a band of the outline near each pixel, summed by weight, and their weight.
-    cv::Mat colour;
-    level.image(area).convertTo(colour, CV_32FC3);
-    const auto meanOver = [&](const cv::Mat& band) {
-        cv::Mat sums = colour.clone(), weights;
-        sums.setTo(0, ~band);
-        band.convertTo(weights, CV_32F, 1.0 / 255);
-        cv::GaussianBlur(sums, sums, cv::Size(0, 0), kOutlineGrain);
-        cv::GaussianBlur(weights, weights, cv::Size(0, 0), kOutlineGrain);
-        return std::make_pair(sums, weights);
+    // The band of the outline each pixel lies in: 1 inside the hole, 2 just outside, 3 farther out.
+    cv::Mat bands(area.size(), CV_8U, cv::Scalar(0));
+    bands.setTo(1, hole & (inside <= float(kOutlineBand)));
+    bands.setTo(2, ~hole & (outside <= float(kOutlineBand)));
+    bands.setTo(3, (outside > float(kOutlineBand)) & (outside <= float(2 * kOutlineBand)));
+    std::vector<cv::Point> rim;
+    cv::findNonZero(~hole & (outside <= 1.0f), rim);
+    // The mean colours of the three bands near a pixel, if each has a pixel there.
+    const auto bandMeans = [&](cv::Point q, cv::Vec3f(&means)[3]) {
+        cv::Vec3f sums[3];
+        int counts[3] = {0, 0, 0};
+        for (int y = std::max(0, q.y - kOutlineGrain); y <= std::min(area.height - 1, q.y + kOutlineGrain); ++y) {
+            const std::uint8_t* band = bands.ptr<std::uint8_t>(y);
+            const auto* colour = image.ptr<cv::Vec3b>(y);
+            for (int x = std::max(0, q.x - kOutlineGrain); x <= std::min(area.width - 1, q.x + kOutlineGrain); ++x)
+                if (band[x]) {
+                    sums[band[x] - 1] += cv::Vec3f(colour[x][0], colour[x][1], colour[x][2]);
+                    ++counts[band[x] - 1];
+                }
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (counts[i] == 0)
+                return false;
+            means[i] = sums[i] / float(counts[i]);
+        }
+        return true;
     };
-    const auto [within, withinWeight] = meanOver(hole & (inside <= float(kOutlineBand)));
-    const auto [beyond, beyondWeight] = meanOver(~hole & (outside <= float(kOutlineBand)));
-    const auto [farther, fartherWeight] =
-        meanOver((outside > float(kOutlineBand)) & (outside <= float(2 * kOutlineBand)));
     const auto largest = [](const cv::Vec3f& v) {
         return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
     };
     // The difference at each pixel just outside the hole, where the photo is calm across the
     // outline's bands and the step is not an edge.
-    const cv::Mat rim = ~hole & (outside <= 1.0f);
-    cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_32F, cv::Scalar(0));
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            const float a = withinWeight.at<float>(y, x), b = beyondWeight.at<float>(y, x),
-                        c = fartherWeight.at<float>(y, x);
-            if (!rim.at<std::uint8_t>(y, x) || a < 0.05f || b < 0.05f || c < 0.05f)
-                continue;
-            // The photo's own slope across the outline goes on into the hole: the bands' middles
-            // lie as far from each other as the inner band's from the near one's.
-            const cv::Vec3f near = beyond.at<cv::Vec3f>(y, x) / b, slope = near - farther.at<cv::Vec3f>(y, x) / c,
-                            gap = near + slope - within.at<cv::Vec3f>(y, x) / a;
-            if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
-                gaps.at<cv::Vec3f>(y, x) = gap;
-                told.at<float>(y, x) = 1;
-            }
+    cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& q : rim) {
+        cv::Vec3f means[3];
+        if (!bandMeans(q, means))
+            continue;
+        // The photo's own slope across the outline goes on into the hole: the bands' middles lie
+        // as far from each other as the inner band's from the near one's.
+        const cv::Vec3f slope = means[1] - means[2], gap = means[1] + slope - means[0];
+        if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
+            gaps.at<cv::Vec3f>(q) = gap;
+            told.at<std::uint8_t>(q) = 1;
         }
+    }
     // Where the photo steps at the outline (what is left of the object's edge, another object's
     // edge) the difference is taken from the calm stretches of the outline either side.
-    cv::Mat spreadGaps, spreadTold;
-    cv::GaussianBlur(gaps, spreadGaps, cv::Size(0, 0), kOutlineSpread);
-    cv::GaussianBlur(told, spreadTold, cv::Size(0, 0), kOutlineSpread);
-    // Each hole pixel beside the outline is held to the difference at its neighbours outside.
     cv::Mat rhs(area.size(), CV_32FC3, cv::Scalar::all(0));
-    const cv::Point sides[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-    for (int y = 0; y < area.height; ++y)
-        for (int x = 0; x < area.width; ++x) {
-            if (!hole.at<std::uint8_t>(y, x))
+    for (const cv::Point& q : rim) {
+        cv::Vec3f gap = gaps.at<cv::Vec3f>(q);
+        if (!told.at<std::uint8_t>(q)) {
+            const cv::Rect near =
+                cv::Rect(q.x - kOutlineSpread, q.y - kOutlineSpread, 2 * kOutlineSpread + 1, 2 * kOutlineSpread + 1) &
+                cv::Rect(cv::Point(), area.size());
+            cv::Vec3f sum;
+            int count = 0;
+            for (int y = near.y; y < near.br().y; ++y)
+                for (int x = near.x; x < near.br().x; ++x)
+                    if (told.at<std::uint8_t>(y, x)) {
+                        sum += gaps.at<cv::Vec3f>(y, x);
+                        ++count;
+                    }
+            if (count == 0)
                 continue;
-            for (const cv::Point& d : sides) {
-                const cv::Point q(x + d.x, y + d.y);
-                if (q.x < 0 || q.y < 0 || q.x >= area.width || q.y >= area.height || hole.at<std::uint8_t>(q))
-                    continue;
-                if (told.at<float>(q) > 0)
-                    rhs.at<cv::Vec3f>(y, x) += gaps.at<cv::Vec3f>(q);
-                else if (spreadTold.at<float>(q) > 0.01f)
-                    rhs.at<cv::Vec3f>(y, x) += spreadGaps.at<cv::Vec3f>(q) / spreadTold.at<float>(q);
-            }
+            gap = sum / float(count);
         }
+        // Each hole pixel beside the outline is held to the difference at its neighbours outside.
+        for (const cv::Point& d : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
+            const cv::Point p = q + d;
+            if (p.x >= 0 && p.y >= 0 && p.x < area.width && p.y < area.height && hole.at<std::uint8_t>(p))
+                rhs.at<cv::Vec3f>(p) += gap;
+        }
+    }
     std::vector<cv::Mat> parts;
     cv::split(rhs, parts);
     for (cv::Mat& part : parts)
-        part = SolveMaskedPoisson(hole, part, kSeamCycles, cycle);
-    cv::Mat membrane;
-    cv::merge(parts, membrane);
-    cv::add(colour, membrane, colour, hole);
-    colour.convertTo(level.image(area), CV_8UC3);
+        part = SolveMaskedPoisson(hole, part, kOutlineCycles, cycle);
+    for (int y = 0; y < area.height; ++y) {
+        const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+        auto* out = level.image.ptr<cv::Vec3b>(area.y + y) + area.x;
+        for (int x = 0; x < area.width; ++x)
+            if (in[x])
+                for (int c = 0; c < 3; ++c)
+                    out[x][c] =
+                        cv::saturate_cast<std::uint8_t>(float(out[x][c]) + parts[std::size_t(c)].at<float>(y, x));
+    }
 }
 
 // What the stages of the fill cost on the cores it runs on, in the units above.
@@ -906,7 +925,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
                  holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    total += double(box.area()) * (kSeamSolves + kOutlineSolves) * kSeamCycles * cost.seamCycle;
+    total += double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles) * cost.seamCycle;
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
