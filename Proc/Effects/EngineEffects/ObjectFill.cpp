@@ -56,6 +56,9 @@ constexpr int kOutlineBand = 3, kOutlineGrain = 3;
 // where it may be held to where it may not.
 constexpr float kOutlineCalm = kToneStep / 2;
 constexpr int kOutlineSpread = 12;
+// The most of the photo's slope across the outline, from one band to the next, that the fill is
+// held to carry on, in each channel.
+constexpr float kOutlineSlope = 2.0f;
 // The solves that fit the fill to the outline, one a channel, and the multigrid cycles of each:
 // fewer than the seams', as what they spread is smooth but for the outline, where they start.
 constexpr int kOutlineSolves = 3, kOutlineCycles = 3;
@@ -768,6 +771,11 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
     const auto largest = [](const cv::Vec3f& v) {
         return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
     };
+    const auto carried = [](cv::Vec3f slope) {
+        for (int c = 0; c < 3; ++c)
+            slope[c] = std::clamp(slope[c], -kOutlineSlope, kOutlineSlope);
+        return slope;
+    };
     // The difference at each pixel just outside the hole, where the photo is calm across the
     // outline's bands and the step is not an edge.
     cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_8U, cv::Scalar(0));
@@ -775,9 +783,11 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
         cv::Vec3f means[3];
         if (!bandMeans(q, means))
             continue;
-        // The photo's own slope across the outline goes on into the hole: the bands' middles lie
-        // as far from each other as the inner band's from the near one's.
-        const cv::Vec3f slope = means[1] - means[2], gap = means[1] + slope - means[0];
+        // The photo's own slope across the outline goes on into the hole (the bands' middles lie
+        // as far from each other as the inner band's from the near one's), as far as a sky's
+        // gentle one: a steeper one is an edge's shading, which a fill that does not carry the
+        // edge on would take in as a glow.
+        const cv::Vec3f slope = means[1] - means[2], gap = means[1] + carried(slope) - means[0];
         if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
             gaps.at<cv::Vec3f>(q) = gap;
             told.at<std::uint8_t>(q) = 1;
