@@ -783,10 +783,9 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
         cv::Vec3f means[3];
         if (!bandMeans(q, means))
             continue;
-        // The photo's own slope across the outline goes on into the hole (the bands' middles lie
-        // as far from each other as the inner band's from the near one's), as far as a sky's
-        // gentle one: a steeper one is an edge's shading, which a fill that does not carry the
-        // edge on would take in as a glow.
+        // The photo's own slope across the outline, from its band just outside to the next, goes
+        // on into the hole as far as a sky's gentle one: a steeper one is an edge's shading,
+        // which a fill that does not carry the edge on would take in as a glow.
         const cv::Vec3f slope = means[1] - means[2], gap = means[1] + carried(slope) - means[0];
         if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
             gaps.at<cv::Vec3f>(q) = gap;
