@@ -48,6 +48,20 @@ constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
 constexpr int kSeamCycles = 6;
 // The seam correction's solves: lightness, and the blue and the red against it.
 constexpr int kSeamSolves = 3;
+// Where the fill meets the photo: the bands either side of the outline whose colours are held
+// alike, in pixels, and the reach of the window along it whose means look past the grain.
+constexpr int kOutlineBand = 3, kOutlineGrain = 3;
+// The most the photo may step from the band just outside the outline to the next for the fill to
+// be held to it, in any channel, and the reach of the window that takes the difference on from
+// where it may be held to where it may not.
+constexpr float kOutlineCalm = kToneStep / 2;
+constexpr int kOutlineSpread = 12;
+// The most of the photo's slope across the outline, from one band to the next, that the fill is
+// held to carry on, in each channel.
+constexpr float kOutlineSlope = 2.0f;
+// The solves that fit the fill to the outline, one a channel, and the multigrid cycles of each:
+// fewer than the seams', as what they spread is smooth but for the outline, where they start.
+constexpr int kOutlineSolves = 3, kOutlineCycles = 3;
 // The most a pair's step in colour (blue or red against lightness) the fill made may differ from
 // the sources' to be evened out: a faint hue boundary between pieces of a warm and of a cool
 // part of a wall, not an edge of a coloured object.
@@ -715,6 +729,112 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     }
 }
 
+// Where the fill meets the photo it may step where the photo does not: a piece a little darker
+// or lighter than the rim it lies against. The difference between the photo just outside the
+// hole and the fill just inside, read along the outline past the grain, is spread over the hole
+// as a membrane (a Laplace solve held to it on the outline) and added to the fill, so the step
+// fades out inward and the fill's texture stays. `box` holds the hole and the pixels beside it.
+void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+{
+    const cv::Rect area = Widened(box, 2 * kOutlineBand + kOutlineGrain, level.image.size());
+    const cv::Mat hole = level.hole(area), image = level.image(area);
+    cv::Mat inside, outside;
+    cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_3);
+    cv::distanceTransform(~hole, outside, cv::DIST_L2, cv::DIST_MASK_3);
+    // The band of the outline each pixel lies in: 1 inside the hole, 2 just outside, 3 farther out.
+    cv::Mat bands(area.size(), CV_8U, cv::Scalar(0));
+    bands.setTo(1, hole & (inside <= float(kOutlineBand)));
+    bands.setTo(2, ~hole & (outside <= float(kOutlineBand)));
+    bands.setTo(3, (outside > float(kOutlineBand)) & (outside <= float(2 * kOutlineBand)));
+    std::vector<cv::Point> rim;
+    cv::findNonZero(~hole & (outside <= 1.0f), rim);
+    // The mean colours of the three bands near a pixel, if each has a pixel there.
+    const auto bandMeans = [&](cv::Point q, cv::Vec3f(&means)[3]) {
+        cv::Vec3f sums[3];
+        int counts[3] = {0, 0, 0};
+        for (int y = std::max(0, q.y - kOutlineGrain); y <= std::min(area.height - 1, q.y + kOutlineGrain); ++y) {
+            const std::uint8_t* band = bands.ptr<std::uint8_t>(y);
+            const auto* colour = image.ptr<cv::Vec3b>(y);
+            for (int x = std::max(0, q.x - kOutlineGrain); x <= std::min(area.width - 1, q.x + kOutlineGrain); ++x)
+                if (band[x]) {
+                    sums[band[x] - 1] += cv::Vec3f(colour[x][0], colour[x][1], colour[x][2]);
+                    ++counts[band[x] - 1];
+                }
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (counts[i] == 0)
+                return false;
+            means[i] = sums[i] / float(counts[i]);
+        }
+        return true;
+    };
+    const auto largest = [](const cv::Vec3f& v) {
+        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+    };
+    const auto carried = [](cv::Vec3f slope) {
+        for (int c = 0; c < 3; ++c)
+            slope[c] = std::clamp(slope[c], -kOutlineSlope, kOutlineSlope);
+        return slope;
+    };
+    // The difference at each pixel just outside the hole, where the photo is calm across the
+    // outline's bands and the step is not an edge.
+    cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_8U, cv::Scalar(0));
+    for (const cv::Point& q : rim) {
+        cv::Vec3f means[3];
+        if (!bandMeans(q, means))
+            continue;
+        // The photo's own slope across the outline, from its band just outside to the next, goes
+        // on into the hole as far as a sky's gentle one: a steeper one is an edge's shading,
+        // which a fill that does not carry the edge on would take in as a glow.
+        const cv::Vec3f slope = means[1] - means[2], gap = means[1] + carried(slope) - means[0];
+        if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
+            gaps.at<cv::Vec3f>(q) = gap;
+            told.at<std::uint8_t>(q) = 1;
+        }
+    }
+    // Where the photo steps at the outline (what is left of the object's edge, another object's
+    // edge) the difference is taken from the calm stretches of the outline either side.
+    cv::Mat rhs(area.size(), CV_32FC3, cv::Scalar::all(0));
+    for (const cv::Point& q : rim) {
+        cv::Vec3f gap = gaps.at<cv::Vec3f>(q);
+        if (!told.at<std::uint8_t>(q)) {
+            const cv::Rect near =
+                cv::Rect(q.x - kOutlineSpread, q.y - kOutlineSpread, 2 * kOutlineSpread + 1, 2 * kOutlineSpread + 1) &
+                cv::Rect(cv::Point(), area.size());
+            cv::Vec3f sum;
+            int count = 0;
+            for (int y = near.y; y < near.br().y; ++y)
+                for (int x = near.x; x < near.br().x; ++x)
+                    if (told.at<std::uint8_t>(y, x)) {
+                        sum += gaps.at<cv::Vec3f>(y, x);
+                        ++count;
+                    }
+            if (count == 0)
+                continue;
+            gap = sum / float(count);
+        }
+        // Each hole pixel beside the outline is held to the difference at its neighbours outside.
+        for (const cv::Point& d : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
+            const cv::Point p = q + d;
+            if (p.x >= 0 && p.y >= 0 && p.x < area.width && p.y < area.height && hole.at<std::uint8_t>(p))
+                rhs.at<cv::Vec3f>(p) += gap;
+        }
+    }
+    std::vector<cv::Mat> parts;
+    cv::split(rhs, parts);
+    for (cv::Mat& part : parts)
+        part = SolveMaskedPoisson(hole, part, kOutlineCycles, cycle);
+    for (int y = 0; y < area.height; ++y) {
+        const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+        auto* out = level.image.ptr<cv::Vec3b>(area.y + y) + area.x;
+        for (int x = 0; x < area.width; ++x)
+            if (in[x])
+                for (int c = 0; c < 3; ++c)
+                    out[x][c] =
+                        cv::saturate_cast<std::uint8_t>(float(out[x][c]) + parts[std::size_t(c)].at<float>(y, x));
+    }
+}
+
 // What the stages of the fill cost on the cores it runs on, in the units above.
 struct Costs
 {
@@ -814,7 +934,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
                  holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    total += double(box.area()) * kSeamSolves * kSeamCycles * cost.seamCycle;
+    total += double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles) * cost.seamCycle;
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
@@ -857,8 +977,13 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
         finest = std::size_t(l);
     }
-    if (finest == 0)
-        EvenOutSeams(levels[0], box, [&] { progress.Done(cost.seamCycle * double(box.area())); });
+    if (finest == 0) {
+        const auto cycle = [&] {
+            progress.Done(cost.seamCycle * double(box.area()));
+        };
+        EvenOutSeams(levels[0], box, cycle);
+        MeetTheOutline(levels[0], box, cycle);
+    }
     levels[0].image.copyTo(bgr, levels[0].hole);
     progress.Finish();
 }

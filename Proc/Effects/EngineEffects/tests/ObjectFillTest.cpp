@@ -244,6 +244,43 @@ double RowsOverColumns(const cv::Mat& bgr, const cv::Mat& where, int shrink)
     return rows / std::max(columns, 1e-6);
 }
 
+// The step in colour across the outline of `hole` in `bgr` that a share `q` of the pixels just
+// outside it reach at most: at each, the largest channel's difference between the
+// means, within 6 px, of two bands of the pixels at `near` and at `far` px from the outline
+// (negative inside the hole). Inside 1-3 against outside 1-3 is the step where the fill meets the
+// photo; outside 1-3 against 4-6, the photo's own step there.
+double OutlineStep(const cv::Mat& bgr, const cv::Mat& hole, const cv::Range& near, const cv::Range& far, double q)
+{
+    cv::Mat inside, outside;
+    cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::distanceTransform(~hole, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    const cv::Mat signedDistance = outside - inside;
+    const auto sumsOver = [&](const cv::Range& band) {
+        const cv::Mat in = (signedDistance >= band.start - 0.5) & (signedDistance <= band.end + 0.5);
+        cv::Mat sums, counts;
+        bgr.convertTo(sums, CV_32FC3);
+        sums.setTo(0, ~in);
+        in.convertTo(counts, CV_32F, 1.0 / 255);
+        const cv::Size window(13, 13);
+        cv::boxFilter(sums, sums, -1, window, cv::Point(-1, -1), false);
+        cv::boxFilter(counts, counts, -1, window, cv::Point(-1, -1), false);
+        return std::make_pair(sums, counts);
+    };
+    const auto [nearSums, nearCounts] = sumsOver(near);
+    const auto [farSums, farCounts] = sumsOver(far);
+    std::vector<float> steps;
+    for (int y = 0; y < bgr.rows; ++y)
+        for (int x = 0; x < bgr.cols; ++x) {
+            const float a = nearCounts.at<float>(y, x), b = farCounts.at<float>(y, x);
+            if (hole.at<std::uint8_t>(y, x) || outside.at<float>(y, x) > 1.5f || a < 1 || b < 1)
+                continue;
+            const cv::Vec3f step = nearSums.at<cv::Vec3f>(y, x) / a - farSums.at<cv::Vec3f>(y, x) / b;
+            steps.push_back(std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}));
+        }
+    std::sort(steps.begin(), steps.end());
+    return Quantile(steps, q);
+}
+
 // A case of a table: what is removed, and where.
 struct Hole
 {
@@ -336,6 +373,12 @@ TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
                      LargestRowStep(photo, rows, cv::Range(box.x - gap - strip, box.x - gap)));
         const double step = LargestRowStep(filled, rows, cv::Range(middle.x, middle.br().x));
         EXPECT_LE(step, beside) << "the fill's grey steps by " << step << " down its middle, the suit's by " << beside;
+        // Where the fill meets the photo it steps about as the photo steps just outside (within 2
+        // units, the grain's), along half the outline at least: much of the rest runs by what the
+        // wand left of the tag's edge.
+        const double seam = OutlineStep(filled, c.hole, cv::Range(-3, -1), cv::Range(1, 3), 0.5),
+                     own = OutlineStep(photo, c.hole, cv::Range(1, 3), cv::Range(4, 6), 0.5);
+        EXPECT_LE(seam, own + 2.0) << "the fill steps by " << seam << " across half the outline, the photo by " << own;
     }
 }
 
