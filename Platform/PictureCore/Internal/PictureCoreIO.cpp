@@ -179,8 +179,10 @@ SessionData PictureCoreImpl::MakeSessionData() const
 void PictureCoreImpl::SaveSession()
 {
     // The frames are shared, never changed: the files are written beside the caller, without
-    // holding the engine. Snapshots reach the writer in the order they are taken.
-    std::lock_guard<std::mutex> lock(snapshotMutex_);
+    // holding the engine. Snapshots reach the writer in the order they are taken (timer, cache
+    // and projects may ask at once), and before the history drops a state they list, so that a
+    // write's clean-up running meanwhile keeps its files.
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
     sessionWriter_.Submit(MakeSessionData());
 }
 

@@ -78,12 +78,14 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       memoryLimit_(initializer.memoryLimit), frameFactory_(Core::ServiceHub::Instance().GetDataVideoFFFactory()),
       runner_(Core::ServiceHub::Instance().GetEffectFactory(), frameFactory_, DEFAULT_WORKING_FORMATS),
       blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget),
-      sessionWriter_([this](const SessionData& data) {
-          // The lock the history's set-asides take: none lands between its answer and the
-          // removal of what it does not hold.
-          std::lock_guard<std::mutex> lock(sessionMutex_);
-          SessionStore::Write(sessionFolder_, runner_, data, [this] { return history_.Held(); });
-      })
+      sessionWriter_(
+          [this](const SessionData& data, const SessionWriter::Held& held) {
+              // The lock the history's set-asides take: none lands between its answer and the
+              // removal of what it does not hold.
+              std::lock_guard<std::mutex> lock(sessionMutex_);
+              SessionStore::Write(sessionFolder_, runner_, data, held);
+          },
+          [this] { return history_.Held(); })
 {
     Open(initializer);
     // A restored session may hold more than the budget.

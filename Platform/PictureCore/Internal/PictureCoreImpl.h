@@ -409,9 +409,6 @@ private:
     // Serialises the session writer's writes, projects and the history's own state files in the
     // session folder. Taken before the engine's lock, never while holding it.
     std::mutex sessionMutex_;
-    // Hands snapshots to the session writer in the order they are taken (timer, cache and
-    // projects may ask at once). Taken before the engine's lock, never while holding it.
-    std::mutex snapshotMutex_;
     CoreEventForwarder coreEvents_;
     DrawerEventForwarder drawerEvents_;
 

@@ -6,7 +6,9 @@
 
 namespace Zantro::PictureCore::Internal {
 
-SessionWriter::SessionWriter(std::function<void(const SessionData&)> write) : write_(std::move(write)) {}
+SessionWriter::SessionWriter(std::function<void(const SessionData&, const Held&)> write, Held held)
+    : write_(std::move(write)), held_(std::move(held))
+{}
 
 SessionWriter::~SessionWriter()
 {
@@ -51,7 +53,7 @@ void SessionWriter::Loop()
         lock.unlock();
         std::exception_ptr failure;
         try {
-            write_(data);
+            write_(data, [this] { return Kept(); });
         } catch (...) {
             LOG(ERROR) << "The session could not be saved: " << boost::current_exception_diagnostic_information();
             failure = std::current_exception();
@@ -61,6 +63,20 @@ void SessionWriter::Loop()
         failure_ = failure;
         done_.notify_all();
     }
+}
+
+SessionStore::Held SessionWriter::Kept() const
+{
+    SessionStore::Held kept = held_();
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (waiting_) {
+        for (const SessionState& state : waiting_->states) {
+            kept.states.insert(state.id);
+            if (state.maskId != 0)
+                kept.masks.insert(state.maskId);
+        }
+    }
+    return kept;
 }
 
 } // namespace Zantro::PictureCore::Internal

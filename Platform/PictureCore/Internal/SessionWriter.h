@@ -18,7 +18,10 @@ namespace Zantro::PictureCore::Internal {
 class SessionWriter
 {
 public:
-    explicit SessionWriter(std::function<void(const SessionData&)> write);
+    using Held = std::function<SessionStore::Held()>;
+    // `write` is given what its clean-up keeps: what `held` names, and what the snapshot waiting
+    // lists at the time it asks, whose write may read those files back.
+    SessionWriter(std::function<void(const SessionData&, const Held&)> write, Held held);
     ~SessionWriter();
     SessionWriter(const SessionWriter&) = delete;
     SessionWriter& operator=(const SessionWriter&) = delete;
@@ -29,9 +32,11 @@ public:
 
 private:
     void Loop();
+    SessionStore::Held Kept() const;
 
-    const std::function<void(const SessionData&)> write_;
-    std::mutex mutex_;
+    const std::function<void(const SessionData&, const Held&)> write_;
+    const Held held_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
     std::optional<SessionData> waiting_;

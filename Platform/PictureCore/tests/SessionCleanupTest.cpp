@@ -1,18 +1,22 @@
 #include <PictureCore/Internal/History.h>
 #include <PictureCore/Internal/SessionStore.h>
+#include <PictureCore/Internal/SessionWriter.h>
 
 #include <ProcIface/FactoryDataVideo.h>
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <future>
 #include <map>
 #include <mutex>
 #include <set>
+#include <utility>
 #include <vector>
 
 namespace Zantro::PictureCore::Internal {
@@ -171,6 +175,54 @@ TEST(SessionCleanupTest, AStateSetAsideBetweenASnapshotAndItsWriteComesBack)
         SCOPED_TRACE(c.what);
         Session session;
         session.Run([&] { c.before(session); }, [&] { c.between(session); });
+    }
+}
+
+// A snapshot waits while the one before it is written, listing two states set aside; the user
+// goes back and edits, which drops them, before the write ahead of it cleans up. The clean-up
+// keeps their files: the waiting snapshot's write reads them back.
+TEST(SessionCleanupTest, TheWriteBeforeAWaitingSnapshotKeepsTheFilesItLists)
+{
+    Session s;
+    std::promise<void> go;
+    std::promise<void> writing;
+    bool first = true;
+    SessionWriter writer(
+        [&](const SessionData& data, const SessionWriter::Held& held) {
+            if (std::exchange(first, false)) {
+                writing.set_value();
+                go.get_future().wait();
+            }
+            std::lock_guard<std::mutex> lock(s.session);
+            SessionStore::Write(s.folder, s.frames, data, held);
+        },
+        [&] { return s.history.Held(); });
+
+    std::vector<SessionState> opened;
+    opened.push_back(s.State(10));
+    s.history.Restore(std::move(opened), 0, false);
+    s.Edit(0, 20);
+    writer.Submit(SnapshotOf(s.history));
+    writing.get_future().wait();
+    s.Edit(1, 30);
+    s.Edit(2, 40);
+    s.Edit(3, 50);
+    const SessionData waiting = SnapshotOf(s.history);
+    // Not an assertion: the writer's thread waits at the gate.
+    EXPECT_TRUE(!waiting.states[2].frame && !waiting.states[3].frame) << "the states between were not set aside";
+    writer.Submit(waiting);
+    s.history.MoveTo(1);
+    s.Edit(1, 60);
+    go.set_value();
+
+    ASSERT_NO_THROW(writer.Flush());
+    // Every state the waiting snapshot lists is in the folder with its own pixels.
+    for (const SessionState& state : waiting.states) {
+        SCOPED_TRACE(state.id);
+        const QImage image(s.dir.filePath(QStringLiteral("state-%1.png").arg(state.id)));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.pixel(SIDE / 2, SIDE / 2),
+                  qRgb(s.valueOf.at(state.id), s.valueOf.at(state.id), s.valueOf.at(state.id)));
     }
 }
 

@@ -95,6 +95,10 @@ WorkspaceControllerProvider::Cache::~Cache()
     try {
         auto& settings = ApplicationServices::UserSettings();
         if (!currentFile.empty()) {
+            {
+                std::lock_guard<std::mutex> lock(enginesMutex);
+                FinishCurrentSessionWrite();
+            }
             CleanupSessionFolders();
             ReleaseCurrentSession();
             settings.SetString(SettingsKey(PictureCore::Settings::ID), GetCurrentSessionId());
@@ -249,6 +253,7 @@ void WorkspaceControllerProvider::Cache::SetCurrent(const std::string& key)
     if (!currentFile.empty() && std::find(pushedFiles.begin(), pushedFiles.end(), currentFile) == pushedFiles.end()) {
         const std::string sessionId = GetCurrentSessionId();
         if (!sessionId.empty()) {
+            FinishCurrentSessionWrite();
             ReleaseCurrentSession();
             if (!keepSessions) {
                 // An unedited engine stays, so that going back to its file shows it at once; the
@@ -257,14 +262,8 @@ void WorkspaceControllerProvider::Cache::SetCurrent(const std::string& key)
                 const auto it = engines.find(currentFile);
                 const bool reusable = it != engines.end() && !CanUndoOrRedo(*it->second);
                 if (!reusable) {
-                    if (it != engines.end()) {
-                        // As in Remove: no write still running into the folder that goes.
-                        try {
-                            it->second->GetIO().FlushSession();
-                        } catch (...) {
-                        }
+                    if (it != engines.end())
                         Remove(it, false);
-                    }
                     if (IsSessionId(sessionId))
                         RemoveSessionFolder(QString::fromStdString(Workspace::GetSessionsRoot() + sessionId));
                 }
@@ -298,6 +297,18 @@ void WorkspaceControllerProvider::Cache::LockCurrentSession(const std::string& s
     // Held while the session is current; another program's clean-up then leaves the folder alone.
     if (::flock(lockFile.handle(), LOCK_EX | LOCK_NB) != 0)
         LOG(WARNING) << "The session " << sessionId << " is in use by another program";
+}
+
+void WorkspaceControllerProvider::Cache::FinishCurrentSessionWrite()
+{
+    const auto it = engines.find(currentFile);
+    if (it == engines.end())
+        return;
+    // The writer logged a failure; the folder is released or removed all the same.
+    try {
+        it->second->GetIO().FlushSession();
+    } catch (...) {
+    }
 }
 
 void WorkspaceControllerProvider::Cache::ReleaseCurrentSession()

@@ -67,6 +67,9 @@ private:
     // With enginesMutex held.
     void Remove(Engines::iterator entry, bool force);
     void LockCurrentSession(const std::string& sessionId);
+    // Waits for the current engine's session write (enginesMutex held), so that none runs into
+    // its folder once the lock is released or the folder removed.
+    void FinishCurrentSessionWrite();
     void ReleaseCurrentSession();
 
     const bool keepSessions;

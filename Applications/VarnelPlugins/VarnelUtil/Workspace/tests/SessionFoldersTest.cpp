@@ -20,6 +20,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPixmap>
 #include <QProcess>
 #include <QSignalSpy>
@@ -204,6 +207,37 @@ TEST_F(SessionFoldersTest, WithoutLastSessionTheCurrentFolderGoesAtExit)
         ASSERT_TRUE(QFileInfo::exists(currentFolder));
     }
     EXPECT_FALSE(QFileInfo::exists(currentFolder));
+}
+
+// The window saves the session as it closes and does not wait for the write: the cache waits
+// before it lets the folder go. Kept, the folder holds every edit once the cache is gone; not
+// kept, it is gone and the write does not bring it back.
+TEST_F(SessionFoldersTest, ASessionWriteStillRunningAtExitEndsBeforeTheFolderIsLetGo)
+{
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "last session kept" : "last session not kept");
+        Settings().SetBool(PictureUtil::Settings::SHOW_LAST_SESSION, kept);
+        boost::intrusive_ptr<IPictureCore> engine;
+        QString folder;
+        {
+            WorkspaceControllerProvider provider(false, nullptr, false);
+            // Large enough that the write of the edits takes a while.
+            engine = Open(provider, WriteImage(kept ? "a.png" : "b.png", 900, 900));
+            folder = QFileInfo(LockOf(engine)).path();
+            for (int edit = 0; edit < 3; ++edit)
+                engine->ApplyEffect(Flip(), {});
+            engine->GetIO().SaveSession();
+        }
+        if (kept) {
+            EXPECT_FALSE(QFileInfo::exists(folder + "/lock"));
+            QFile manifest(folder + "/manifest.json");
+            ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+            EXPECT_EQ(QJsonDocument::fromJson(manifest.readAll()).object()["states"].toArray().size(), 4);
+        }
+        // The engine's last reference goes after the cache's: anything still written lands now.
+        engine.reset();
+        EXPECT_EQ(QFileInfo::exists(folder), kept);
+    }
 }
 
 TEST_F(SessionFoldersTest, PushSavesTheSessionAndPopReopensItInTheSameSession)
