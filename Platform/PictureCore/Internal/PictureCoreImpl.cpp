@@ -80,10 +80,8 @@ PictureCoreImpl::PictureCoreImpl(const Initializer& initializer)
       blendRunner_(runner_), history_(runner_, sessionMutex_, initializer.historyMemoryBudget),
       sessionWriter_(
           [this](const SessionData& data, const SessionWriter::Held& held) {
-              // The lock the history's set-asides take: none lands between its answer and the
-              // removal of what it does not hold.
-              std::lock_guard<std::mutex> lock(sessionMutex_);
-              SessionStore::Write(sessionFolder_, runner_, data, held);
+              SessionStore::Write(sessionFolder_, runner_, data, held,
+                                  [this] { return std::unique_lock<std::mutex>(sessionMutex_); });
           },
           [this] { return history_.Held(); })
 {

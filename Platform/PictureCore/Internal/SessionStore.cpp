@@ -655,7 +655,7 @@ std::set<QString> NamedFiles(const QByteArray& text)
 } // namespace
 
 void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, const SessionData& data,
-                         const std::function<Held()>& held)
+                         const std::function<Held()>& held, const SessionLock& lock)
 {
     QDir folder(ToQString(folderPath));
     if (!folder.exists() && !folder.mkpath(QStringLiteral(".")))
@@ -745,6 +745,9 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
         manifest[DOCUMENT_STATE_KEY] =
             QString::fromStdString(PictureUtil::SerializerProperty::ToText(data.documentState));
 
+    // Every file the manifest names is in place: the set-asides, which write only what this write
+    // does not or the same PNG, went on meanwhile. Only the clean-up must not interleave with one.
+    const std::unique_lock<std::mutex> session = lock();
     QSaveFile file(folder.filePath(MANIFEST_NAME));
     if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(manifest).toJson()) < 0 || !file.commit())
         ThrowSession("Cannot write the session manifest in " + folderPath.utf8string());

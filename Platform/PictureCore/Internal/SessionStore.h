@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -96,11 +97,14 @@ public:
         std::set<std::uint64_t> states;
         std::set<std::uint64_t> masks;
     };
-    // Asked once the manifest is in place: the files of states and masks that `data` does not
-    // list are removed, but for those `held` names. Call it with the lock that the history's
-    // set-asides take held, so that no file appears between the answer and the removal.
+    // Takes the lock that the history's set-asides take.
+    using SessionLock = std::function<std::unique_lock<std::mutex>()>;
+    // The states' and masks' files are encoded without the lock; it is taken for the manifest
+    // and the clean-up: `held` is asked once the manifest is in place, and the files of states
+    // and masks that `data` does not list are removed, but for those it names, so that no file
+    // appears between the answer and the removal.
     static void Write(const ioPath& folder, const EffectRunner& frames, const SessionData& data,
-                      const std::function<Held()>& held);
+                      const std::function<Held()>& held, const SessionLock& lock);
     // False when the folder holds no manifest. Throws PictureCoreException for a damaged session,
     // and, before decoding any, OpenExceptionVarnel or Core::MemoryException for states beyond
     // the limits of an opened image (each state's size, the memory of those read). The states

@@ -5,7 +5,11 @@
 #include <ProcIface/FactoryDataVideo.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -58,7 +62,7 @@ SessionData SnapshotOf(const History& history)
 
 // A history of small frames whose budget holds one of them, so that every state between the
 // first and the current one is set aside before Trim returns; the session is written as the
-// engine's writer writes it, under the lock the set-asides take. Every step is taken in order
+// engine's writer writes it, taking the lock the set-asides take. Every step is taken in order
 // on the test's thread.
 class Session
 {
@@ -80,10 +84,11 @@ public:
         history.Push(base, State(value));
         history.Trim();
     }
+    std::unique_lock<std::mutex> Lock() { return std::unique_lock<std::mutex>(session); }
     void Write(const SessionData& data)
     {
-        std::lock_guard<std::mutex> lock(session);
-        SessionStore::Write(folder, frames, data, [this] { return history.Held(); });
+        SessionStore::Write(
+            folder, frames, data, [this] { return history.Held(); }, [this] { return Lock(); });
     }
     // Whether a state the history lists has left memory since `snapshot`: one it listed in
     // memory, or did not list.
@@ -116,14 +121,29 @@ public:
         between();
         ASSERT_TRUE(SetAsideSince(snapshot)) << "nothing was set aside in between";
         Write(snapshot);
+        ExpectConsistent();
+    }
 
+    // The manifest names files that are there, with their states' pixels; every state the history
+    // lists comes back with its own; a later write removes what neither its snapshot lists nor the
+    // history holds.
+    void ExpectConsistent()
+    {
+        QFile manifest(dir.filePath(SessionStore::MANIFEST_NAME));
+        ASSERT_TRUE(manifest.open(QIODevice::ReadOnly));
+        for (const QJsonValue& value : QJsonDocument::fromJson(manifest.readAll()).object()["states"].toArray()) {
+            const std::uint64_t id = value.toObject()["id"].toString().toULongLong();
+            const QImage image(dir.filePath(value.toObject()["file"].toString()));
+            SCOPED_TRACE(id);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_EQ(image.pixel(SIDE / 2, SIDE / 2), qRgb(valueOf.at(id), valueOf.at(id), valueOf.at(id)));
+        }
         for (std::size_t index = 0; index < history.Size(); ++index) {
             SCOPED_TRACE(index);
             ASSERT_NO_THROW(history.MoveTo(index));
             EXPECT_EQ(PixelsOf(*history.FrameAt(index)),
                       std::vector<std::uint8_t>(FRAME_BYTES, valueOf.at(history[index].id)));
         }
-        // A later write removes what neither its snapshot lists nor the history holds.
         Write(SnapshotOf(history));
         std::set<QString> listed;
         for (const SessionState& state : history.States())
@@ -193,8 +213,7 @@ TEST(SessionCleanupTest, TheWriteBeforeAWaitingSnapshotKeepsTheFilesItLists)
                 writing.set_value();
                 go.get_future().wait();
             }
-            std::lock_guard<std::mutex> lock(s.session);
-            SessionStore::Write(s.folder, s.frames, data, held);
+            SessionStore::Write(s.folder, s.frames, data, held, [&] { return s.Lock(); });
         },
         [&] { return s.history.Held(); });
 
@@ -224,6 +243,41 @@ TEST(SessionCleanupTest, TheWriteBeforeAWaitingSnapshotKeepsTheFilesItLists)
         EXPECT_EQ(image.pixel(SIDE / 2, SIDE / 2),
                   qRgb(s.valueOf.at(state.id), s.valueOf.at(state.id), s.valueOf.at(state.id)));
     }
+}
+
+// A write waits for the session lock with its states' files encoded, while the user edits on and
+// the history sets the states between aside: Trim returns, and the folder the write leaves lists
+// every state with its own pixels.
+TEST(SessionCleanupTest, ASetAsideGoesOnWhileAWriteEncodes)
+{
+    Session s;
+    std::vector<SessionState> opened;
+    opened.push_back(s.State(10));
+    s.history.Restore(std::move(opened), 0, false);
+    s.Edit(0, 20);
+    s.Edit(1, 30);
+    const SessionData snapshot = SnapshotOf(s.history);
+    std::promise<void> encoded;
+    std::promise<void> go;
+    std::future<void> write = std::async(std::launch::async, [&] {
+        SessionStore::Write(
+            s.folder, s.frames, snapshot, [&] { return s.history.Held(); },
+            [&] {
+                encoded.set_value();
+                go.get_future().wait();
+                return s.Lock();
+            });
+    });
+    encoded.get_future().wait();
+    for (const SessionState& state : snapshot.states)
+        EXPECT_TRUE(QFile::exists(s.dir.filePath(QStringLiteral("state-%1.png").arg(state.id))))
+            << "state " << state.id << " was not encoded before the lock was asked for";
+    s.Edit(2, 40);
+    s.Edit(3, 50);
+    EXPECT_TRUE(s.SetAsideSince(snapshot)) << "nothing was set aside while the write waited";
+    go.set_value();
+    ASSERT_NO_THROW(write.get());
+    s.ExpectConsistent();
 }
 
 } // namespace
