@@ -9,9 +9,9 @@
 // second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes, and at
 // 24 MP on the astronaut resized to 6000 x 4000 regardless of its proportions (its face 1.5 times as
 // wide, found only on a copy squeezed back) and on the coffee photo, which shows no face (every search
-// runs). And the automatic glare removal of the 24 MP face beside what OpenCV pays to treat the
-// whole frame around it (a whole-frame mask of the face drawn and scanned for its box, two copies
-// of the frame). The ratios are printed after the runs.
+// runs). And the automatic glare removal of the 24 MP face, beside OpenCV's GrabCut on the same
+// face's box with as many refinements, the segmentation that is most of the effect's work. The
+// ratios are printed after the runs.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsCore.h>
@@ -394,28 +394,22 @@ void BM_EffectAutoGlare24MP(benchmark::State& state)
 }
 BENCHMARK(BM_EffectAutoGlare24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// OpenCV's share of treating the whole frame: the face's outline filled on a mask of the frame's
-// size, the mask scanned for its box, and two copies of the frame.
-void BM_WholeFrameMaskAndCopies24MP(benchmark::State& state)
+// OpenCV's GrabCut seeded with the face's box on the same photo, with the effect's five
+// refinements: the segmentation alone, without the glare's treatment after it.
+void BM_GrabCutOnTheFacesBox24MP(benchmark::State& state)
 {
     const Portrait& portrait = TheStretchedPortrait();
-    cv::Mat bgra;
-    cv::cvtColor(portrait.bgr, bgra, cv::COLOR_BGR2BGRA);
     std::vector<cv::Point> outline;
     for (const auto& p : portrait.face.GetOutline().GetContour())
         outline.emplace_back(p.x, p.y);
+    const cv::Rect box = cv::boundingRect(outline) & cv::Rect(cv::Point(), portrait.bgr.size());
     for (auto _ : state) {
-        cv::Mat mask = cv::Mat::zeros(bgra.size(), CV_8U);
-        cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255));
-        const cv::Rect box = cv::boundingRect(mask);
-        cv::Mat colour = bgra.clone();
-        cv::Mat result = bgra.clone();
-        benchmark::DoNotOptimize(box.area());
-        benchmark::DoNotOptimize(colour.data);
-        benchmark::DoNotOptimize(result.data);
+        cv::Mat labels, background, foreground;
+        cv::grabCut(portrait.bgr, labels, box, background, foreground, 5, cv::GC_INIT_WITH_RECT);
+        benchmark::DoNotOptimize(labels.data);
     }
 }
-BENCHMARK(BM_WholeFrameMaskAndCopies24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_GrabCutOnTheFacesBox24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 } // namespace
 
@@ -441,8 +435,8 @@ int main(int argc, char** argv)
           "first detection / Haar detectMultiScale at 24 MP, the face stretched 1.5 times across");
     Ratio("BM_EngineFirstDetection24MPNoFace", "BM_HaarDetectMultiScale24MPNoFace",
           "first detection / Haar detectMultiScale at 24 MP without a face");
-    Ratio("BM_EffectAutoGlare24MP", "BM_WholeFrameMaskAndCopies24MP",
-          "automatic glare removal / OpenCV's whole-frame mask and copies at 24 MP");
+    Ratio("BM_EffectAutoGlare24MP", "BM_GrabCutOnTheFacesBox24MP",
+          "automatic glare removal / OpenCV's GrabCut on the face's box at 24 MP");
     for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP",
                              "BM_EngineFirstDetection24MPStretched", "BM_EngineFirstDetection24MPNoFace"}) {
         const auto detection = reporter.seconds.find(name);

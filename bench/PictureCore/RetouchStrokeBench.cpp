@@ -104,12 +104,13 @@ void BM_ColourReplacedByOpenCV(benchmark::State& state)
         cv::Mat lumaPhoto, lumaOut;
         cv::cvtColor(photo, lumaPhoto, cv::COLOR_BGRA2GRAY);
         cv::cvtColor(blended, lumaOut, cv::COLOR_BGRA2GRAY);
-        cv::Mat ratio;
+        cv::Mat ratio, ratios;
         cv::divide(lumaPhoto, lumaOut, ratio, 128.0);
+        cv::cvtColor(ratio, ratios, cv::COLOR_GRAY2BGRA);
+        cv::multiply(blended, ratios, blended, 1.0 / 128.0);
         cv::Mat out = photo.clone();
         blended.copyTo(out, strokes);
         benchmark::DoNotOptimize(out.data);
-        benchmark::DoNotOptimize(ratio.data);
     }
 }
 BENCHMARK(BM_ColourReplacedByOpenCV)->Unit(benchmark::kMillisecond)->UseRealTime();
