@@ -9,9 +9,9 @@
 // second wanted) beside OpenCV's Haar cascade detectMultiScale on the same photo, at both sizes, and at
 // 24 MP on the astronaut resized to 6000 x 4000 regardless of its proportions (its face 1.5 times as
 // wide, found only on a copy squeezed back) and on the coffee photo, which shows no face (every search
-// runs). And the automatic glare removal of the 24 MP face, beside OpenCV's GrabCut on the same
-// face's box with as many refinements, the segmentation that is most of the effect's work. The
-// ratios are printed after the runs.
+// runs). And the automatic glare removal of the 24 MP face, beside OpenCV's GrabCut round the same
+// face with as many refinements, the segmentation that is most of the effect's work. The ratios
+// are printed after the runs.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsCore.h>
@@ -394,18 +394,24 @@ void BM_EffectAutoGlare24MP(benchmark::State& state)
 }
 BENCHMARK(BM_EffectAutoGlare24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
-// OpenCV's GrabCut seeded with the face's box on the same photo, with the effect's five
-// refinements: the segmentation alone, without the glare's treatment after it.
+// OpenCV's GrabCut with the effect's five refinements on a crop of the same photo round the face
+// (its outline's box widened by a fifth on each side, as the effect's label map reaches past the
+// outline to the forehead), seeded with the outline's box: the segmentation alone, which is most
+// of the effect's work, without the glare's treatment after it.
 void BM_GrabCutOnTheFacesBox24MP(benchmark::State& state)
 {
     const Portrait& portrait = TheStretchedPortrait();
     std::vector<cv::Point> outline;
     for (const auto& p : portrait.face.GetOutline().GetContour())
         outline.emplace_back(p.x, p.y);
-    const cv::Rect box = cv::boundingRect(outline) & cv::Rect(cv::Point(), portrait.bgr.size());
+    const cv::Rect face = cv::boundingRect(outline);
+    const cv::Rect crop =
+        cv::Rect(face.x - face.width / 5, face.y - face.height / 5, face.width * 7 / 5, face.height * 7 / 5) &
+        cv::Rect(cv::Point(), portrait.bgr.size());
+    const cv::Rect seed = (face & crop) - crop.tl();
     for (auto _ : state) {
         cv::Mat labels, background, foreground;
-        cv::grabCut(portrait.bgr, labels, box, background, foreground, 5, cv::GC_INIT_WITH_RECT);
+        cv::grabCut(portrait.bgr(crop), labels, seed, background, foreground, 5, cv::GC_INIT_WITH_RECT);
         benchmark::DoNotOptimize(labels.data);
     }
 }
@@ -436,7 +442,7 @@ int main(int argc, char** argv)
     Ratio("BM_EngineFirstDetection24MPNoFace", "BM_HaarDetectMultiScale24MPNoFace",
           "first detection / Haar detectMultiScale at 24 MP without a face");
     Ratio("BM_EffectAutoGlare24MP", "BM_GrabCutOnTheFacesBox24MP",
-          "automatic glare removal / OpenCV's GrabCut on the face's box at 24 MP");
+          "automatic glare removal / OpenCV's GrabCut round the face at 24 MP");
     for (const char* name : {"BM_EngineFirstDetection", "BM_EngineFirstDetection24MP",
                              "BM_EngineFirstDetection24MPStretched", "BM_EngineFirstDetection24MPNoFace"}) {
         const auto detection = reporter.seconds.find(name);
