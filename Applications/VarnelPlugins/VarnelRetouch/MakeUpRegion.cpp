@@ -3,6 +3,7 @@
 #include "RetouchConstants.h"
 
 #include <opencv2/imgproc.hpp>
+#include <opencv2/ximgproc/edge_filter.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -311,16 +312,49 @@ float LipRedness(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& fac
 // How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
 // teeth greyer. Shaded teeth at a wide smile's corners, lit by the lips, are a little redder than
 // the cheeks too: the redder the lips are than the cheeks, the further the bound moves towards the
-// lips' own redness `lips`.
-cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips)
+// lips' own redness `lips`. The bound is soft over a few `feather`s, and only within it: a plain
+// blur would carry the lips' colour onto the teeth beside them.
+cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips, double feather)
 {
     const float shift = std::max(0.f, 0.3f * (lips - cheeks.centre[1]));
     const float from = cheeks.centre[1] - 1 + shift, to = cheeks.centre[1] + 3 + shift / 2;
-    std::vector<cv::Mat> planes;
-    cv::split(lab, planes);
+    cv::Mat redness;
+    cv::extractChannel(lab, redness, 1);
+    redness.convertTo(redness, CV_32F);
+    const int reach = int(std::lround(feather));
+    if (reach >= 1) {
+        // A camera's grain and its compression's colour blocks, smoothed out; steps of more than
+        // about three units of redness stay: lips against teeth or skin.
+        const double grain = 3;
+        cv::Mat smoothed;
+        cv::ximgproc::guidedFilter(redness, redness, smoothed, reach, grain * grain);
+        redness = smoothed;
+    }
     cv::Mat weight;
-    planes[1].convertTo(weight, CV_8U, 255.0 / (to - from), -255.0 * from / (to - from));
+    redness.convertTo(weight, CV_8U, 255.0 / (to - from), -255.0 * from / (to - from));
+    if (feather >= 1) {
+        // 0 where the smoothed weight is half, rising to 255 inside: the smoothed bound's outline.
+        cv::Mat smooth;
+        cv::GaussianBlur(weight, smooth, cv::Size(0, 0), feather / 2);
+        smooth.convertTo(smooth, CV_8U, 2, -255);
+        // The outline smoothed can close round a tooth's tip: the weight itself, barely
+        // softened, keeps it clear.
+        cv::GaussianBlur(weight, weight, cv::Size(0, 0), 1);
+        cv::min(weight, smooth, weight);
+    }
     return weight;
+}
+
+// How soft the region's edges are: a little of the largest face's size.
+double FeatherOf(const std::vector<Proc::Face>& faces)
+{
+    double feather = 0;
+    for (const Proc::Face& face : faces) {
+        const Points outline = PointsOf(face.GetOutline());
+        if (outline.size() >= 3)
+            feather = std::max(feather, Width(outline) / 150.0);
+    }
+    return feather;
 }
 
 } // namespace
@@ -343,15 +377,13 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             if (face.GetOutline().GetContour().size() >= 3)
                 changed |= KeepOffHead(mask, BoxOf(face));
     }
-    double feather = 0;
+    const double feather = FeatherOf(faces);
     // Where each face's part also follows the picture's colours, and how much.
     std::vector<std::pair<cv::Rect, cv::Mat>> colours;
     for (const Proc::Face& face : faces) {
         const Points outline = PointsOf(face.GetOutline());
         if (outline.size() < 3)
             continue;
-        const double width = Width(outline);
-        feather = std::max(feather, width / 150.0);
         const cv::Rect reach = PartReach(face, size);
         changed |= reach;
         if (retouchName == C::HAIR) {
@@ -374,8 +406,20 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                 const int browLine = std::max(cv::boundingRect(PointsOf(face.GetEyebrows().GetLeft())).br().y,
                                               cv::boundingRect(PointsOf(face.GetEyebrows().GetRight())).br().y) -
                                      area.y;
-                colours.emplace_back(area, skin ? SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine)
-                                                : LipLike(lab, cheeks, LipRedness(lab, area, face, cheeks.centre[1])));
+                if (skin) {
+                    colours.emplace_back(area, SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine));
+                } else {
+                    // Read round the lips only, with room for their feathered edge: elsewhere on
+                    // the head the part is nothing already.
+                    const int room = int(std::ceil(5 * feather)) + 2;
+                    const cv::Rect mouth = cv::boundingRect(PointsOf(face.GetMouth().GetOuter()));
+                    const cv::Rect lips =
+                        cv::Rect(mouth.x - room, mouth.y - room, mouth.width + 2 * room, mouth.height + 2 * room) &
+                        area;
+                    const float redness = LipRedness(lab, area, face, cheeks.centre[1]);
+                    if (!lips.empty())
+                        colours.emplace_back(lips, LipLike(lab(lips - area.tl()), cheeks, redness, feather));
+                }
             }
         }
         cv::Mat within = mask(reach);

@@ -283,6 +283,80 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
     EXPECT_GT(cv::countNonZero((region >= 128) & painted), cv::countNonZero(painted) * 3 / 4) << "the lips";
 }
 
+// The astronaut's face as a camera gives it: the photo's face stretched to 6000 x 4000 and saved as
+// a JPEG, whose grain and colour blocks the lips' colour bound reads. Where the bound cuts the
+// lipstick it fades over a few pixels along the lips' outline, not in a staircase of whole steps;
+// the teeth inside the inner lip outline stay clear of it; the lips take the colour.
+TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
+{
+    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
+    ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
+    const Proc::Face& small = FacesCache::GetCache().GetDetection().GetFaces().front();
+    // The face alone, at the camera photo's scale.
+    const cv::Rect crop(int(FACE.x()), int(FACE.y()), int(FACE.width()), int(FACE.height()));
+    const double sx = 6000.0 / original.cols, sy = 4000.0 / original.rows;
+    const auto scaled = [&](const Proc::Face::FaceItemBase& item) {
+        Proc::Face::Points points;
+        for (const Proc::Face::Point& p : item.GetContour())
+            points.emplace_back(int(std::lround((p.x - crop.x) * sx)), int(std::lround((p.y - crop.y) * sy)));
+        return Proc::Face::FaceItemBase(points);
+    };
+    const auto eye = [&](const Proc::Face::Eye& e) {
+        return Proc::Face::Eye(scaled(e.GetContour()));
+    };
+    const std::vector<Proc::Face> faces = {
+        Proc::Face(Proc::Face::Outline(scaled(small.GetOutline())),
+                   Proc::Face::Eyebrows(scaled(small.GetEyebrows().GetLeft()), scaled(small.GetEyebrows().GetRight())),
+                   Proc::Face::Nose(scaled(small.GetNose().GetVertical()), scaled(small.GetNose().GetHorizontal())),
+                   Proc::Face::Eyes(eye(small.GetEyes().GetLeft()), eye(small.GetEyes().GetRight())),
+                   Proc::Face::Mouth(scaled(small.GetMouth().GetOuter()), scaled(small.GetMouth().GetInner())), {})};
+    cv::Mat photo;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR)(crop), photo,
+               cv::Size(int(crop.width * sx), int(crop.height * sy)), 0, 0, cv::INTER_CUBIC);
+    std::vector<uchar> jpeg;
+    ASSERT_TRUE(cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92}));
+    cv::Mat picture;
+    cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), picture, cv::COLOR_BGR2RGB);
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::LIPSTICK, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    const auto polygon = [](const Proc::Face::FaceItemBase& item) {
+        std::vector<cv::Point> points;
+        for (const auto& p : item.GetContour())
+            points.emplace_back(p.x, p.y);
+        return std::vector<std::vector<cv::Point>>{points};
+    };
+    const cv::Rect mouth = cv::boundingRect(polygon(faces[0].GetMouth().GetOuter())[0]);
+    const cv::Rect around = cv::Rect(mouth.x - 40, mouth.y - 40, mouth.width + 80, mouth.height + 80) &
+                            cv::Rect(cv::Point(), region.size());
+    cv::Mat lips(region.size(), CV_8U, cv::Scalar(0)), inner = lips.clone();
+    cv::fillPoly(lips, polygon(faces[0].GetMouth().GetOuter()), 255);
+    cv::fillPoly(inner, polygon(faces[0].GetMouth().GetInner()), 255);
+
+    // From one pixel to the next the lipstick's amount changes by at most a quarter.
+    cv::Mat near, steps;
+    region(around).convertTo(near, CV_16S);
+    cv::Mat across = cv::abs(near.colRange(1, near.cols) - near.colRange(0, near.cols - 1));
+    cv::Mat down = cv::abs(near.rowRange(1, near.rows) - near.rowRange(0, near.rows - 1));
+    double largestAcross = 0, largestDown = 0;
+    cv::minMaxLoc(across, nullptr, &largestAcross);
+    cv::minMaxLoc(down, nullptr, &largestDown);
+    EXPECT_LE(std::max(largestAcross, largestDown), 64) << "the bound cuts the lipstick in steps";
+
+    // Teeth: light and no redder than grey skin, within the inner outline.
+    cv::Mat lab;
+    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+    std::vector<cv::Mat> planes;
+    cv::split(lab, planes);
+    const cv::Mat teeth = inner & (planes[0] > 190) & (planes[1] < 136);
+    ASSERT_GT(cv::countNonZero(teeth), 1000);
+    EXPECT_EQ(cv::countNonZero(region & teeth), 0) << "the teeth";
+    // Between the outlines: the lips, their highlight and, at the upper lip, the teeth's tips.
+    const cv::Mat band = lips & ~inner;
+    EXPECT_GT(cv::countNonZero((region >= 128) & band), cv::countNonZero(band) * 2 / 3) << "the lips";
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
