@@ -6,12 +6,15 @@
 
 namespace Zantro::PictureCore::Internal {
 
+LatestJobThread::LatestJobThread(AtEnd atEnd) : atEnd_(atEnd) {}
+
 LatestJobThread::~LatestJobThread()
 {
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
-        pending_ = nullptr;
+        if (atEnd_ == AtEnd::DropWaiting)
+            pending_ = nullptr;
     }
     wake_.notify_all();
     if (thread_.joinable())
@@ -40,7 +43,7 @@ void LatestJobThread::Loop()
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stop_; });
-        if (stop_)
+        if (!pending_)
             break;
         std::function<void()> job = std::move(pending_);
         pending_ = nullptr;
@@ -49,9 +52,7 @@ void LatestJobThread::Loop()
         try {
             job();
         } catch (...) {
-            // A job only prepares what a later call would otherwise make: that call makes it and
-            // reports its own failure.
-            LOG(WARNING) << "A render beside the window failed: " << boost::current_exception_diagnostic_information();
+            LOG(WARNING) << "A job beside the window failed: " << boost::current_exception_diagnostic_information();
         }
         // The job's captures go before a waiter learns it is done.
         job = nullptr;

@@ -1,13 +1,12 @@
 #pragma once
 
+#include "LatestJobThread.h"
 #include "SessionStore.h"
 
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -22,28 +21,23 @@ public:
     // `write` is given what its clean-up keeps: what `held` names, and what the snapshot waiting
     // lists at the time it asks, whose write may read those files back.
     SessionWriter(std::function<void(const SessionData&, const Held&)> write, Held held);
-    ~SessionWriter();
-    SessionWriter(const SessionWriter&) = delete;
-    SessionWriter& operator=(const SessionWriter&) = delete;
 
     void Submit(SessionData data);
     // Blocks until every snapshot submitted so far is written; rethrows the last write's failure.
     void Flush();
 
 private:
-    void Loop();
+    void WriteWaiting();
     SessionStore::Held Kept() const;
 
     const std::function<void(const SessionData&, const Held&)> write_;
     const Held held_;
+    // Guards the waiting snapshot and the failure; a leaf, never held while writing.
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable done_;
     std::optional<SessionData> waiting_;
-    bool writing_ = false;
-    bool stop_ = false;
     std::exception_ptr failure_;
-    std::thread thread_;
+    // Last, so that it goes first: what waits is written while the rest is still there.
+    LatestJobThread thread_{LatestJobThread::AtEnd::FinishWaiting};
 };
 
 } // namespace Zantro::PictureCore::Internal

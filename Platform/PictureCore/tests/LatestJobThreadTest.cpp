@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 #include <vector>
@@ -73,4 +74,25 @@ TEST(LatestJobThread, WaitingForIdleWithNothingPostedReturnsAndDestructionWaitsF
     }
     releaser.join();
     EXPECT_EQ(ran, (std::vector<int>{1}));
+}
+
+// The owner that must not lose what waits (a snapshot to write) has it run before the thread ends.
+TEST(LatestJobThread, DestructionThatFinishesRunsTheJobWaitingBehindTheOneUnderWay)
+{
+    std::vector<int> ran;
+    Gate gate;
+    std::thread releaser;
+    {
+        LatestJobThread thread(LatestJobThread::AtEnd::FinishWaiting);
+        thread.Post(gate.Job(ran, 1));
+        gate.started.get_future().wait();
+        thread.Post([&ran] { ran.push_back(2); });
+        // Let destruction begin while the first job still runs.
+        releaser = std::thread([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gate.release.set_value();
+        });
+    }
+    releaser.join();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 }
