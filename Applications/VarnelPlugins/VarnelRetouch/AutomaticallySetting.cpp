@@ -15,7 +15,6 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <stdexcept>
 #include <typeinfo>
 
 namespace Zantro::Varnel::VarnelRetouch {
@@ -84,22 +83,17 @@ void AutomaticallySetting::OnProcessAutomatically()
     }
     detecting_ = true;
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
-        bool found = false;
-        bool cancelled = false;
-        RunLogged("Detecting the faces", [this, &model, &found, &cancelled] {
+        Search search = Search::Failed;
+        RunLogged("Detecting the faces", [this, &model, &search] {
             SetModelPath(model);
-            cancelled = !RunBesideWindow([this] {
-                // A search the user stopped fails as any other: the runner tells the two apart.
-                if (!DetectFaces())
-                    throw std::runtime_error("The face detection failed");
-            });
-            found = !cancelled;
+            search = DetectFaces();
         });
         // Over before the treatment: the panel follows the treatment's entry only once it is free.
         detecting_ = false;
-        if (found)
+        if (search == Search::Done)
             RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
-        if (cancelled) {
+        // A search the user stopped, or that another retouch runs, has nothing to tell.
+        if (search == Search::Cancelled || search == Search::Busy) {
             HideTip();
             emit retouchUpdated();
             return;

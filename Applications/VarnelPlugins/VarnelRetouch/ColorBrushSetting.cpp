@@ -148,7 +148,7 @@ bool ColorBrushSetting::FindFaces()
     if (!FacesCache::IsModelPresent(model))
         return false;
     FacesCache::SetModelPath(model);
-    return FacesCache::DetectFacesOn(controller);
+    return FacesCache::DetectFacesOn(controller) == FacesCache::Search::Done;
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

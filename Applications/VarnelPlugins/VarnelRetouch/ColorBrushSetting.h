@@ -19,8 +19,8 @@ public:
 
     // Whether the faces of its image are unknown and the model to find them is there.
     bool FacesToFind() const;
-    // Finds the faces of its image unless they are known; false without them. Blocks the GUI
-    // thread while it searches.
+    // Finds the faces of its image unless they are known; false without them. The window goes on
+    // while it searches, but for a press's search.
     bool FindFaces();
 
     bool HasBaseColor() const;

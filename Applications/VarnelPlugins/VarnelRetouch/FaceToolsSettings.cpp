@@ -304,7 +304,7 @@ void FaceToolsSettings::StartFaceDetection()
         FinishFaceDetection(false);
         return;
     }
-    // Two turns of the event loop before the GUI thread blocks, so that the waiting tip shows.
+    // Two turns of the event loop before the search, so that the waiting tip shows at once.
     QTimer::singleShot(DETECTION_DELAY_MS, this, [this] {
         if (HasFaces()) {
             FinishFaceDetection(false);
@@ -315,10 +315,22 @@ void FaceToolsSettings::StartFaceDetection()
         SetDetectionState(Detecting);
         DetectAfterWaitingTip(CanvasView(), this, [this] {
             SetModelPath(ModelPath());
-            if (DetectFaces())
+            switch (DetectFaces()) {
+            case Search::Done:
                 FinishFaceDetection(true);
-            else
+                break;
+            case Search::Failed:
                 SetDetectionState(DetectionFailed);
+                break;
+            case Search::Cancelled:
+                // Nothing to report: the next time the tool is chosen it searches again.
+                SetDetectionState(Idle);
+                break;
+            case Search::Busy:
+                // Another retouch searches: its faces serve this one once it has ended.
+                StartFaceDetection();
+                break;
+            }
         });
     });
 }

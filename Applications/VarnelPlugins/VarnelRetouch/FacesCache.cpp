@@ -1,5 +1,6 @@
 #include "FacesCache.h"
 
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Workspace/DropDownTip.h>
 
 #include <Interfaces/IWorkspaceController.h>
@@ -15,7 +16,9 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -111,15 +114,19 @@ bool FacesCache::HasFaces() const
     return controller && GetCache().IsValidFor(*controller);
 }
 
-bool FacesCache::DetectFaces()
+FacesCache::Search FacesCache::DetectFaces()
 {
     const auto controller = GetWorkspaceController(false);
-    return controller && DetectFacesOn(controller);
+    return controller ? DetectFacesOn(controller) : Search::Failed;
 }
 
-bool FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner)
+FacesCache::Search FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner)
 {
     Cache& cache = GetCache();
+    if (cache.searching_)
+        return Search::Busy;
+    cache.searching_ = true;
+    const auto searched = qScopeGuard([&cache] { cache.searching_ = false; });
     try {
         PictureCore::IPictureCoreDrawer& drawer = *owner->GetVarnelDrawer();
         auto detection = cache.settings_->Clone();
@@ -127,17 +134,27 @@ bool FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owne
         package.Effects().push_back(detection);
         std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer.GetCurrentImage()};
         std::vector<PictureCore::ShapeInfo> shapes;
-        drawer.ProcessFrame(shapes, inputs, package, 0);
+        const auto search = [&] {
+            drawer.ProcessFrame(shapes, inputs, package, 0);
+        };
+        // A press that needs the faces waits for them where it is: beside the window, the input
+        // held meanwhile would swallow the press's own release.
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            search();
+        else
+            RunLongOperation(*owner, search);
         cache.settings_ = package.Effects().front()->Clone();
         cache.valid_ = true;
         cache.owner_ = owner;
-        return true;
+        return Search::Done;
+    } catch (const LongOperationCancelled&) {
+        return Search::Cancelled;
     } catch (const std::exception& e) {
         LOG(WARNING) << "Face detection failed: " << e.what();
     } catch (...) {
         LOG(WARNING) << "Face detection failed";
     }
-    return false;
+    return Search::Failed;
 }
 
 void FacesCache::SetModelPath(const std::string& path)

@@ -25,7 +25,8 @@ namespace Zantro::Varnel::VarnelRetouch {
 
 // The faces found on the open image, shared by every face retouch of the plug-in so that one
 // detection serves them all until an edit may have moved the faces; and the one drop-down tip
-// in which those retouches report detection progress and face hints. GUI thread only.
+// in which those retouches report detection progress and face hints. GUI thread only; the search
+// itself runs beside it.
 class FacesCache : public virtual IWorkspaceUser, public DrawerEventHandlerUI
 {
 public:
@@ -45,13 +46,27 @@ public:
         friend class FacesCache;
         Cache();
         bool valid_ = false;
+        // A search runs: the window's timers go on meanwhile, and another must not start.
+        bool searching_ = false;
         // Held weakly: it expires with the image, and with it the faces.
         std::weak_ptr<IWorkspaceController> owner_;
         boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
     };
 
+    // How a search for the faces ended.
+    enum class Search
+    {
+        // The engine's run completed: the faces, perhaps none, are known.
+        Done,
+        Failed,
+        // The user stopped it in the progress display.
+        Cancelled,
+        // Another search was under way: this one did not start.
+        Busy,
+    };
+
     static const QString TIP_CONTEXT;
-    // The waiting message in TIP_CONTEXT, shown before a detection blocks the GUI thread.
+    // The waiting message in TIP_CONTEXT, shown while the faces are searched for.
     static const char* const DETECTING_TIP;
     // How long a detection waits after its waiting message, so that the tip is painted first.
     static constexpr int DETECTION_DELAY_MS = 100;
@@ -62,11 +77,12 @@ public:
     static Cache& GetCache();
     // Whether the faces of this user's image are known.
     bool HasFaces() const;
-    // Runs the engine's face detection on the current image; false when the run failed or
-    // there is no image any more. Blocks the GUI thread.
-    bool DetectFaces();
+    // Runs the engine's face detection on the current image beside the window's thread, with the
+    // progress display, and returns once it has ended; a press's search runs on the window's
+    // thread. Failed when there is no image any more.
+    Search DetectFaces();
     // The same on the current image of `owner`, into the shared record.
-    static bool DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner);
+    static Search DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner);
     // The model file the next detection reads.
     static void SetModelPath(const std::string& path);
     // Whether the face model exists at `path`.
@@ -79,8 +95,8 @@ public:
     static std::string ResolveModelPath(const std::string& resourcePath);
 
     // Shows the waiting message in the tip (over `view`, the canvas view, when the tip is not
-    // there yet) and, once it has been painted, runs `detection`, which blocks the GUI thread; in
-    // `context`, so that nothing runs once it is gone.
+    // there yet) and, once it has been painted, runs `detection`; in `context`, so that nothing
+    // runs once it is gone.
     static void DetectAfterWaitingTip(QGraphicsView* view, QObject* context, std::function<void()> detection);
     // The canvas view of this user's image, or null.
     QGraphicsView* CanvasView() const;

@@ -1,6 +1,7 @@
 #include "RetouchParams.h"
 #include "RetouchTestSupport.h"
 
+#include "../ColorBrushSetting.h"
 #include "../DrawingTools/DrawingToolFaceEffects.h"
 #include "../FaceToolsSettings.h"
 #include "../FacesCache.h"
@@ -12,6 +13,7 @@
 
 #include <Interfaces/PaintTools.h>
 
+#include <CoreIface/RefCounted.h>
 #include <EffectParams/SettingsEffectEyeExtending.h>
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IToolsId.h>
@@ -21,8 +23,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 
 #include <opencv2/core.hpp>
+
+#include <atomic>
+#include <functional>
 
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
@@ -288,6 +294,91 @@ TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
     setting.SetWorkspaceController({});
     ASSERT_TRUE(WaitUntil([&] { return setting.GetDetectionState() == FaceToolsSettings::DetectionFailed; }, 5000));
     EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller));
+}
+
+// The image's progress display as a face search sees it: whether the detector has begun its
+// steps, and whether Cancel was pressed before it.
+class SearchProgress : public RefCounted<Core::IProgressController>
+{
+public:
+    explicit SearchProgress(bool cancelled) : cancelled_(cancelled) {}
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long maximum) override
+    {
+        if (maximum > 0)
+            begun = true;
+    }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override { return cancelled_; }
+    std::atomic<bool> begun{false};
+
+private:
+    const bool cancelled_;
+};
+
+// Choosing a face retouch or a make-up colour on a photo whose faces are not known yet searches
+// for them beside the window: its event loop goes on while the detector runs, behind the waiting
+// tip, and the face is found. Cancel in the progress display leaves the faces unknown and tells
+// of no failure.
+TEST_F(FaceSettingTest, TheWindowGoesOnWhileARetouchSearchesForTheFaces)
+{
+    const QString waiting = QString::fromUtf8(FacesCache::DETECTING_TIP);
+    const struct
+    {
+        const char* what;
+        std::function<void()> choose;
+    } rows[] = {
+        {"eye widening",
+         [this] {
+             EyeWidening();
+             Activate(PaintTools::RETOUCH_EYE_WIDENING);
+         }},
+        {"lipstick",
+         [this] {
+             Make<ColorBrushSetting>(LipstickParams(), true);
+             Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+         }},
+    };
+    const QString photo = Folder() + "/astronaut.png";
+    for (const auto& row : rows) {
+        for (const bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (cancel ? ", cancelled" : ""));
+            paintTools->ActivateMode(PaintTools::EMPTY);
+            ASSERT_NO_FATAL_FAILURE(OpenPhoto(photo));
+            const boost::intrusive_ptr<SearchProgress> progress(new SearchProgress(cancel));
+            controller->SetProgressController(progress);
+            int during = 0;
+            bool behindTip = true;
+            QTimer tick;
+            tick.setInterval(0);
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                if (!progress->begun || FacesCache::GetCache().IsValidFor(*controller))
+                    return;
+                ++during;
+                behindTip = behindTip && TipText() == waiting;
+            });
+            tick.start();
+            row.choose();
+            const bool ended = WaitUntil(
+                [&] {
+                    return progress->begun &&
+                           (cancel ? TipText() != waiting : FacesCache::GetCache().IsValidFor(*controller));
+                },
+                30000);
+            tick.stop();
+            ASSERT_TRUE(ended);
+            if (cancel) {
+                Settle();
+                EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller)) << "the next choice searches again";
+                EXPECT_TRUE(TipText().isEmpty()) << TipText().toStdString();
+                continue;
+            }
+            EXPECT_GT(during, 0) << "the window's event loop ran while the detector did";
+            EXPECT_TRUE(behindTip) << "the waiting tip stood meanwhile";
+            EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), 1u);
+        }
+    }
 }
 
 class FaceToolsTest : public RetouchTabTest

@@ -251,7 +251,7 @@ TEST_F(RetouchTest, AnEraseStrokeOverTheWholeLipstickBringsThePixelsBack)
 TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
 {
     FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
+    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
     const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
     ASSERT_EQ(faces.size(), 1u);
     const auto polygon = [](const Proc::Face::FaceItemBase& item) {
@@ -453,7 +453,7 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             if (!FacesCache::GetCache().IsValidFor(*controller)) {
                 ADD_FAILURE() << "the brush looked for no face";
                 FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-                ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
+                ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
             }
             ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u)
                 << FacesCache::GetCache().GetDetection().GetFaces().size() << " faces";
