@@ -201,7 +201,8 @@ BENCHMARK(BM_ObjectRemoval)
     ->Iterations(1);
 
 // The object-removal wand at the panel's default colour difference of 90 (sensitivity 20, grown
-// twice by 5 x 5), clicking the astronaut's suit at 24 MP, beside the OpenCV calls that do its
+// twice by 5 x 5), clicking the astronaut's suit (click 0) or the mission patch's purple, whose
+// rim the wand adds (click 1), at 24 MP, beside the OpenCV calls that do its
 // two big steps at the same sizes: the graph segmentation of the same working copy (at most 768
 // pixels a side, the photo's side over a whole step), and OpenCV's guided filter of the two
 // outlines the wand fits (before and after the morphology) over the box it fits them in (the
@@ -233,7 +234,8 @@ void BM_Wand24MP(benchmark::State& state)
     wand->SetSensitivity(20);
     wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
                                                                Proc::SettingsEffectMorphology::Kernel(0), 2));
-    const cv::Point seed(60 * 6000 / 512, 330 * 4000 / 512);
+    const cv::Point seed = state.range(1) == 0 ? cv::Point(60 * 6000 / 512, 330 * 4000 / 512)
+                                               : cv::Point(141 * 6000 / 512, 389 * 4000 / 512);
     const int step = (std::max(photo.cols, photo.rows) + 767) / 768;
     const cv::Size working((photo.cols + step - 1) / step, (photo.rows + step - 1) / step);
     const int radius = 2 * step, reach = (radius + 1) * step;
@@ -274,9 +276,8 @@ void BM_Wand24MP(benchmark::State& state)
     state.counters["selected_px"] = selected;
 }
 BENCHMARK(BM_Wand24MP)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("rgb_first_click")
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"rgb_first_click", "click"})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);

@@ -792,6 +792,53 @@ cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f
     return thing;
 }
 
+// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
+cv::Mat Reach(const cv::Mat& mask, int width)
+{
+    cv::Mat reach;
+    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
+    return reach;
+}
+
+// Adds to a small thing (`region`, within kFloodMost of the picture) its rim: the band of one colour
+// round it, at most kFrameWidth wide (a patch's border, the shadow along a tag's edge), that runs
+// along at least kFramedShare of its outline, lies within `tolerance` of the thing's own pixels along
+// its edge and gives way to another colour beyond (kFramedBeyond), as far as the band's pixels lie
+// nearer the rim's colour than that beyond. On a reduced copy such a rim blends into a pixel or two
+// just past the clicked colour's reach; left out, it stays behind as an outline of the thing.
+void AddRim(cv::Mat& region, const cv::Mat& lab, double tolerance)
+{
+    if (cv::countNonZero(region) > kFloodMost * double(region.total()))
+        return;
+    cv::Mat edge;
+    cv::erode(region, edge, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    edge = region & ~edge;
+    const cv::Mat outline = Reach(region, 1) & ~region;
+    const cv::Mat near = Reach(region, kFrameWidth);
+    const cv::Mat beyond = Reach(near, kFrameWidth) & ~near;
+    const int outlineSize = cv::countNonZero(outline), beyondSize = cv::countNonZero(beyond);
+    if (outlineSize == 0 || beyondSize == 0)
+        return;
+    const cv::Vec3f rim = MedianColour(lab, outline), past = MedianColour(lab, beyond);
+    const cv::Mat like = LikeColour(lab, rim, tolerance);
+    if (cv::norm(rim - MedianColour(lab, edge)) > tolerance ||
+        cv::countNonZero(outline & like) < kFramedShare * outlineSize ||
+        cv::countNonZero(beyond & like) > kFramedBeyond * beyondSize)
+        return;
+    cv::Mat band = near & ~region & like;
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        auto* in = band.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f toRim = colour[x] - rim, toPast = colour[x] - past;
+            if (toRim.dot(toRim) >= toPast.dot(toPast))
+                in[x] = 0;
+        }
+    }
+    region |= PartsMeeting(band, outline);
+    FillHoles(region);
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -844,6 +891,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;
+    AddRim(region, lab, tolerance);
     // What a thing within kFloodMost of the picture encloses is printed on it (a patch's shuttle)
     // and goes with it; a larger region (a suit) holds things of their own (the patch).
     cv::Mat enclosing = region.clone();

@@ -58,7 +58,8 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // picture (a printed tag whose print splits its regions or runs into its frame), with the frame
 // of the print's colour the print runs into, and what all that encloses while it stays a small share
 // of the picture (a patch's printed shuttle), and the compact surface print lies on where a band
-// of the print's colour frames it (a tag's blue round its emblem); a click on print thinner than
+// of the print's colour frames it (a tag's blue round its emblem), and the rim of one colour round a
+// thing that small (a patch's border, the shadow along a tag's edge); a click on print thinner than
 // the copy resolves, whose region is mostly of another colour or a blend of things, is read from
 // the pixels alone, unless a region of its colour lies within two pixels of the copy (the
 // regions' edge drawn a pixel or two off beside a thin streak); then the morphology (operation 1 erodes, 2 dilates,

@@ -453,10 +453,12 @@ std::vector<WandClick> WandClicks()
     // them), which reaches the frame at the top, and its lettering, which reaches it at the bottom.
     const cv::Rect tag(283, 343, 44, 30), beside(274, 334, 62, 50);
     const cv::Rect emblem(288, 349, 34, 14), lettering(287, 366, 31, 6);
-    // The name band: the blue strip with the lettering and the frame below it.
-    const cv::Rect band(285, 364, 34, 12);
-    // The patch's printed shuttle, and a box the patch lies in.
+    // The name band: the blue strip with the lettering and the frame below it; the dark shadow
+    // along the frame's bottom edge, a line left behind on the fill where the hole stops in it.
+    const cv::Rect band(285, 364, 34, 12), shadow(288, 376, 24, 2);
+    // The patch's printed shuttle, a box the patch lies in, and its magenta rim left and right.
     const cv::Rect shuttle(165, 393, 18, 8), patchBox(125, 339, 92, 92);
+    const cv::Rect rimLeft(133, 380, 2, 12), rimRight(206, 380, 2, 12);
     return {
         {"the name tag, on its emblem", {300, 350}, tag, 0.93, beside, rim, true},
         // A pixel off, on the camera-sized photo the emblem's white alone: the tag's blue around it,
@@ -471,6 +473,8 @@ std::vector<WandClick> WandClicks()
         // below the emblem's line and the frame along the bottom with it.
         {"the name tag's band, from its emblem right of the figure", {301, 350}, band, 0.9, beside, rim, true},
         {"the name tag's band, from its emblem's upper edge", {304, 344}, band, 0.9, beside, rim, false},
+        {"the name tag's shadow along its bottom, from its blue", {290, 345}, shadow, 0.9, beside, rim, true},
+        {"the name tag's shadow along its bottom, from its emblem", {300, 350}, shadow, 0.9, beside, rim, true},
         {"the name tag's emblem", {300, 350}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure", {302, 353}, emblem, 0.8, beside, rim, true},
         {"the name tag's emblem, on its figure's head", {302, 346}, emblem, 0.8, beside, rim, true},
@@ -500,6 +504,22 @@ std::vector<WandClick> WandClicks()
          {},
          true},
         {"the mission patch's shuttle", {176, 396}, shuttle, 0.8, {140, 375, 62, 44}, {}, true},
+        // On the purple left of the lettering, whose shade floods the patch short of its rim on the
+        // camera-sized photo: the rim comes with it, or a removal fills from it.
+        {"the mission patch's rim on the left, from its purple by the lettering",
+         {141, 389},
+         rimLeft,
+         0.9,
+         patchBox,
+         {},
+         true},
+        {"the mission patch's rim on the right, from its purple by the lettering",
+         {141, 389},
+         rimRight,
+         0.9,
+         patchBox,
+         {},
+         true},
         {"the tank", {410, 60}, {400, 10, 30, 60}, 0.8, {385, 0, 60, 200}, {}, true},
         {"the chest, beside the flag", {60, 330}, {40, 300, 60, 60}, 0.8, {20, 150, 340, 362}, {}, true},
         {"the cheek", {200, 135}, {185, 110, 70, 50}, 0.8, {140, 20, 170, 200}, hair, false},
