@@ -290,7 +290,7 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
 TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
 {
     FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    ASSERT_TRUE(FacesCache::DetectFacesOn(controller));
+    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
     ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
     const Proc::Face& small = FacesCache::GetCache().GetDetection().GetFaces().front();
     // The face alone, at the camera photo's scale.
