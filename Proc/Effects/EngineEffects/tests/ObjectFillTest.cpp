@@ -354,10 +354,10 @@ cv::Mat CameraPhotoOfTheTag(const cv::Mat& astronaut, cv::Point& corner)
 }
 
 // The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
-// (CameraPhotoOfTheTag): not a round spot, though it covers its
-// box's ellipse as one does, so it is filled from all around it (the suit's orange below and
-// beside it, the helmet's rim above) in the ring's colours, not healed with one piece from beside
-// it that brings the tag's blue and white back in.
+// (CameraPhotoOfTheTag): not a round spot, though it covers its box's ellipse as one does, so it
+// is filled from all around it (the suit's orange below and beside it, the helmet's rim above) in
+// the ring's colours, not healed with one piece from beside it that brings the tag's blue and
+// white back in.
 TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
 {
     const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
