@@ -56,6 +56,9 @@ constexpr int kOutlineBand = 3, kOutlineGrain = 3;
 // where it may be held to where it may not.
 constexpr float kOutlineCalm = kToneStep / 2;
 constexpr int kOutlineSpread = 12;
+// The most a difference in lightness alone may be where the photo is calm across the outline
+// for the fill to be held to it: a piece of a fold's shadow laid against the lit cloth beside it.
+constexpr float kOutlineShadeStep = 2 * kSeamStep;
 // The most of the photo's slope across the outline, from one band to the next, that the fill is
 // held to carry on, in each channel.
 constexpr float kOutlineSlope = 2.0f;
@@ -204,6 +207,23 @@ int Away(const Level& level, cv::Point s)
 bool IsSource(const Level& level, cv::Point s)
 {
     return Away(level, s) != kNotSource;
+}
+
+float Largest(const cv::Vec3f& v)
+{
+    return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
+}
+
+float Luma(const cv::Vec3f& v)
+{
+    return kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2];
+}
+
+// Whether a difference of colours is one of lightness alone, within a faint hue's.
+bool ShadeOnly(const cv::Vec3f& v)
+{
+    const float shade = Luma(v);
+    return Largest(v - cv::Vec3f(shade, shade, shade)) <= kHueStep;
 }
 
 } // namespace
@@ -559,12 +579,6 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
         return cv::Vec3f(v[0], v[1], v[2]);
     };
-    const auto largest = [](const cv::Vec3f& v) {
-        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
-    };
-    const auto luma = [](const cv::Vec3f& v) {
-        return kLuma[0] * v[0] + kLuma[1] * v[1] + kLuma[2] * v[2];
-    };
     // The colour's steps are read past the grain: evened out pixel by pixel, the grain's own
     // colour noise would add up to blotches of tint.
     // Sixteenths of a unit, which the steps of a blurred colour come to and 8 bits would round off.
@@ -635,17 +649,15 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         // The step as the piece under p and the piece under q show it: where they disagree (one
         // of them lies on an edge the fill does not carry on) neither tells the step.
         const cv::Vec3f fromP = at(s + d) - at(s), fromQ = at(t) - at(t - d);
-        if (largest(fromP - fromQ) > kSourceAgreement)
+        if (Largest(fromP - fromQ) > kSourceAgreement)
             return cv::Vec3f(0, 0, 0);
         const cv::Vec3f laid = at(q) - at(p), e = laid - 0.5f * (fromP + fromQ);
         // A steep step is an edge, however soft its pieces show it: the fill keeps it. But a step
         // in lightness alone between two pieces that are flat there is where pieces of a wall lit
         // more on one side meet, and is evened out up to a larger one.
-        const float shade = luma(e);
-        const bool seam = largest(fromP) <= kFlatStep && largest(fromQ) <= kFlatStep &&
-                          largest(e - cv::Vec3f(shade, shade, shade)) <= kHueStep;
+        const bool seam = Largest(fromP) <= kFlatStep && Largest(fromQ) <= kFlatStep && ShadeOnly(e);
         const float steepest = seam ? kSeamStep : kToneStep;
-        if (largest(laid) > steepest || largest(e) > steepest)
+        if (Largest(laid) > steepest || Largest(e) > steepest)
             return cv::Vec3f(0, 0, 0);
         const cv::Mat& soft = d.x != 0 ? softColumns : softRows;
         const auto softAt = [&](cv::Point o) {
@@ -653,7 +665,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
             return cv::Vec3f(v[0], v[1], v[2]) / 16.0f;
         };
         const cv::Vec3f softE = softAt(q) - softAt(p) - 0.5f * (softAt(s + d) - softAt(s) + softAt(t) - softAt(t - d));
-        const float light = luma(e), blue = softE[0] - luma(softE), red = softE[2] - luma(softE);
+        const float light = Luma(e), blue = softE[0] - Luma(softE), red = softE[2] - Luma(softE);
         // A step in colour beyond a faint one spreads over the fill as a tint if evened out.
         const bool hue = std::max(std::abs(blue), std::abs(red)) <= kHueStep;
         return cv::Vec3f(light, hue ? blue : 0.0f, hue ? red : 0.0f);
@@ -719,7 +731,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
             // keeps its hue and saturation; then the blue and the red move against the green,
             // which keeps the lightness.
             const cv::Vec3f v(out[x][0], out[x][1], out[x][2]);
-            const float l = std::max(1.0f, luma(v));
+            const float l = std::max(1.0f, Luma(v));
             const float gain = std::max(0.0f, (l + light[x]) / l);
             const float green = -(kLuma[0] * blue[x] + kLuma[2] * red[x]) / kLuma[1];
             const cv::Vec3f shifted = gain * v + cv::Vec3f(blue[x], green, red[x]);
@@ -768,16 +780,15 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
         }
         return true;
     };
-    const auto largest = [](const cv::Vec3f& v) {
-        return std::max({std::abs(v[0]), std::abs(v[1]), std::abs(v[2])});
-    };
     const auto carried = [](cv::Vec3f slope) {
         for (int c = 0; c < 3; ++c)
             slope[c] = std::clamp(slope[c], -kOutlineSlope, kOutlineSlope);
         return slope;
     };
     // The difference at each pixel just outside the hole, where the photo is calm across the
-    // outline's bands and the step is not an edge.
+    // outline's bands and the step is not an edge: up to a seam's, or twice that in lightness
+    // alone, which held to brings in no other colour (a dark object against a light one steps
+    // by more).
     cv::Mat gaps(area.size(), CV_32FC3, cv::Scalar::all(0)), told(area.size(), CV_8U, cv::Scalar(0));
     for (const cv::Point& q : rim) {
         cv::Vec3f means[3];
@@ -787,7 +798,8 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
         // on into the hole as far as a sky's gentle one: a steeper one is an edge's shading,
         // which a fill that does not carry the edge on would take in as a glow.
         const cv::Vec3f slope = means[1] - means[2], gap = means[1] + carried(slope) - means[0];
-        if (largest(slope) <= kOutlineCalm && largest(gap) <= kSeamStep) {
+        const float step = Largest(gap);
+        if (Largest(slope) <= kOutlineCalm && (step <= kSeamStep || (step <= kOutlineShadeStep && ShadeOnly(gap)))) {
             gaps.at<cv::Vec3f>(q) = gap;
             told.at<std::uint8_t>(q) = 1;
         }

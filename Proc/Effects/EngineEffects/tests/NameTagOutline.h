@@ -47,4 +47,18 @@ inline cv::Mat OnTheEnlargement(cv::Size frame, cv::Point at = {3257, 2656})
                                  {63, 106},  {50, 83},   {30, 71},   {9, 75}});
 }
 
+// On the enlargement, as the wand takes it with a click on its blue and one right of its left
+// wing: the frame's outer rim stays at its top left, and a part of the helmet's rim below its
+// right end comes with it. Its box's corner lies at (3253, 2639).
+inline cv::Mat ByTwoClicksOnTheEnlargement(cv::Size frame, cv::Point at = {3253, 2639})
+{
+    return Selection(frame, at, {{6, 18},    {0, 76},    {4, 135},   {25, 219},  {33, 236},  {37, 260},  {47, 280},
+                                 {57, 290},  {68, 295},  {114, 302}, {163, 304}, {215, 312}, {268, 313}, {306, 320},
+                                 {355, 321}, {356, 324}, {308, 370}, {303, 381}, {304, 391}, {312, 405}, {328, 414},
+                                 {335, 423}, {347, 428}, {393, 415}, {448, 380}, {457, 367}, {497, 337}, {506, 311},
+                                 {525, 296}, {530, 285}, {548, 271}, {580, 232}, {614, 206}, {620, 194}, {604, 130},
+                                 {599, 77},  {582, 55},  {567, 49},  {470, 34},  {407, 33},  {359, 25},  {273, 23},
+                                 {246, 17},  {202, 16},  {169, 9},   {132, 9},   {69, 0},    {23, 0},    {12, 6}});
+}
+
 } // namespace NameTag

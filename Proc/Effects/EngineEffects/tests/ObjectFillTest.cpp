@@ -244,12 +244,13 @@ double RowsOverColumns(const cv::Mat& bgr, const cv::Mat& where, int shrink)
     return rows / std::max(columns, 1e-6);
 }
 
-// The step in colour across the outline of `hole` in `bgr` that a share `q` of the pixels just
-// outside it reach at most: at each, the largest channel's difference between the
-// means, within 6 px, of two bands of the pixels at `near` and at `far` px from the outline
-// (negative inside the hole). Inside 1-3 against outside 1-3 is the step where the fill meets the
-// photo; outside 1-3 against 4-6, the photo's own step there.
-double OutlineStep(const cv::Mat& bgr, const cv::Mat& hole, const cv::Range& near, const cv::Range& far, double q)
+// The step in colour across the outline of `hole` in `bgr` at each pixel just outside it within
+// `where`, the pixels in the same order for any picture: the largest channel's difference
+// between the means, within 6 px, of two bands of the pixels at `near` and at `far` px from the
+// outline (negative inside the hole). Inside 1-3 against outside 1-3 is the step where the fill
+// meets the photo; outside 1-3 against 4-6, the photo's own step there.
+std::vector<float> OutlineSteps(const cv::Mat& bgr, const cv::Mat& hole, const cv::Range& near, const cv::Range& far,
+                                const cv::Rect& where)
 {
     cv::Mat inside, outside;
     cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
@@ -269,14 +270,22 @@ double OutlineStep(const cv::Mat& bgr, const cv::Mat& hole, const cv::Range& nea
     const auto [nearSums, nearCounts] = sumsOver(near);
     const auto [farSums, farCounts] = sumsOver(far);
     std::vector<float> steps;
-    for (int y = 0; y < bgr.rows; ++y)
-        for (int x = 0; x < bgr.cols; ++x) {
+    const cv::Rect within = where & cv::Rect(0, 0, bgr.cols, bgr.rows);
+    for (int y = within.y; y < within.br().y; ++y)
+        for (int x = within.x; x < within.br().x; ++x) {
             const float a = nearCounts.at<float>(y, x), b = farCounts.at<float>(y, x);
             if (hole.at<std::uint8_t>(y, x) || outside.at<float>(y, x) > 1.5f || a < 1 || b < 1)
                 continue;
             const cv::Vec3f step = nearSums.at<cv::Vec3f>(y, x) / a - farSums.at<cv::Vec3f>(y, x) / b;
             steps.push_back(std::max({std::abs(step[0]), std::abs(step[1]), std::abs(step[2])}));
         }
+    return steps;
+}
+
+// The step across the outline that a share `q` of the pixels just outside it reach at most.
+double OutlineStep(const cv::Mat& bgr, const cv::Mat& hole, const cv::Range& near, const cv::Range& far, double q)
+{
+    std::vector<float> steps = OutlineSteps(bgr, hole, near, far, cv::Rect(0, 0, bgr.cols, bgr.rows));
     std::sort(steps.begin(), steps.end());
     return Quantile(steps, q);
 }
@@ -329,24 +338,32 @@ double CoolAndLight(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     return double(cool) / double(std::max<std::size_t>(points.size(), 1));
 }
 
-// The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
-// (a part of the photo around the tag enlarged as to 6000 x 4000 and saved as a JPEG, large
-// enough that the tag is no more than a third of it): not a round spot, though it covers its
-// box's ellipse as one does, so it is filled from all around it (the suit's orange below and
-// beside it, the helmet's rim above) in the ring's colours, not healed with one piece from beside
-// it that brings the tag's blue and white back in.
-TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
+// A part of the photo around the name tag enlarged as to 6000 x 4000 and saved as a JPEG: a
+// camera photo's scale, large enough that the tag is no more than a third of it. `corner` is told
+// where the part's corner lies on the whole enlargement.
+cv::Mat CameraPhotoOfTheTag(const cv::Mat& astronaut, cv::Point& corner)
 {
-    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    ASSERT_FALSE(astronaut.empty());
     // Whole steps of the camera's scale: 32 of the photo's pixels across are 375 of its, 16 down 125.
     const cv::Rect part(192, 240, 224, 240);
     cv::Mat camera;
     cv::resize(astronaut(part), camera, cv::Size(part.width / 32 * 375, part.height / 16 * 125), 0, 0, cv::INTER_CUBIC);
     std::vector<std::uint8_t> jpeg;
     cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
-    camera = cv::imdecode(jpeg, cv::IMREAD_COLOR);
-    const cv::Point onCamera(part.x * 375 / 32, part.y * 125 / 16);
+    corner = cv::Point(part.x * 375 / 32, part.y * 125 / 16);
+    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+}
+
+// The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
+// (CameraPhotoOfTheTag): not a round spot, though it covers its box's ellipse as one does, so it
+// is filled from all around it (the suit's orange below and beside it, the helmet's rim above) in
+// the ring's colours, not healed with one piece from beside it that brings the tag's blue and
+// white back in.
+TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    cv::Point onCamera;
+    const cv::Mat camera = CameraPhotoOfTheTag(astronaut, onCamera);
     const Hole cases[] = {
         {"on the photo", NameTag::OnThePhoto(astronaut.size())},
         {"on a camera photo", NameTag::OnTheEnlargement(camera.size(), cv::Point(3257, 2656) - onCamera)}};
@@ -380,6 +397,33 @@ TEST_F(ObjectFill, TheNameTagTheWandSelectsIsFilledFromAllAroundIt)
                      own = OutlineStep(photo, c.hole, cv::Range(1, 3), cv::Range(4, 6), 0.5);
         EXPECT_LE(seam, own + 2.0) << "the fill steps by " << seam << " across half the outline, the photo by " << own;
     }
+}
+
+// The name tag as the wand takes it with two clicks on a camera photo: the shadow of a fold runs
+// into its top left corner, past the lit suit along the rest of its top. Where the photo is calm
+// across the outline of that corner (steps by at most 8 from one band to the next), the fill meets
+// it as calmly along three quarters of it at least, with no darker block laid against the lit
+// suit.
+TEST_F(ObjectFill, TheNameTagsCornerWhereAFoldRunsInMeetsTheLitSuitWithoutAStep)
+{
+    constexpr float kCalm = 8.0f;
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    cv::Point onCamera;
+    const cv::Mat camera = CameraPhotoOfTheTag(astronaut, onCamera);
+    const cv::Mat hole = NameTag::ByTwoClicksOnTheEnlargement(camera.size(), cv::Point(3253, 2639) - onCamera);
+    const cv::Mat filled = Fill(camera, hole);
+    const cv::Rect box = cv::boundingRect(hole), corner(box.x - 5, box.y - 5, 100, 100);
+    const std::vector<float> own = OutlineSteps(camera, hole, cv::Range(1, 3), cv::Range(4, 6), corner),
+                             seam = OutlineSteps(filled, hole, cv::Range(-3, -1), cv::Range(1, 3), corner);
+    std::vector<float> calm;
+    for (std::size_t i = 0; i < own.size(); ++i)
+        if (own[i] <= kCalm)
+            calm.push_back(seam[i]);
+    ASSERT_FALSE(calm.empty());
+    std::sort(calm.begin(), calm.end());
+    EXPECT_LE(Quantile(calm, 0.75), kCalm)
+        << "the fill steps by " << Quantile(calm, 0.75) << " across a quarter of the calm outline of the corner";
 }
 
 // A picture too small for a whole patch (a row, a column, a few pixels square) is filled all the
