@@ -1373,8 +1373,9 @@ bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& par
 // smoothly over the hole and fading out `reach` pixels in. A heal held to its ring's tone alone
 // (a piece of grain whose border differences are smoothed along it) meets the ring's own pixels
 // with a line all along the outline. Where an edge crosses the ring (an eyelid), the photo just
-// past the border strays from its own run along it: the difference there is borrowed from the
-// calm border beside it, so that the edge is not drawn into the hole.
+// past the border strays from its own run along it: the difference spread far in is borrowed from
+// the calm border beside it, and what is left there fades out within a pixel or two, so that the
+// edge meets the border and is not drawn into the hole.
 void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
 {
     const cv::Mat outside = hole == 0;
@@ -1396,7 +1397,7 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
         past.at<cv::Vec3f>(p) = sums.at<cv::Vec3f>(p) / counts.at<float>(p);
     // Its run along the border, and how far each strays from it; calm within a few times the
     // typical stray (the grain's).
-    constexpr float kCalm = 3.5f;
+    constexpr float kCalm = 3.0f;
     border.convertTo(borderWeights, CV_32F, 1.0 / 255.0);
     cv::GaussianBlur(past, runs, cv::Size(0, 0), 2 * reach);
     cv::GaussianBlur(borderWeights, near, cv::Size(0, 0), 2 * reach);
@@ -1415,12 +1416,24 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
             held.at<std::uint8_t>(points[i]) = 255;
         }
     Spread(difference, held);
-    // 1 on the border, 0 from `reach` pixels past it.
-    cv::Mat distance, fade, fades;
+    // Where the photo strays, what is left of its step.
+    cv::Mat left(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (strays[i] > calm)
+            left.at<cv::Vec3f>(points[i]) =
+                past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]) - difference.at<cv::Vec3f>(points[i]);
+    Spread(left, border);
+    // 1 on the border, 0 from `reach` pixels past it, or an eighth of that for what the photo's
+    // straying leaves.
+    cv::Mat distance, fades, shortFades;
     cv::distanceTransform(hole, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    fade = cv::min(cv::max(1.0f - (distance - 1.0f) / reach, 0.0f), 1.0f);
-    cv::merge(std::vector<cv::Mat>(3, fade), fades);
-    cv::Mat met = pixels + difference.mul(fades);
+    const auto fadeOver = [&distance](float by, cv::Mat& fade3) {
+        const cv::Mat fade = cv::min(cv::max(1.0f - (distance - 1.0f) / by, 0.0f), 1.0f);
+        cv::merge(std::vector<cv::Mat>(3, fade), fade3);
+    };
+    fadeOver(reach, fades);
+    fadeOver(std::max(1.5f, reach / 8), shortFades);
+    cv::Mat met = pixels + difference.mul(fades) + left.mul(shortFades);
     met.convertTo(met, CV_8UC3);
     met.copyTo(bgr, hole);
 }
