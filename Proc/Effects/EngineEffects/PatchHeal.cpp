@@ -1368,6 +1368,76 @@ bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& par
     return true;
 }
 
+// Takes out what is left of a step where the healed hole of `bgr` (non-zero in `hole`, of bgr's
+// size) meets the photo: each border pixel's difference from the photo just past it, spread
+// smoothly over the hole and fading out `reach` pixels in. A heal held to its ring's tone alone
+// (a piece of grain whose border differences are smoothed along it) meets the ring's own pixels
+// with a line all along the outline. Where an edge crosses the ring (an eyelid), the photo just
+// past the border strays from its own run along it: the difference spread far in is borrowed from
+// the calm border beside it, and what is left there fades out within a pixel or two, so that the
+// edge meets the border and is not drawn into the hole.
+void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
+{
+    const cv::Mat outside = hole == 0;
+    const cv::Mat border = hole & Grown(outside, 1, cv::MORPH_CROSS);
+    // The photo just past each border pixel: the mean of its 4-neighbours outside the hole.
+    cv::Mat pixels, outsidePixels(bgr.size(), CV_32FC3, cv::Scalar::all(0)), outsideWeights, sums, counts;
+    bgr.convertTo(pixels, CV_32FC3);
+    pixels.copyTo(outsidePixels, outside);
+    outside.convertTo(outsideWeights, CV_32F, 1.0 / 255.0);
+    const cv::Mat cross = (cv::Mat_<float>(3, 3) << 0, 1, 0, 1, 0, 1, 0, 1, 0);
+    cv::filter2D(outsidePixels, sums, -1, cross, cv::Point(-1, -1), 0, cv::BORDER_CONSTANT);
+    cv::filter2D(outsideWeights, counts, -1, cross, cv::Point(-1, -1), 0, cv::BORDER_CONSTANT);
+    std::vector<cv::Point> points;
+    cv::findNonZero(border, points);
+    if (points.empty())
+        return;
+    cv::Mat past(bgr.size(), CV_32FC3, cv::Scalar::all(0)), borderWeights, runs, near;
+    for (const cv::Point& p : points)
+        past.at<cv::Vec3f>(p) = sums.at<cv::Vec3f>(p) / counts.at<float>(p);
+    // Its run along the border, and how far each strays from it; calm within a few times the
+    // typical stray (the grain's).
+    constexpr float kCalm = 3.0f;
+    border.convertTo(borderWeights, CV_32F, 1.0 / 255.0);
+    cv::GaussianBlur(past, runs, cv::Size(0, 0), 2 * reach);
+    cv::GaussianBlur(borderWeights, near, cv::Size(0, 0), 2 * reach);
+    std::vector<float> strays(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const cv::Vec3f off = past.at<cv::Vec3f>(points[i]) - runs.at<cv::Vec3f>(points[i]) / near.at<float>(points[i]);
+        strays[i] = std::max({std::abs(off[0]), std::abs(off[1]), std::abs(off[2])});
+    }
+    std::vector<float> sorted = strays;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const float calm = kCalm * sorted[sorted.size() / 2] + 1.0f;
+    cv::Mat difference(bgr.size(), CV_32FC3, cv::Scalar::all(0)), held(bgr.size(), CV_8U, cv::Scalar(0));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (strays[i] <= calm) {
+            difference.at<cv::Vec3f>(points[i]) = past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]);
+            held.at<std::uint8_t>(points[i]) = 255;
+        }
+    Spread(difference, held);
+    // Where the photo strays, what is left of its step.
+    cv::Mat left(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+    for (std::size_t i = 0; i < points.size(); ++i)
+        if (strays[i] > calm)
+            left.at<cv::Vec3f>(points[i]) =
+                past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]) - difference.at<cv::Vec3f>(points[i]);
+    Spread(left, border);
+    // 1 on the border, 0 from `reach` pixels past it, or an eighth of that for what the photo's
+    // straying leaves.
+    cv::Mat distance, fades, shortFades;
+    cv::distanceTransform(hole, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    const auto fadeOver = [&distance](float by, cv::Mat& fade3) {
+        const cv::Mat fade = cv::min(cv::max(1.0f - (distance - 1.0f) / by, 0.0f), 1.0f);
+        cv::merge(std::vector<cv::Mat>(3, fade), fade3);
+    };
+    fadeOver(reach, fades);
+    fadeOver(std::max(1.5f, reach / 8), shortFades);
+    cv::Mat met = pixels + difference.mul(fades) + left.mul(shortFades);
+    met.convertTo(met, CV_8UC3);
+    met.copyTo(bgr, hole);
+}
+
 // The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
 // (and a cell) from every colour of the hole's surroundings: a piece whose border crosses an edge
 // the hole's border does not cross gets a membrane that paints colours found nowhere around the
@@ -1571,6 +1641,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
             healed.convertTo(healed, CV_8UC3);
             healed.copyTo(bgr(part), inPart);
         }
+        cv::Mat healedPart = bgr(part);
+        MeetThePhoto(healedPart, inPart, std::max(3.0f, float(side) / 32.0f));
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
         if (ForeignShare(bgr, hole, holeBox, side, 2) > kMostForeign) {

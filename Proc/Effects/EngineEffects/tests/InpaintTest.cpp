@@ -868,6 +868,33 @@ TEST_F(InpaintSpot, ThreeSurfacesMeetingInASpotKeepTheirLinesThroughIt)
     }
 }
 
+// A large spot over her left eye, healed from grain on a layer drawn across it, meets the photo
+// along its whole outline: the mean step between neighbours across the border lies near the
+// step between neighbours just outside it (a piece held to the ring's tone alone left a line of
+// 6.6 units all round on the camera photo, against 1.0 beside it).
+TEST_F(InpaintSpot, ALargeSpotOverTheEyeMeetsThePhotoWithoutALineAlongItsOutline)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    const cv::Point2d eye(252, 123.5);
+    const CameraPart& part = CameraPartAround(astronaut, eye);
+    const struct
+    {
+        const char* where;
+        bool camera;
+        int radius;
+    } cases[] = {{"the photo, brush 50 at 100 %", false, 25}, {"the camera photo, brush 50 at 12 %", true, 208}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat& photo = c.camera ? part.camera : part.photo;
+        const cv::Point centre = c.camera ? part.onCamera : cv::Point(part.at);
+        const cv::Mat hole = Disc(photo.size(), centre, c.radius);
+        const cv::Mat heal = c.camera ? CameraHeal(part, c.radius) : Fill(photo, hole);
+        const auto [across, beside] = Steps(heal, hole);
+        EXPECT_LT(across, 1.5 * beside + 2.0) << "step across the border " << across << ", beside it " << beside;
+    }
+}
+
 // A large spot (brush 40 at 12 %) on the camera photo as ImageMagick enlarges the photo (the
 // window's 24 MP JPEG is made so), at its own size: its skin takes the grain of skin. No more of
 // it than of the skin around the spot has fine detail past the skin's own 95th percentile there;
