@@ -43,7 +43,8 @@ void LatestJobThread::Loop()
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return pending_ || stop_; });
-        if (!pending_)
+        // Once destruction begins, a job posted by the one under way is dropped too.
+        if (!pending_ || (stop_ && atEnd_ == AtEnd::DropWaiting))
             break;
         std::function<void()> job = std::move(pending_);
         pending_ = nullptr;

@@ -20,7 +20,7 @@ public:
         FinishWaiting
     };
 
-    explicit LatestJobThread(AtEnd atEnd = AtEnd::DropWaiting);
+    explicit LatestJobThread(AtEnd atEnd);
     ~LatestJobThread();
     LatestJobThread(const LatestJobThread&) = delete;
     LatestJobThread& operator=(const LatestJobThread&) = delete;

@@ -493,8 +493,9 @@ private:
     // Destroyed before the history: what waits is written while the history, the folder, the frames
     // and the session lock are still there.
     SessionWriter sessionWriter_;
-    // Last: the kept effects' render beside the window reads the history and the runners.
-    LatestJobThread keptRender_;
+    // Last: the kept effects' render beside the window reads the history and the runners. A render
+    // only prepares what a later run would otherwise make, so one not yet begun is dropped.
+    LatestJobThread keptRender_{LatestJobThread::AtEnd::DropWaiting};
 };
 
 } // namespace Zantro::PictureCore::Internal

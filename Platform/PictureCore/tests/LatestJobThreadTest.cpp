@@ -36,7 +36,7 @@ struct Gate
 TEST(LatestJobThread, AJobRunsBesideTheCallerAndOnlyTheNewestOfThoseWaitingFollowsIt)
 {
     std::vector<int> ran;
-    LatestJobThread thread;
+    LatestJobThread thread(LatestJobThread::AtEnd::DropWaiting);
     Gate gate;
     thread.Post(gate.Job(ran, 1));
     // The caller goes on while the job runs.
@@ -61,19 +61,50 @@ TEST(LatestJobThread, WaitingForIdleWithNothingPostedReturnsAndDestructionWaitsF
 {
     std::vector<int> ran;
     {
-        LatestJobThread idle;
+        LatestJobThread idle(LatestJobThread::AtEnd::DropWaiting);
         idle.WaitIdle();
     }
     Gate gate;
     std::thread releaser;
     {
-        LatestJobThread thread;
+        LatestJobThread thread(LatestJobThread::AtEnd::DropWaiting);
         thread.Post(gate.Job(ran, 1));
         gate.started.get_future().wait();
         releaser = std::thread([&gate] { gate.release.set_value(); });
     }
     releaser.join();
     EXPECT_EQ(ran, (std::vector<int>{1}));
+}
+
+// A job that posts another as destruction begins must not keep the thread, or its owner's
+// destructor, going.
+TEST(LatestJobThread, DestructionThatDropsAlsoDropsWhatTheJobUnderWayPosts)
+{
+    constexpr int kChain = 100000;
+    int runs = 0;
+    Gate gate;
+    std::thread releaser;
+    std::function<void()> next;
+    {
+        LatestJobThread thread(LatestJobThread::AtEnd::DropWaiting);
+        next = [&] {
+            if (++runs < kChain)
+                thread.Post(next);
+        };
+        thread.Post([&] {
+            gate.started.set_value();
+            gate.released.wait();
+            next();
+        });
+        gate.started.get_future().wait();
+        // Let destruction begin while the first job still waits.
+        releaser = std::thread([&gate] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            gate.release.set_value();
+        });
+    }
+    releaser.join();
+    EXPECT_LT(runs, kChain);
 }
 
 // The owner that must not lose what waits (a snapshot to write) has it run before the thread ends.
