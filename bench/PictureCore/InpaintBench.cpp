@@ -4,13 +4,12 @@
 // source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
 // structural similarity of the filled hole with the photo that was there, and its grain (see
 // Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
-// beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke over the
-// astronaut's chest, after strokes over the model shuttle beside her and after the wand's click on
-// her mission patch, at 512 px and 24 MP
-// beside the OpenCV inpainting calls doing the same work: the same frame and selection in, the
-// whole frame with the selection filled out. The chest's stroke is 24 screen pixels wide at the
-// zoom that fits the photo into a 1200 x 800 canvas (120 image pixels on 24 MP), about 120
-// screen pixels long.
+// beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke
+// over the astronaut's chest, after strokes over the model shuttle beside her and after the wand's
+// click on her mission patch, at 512 px and 24 MP beside the OpenCV inpainting calls doing the
+// same work: the same frame and selection in, the whole frame with the selection filled out. The
+// chest's stroke is 24 screen pixels wide at the zoom that fits the photo into a 1200 x 800 canvas
+// (120 image pixels on 24 MP), about 120 screen pixels long.
 
 #include "BenchFrames.h"
 #include "EngineBenchStart.h"
@@ -400,6 +399,16 @@ std::function<void(IPictureCore&, cv::Size)> Strokes(const std::vector<std::vect
     };
 }
 
+// An erase row at the photo's size and a camera's.
+void AtBothSizes(benchmark::internal::Benchmark* row)
+{
+    row->Args({512, 512})
+        ->Args({6000, 4000})
+        ->ArgNames({"width", "height"})
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+}
+
 // Across the mission patch, left to right, as a hand draws it: 40 steps, about 120 screen pixels.
 void BM_EraseStroke(benchmark::State& state)
 {
@@ -408,13 +417,7 @@ void BM_EraseStroke(benchmark::State& state)
         stroke.push_back(cv::Point2d(150, 370) + cv::Point2d(60, 25) * (i / 40.0));
     Erase(state, Strokes({stroke}, 0));
 }
-BENCHMARK(BM_EraseStroke)
-    ->Args({512, 512})
-    ->Args({6000, 4000})
-    ->ArgNames({"width", "height"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
+BENCHMARK(BM_EraseStroke)->Apply(AtBothSizes)->Iterations(3);
 
 // The model shuttle beside the astronaut brushed over top to bottom in four strokes of a 40 px
 // brush (on the 512 px photo), its tank, wings and stand: about a tenth of the photo.
@@ -429,13 +432,7 @@ void BM_EraseShuttle(benchmark::State& state)
     }
     Erase(state, Strokes(strokes, 40));
 }
-BENCHMARK(BM_EraseShuttle)
-    ->Args({512, 512})
-    ->Args({6000, 4000})
-    ->ArgNames({"width", "height"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_EraseShuttle)->Apply(AtBothSizes)->Iterations(1);
 
 // The mission patch as the wand takes it with its rim, round and so healed as a spot: about 430,000
 // pixels on 24 MP.
@@ -452,12 +449,6 @@ void BM_ErasePatch(benchmark::State& state)
         core.EndPaint(seed.x, seed.y, 0);
     });
 }
-BENCHMARK(BM_ErasePatch)
-    ->Args({512, 512})
-    ->Args({6000, 4000})
-    ->ArgNames({"width", "height"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_ErasePatch)->Apply(AtBothSizes)->Iterations(1);
 
 } // namespace
