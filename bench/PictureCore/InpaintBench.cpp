@@ -4,12 +4,12 @@
 // source distance (15, 50, 100). Each reports its time, the ratio to bare xphoto and the
 // structural similarity of the filled hole with the photo that was there, and its grain (see
 // Grain: a smear scores near 0 however similar it is). Also the object-removal wand on 24 MP
-// beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke over the
-// astronaut's chest, and after strokes over the model shuttle beside her, at 512 px and 24 MP
-// beside the OpenCV inpainting calls doing the same work: the same frame and selection in, the
-// whole frame with the selection filled out. The chest's stroke is 24 screen pixels wide at the
-// zoom that fits the photo into a 1200 x 800 canvas (120 image pixels on 24 MP), about 120
-// screen pixels long.
+// beside the segmentation and guided filter it rests on, and Start Erasing after a brush stroke
+// over the astronaut's chest, after strokes over the model shuttle beside her and after the wand's
+// click on her mission patch, at 512 px and 24 MP beside the OpenCV inpainting calls doing the
+// same work: the same frame and selection in, the whole frame with the selection filled out. The
+// chest's stroke is 24 screen pixels wide at the zoom that fits the photo into a 1200 x 800 canvas
+// (120 image pixels on 24 MP), about 120 screen pixels long.
 
 #include "BenchFrames.h"
 #include "EngineBenchStart.h"
@@ -200,6 +200,23 @@ BENCHMARK(BM_ObjectRemoval)
     ->UseManualTime()
     ->Iterations(1);
 
+// The object-removal wand as the panel sets it up by default: colour difference 90 (sensitivity
+// 20), grown twice by 5 x 5.
+boost::intrusive_ptr<SettingsPainterSelWand> PanelWand()
+{
+    auto wand = SettingsPainterSelWand::Create();
+    wand->SetSensitivity(20);
+    wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
+                                                               Proc::SettingsEffectMorphology::Kernel(0), 2));
+    return wand;
+}
+
+// The mission patch's purple on the astronaut photo scaled to `size`.
+cv::Point PatchClick(cv::Size size)
+{
+    return {141 * size.width / 512, 389 * size.height / 512};
+}
+
 // The object-removal wand at the panel's default colour difference of 90 (sensitivity 20, grown
 // twice by 5 x 5), clicking the astronaut's suit (click 0) or the mission patch's purple, whose
 // rim the wand adds (click 1), at 24 MP, beside the OpenCV calls that do its
@@ -230,12 +247,9 @@ void BM_Wand24MP(benchmark::State& state)
         core->SetBrushSettings(brush);
     };
     open();
-    auto wand = SettingsPainterSelWand::Create();
-    wand->SetSensitivity(20);
-    wand->SetMorphologySettings(Proc::SettingsEffectMorphology(Proc::SettingsEffectMorphology::Operation(2), 2,
-                                                               Proc::SettingsEffectMorphology::Kernel(0), 2));
-    const cv::Point seed = state.range(1) == 0 ? cv::Point(60 * 6000 / 512, 330 * 4000 / 512)
-                                               : cv::Point(141 * 6000 / 512, 389 * 4000 / 512);
+    const auto wand = PanelWand();
+    const cv::Point seed =
+        state.range(1) == 0 ? cv::Point(60 * 6000 / 512, 330 * 4000 / 512) : PatchClick({6000, 4000});
     const int step = (std::max(photo.cols, photo.rows) + 767) / 768;
     const cv::Size working((photo.cols + step - 1) / step, (photo.rows + step - 1) / step);
     const int radius = 2 * step, reach = (radius + 1) * step;
@@ -313,12 +327,10 @@ cv::Mat PeerErase(const cv::Mat& bgra, const cv::Mat& hole,
     return result;
 }
 
-// Start Erasing after brush strokes on the astronaut photo at the size of `state`'s arguments,
-// beside xphoto's shift-map and Telea doing the same work on the same frame and selection (see
-// PeerErase). Each stroke runs through `points` given on the 512 px photo, a point every few
-// pixels, with a brush of `brush` image pixels there (scaled with the photo) or, when naught, of
-// 24 screen pixels at the zoom that fits the photo into a 1200 x 800 canvas.
-void Erase(benchmark::State& state, const std::vector<std::vector<cv::Point2d>>& strokes, double brush)
+// Start Erasing on the astronaut photo at the size of `state`'s arguments once `mark` selected what
+// to remove (given the engine and the photo's size), beside xphoto's shift-map and Telea doing the
+// same work on the same frame and selection (see PeerErase).
+void Erase(benchmark::State& state, const std::function<void(IPictureCore&, cv::Size)>& mark)
 {
     Bench::StartEngine();
     const cv::Size size(int(state.range(0)), int(state.range(1)));
@@ -326,24 +338,8 @@ void Erase(benchmark::State& state, const std::vector<std::vector<cv::Point2d>>&
     cv::Mat photo, bgra;
     cv::resize(original, photo, size, 0, 0, size.width > original.cols ? cv::INTER_CUBIC : cv::INTER_AREA);
     cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
-    const double zoom = std::min(1.0, std::min(1200.0 / size.width, 800.0 / size.height));
-    const double sx = size.width / 512.0, sy = size.height / 512.0;
     const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
-    SettingsBrush settings;
-    settings.SetSize(unsigned(std::lround(brush > 0 ? brush * sx : 24.0 / zoom)));
-    settings.SetSmooth(0);
-    settings.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
-    core->SetBrushSettings(settings);
-    core->SetPainter(SettingsPainterSelBrush::Create());
-    for (const auto& points : strokes) {
-        const auto at = [&](const cv::Point2d& p) {
-            return cv::Point(int(p.x * sx), int(p.y * sy));
-        };
-        core->BeginPaint(at(points.front()).x, at(points.front()).y);
-        for (std::size_t i = 1; i + 1 < points.size(); ++i)
-            core->Paint(at(points[i]).x, at(points[i]).y);
-        core->EndPaint(at(points.back()).x, at(points.back()).y, 0);
-    }
+    mark(*core, size);
     const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
 
     Proc::SettingsEffectInpaint inpaint;
@@ -377,21 +373,51 @@ void Erase(benchmark::State& state, const std::vector<std::vector<cv::Point2d>>&
     state.counters["crop_px"] = CropOf(hole).area();
 }
 
+// Brush strokes, each through `points` given on the 512 px photo, a point every few pixels, with a
+// brush of `brush` image pixels there (scaled with the photo) or, when naught, of 24 screen pixels
+// at the zoom that fits the photo into a 1200 x 800 canvas.
+std::function<void(IPictureCore&, cv::Size)> Strokes(const std::vector<std::vector<cv::Point2d>>& strokes, double brush)
+{
+    return [strokes, brush](IPictureCore& core, cv::Size size) {
+        const double zoom = std::min(1.0, std::min(1200.0 / size.width, 800.0 / size.height));
+        const double sx = size.width / 512.0, sy = size.height / 512.0;
+        SettingsBrush settings;
+        settings.SetSize(unsigned(std::lround(brush > 0 ? brush * sx : 24.0 / zoom)));
+        settings.SetSmooth(0);
+        settings.SetIndex(IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+        core.SetBrushSettings(settings);
+        core.SetPainter(SettingsPainterSelBrush::Create());
+        for (const auto& points : strokes) {
+            const auto at = [&](const cv::Point2d& p) {
+                return cv::Point(int(p.x * sx), int(p.y * sy));
+            };
+            core.BeginPaint(at(points.front()).x, at(points.front()).y);
+            for (std::size_t i = 1; i + 1 < points.size(); ++i)
+                core.Paint(at(points[i]).x, at(points[i]).y);
+            core.EndPaint(at(points.back()).x, at(points.back()).y, 0);
+        }
+    };
+}
+
+// An erase row at the photo's size and a camera's.
+void AtBothSizes(benchmark::internal::Benchmark* row)
+{
+    row->Args({512, 512})
+        ->Args({6000, 4000})
+        ->ArgNames({"width", "height"})
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+}
+
 // Across the mission patch, left to right, as a hand draws it: 40 steps, about 120 screen pixels.
 void BM_EraseStroke(benchmark::State& state)
 {
     std::vector<cv::Point2d> stroke;
     for (int i = 0; i <= 40; ++i)
         stroke.push_back(cv::Point2d(150, 370) + cv::Point2d(60, 25) * (i / 40.0));
-    Erase(state, {stroke}, 0);
+    Erase(state, Strokes({stroke}, 0));
 }
-BENCHMARK(BM_EraseStroke)
-    ->Args({512, 512})
-    ->Args({6000, 4000})
-    ->ArgNames({"width", "height"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(3);
+BENCHMARK(BM_EraseStroke)->Apply(AtBothSizes)->Iterations(3);
 
 // The model shuttle beside the astronaut brushed over top to bottom in four strokes of a 40 px
 // brush (on the 512 px photo), its tank, wings and stand: about a tenth of the photo.
@@ -404,14 +430,25 @@ void BM_EraseShuttle(benchmark::State& state)
             stroke.push_back({x, 5.0 + 275.0 * i / 40.0});
         strokes.push_back(stroke);
     }
-    Erase(state, strokes, 40);
+    Erase(state, Strokes(strokes, 40));
 }
-BENCHMARK(BM_EraseShuttle)
-    ->Args({512, 512})
-    ->Args({6000, 4000})
-    ->ArgNames({"width", "height"})
-    ->Unit(benchmark::kMillisecond)
-    ->UseManualTime()
-    ->Iterations(1);
+BENCHMARK(BM_EraseShuttle)->Apply(AtBothSizes)->Iterations(1);
+
+// The mission patch as the wand takes it with its rim, round and so healed as a spot: about 430,000
+// pixels on 24 MP.
+void BM_ErasePatch(benchmark::State& state)
+{
+    Erase(state, [](IPictureCore& core, cv::Size size) {
+        SettingsBrush brush;
+        brush.SetSize(30);
+        brush.SetSmooth(0);
+        core.SetBrushSettings(brush);
+        core.SetPainter(PanelWand());
+        const cv::Point seed = PatchClick(size);
+        core.BeginPaint(seed.x, seed.y);
+        core.EndPaint(seed.x, seed.y, 0);
+    });
+}
+BENCHMARK(BM_ErasePatch)->Apply(AtBothSizes)->Iterations(1);
 
 } // namespace

@@ -121,7 +121,7 @@ protected:
                         std::uint32_t(area.height));
         const cv::Mat partHole = selected(area) != 0;
         const FramePtr filled = ProcessColoursInBgr(*part, Frames(), [&](cv::Mat& bgr) {
-            if (spot && HealFromNearby(bgr, partHole, margin))
+            if (spot && HealFromNearby(bgr, partHole, margin, ShareOfProgress()))
                 return;
             FillObject(bgr, partHole, reach, StepOfProgress(ObjectFillSteps(partHole)));
         });
@@ -144,18 +144,44 @@ private:
     // One step of `steps` done; a stop request ends the fill, and the frame stays as it was.
     std::function<void()> StepOfProgress(int steps) const
     {
+        const auto progress = Started(steps);
+        return [progress] {
+            if (!progress)
+                return;
+            progress->IncProgress(1);
+            StopWhenAsked(*progress);
+        };
+    }
+
+    // The share of the heal done, in thousandths; a stop request ends the heal, and the frame stays
+    // as it was.
+    std::function<void(double)> ShareOfProgress() const
+    {
+        constexpr int kSteps = 1000;
+        const auto progress = Started(kSteps);
+        return [progress](double done) {
+            if (!progress)
+                return;
+            progress->SetProgress(std::lround(done * kSteps));
+            StopWhenAsked(*progress);
+        };
+    }
+
+    // The progress display set to `steps` steps with none done.
+    boost::intrusive_ptr<Core::IProgressController> Started(int steps) const
+    {
         const auto& progress = GetProgressController();
         if (progress) {
             progress->SetMaximum(steps);
             progress->SetProgress(0);
         }
-        return [progress] {
-            if (!progress)
-                return;
-            progress->IncProgress(1);
-            if (progress->CheckForStop())
-                Fail("Object removal was cancelled");
-        };
+        return progress;
+    }
+
+    static void StopWhenAsked(const Core::IProgressController& progress)
+    {
+        if (progress.CheckForStop())
+            Fail("Object removal was cancelled");
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -1191,9 +1192,9 @@ struct GrainFit
 // its texture inside. `hole`, `held` and `into` are of the part of bgr at `origin`, and the piece
 // is the part of `pieces` at `from`; a hole pixel's neighbours elsewhere (past the frame's edge,
 // the other side of a split hole, the ring of the other surface) leave the membrane free. `into`
-// may be that part of bgr itself.
+// may be that part of bgr itself. `swept` is told the share of the sweeps done after each.
 void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& pieces, cv::Point from, const cv::Mat& hole,
-           const cv::Mat& held, int side, cv::Mat& into, const GrainFit& fit = GrainFit())
+           const cv::Mat& held, int side, cv::Mat& into, const GrainFit& fit, const std::function<void(double)>& swept)
 {
     const auto pieceAt = [&](cv::Point p) {
         const cv::Vec3b v = pieces.at<cv::Vec3b>(from + p);
@@ -1280,6 +1281,7 @@ void Blend(const cv::Mat& bgr, cv::Point origin, const cv::Mat& pieces, cv::Poin
             cv::Vec3f& d = difference.at<cv::Vec3f>(e.at);
             d += omega * (around / float(e.count) - d);
         }
+        swept(double(i + 1) / iterations);
     }
     for (const cv::Point& p : cells) {
         const cv::Vec3f piece = pieceAt(p);
@@ -1483,6 +1485,28 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
 }
 
+// A heal's share done, told as it goes: each of its `stages` (an attempt, or the grain the layered
+// attempts need) an equal share, an attempt's sweeps moving it on within its share.
+class HealShares
+{
+public:
+    HealShares(const std::function<void(double)>& progress, int stages) : progress_(progress), stages_(stages) {}
+
+    // `within` of the stage under way done.
+    void At(double within) const { progress_((double(done_) + within) / stages_); }
+    void StageDone()
+    {
+        ++done_;
+        At(0.0);
+    }
+    void Healed() const { progress_(1.0); }
+
+private:
+    const std::function<void(double)>& progress_;
+    const int stages_;
+    int done_ = 0;
+};
+
 } // namespace
 
 int HealMargin(int side, int reach)
@@ -1491,7 +1515,7 @@ int HealMargin(int side, int reach)
     return reach + side + 2 * RingWidth(side) + 2;
 }
 
-bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
+bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void(double done)>& progress)
 {
     CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
     const cv::Rect holeBox = cv::boundingRect(hole);
@@ -1522,6 +1546,10 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     const SmoothLayer layer(bgr, hole, side);
     const cv::Mat across = layer.Across();
     cv::Mat grain, ringGrain;
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
+    // Whole pieces, then grain on the layer: each over the split sides first where there are some.
+    const int attempts = sides.size() > 1 ? 2 : 1;
+    HealShares shares(progress, 2 * attempts + 1);
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
     // no piece or the whole brings in colours the surroundings do not have. Layered, the pieces
     // bring in grain alone onto the smooth layer, so that what crosses the hole stays in its place;
@@ -1598,10 +1626,15 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
                                   kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
                     fit.gain = cv::Vec3f::all(1.0f);
             }
+            // The membranes take most of an attempt's time; the rest is the meeting and checks.
+            const double first = double(&s - sides.data()) / double(sides.size());
+            const auto swept = [&](double share) {
+                shares.At(0.8 * (first + share / double(sides.size())));
+            };
             if (!tiles.empty())
-                Blend(source, part.tl(), tiles, cv::Point(), s.hole, held, side, into, fit);
+                Blend(source, part.tl(), tiles, cv::Point(), s.hole, held, side, into, fit, swept);
             else
-                Blend(source, part.tl(), source, part.tl() + best, s.hole, held, side, into, fit);
+                Blend(source, part.tl(), source, part.tl() + best, s.hole, held, side, into, fit, swept);
             cv::Mat filled;
             if (!layered) {
                 if (sides.size() > 1)
@@ -1657,10 +1690,14 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
     // cheek, the jaw's outline or a fold moved), or has colours the surroundings lack, pieces of
     // grain alone on that layer, so that what crosses the hole stays in its place; when those do
     // not fit either, another fill takes over.
-    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
     const std::vector<Side> whole{{inPart, ring, {}}};
-    const bool split = sides.size() > 1 && heal(sides, false);
-    const bool inWhole = split || heal(whole, false);
+    const auto attempt = [&](const std::vector<Side>& of, bool layered) {
+        const bool fits = heal(of, layered);
+        shares.StageDone();
+        return fits;
+    };
+    const bool split = sides.size() > 1 && attempt(sides, false);
+    const bool inWhole = split || attempt(whole, false);
     // Summed RGB units on the layer's cells, and the share of the hole that may lie that far.
     constexpr float kFar = 60.0f;
     constexpr double kMostFar = 0.05;
@@ -1668,8 +1705,10 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         // Where three sides meet, a layer drawn across the hole mixes them over much of it.
         const double departs =
             split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) : layer.Departs(bgr, across, kFar);
-        if (departs <= kMostFar)
+        if (departs <= kMostFar) {
+            shares.Healed();
             return true;
+        }
         before.copyTo(bgr(holeBox), hole(holeBox));
     }
     grain = layer.Grain(bgr, across, kGrainZero);
@@ -1686,7 +1725,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach)
         clamped.copyTo(inPartGrain, ring);
     }
     ringGrain = layer.Grain(bgr, layer.Past(), kGrainZero, taken);
-    return (sides.size() > 1 && heal(sides, true)) || heal(whole, true);
+    shares.StageDone();
+    const bool healed = (sides.size() > 1 && attempt(sides, true)) || attempt(whole, true);
+    if (healed)
+        shares.Healed();
+    return healed;
 }
 
 } // namespace Zantro::Proc::PlatformEffects

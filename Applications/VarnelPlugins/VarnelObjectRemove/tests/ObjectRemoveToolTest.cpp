@@ -28,6 +28,7 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/CancelledProgress.h>
 #include <TestSupport/ImageDifference.h>
 
 #include <QApplication>
@@ -134,6 +135,14 @@ signals:
     void changeTool(int id);
     void requestToolChange(RequestResponse& response);
     void unhandledKey(QKeyEvent* event);
+};
+
+// The coffee photo with a disk of a green it lacks on the wooden table, opened and brushed over
+// with one click of a brush wider than the disk: a spot, which one piece of the table heals.
+struct GreenDisk
+{
+    cv::Mat original, marked, mask;
+    cv::Point centre{535, 340};
 };
 
 class ObjectRemoveToolTest : public Varnel::Testing::WorkspaceWindowTest
@@ -289,6 +298,7 @@ protected:
     // The wand's clicks of the astronaut table on the open photo (those of the camera-sized
     // photo alone where `enlarged`).
     void ExpectWandClicks(bool enlarged);
+    void MarkGreenDisk(GreenDisk& disk);
 
     Peers peers;
     EraseObjectToolsWidget* panel = nullptr;
@@ -775,29 +785,33 @@ TEST_F(ObjectRemoveToolTest, TheLightningMastOfTheRocketIsReplacedBySky)
     ASSERT_TRUE(UndoToPhoto()) << "one undo step gives the photo back byte for byte";
 }
 
-TEST_F(ObjectRemoveToolTest, AGreenDiskOnTheTableVanishesIntoTheWood)
+void ObjectRemoveToolTest::MarkGreenDisk(GreenDisk& d)
 {
-    // The coffee photo with a disk of a green it lacks on the wooden table.
-    cv::Mat original = cv::imread(SKIMAGE_DATA_DIR "/coffee.png", cv::IMREAD_COLOR);
-    ASSERT_FALSE(original.empty());
-    const cv::Point centre(535, 340);
-    const cv::Scalar green(0, 255, 0);
-    cv::Mat marked = original.clone();
-    cv::circle(marked, centre, 20, green, cv::FILLED);
+    d.original = cv::imread(SKIMAGE_DATA_DIR "/coffee.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(d.original.empty());
+    d.marked = d.original.clone();
+    cv::circle(d.marked, d.centre, 20, cv::Scalar(0, 255, 0), cv::FILLED);
     const QString path = Folder() + "/disk.png";
-    ASSERT_TRUE(cv::imwrite(path.toStdString(), marked));
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), d.marked));
     ASSERT_NO_FATAL_FAILURE(OpenTab(path));
-    ASSERT_TRUE(Same(photo, marked));
+    ASSERT_TRUE(Same(photo, d.marked));
 
-    // A brush wider than the disk; the mode takes the size when it is chosen.
+    // The mode takes the size when it is chosen.
     Child<AbstractSliderWidget>("diameterWidget")->SetValue(64);
     Button("brushButton")->click();
-    Stroke({QPointF(centre.x, centre.y), QPointF(centre.x + 2, centre.y)});
+    Stroke({QPointF(d.centre.x, d.centre.y), QPointF(d.centre.x + 2, d.centre.y)});
     ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
-    const cv::Mat mask = Mask() != 0;
-    const cv::Mat disk = cv::Mat::zeros(mask.size(), CV_8U);
-    cv::circle(disk, centre, 20, cv::Scalar(255), cv::FILLED);
-    ASSERT_EQ(cv::countNonZero(disk & ~mask), 0) << "the brush covers the disk";
+    d.mask = Mask() != 0;
+    const cv::Mat disk = cv::Mat::zeros(d.mask.size(), CV_8U);
+    cv::circle(disk, d.centre, 20, cv::Scalar(255), cv::FILLED);
+    ASSERT_EQ(cv::countNonZero(disk & ~d.mask), 0) << "the brush covers the disk";
+}
+
+TEST_F(ObjectRemoveToolTest, AGreenDiskOnTheTableVanishesIntoTheWood)
+{
+    GreenDisk d;
+    ASSERT_NO_FATAL_FAILURE(MarkGreenDisk(d));
+    const cv::Mat &original = d.original, &marked = d.marked, &mask = d.mask;
 
     // Return starts the removal while the panel shows.
     const int position = drawer->GetHistoryPosition();
@@ -849,6 +863,29 @@ TEST_F(ObjectRemoveToolTest, AGreenDiskOnTheTableVanishesIntoTheWood)
 
     ASSERT_TRUE(UndoToPhoto());
     EXPECT_TRUE(Same(Image(), marked));
+}
+
+// Cancel in the progress display during the heal of a spot: the photo, its history and its
+// marking stay as they were, and the next Start Erasing heals it.
+TEST_F(ObjectRemoveToolTest, ACancelledHealOfASpotLeavesThePhotoTheHistoryAndTheMarkingAsTheyWere)
+{
+    GreenDisk d;
+    ASSERT_NO_FATAL_FAILURE(MarkGreenDisk(d));
+    const int position = drawer->GetHistoryPosition();
+    const auto idle = controller->GetProgressController();
+    const boost::intrusive_ptr<Zantro::Testing::CancelledProgress> cancelled(new Zantro::Testing::CancelledProgress);
+    controller->SetProgressController(cancelled);
+    Button("startButton")->click();
+    Settle();
+    EXPECT_GT(cancelled->steps, 0) << "the heal reports its steps, so the display offers Cancel";
+    EXPECT_EQ(drawer->GetHistoryPosition(), position);
+    EXPECT_TRUE(Same(Image(), d.marked));
+    EXPECT_TRUE(Same(Mask() != 0, d.mask));
+    EXPECT_TRUE(Button("startButton")->isEnabled());
+
+    controller->SetProgressController(idle);
+    ASSERT_TRUE(Erase());
+    EXPECT_FALSE(Same(Image(), d.marked));
 }
 
 TEST_F(ObjectRemoveToolTest, APanelHearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)

@@ -5,6 +5,7 @@
 // hairline heals its skin from skin.
 
 #include "EffectsFixture.h"
+#include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
 
@@ -60,15 +61,21 @@ protected:
     }
     static void TearDownTestSuite() { cameraParts_.reset(); }
 
-    cv::Mat Fill(const cv::Mat& bgr, const cv::Mat& selection)
+    // The photo with its selection healed as the blemish tool asks for it, reporting to `progress`;
+    // `frame` is what was given to the effect, and what it gave back unless it threw.
+    cv::Mat Fill(const cv::Mat& bgr, const cv::Mat& selection, Core::IProgressController* progress = nullptr,
+                 FramePtr* given = nullptr)
     {
         FramePtr frame = FrameOf(PIX_FMT_BGR24, bgr);
         frame->SetExtraAlphaPlane(0, PlaneReadOnly(selection.data, std::ptrdiff_t(selection.step),
                                                    std::uint32_t(selection.cols), std::uint32_t(selection.rows)));
-        // As the blemish tool asks for it.
+        if (given)
+            *given = frame;
         SettingsEffectInpaint settings;
         settings.SetLookupSize(15.0);
-        One(settings)->Process(frame);
+        const auto effect = One(settings);
+        effect->SetProgressController(progress);
+        effect->Process(frame);
         return Plane(*frame, 0).clone();
     }
 
@@ -1105,4 +1112,49 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(low[c], edge[c], 6.0) << "channel " << c << " of the disc's lower left";
 }
+
+// Keeps every share of the work an effect reports.
+class ProgressRecord : public Proc::Testing::StepCounter
+{
+public:
+    using StepCounter::StepCounter;
+    void SetProgress(long long progress) override
+    {
+        StepCounter::SetProgress(progress);
+        shown.push_back(progress);
+    }
+
+    std::vector<long long> shown;
+};
+
+// A large spot's heal takes long on a camera photo: its progress rises from the start to the end,
+// so that the progress display shows a bar and Cancel, and a stop asked for on its way ends it
+// with the photo given untouched.
+TEST_F(InpaintSpot, ALargeSpotsHealShowsItsProgressAndStopsWhenAsked)
+{
+    const cv::Mat cheek = Cheek({640, 640});
+    cv::Mat hole = cv::Mat::zeros(cheek.size(), CV_8U);
+    cv::circle(hole, {320, 320}, 60, cv::Scalar(255), cv::FILLED);
+
+    ProgressRecord record;
+    const cv::Mat healed = Fill(cheek, hole, &record);
+    ASSERT_GT(record.Maximum(), 1);
+    ASSERT_GE(record.shown.size(), 10u) << "the bar moves on the way, not only at the ends";
+    EXPECT_EQ(record.shown.front(), 0);
+    EXPECT_TRUE(std::is_sorted(record.shown.begin(), record.shown.end()));
+    EXPECT_EQ(record.shown.back(), record.Maximum());
+
+    // At its first step, and half way through the steps it reports.
+    for (const long long after : {1LL, record.shown[record.shown.size() / 2]}) {
+        SCOPED_TRACE(after);
+        ProgressRecord stopping(after);
+        FramePtr given;
+        EXPECT_ANY_THROW(Fill(cheek, hole, &stopping, &given));
+        EXPECT_LT(stopping.Steps(), stopping.Maximum()) << "it stopped on its way";
+        EXPECT_EQ(cv::norm(Plane(*given, 0), cheek, cv::NORM_INF), 0.0);
+    }
+    // And a heal run to its end after a stop heals as the first did.
+    EXPECT_EQ(cv::norm(Fill(cheek, hole), healed, cv::NORM_INF), 0.0);
+}
+
 } // namespace
