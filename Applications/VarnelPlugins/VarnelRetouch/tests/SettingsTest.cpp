@@ -284,16 +284,20 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
 }
 
 // The astronaut's face as a camera gives it: the photo's face stretched to 6000 x 4000 and saved as
-// a JPEG, whose grain and colour blocks the colour bounds read; with `small`, its landmarks on the
-// photo, scaled with it.
+// a JPEG, whose grain and colour blocks the colour bounds read, with its landmarks scaled with it.
 struct CameraFace
 {
     std::vector<Proc::Face> faces;
     cv::Mat picture;
 };
 
-CameraFace CameraFaceOf(const Proc::Face& small, const cv::Mat& original)
+// The astronaut's face found on `original`, the photo `owner` holds, and its camera copy.
+void FindCameraFace(const std::shared_ptr<IWorkspaceController>& owner, const cv::Mat& original, CameraFace& camera)
 {
+    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    ASSERT_EQ(FacesCache::DetectFacesOn(owner), FacesCache::Search::Done);
+    ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
+    const Proc::Face& small = FacesCache::GetCache().GetDetection().GetFaces().front();
     // The face alone, at the camera photo's scale.
     const cv::Rect crop(int(FACE.x()), int(FACE.y()), int(FACE.width()), int(FACE.height()));
     const double sx = 6000.0 / original.cols, sy = 4000.0 / original.rows;
@@ -306,7 +310,6 @@ CameraFace CameraFaceOf(const Proc::Face& small, const cv::Mat& original)
     const auto eye = [&](const Proc::Face::Eye& e) {
         return Proc::Face::Eye(scaled(e.GetContour()));
     };
-    CameraFace camera;
     camera.faces = {
         Proc::Face(Proc::Face::Outline(scaled(small.GetOutline())),
                    Proc::Face::Eyebrows(scaled(small.GetEyebrows().GetLeft()), scaled(small.GetEyebrows().GetRight())),
@@ -317,9 +320,8 @@ CameraFace CameraFaceOf(const Proc::Face& small, const cv::Mat& original)
     cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR)(crop), photo,
                cv::Size(int(crop.width * sx), int(crop.height * sy)), 0, 0, cv::INTER_CUBIC);
     std::vector<uchar> jpeg;
-    if (cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92}))
-        cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), camera.picture, cv::COLOR_BGR2RGB);
-    return camera;
+    ASSERT_TRUE(cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92}));
+    cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), camera.picture, cv::COLOR_BGR2RGB);
 }
 
 // The largest change of a region's amount from one pixel to the next, across or down, within `area`.
@@ -340,11 +342,9 @@ double LargestStep(const cv::Mat& region, const cv::Rect& area)
 // it; the lips take the colour.
 TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
 {
-    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
-    ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
-    const auto [faces, picture] = CameraFaceOf(FacesCache::GetCache().GetDetection().GetFaces().front(), original);
-    ASSERT_FALSE(picture.empty());
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
 
     const cv::Mat region = MakeUpRegion(RetouchConstants::LIPSTICK, faces, picture);
     ASSERT_EQ(region.size(), picture.size());
@@ -382,11 +382,9 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
 // stays clear and the forehead under it takes the colour.
 TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 {
-    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
-    ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
-    const auto [faces, picture] = CameraFaceOf(FacesCache::GetCache().GetDetection().GetFaces().front(), original);
-    ASSERT_FALSE(picture.empty());
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
 
     const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
     ASSERT_EQ(region.size(), picture.size());
