@@ -261,25 +261,54 @@ Tone ForeheadTone(const cv::Mat& lab, const cv::Rect& box, const Proc::Face& fac
     return between.area() >= 16 ? ToneOf(lab, between, 1) : CheekTone(lab, box, face);
 }
 
-// How much each pixel of `lab` looks like the face's skin: 255 within two and a half spreads of its
-// tone, falling to 0 at three and a half; the forehead's tone above row `brows`, the cheeks' below.
-cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
+// A colour bound's weight from `score` (32-bit float, one channel): 0 at `from`, 255 at `to`. A
+// camera's grain and its compression's colour blocks are smoothed out of the score first, steps of
+// more than `grain` stay; the bound is then soft over a few `feather`s along its outline, and only
+// there: a plain blur would carry the colour past the bound onto what lies beside it.
+cv::Mat SoftBound(cv::Mat score, float from, float to, float grain, double feather)
 {
-    cv::Mat weight(lab.size(), CV_8U);
+    const int reach = int(std::lround(feather));
+    if (reach >= 1) {
+        cv::Mat smoothed;
+        cv::ximgproc::guidedFilter(score, score, smoothed, reach, double(grain) * grain);
+        score = smoothed;
+    }
+    cv::Mat weight;
+    score.convertTo(weight, CV_8U, 255.0 / (to - from), -255.0 * from / (to - from));
+    if (feather >= 1) {
+        // 0 where the smoothed weight is half, rising to 255 inside: the smoothed bound's outline.
+        cv::Mat smooth;
+        cv::GaussianBlur(weight, smooth, cv::Size(0, 0), feather / 2);
+        smooth.convertTo(smooth, CV_8U, 2, -255);
+        // The outline smoothed can close round a narrow gap (a tooth's tip): the weight itself,
+        // barely softened, keeps it clear.
+        cv::GaussianBlur(weight, weight, cv::Size(0, 0), 1);
+        cv::min(weight, smooth, weight);
+    }
+    return weight;
+}
+
+// How much each pixel of `lab` looks like the face's skin: 255 within two and a half spreads of its
+// tone, falling to 0 at three and a half, softly along the bound; the forehead's tone above row
+// `brows`, the cheeks' below.
+cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows, double feather)
+{
+    cv::Mat distance(lab.size(), CV_32F);
     for (int y = 0; y < lab.rows; ++y) {
         const Tone& tone = y < brows ? forehead : cheeks;
         const auto* in = lab.ptr<cv::Vec3b>(y);
-        auto* out = weight.ptr<uchar>(y);
+        auto* out = distance.ptr<float>(y);
         for (int x = 0; x < lab.cols; ++x) {
             float d = 0;
             for (int c = 0; c < 3; ++c) {
                 const float z = (in[x][c] - tone.centre[c]) / tone.spread[c];
                 d += z * z;
             }
-            out[x] = cv::saturate_cast<uchar>(255 * (3.5f - std::sqrt(d)));
+            out[x] = std::sqrt(d);
         }
     }
-    return weight;
+    // Grain of about half a spread; skin against hair, brows or lashes lies several apart.
+    return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
 }
 
 // The redness (Lab's a) of the lips the landmarks give, between their outer and inner outlines, in
@@ -312,8 +341,7 @@ float LipRedness(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& fac
 // How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
 // teeth greyer. Shaded teeth at a wide smile's corners, lit by the lips, are a little redder than
 // the cheeks too: the redder the lips are than the cheeks, the further the bound moves towards the
-// lips' own redness `lips`. The bound is soft over a few `feather`s, and only within it: a plain
-// blur would carry the lips' colour onto the teeth beside them.
+// lips' own redness `lips`. Soft over a few `feather`s along the bound.
 cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips, double feather)
 {
     const float shift = std::max(0.f, 0.3f * (lips - cheeks.centre[1]));
@@ -321,28 +349,8 @@ cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips, double feath
     cv::Mat redness;
     cv::extractChannel(lab, redness, 1);
     redness.convertTo(redness, CV_32F);
-    const int reach = int(std::lround(feather));
-    if (reach >= 1) {
-        // A camera's grain and its compression's colour blocks, smoothed out; steps of more than
-        // about three units of redness stay: lips against teeth or skin.
-        const double grain = 3;
-        cv::Mat smoothed;
-        cv::ximgproc::guidedFilter(redness, redness, smoothed, reach, grain * grain);
-        redness = smoothed;
-    }
-    cv::Mat weight;
-    redness.convertTo(weight, CV_8U, 255.0 / (to - from), -255.0 * from / (to - from));
-    if (feather >= 1) {
-        // 0 where the smoothed weight is half, rising to 255 inside: the smoothed bound's outline.
-        cv::Mat smooth;
-        cv::GaussianBlur(weight, smooth, cv::Size(0, 0), feather / 2);
-        smooth.convertTo(smooth, CV_8U, 2, -255);
-        // The outline smoothed can close round a tooth's tip: the weight itself, barely
-        // softened, keeps it clear.
-        cv::GaussianBlur(weight, weight, cv::Size(0, 0), 1);
-        cv::min(weight, smooth, weight);
-    }
-    return weight;
+    // Lips against teeth or skin differ by more than about three units of redness.
+    return SoftBound(redness, from, to, 3, feather);
 }
 
 // How soft the region's edges are: a little of the largest face's size.
@@ -407,7 +415,7 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                                               cv::boundingRect(PointsOf(face.GetEyebrows().GetRight())).br().y) -
                                      area.y;
                 if (skin) {
-                    colours.emplace_back(area, SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine));
+                    colours.emplace_back(area, SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine, feather));
                 } else {
                     // Read round the lips only, with room for their feathered edge: elsewhere on
                     // the head the part is nothing already.

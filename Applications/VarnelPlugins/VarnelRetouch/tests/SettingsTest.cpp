@@ -284,13 +284,18 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
 }
 
 // The astronaut's face as a camera gives it: the photo's face stretched to 6000 x 4000 and saved as
-// a JPEG, whose grain and colour blocks the lips' colour bound reads. Where the bound cuts the
-// lipstick it fades over a few pixels along the lips' outline, not in a staircase of whole steps;
-// the teeth inside the inner lip outline stay clear of it; the lips take the colour.
-TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
+// a JPEG, whose grain and colour blocks the colour bounds read, with its landmarks scaled with it.
+struct CameraFace
+{
+    std::vector<Proc::Face> faces;
+    cv::Mat picture;
+};
+
+// The astronaut's face found on `original`, the photo `owner` holds, and its camera copy.
+void FindCameraFace(const std::shared_ptr<IWorkspaceController>& owner, const cv::Mat& original, CameraFace& camera)
 {
     FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
-    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
+    ASSERT_EQ(FacesCache::DetectFacesOn(owner), FacesCache::Search::Done);
     ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u);
     const Proc::Face& small = FacesCache::GetCache().GetDetection().GetFaces().front();
     // The face alone, at the camera photo's scale.
@@ -305,7 +310,7 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
     const auto eye = [&](const Proc::Face::Eye& e) {
         return Proc::Face::Eye(scaled(e.GetContour()));
     };
-    const std::vector<Proc::Face> faces = {
+    camera.faces = {
         Proc::Face(Proc::Face::Outline(scaled(small.GetOutline())),
                    Proc::Face::Eyebrows(scaled(small.GetEyebrows().GetLeft()), scaled(small.GetEyebrows().GetRight())),
                    Proc::Face::Nose(scaled(small.GetNose().GetVertical()), scaled(small.GetNose().GetHorizontal())),
@@ -316,8 +321,30 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
                cv::Size(int(crop.width * sx), int(crop.height * sy)), 0, 0, cv::INTER_CUBIC);
     std::vector<uchar> jpeg;
     ASSERT_TRUE(cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92}));
-    cv::Mat picture;
-    cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), picture, cv::COLOR_BGR2RGB);
+    cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), camera.picture, cv::COLOR_BGR2RGB);
+}
+
+// The largest change of a region's amount from one pixel to the next, across or down, within `area`.
+double LargestStep(const cv::Mat& region, const cv::Rect& area)
+{
+    cv::Mat near;
+    region(area).convertTo(near, CV_16S);
+    const cv::Mat across = cv::abs(near.colRange(1, near.cols) - near.colRange(0, near.cols - 1));
+    const cv::Mat down = cv::abs(near.rowRange(1, near.rows) - near.rowRange(0, near.rows - 1));
+    double largestAcross = 0, largestDown = 0;
+    cv::minMaxLoc(across, nullptr, &largestAcross);
+    cv::minMaxLoc(down, nullptr, &largestDown);
+    return std::max(largestAcross, largestDown);
+}
+
+// On the camera's copy of the face the lips' colour bound fades over a few pixels along the lips'
+// outline, not in a staircase of whole steps; the teeth inside the inner lip outline stay clear of
+// it; the lips take the colour.
+TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
 
     const cv::Mat region = MakeUpRegion(RetouchConstants::LIPSTICK, faces, picture);
     ASSERT_EQ(region.size(), picture.size());
@@ -335,14 +362,7 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
     cv::fillPoly(inner, polygon(faces[0].GetMouth().GetInner()), 255);
 
     // From one pixel to the next the lipstick's amount changes by at most a quarter.
-    cv::Mat near, steps;
-    region(around).convertTo(near, CV_16S);
-    cv::Mat across = cv::abs(near.colRange(1, near.cols) - near.colRange(0, near.cols - 1));
-    cv::Mat down = cv::abs(near.rowRange(1, near.rows) - near.rowRange(0, near.rows - 1));
-    double largestAcross = 0, largestDown = 0;
-    cv::minMaxLoc(across, nullptr, &largestAcross);
-    cv::minMaxLoc(down, nullptr, &largestDown);
-    EXPECT_LE(std::max(largestAcross, largestDown), 64) << "the bound cuts the lipstick in steps";
+    EXPECT_LE(LargestStep(region, around), 64) << "the bound cuts the lipstick in steps";
 
     // Teeth: light and no redder than grey skin, within the inner outline.
     cv::Mat lab;
@@ -355,6 +375,30 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
     // Between the outlines: the lips, their highlight and, at the upper lip, the teeth's tips.
     const cv::Mat band = lips & ~inner;
     EXPECT_GT(cv::countNonZero((region >= 128) & band), cv::countNonZero(band) * 2 / 3) << "the lips";
+}
+
+// On the camera's copy of the face the skin's colour bound fades over a few pixels along the
+// hairline and round the brows and eyes, not in a staircase of whole steps; the hair of the fringe
+// stays clear and the forehead under it takes the colour.
+TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    // Boxes on the photo, marked by hand, on the copy.
+    const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
+    const auto box = [sx, sy](int x, int y, int width, int height) {
+        return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
+    };
+    // The fringe, the hairline and the forehead, the brows and the eyes under them.
+    const cv::Rect upper = box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
+    EXPECT_LE(LargestStep(region, upper), 64) << "the bound cuts the foundation in steps";
+    const cv::Mat fringe = region(box(212, 66, 24, 9)), forehead = region(box(218, 84, 18, 5));
+    EXPECT_EQ(cv::countNonZero(fringe >= 128), 0) << "the hair";
+    EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
 }
 
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
