@@ -7,12 +7,14 @@
 #include <CoreIface/IProgressController.h>
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +74,39 @@ TEST_F(LongOperation, TheWindowGoesOnWhileTheWorkRunsAndTheUsersInputWaits)
     EXPECT_EQ(modalField->text(), "xyz") << "a modal window (the progress) answers";
     QTest::keyClicks(&field, "abc");
     EXPECT_EQ(field.text(), "abc") << "and input comes back afterwards";
+}
+
+// A window closed meanwhile stays, rather than vanishing without asking about unsaved work.
+TEST_F(LongOperation, AWindowClosedWhileTheWorkRunsStaysOpen)
+{
+    class AskingWindow : public QWidget
+    {
+    public:
+        int asked = 0;
+
+    protected:
+        void closeEvent(QCloseEvent* event) override
+        {
+            ++asked;
+            event->ignore();
+        }
+    };
+    AskingWindow window;
+    window.show();
+    // As the window system closes it: through its window, whose widget then hears of it.
+    const auto closeAsTheUserDoes = [&window] {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window.windowHandle(), &close);
+    };
+    RunLongOperation(*workspace, [&] {
+        QMetaObject::invokeMethod(qApp, closeAsTheUserDoes);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    });
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.asked, 0) << "the close waited with the rest of the input";
+    closeAsTheUserDoes();
+    EXPECT_EQ(window.asked, 1) << "and afterwards the window's own handler decides";
+    EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(LongOperation, AHotkeyWaitsToo)

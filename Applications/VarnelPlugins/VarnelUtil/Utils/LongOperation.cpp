@@ -51,7 +51,12 @@ protected:
             const bool shortcut = event->type() == QEvent::Shortcut;
             const QObject* target = shortcut && !watched->isWidgetType() ? watched->parent() : watched;
             const auto* widget = qobject_cast<const QWidget*>(target);
-            return widget ? !widget->window()->isModal() : shortcut;
+            const bool held = widget ? !widget->window()->isModal() : shortcut;
+            // The user's close held is a close refused: left accepted, Qt hides the window without
+            // its own close handler, and its question about unsaved changes, ever running.
+            if (held && event->type() == QEvent::Close && event->spontaneous())
+                event->ignore();
+            return held;
         }
         default:
             return false;
