@@ -839,6 +839,57 @@ void AddRim(cv::Mat& region, const cv::Mat& lab, double tolerance)
     FillHoles(region);
 }
 
+// A small thing runs on through a neck into a thin thing of another colour, one flood step at a
+// time (the dark band along a helmet's rim where it crosses a tag's corner, and the rim itself). An
+// opening by a disc of kNeckShare of the region's inscribed radius leaves the thing's body around
+// the click, where the region is thick enough for one (kCompactRadius) and the body is all but
+// convex (kConvexBody of its convex outline: a tag, a patch; a face's skin round its eyes and mouth
+// is not). Of what the opening took, the parts reaching further from that body than a corner the
+// disc rounds (kCornerShare of its radius, at least kFrameWidth) went through a neck, and are cut
+// off where the opening leaves nothing of them, their colour lies beyond `tolerance` of the body's
+// and the clicked colour lies nearer the body's (a click on a shelf's beam over a box means the
+// beam). A part holding a body of its own is as likely the rest of the thing, a thin part of the
+// body's colour its own (a strap, a fold's shading), and a thin thing clicked on (a cable, a frame)
+// keeps no body: all stay.
+constexpr double kNeckShare = 0.5;
+constexpr float kCompactRadius = 6.0f;
+constexpr double kCornerShare = 0.3;
+constexpr double kConvexBody = 0.93;
+
+cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, double tolerance)
+{
+    cv::Mat inside;
+    cv::distanceTransform(region, inside, cv::DIST_L2, 3);
+    double deepest = 0;
+    cv::minMaxLoc(inside, nullptr, &deepest);
+    if (deepest < kCompactRadius)
+        return region;
+    const int radius = int(std::lround(kNeckShare * deepest));
+    cv::Mat opened;
+    cv::morphologyEx(region, opened, cv::MORPH_OPEN,
+                     cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * radius + 1, 2 * radius + 1)));
+    const cv::Mat body = JoinedTo(opened, seed);
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(body, points);
+    if (points.empty())
+        return region;
+    cv::convexHull(points, hull);
+    if (double(points.size()) < kConvexBody * PixelsWithin(hull))
+        return region;
+    const cv::Mat taken = region & ~body;
+    const int corner = std::max(kFrameWidth, int(std::lround(kCornerShare * radius)));
+    const cv::Mat thin = taken & ~PartsMeeting(taken, opened);
+    const cv::Mat cut = PartsMeeting(thin, thin & ~Reach(body, corner));
+    if (cv::countNonZero(cut) == 0)
+        return region;
+    const cv::Vec3f bodyColour = MedianColour(lab, body), cutColour = MedianColour(lab, cut),
+                    clicked = ColourAt(lab, seed);
+    if (cv::norm(cutColour - bodyColour) <= tolerance ||
+        cv::norm(clicked - cutColour) <= cv::norm(clicked - bodyColour))
+        return region;
+    return JoinedTo(region & ~cut, seed);
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -897,7 +948,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
     cv::Mat enclosing = region.clone();
     FillHoles(enclosing);
     if (cv::countNonZero(enclosing) <= kFloodMost * double(enclosing.total()))
-        region = enclosing;
+        region = CutAtNecks(enclosing, lab, seed, tolerance);
     return region;
 }
 

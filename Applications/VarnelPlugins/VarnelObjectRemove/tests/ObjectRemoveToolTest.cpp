@@ -479,6 +479,9 @@ std::vector<WandClick> WandClicks()
         {"the name tag, on its emblem a pixel left", {299, 350}, tag, 0.8, beside, rim, true},
         {"the name tag, on its blue", {290, 345}, tag, 0.93, beside, rim, true},
         {"the name tag, on its blue by the emblem's left wing", {286, 353}, tag, 0.93, beside, rim, true},
+        // Right of the wing, where the like-coloured band along the helmet's rim crosses the frame
+        // at the tag's lower right corner and its blue runs on into the band and the rim below.
+        {"the name tag, on its blue right of the emblem's left wing", {286.72, 352.9}, tag, 0.93, beside, rim, true},
         // Clicks on the emblem whose segment holds the tag's blue too: the tag whole, its name band
         // below the emblem's line and the frame along the bottom with it.
         {"the name tag's band, from its emblem right of the figure", {301, 350}, band, 0.9, beside, rim, true},
