@@ -59,8 +59,9 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // of the print's colour the print runs into, and what all that encloses while it stays a small share
 // of the picture (a patch's printed shuttle), and the compact surface print lies on where a band
 // of the print's colour frames it (a tag's blue round its emblem), and the rim of one colour round a
-// thing that small (a patch's border, the shadow along a tag's edge); a click on print thinner than
-// the copy resolves, whose region is mostly of another colour or a blend of things, is read from
+// thing that small (a patch's border, the shadow along a tag's edge), less the thin parts of another
+// colour such a compact thing runs out into (a tag's blue through its corner into a rim); a click on
+// print thinner than the copy resolves, whose region is mostly of another colour or a blend of things, is read from
 // the pixels alone, unless a region of its colour lies within two pixels of the copy (the
 // regions' edge drawn a pixel or two off beside a thin streak); then the morphology (operation 1 erodes, 2 dilates,
 // 3 opens, 4 closes, by a (2k + 1)-square kernel of the settings' shape: 0 rectangle, 1 cross,
