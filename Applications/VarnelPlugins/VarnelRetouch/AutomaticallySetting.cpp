@@ -83,24 +83,27 @@ void AutomaticallySetting::OnProcessAutomatically()
     }
     detecting_ = true;
     DetectAfterWaitingTip(CanvasView(), this, [this, model] {
-        Search search = Search::Failed;
-        RunLogged("Detecting the faces", [this, &model, &search] {
+        RunLogged("Detecting the faces", [this, &model] {
             SetModelPath(model);
-            search = DetectFaces();
+            DetectFacesThen(this, [this](Search search) { OnFacesSearched(search); });
         });
-        // Over before the treatment: the panel follows the treatment's entry only once it is free.
-        detecting_ = false;
-        if (search == Search::Done)
-            RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
-        // A search the user stopped, or that another retouch runs, has nothing to tell.
-        if (search == Search::Cancelled || search == Search::Busy) {
-            HideTip();
-            emit retouchUpdated();
-            return;
-        }
-        RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
     });
     emit retouchUpdated();
+}
+
+void AutomaticallySetting::OnFacesSearched(Search search)
+{
+    // Over before the treatment: the panel follows the treatment's entry only once it is free.
+    detecting_ = false;
+    if (search == Search::Done)
+        RunLogged("Treating every face automatically", [this] { ProcessAutomatically(); });
+    // A search the user stopped has nothing to tell.
+    if (search == Search::Cancelled) {
+        HideTip();
+        emit retouchUpdated();
+        return;
+    }
+    RunLogged("Showing the detection's outcome", [this] { UpdateDetectionTip(); });
 }
 
 bool AutomaticallySetting::RunBesideWindow(const std::function<void()>& work)

@@ -42,6 +42,7 @@ protected:
     bool RunBesideWindow(const std::function<void()>& work);
 
 private:
+    void OnFacesSearched(Search search);
     void UpdateDetectionTip();
     void EnableAutomaticButton(bool enabled);
 

@@ -130,7 +130,8 @@ void FaceToolsSettings::UpdateFaceChoiceTip(int kind)
         choiceTipShown_ = false;
         if (detectionState_ != Inactive) {
             detectionState_ = Inactive;
-            HideTip();
+            // A search this retouch began goes on, and its tip with it.
+            HideTipOnceSearched();
             emit retouchUpdated();
         }
         break;
@@ -315,24 +316,29 @@ void FaceToolsSettings::StartFaceDetection()
         SetDetectionState(Detecting);
         DetectAfterWaitingTip(CanvasView(), this, [this] {
             SetModelPath(ModelPath());
-            switch (DetectFaces()) {
-            case Search::Done:
-                FinishFaceDetection(true);
-                break;
-            case Search::Failed:
-                SetDetectionState(DetectionFailed);
-                break;
-            case Search::Cancelled:
-                // Nothing to report: the next time the tool is chosen it searches again.
-                SetDetectionState(Idle);
-                break;
-            case Search::Busy:
-                // Another retouch searches: its faces serve this one once it has ended.
-                StartFaceDetection();
-                break;
-            }
+            DetectFacesThen(this, [this](Search search) { OnSearched(search); });
         });
     });
+}
+
+void FaceToolsSettings::OnSearched(Search search)
+{
+    switch (search) {
+    case Search::Done:
+        FinishFaceDetection(true);
+        break;
+    case Search::Failed:
+        SetDetectionState(DetectionFailed);
+        break;
+    case Search::Cancelled:
+        // Nothing to report: the next time the tool is chosen it searches again. A tool the user
+        // has left stays left.
+        if (detectionState_ != Inactive)
+            SetDetectionState(Idle);
+        break;
+    case Search::Busy:
+        break;
+    }
 }
 
 void FaceToolsSettings::FinishFaceDetection(bool reset)

@@ -74,6 +74,7 @@ private:
 
     void SetDetectionState(FaceDetectionState state);
     void StartFaceDetection();
+    void OnSearched(Search search);
     void FinishFaceDetection(bool reset);
     void ApplyActiveFace();
     void ReloadIntensity();

@@ -18,7 +18,6 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <glog/logging.h>
@@ -126,7 +125,17 @@ FacesCache::Search FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceCon
     if (cache.searching_)
         return Search::Busy;
     cache.searching_ = true;
-    const auto searched = qScopeGuard([&cache] { cache.searching_ = false; });
+    const Search outcome = SearchOn(cache, owner);
+    cache.searching_ = false;
+    const std::vector<std::function<void(Search)>> waiting = std::move(cache.waiting_);
+    cache.waiting_.clear();
+    for (const auto& then : waiting)
+        then(outcome);
+    return outcome;
+}
+
+FacesCache::Search FacesCache::SearchOn(Cache& cache, const std::shared_ptr<IWorkspaceController>& owner)
+{
     try {
         PictureCore::IPictureCoreDrawer& drawer = *owner->GetVarnelDrawer();
         auto detection = cache.settings_->Clone();
@@ -155,6 +164,30 @@ FacesCache::Search FacesCache::DetectFacesOn(const std::shared_ptr<IWorkspaceCon
         LOG(WARNING) << "Face detection failed";
     }
     return Search::Failed;
+}
+
+bool FacesCache::AwaitSearch(std::function<void(Search)> then)
+{
+    Cache& cache = GetCache();
+    if (!cache.searching_)
+        return false;
+    cache.waiting_.push_back(std::move(then));
+    return true;
+}
+
+void FacesCache::DetectFacesThen(QObject* context, std::function<void(Search)> then)
+{
+    const Search search = DetectFaces();
+    if (search != Search::Busy) {
+        then(search);
+        return;
+    }
+    // The search under way runs inside this one's caller's event loop: waiting for it there
+    // could never return, so its end calls back instead.
+    AwaitSearch([guard = QPointer<QObject>(context), then = std::move(then)](Search outcome) {
+        if (guard)
+            then(outcome);
+    });
 }
 
 void FacesCache::SetModelPath(const std::string& path)
@@ -195,6 +228,12 @@ void FacesCache::HideTip()
 {
     if (Tip())
         Tip()->Hide();
+}
+
+void FacesCache::HideTipOnceSearched()
+{
+    if (!AwaitSearch([](Search) { HideTip(); }))
+        HideTip();
 }
 
 void FacesCache::DeleteTip()

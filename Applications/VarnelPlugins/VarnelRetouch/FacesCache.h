@@ -30,6 +30,18 @@ namespace Zantro::Varnel::VarnelRetouch {
 class FacesCache : public virtual IWorkspaceUser, public DrawerEventHandlerUI
 {
 public:
+    // How a search for the faces ended.
+    enum class Search
+    {
+        // The engine's run completed: the faces, perhaps none, are known.
+        Done,
+        Failed,
+        // The user stopped it in the progress display.
+        Cancelled,
+        // Another search was under way: this one did not start.
+        Busy,
+    };
+
     // The shared record: the faces of one open image and the detection effect carrying them.
     class Cache
     {
@@ -48,21 +60,11 @@ public:
         bool valid_ = false;
         // A search runs: the window's timers go on meanwhile, and another must not start.
         bool searching_ = false;
+        // Callers that found a search under way, given its outcome once it ends.
+        std::vector<std::function<void(Search)>> waiting_;
         // Held weakly: it expires with the image, and with it the faces.
         std::weak_ptr<IWorkspaceController> owner_;
         boost::intrusive_ptr<PictureCore::IEffectSettings> settings_;
-    };
-
-    // How a search for the faces ended.
-    enum class Search
-    {
-        // The engine's run completed: the faces, perhaps none, are known.
-        Done,
-        Failed,
-        // The user stopped it in the progress display.
-        Cancelled,
-        // Another search was under way: this one did not start.
-        Busy,
     };
 
     static const QString TIP_CONTEXT;
@@ -83,6 +85,10 @@ public:
     Search DetectFaces();
     // The same on the current image of `owner`, into the shared record.
     static Search DetectFacesOn(const std::shared_ptr<IWorkspaceController>& owner);
+    // DetectFaces, with its outcome given to `then`; when another search is under way, `then`
+    // gets that one's outcome once it ends (its Cancel stops this caller too), unless `context`
+    // is gone by then. `then` never gets Busy.
+    void DetectFacesThen(QObject* context, std::function<void(Search)> then);
     // The model file the next detection reads.
     static void SetModelPath(const std::string& path);
     // Whether the face model exists at `path`.
@@ -106,6 +112,9 @@ public:
     // Over `view` when the tip is not there yet; nothing without either.
     static void ShowTipOver(QGraphicsView* view, const QString& context, const QString& text, int mode, int timeoutMs);
     static void HideTip();
+    // Once the search under way has ended, whose outcome the tip may still have to show; at once
+    // when none runs.
+    static void HideTipOnceSearched();
     static void DeleteTip();
     // Tools whose edits move or replace the faces (crop, rotation, resize and the like).
     static const std::set<int>& FaceResettingTools();
@@ -121,6 +130,10 @@ protected:
     void HandleToolIdChangeInternal(const DrawerEventToolIdChange& event) override;
 
 private:
+    static Search SearchOn(Cache& cache, const std::shared_ptr<IWorkspaceController>& owner);
+    // False when no search runs; else `then` gets its outcome once it ends.
+    static bool AwaitSearch(std::function<void(Search)> then);
+
     WorkspaceEventRegistration registration_;
     bool toolResetsFaces_ = false;
 };

@@ -91,7 +91,7 @@ void DrawingToolColorBrush::FindFacesSoon()
             current->FindFaces();
         // While the tip still shows.
         PrepareMakeUpColours();
-        FacesCache::HideTip();
+        FacesCache::HideTipOnceSearched();
     });
 }
 

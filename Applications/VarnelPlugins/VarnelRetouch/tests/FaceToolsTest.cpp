@@ -5,7 +5,9 @@
 #include "../DrawingTools/DrawingToolFaceEffects.h"
 #include "../FaceToolsSettings.h"
 #include "../FacesCache.h"
+#include "../GlareRemoveSetting.h"
 #include "../RetouchConstants.h"
+#include "../UI/IControlPane.h"
 #include "../UI/RetouchList.h"
 #include "../UI/RetouchToolsWidget.h"
 
@@ -20,15 +22,20 @@
 #include <PictureCore/SettingsEffectFacePackage.h>
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QThread>
 #include <QTimer>
+#include <QToolButton>
 
 #include <opencv2/core.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
@@ -297,11 +304,11 @@ TEST_F(FaceSettingTest, ADetectionWhoseImageWentAwayFails)
 }
 
 // The image's progress display as a face search sees it: whether the detector has begun its
-// steps, and whether Cancel was pressed before it.
+// steps, and whether Cancel is pressed. While `held`, the detector waits at its first question.
 class SearchProgress : public RefCounted<Core::IProgressController>
 {
 public:
-    explicit SearchProgress(bool cancelled) : cancelled_(cancelled) {}
+    explicit SearchProgress(bool cancelled, bool hold = false) : held(hold), cancelled(cancelled) {}
     void Notify(NotifyEvent) override {}
     void SetMaximum(long long maximum) override
     {
@@ -310,11 +317,15 @@ public:
     }
     void SetProgress(long long) override {}
     void IncProgress(long long) override {}
-    bool CheckForStop() const override { return cancelled_; }
+    bool CheckForStop() const override
+    {
+        while (held && QThread::currentThread() != qApp->thread())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return cancelled;
+    }
     std::atomic<bool> begun{false};
-
-private:
-    const bool cancelled_;
+    std::atomic<bool> held;
+    std::atomic<bool> cancelled;
 };
 
 // Choosing a face retouch or a make-up colour on a photo whose faces are not known yet searches
@@ -377,6 +388,112 @@ TEST_F(FaceSettingTest, TheWindowGoesOnWhileARetouchSearchesForTheFaces)
             EXPECT_GT(during, 0) << "the window's event loop ran while the detector did";
             EXPECT_TRUE(behindTip) << "the waiting tip stood meanwhile";
             EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), 1u);
+        }
+    }
+}
+
+// A retouch that needs the faces while another's search runs waits for that search and takes its
+// outcome: found, the faces serve it and the waiting tip stands until then; cancelled, it stops
+// too, with no search of its own after it, and a retouch the user has left stays left.
+TEST_F(FaceSettingTest, ARetouchChosenDuringAnothersSearchTakesItsOutcome)
+{
+    const QString waiting = QString::fromUtf8(FacesCache::DETECTING_TIP);
+    const struct
+    {
+        const char* what;
+        // Chooses the second retouch; then whether it got what the search's end gives it.
+        std::function<std::function<bool(bool cancelled)>()> choose;
+    } rows[] = {
+        {"face shape",
+         [this] {
+             auto& shape = Make<FaceToolsSettings>(
+                 Params(RetouchConstants::FACE_SHAPE, {&PaintTools::RETOUCH_FACE_SHAPE}, 40, 25, 0, 100, 2),
+                 PictureCore::EffectSettingsList{
+                     PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectEyeExtending())},
+                 nullptr);
+             Activate(PaintTools::RETOUCH_FACE_SHAPE);
+             return [&shape](bool cancelled) {
+                 return shape.GetDetectionState() == (cancelled ? FaceToolsSettings::Idle : FaceToolsSettings::OneFace);
+             };
+         }},
+        {"lipstick",
+         [this] {
+             Make<ColorBrushSetting>(LipstickParams(), true);
+             Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+             return [](bool) {
+                 return true;
+             };
+         }},
+        {"automatic unglare",
+         [this] {
+             auto& glare = Make<GlareRemoveSetting>(
+                 Params(RetouchConstants::GLARE_REMOVE, {&PaintTools::RETOUCH_GLARE_REMOVE}, 50, 100, 15, 100, 0));
+             Activate(PaintTools::RETOUCH_GLARE_REMOVE);
+             glare.GetControlPane()->findChild<QToolButton*>(QStringLiteral("processAutomaticallyButton"))->click();
+             return [this, &glare](bool cancelled) {
+                 return glare.IsTransparentForUI() && Position() == (cancelled ? 0 : 1);
+             };
+         }},
+    };
+    const QString photo = Folder() + "/astronaut.png";
+    for (const auto& row : rows) {
+        for (const bool cancel : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (cancel ? ", cancelled" : ""));
+            paintTools->ActivateMode(PaintTools::EMPTY);
+            // Not the last row's tip, whose "found" still counts down.
+            FacesCache::DeleteTip();
+            ASSERT_NO_FATAL_FAILURE(OpenPhoto(photo));
+            const boost::intrusive_ptr<SearchProgress> progress(new SearchProgress(false, true));
+            controller->SetProgressController(progress);
+            FaceToolsSettings& first = EyeWidening();
+            std::function<bool(bool)> served;
+            bool firstLeft = false;
+            bool behindTip = true;
+            bool released = false;
+            QElapsedTimer since;
+            QTimer tick;
+            tick.setInterval(0);
+            QObject::connect(&tick, &QTimer::timeout, [&] {
+                if (!progress->begun || released)
+                    return;
+                if (!served) {
+                    served = row.choose();
+                    since.start();
+                    return;
+                }
+                // Leaving the first hides its tip; the second shows its own before it searches.
+                if (since.elapsed() < 2 * FacesCache::DETECTION_DELAY_MS + 50)
+                    return;
+                behindTip = behindTip && TipText() == waiting;
+                if (since.elapsed() < 4 * FacesCache::DETECTION_DELAY_MS)
+                    return;
+                firstLeft = first.GetDetectionState() == FaceToolsSettings::Inactive;
+                released = true;
+                progress->cancelled = cancel;
+                progress->held = false;
+            });
+            tick.start();
+            Activate(PaintTools::RETOUCH_EYE_WIDENING);
+            const bool ended = WaitUntil(
+                [&] {
+                    return released && (cancel ? TipText() != waiting : FacesCache::GetCache().IsValidFor(*controller));
+                },
+                30000);
+            tick.stop();
+            ASSERT_TRUE(ended);
+            progress->begun = false;
+            EXPECT_TRUE(WaitUntil([&] { return served(cancel); }, 30000));
+            EXPECT_TRUE(behindTip) << "the waiting tip stood while the search ran";
+            if (!cancel)
+                continue;
+            // Time for a search the other retouch would start on its own.
+            WaitUntil([&] { return bool(progress->begun); }, 1000);
+            EXPECT_FALSE(progress->begun) << "no search of its own after the cancelled one";
+            EXPECT_FALSE(FacesCache::GetCache().IsValidFor(*controller));
+            EXPECT_TRUE(TipText().isEmpty()) << TipText().toStdString();
+            if (firstLeft) {
+                EXPECT_EQ(first.GetDetectionState(), FaceToolsSettings::Inactive) << "the left retouch stays left";
+            }
         }
     }
 }
