@@ -107,6 +107,9 @@ void DropDownTip::ShowHeaderTip(const QString& context, const QString& text, Sho
     if (timeoutMs != 0) {
         d->hideTimer.setInterval(timeoutMs);
         d->hideTimer.start();
+    } else {
+        // An earlier tip's countdown would hide this one, which has none.
+        d->hideTimer.stop();
     }
     setVisible(true);
 }

@@ -78,6 +78,12 @@ TEST(DropDownTipTest, TimeoutHidesAndZeroKeepsShown)
     tip->ShowHeaderTip("Ctx", "text", 0, 0);
     QTest::qWait(100);
     EXPECT_TRUE(tip->isVisibleTo(&panel));
+
+    // A tip shown for good while a timed one still counts down stays: it has no timeout of its own.
+    tip->ShowHeaderTip("Ctx", "found", 0, 30);
+    tip->ShowHeaderTip("Ctx", "wait", 0, 0);
+    QTest::qWait(100);
+    EXPECT_TRUE(tip->isVisibleTo(&panel));
 }
 
 TEST(DropDownTipTest, ControllerResetDestroysTheTip)
