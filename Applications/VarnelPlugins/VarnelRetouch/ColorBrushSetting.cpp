@@ -12,8 +12,6 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <QSignalBlocker>
-
 #include <algorithm>
 
 namespace Zantro::Varnel::VarnelRetouch {
@@ -99,18 +97,6 @@ void ColorBrushSetting::LoadValue(const EffectsSettings& settings)
     if (std::find(palette.begin(), palette.end(), colour) == palette.end())
         SetCustomColorValue(colour);
     ReloadPainter();
-}
-
-void ColorBrushSetting::ReloadPainter()
-{
-    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer =
-        GetWorkspaceController(true)->GetVarnelDrawer();
-    const boost::intrusive_ptr<PictureCore::ISettingsPainter> painter = drawer->GetPainter();
-    if (!dynamic_cast<PictureCore::SettingsPainterEffectBlenderBase*>(painter.get()))
-        return;
-    const QSignalBlocker blocker(this);
-    InitPainterSettings(painter, painter->GetPaintModeName());
-    drawer->SetPainter(painter);
 }
 
 void ColorBrushSetting::UpdateStartPosition()

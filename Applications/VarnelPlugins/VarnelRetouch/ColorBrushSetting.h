@@ -36,8 +36,6 @@ protected:
     void UpdateStartPosition() override;
 
 private:
-    // Re-initialises the installed blender painter from this setting, quietly.
-    void ReloadPainter();
     // Base colour and point of the entry's chroma replacement; false (nothing read) for an
     // entry whose first effect is not one.
     bool ReadChromaParameters(const PictureCore::EffectsSettings& settings);

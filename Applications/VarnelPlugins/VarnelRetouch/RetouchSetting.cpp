@@ -21,6 +21,8 @@
 
 #include <ProcIface/IDataVideo.h>
 
+#include <QSignalBlocker>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -268,12 +270,32 @@ void RetouchSetting::SetIntensity(int intensity)
 void RetouchSetting::PreviewEffects()
 {
     const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    // A brush paints only under strokes: before the edit's first one, a run would record an entry
+    // that changes nothing, so the next stroke just takes the new values.
+    if (!strokeOpen_ && !IsRetouchPackage(name_, drawer->GetEffectsSettings(IPictureCoreDrawer::POSITION_CURRENT)) &&
+        ReloadPainter())
+        return;
     if (!strokeOpen_) {
         strokeOpen_ = true;
         drawer->BeginPaint(PictureCore::IPictureCoreDrawerPainter::MAX_POS,
                            PictureCore::IPictureCoreDrawerPainter::MAX_POS);
     }
     drawer->UpdateSettings(GetEffectsWithIntensity(), false);
+}
+
+bool RetouchSetting::ReloadPainter()
+{
+    const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
+    const boost::intrusive_ptr<PictureCore::ISettingsPainter> painter = drawer->GetPainter();
+    if (!dynamic_cast<PictureCore::SettingsPainterEffectBlenderBase*>(painter.get()))
+        return false;
+    const std::string mode = painter->GetPaintModeName();
+    if (std::none_of(paintModes_.begin(), paintModes_.end(), [&](const std::string* own) { return *own == mode; }))
+        return false;
+    const QSignalBlocker blocker(this);
+    InitPainterSettings(painter, mode);
+    drawer->SetPainter(painter);
+    return true;
 }
 
 std::pair<int, int> RetouchSetting::GetIntensityRange() const

@@ -214,6 +214,9 @@ protected:
     void ReplaceIntensitySetting(std::unique_ptr<VarnelPresets::IIntensitySetting> setting);
     // Opens the preview run when none is open and renders the current effects in it.
     void PreviewEffects();
+    // Re-initialises the installed painter from this setting, quietly, when it is one of this
+    // retouch's brushes; false otherwise.
+    bool ReloadPainter();
 
     VarnelPresets::IIntensitySetting& IntensitySetting() const { return *intensitySetting_; }
     const std::vector<const std::string*>& PaintModes() const { return paintModes_; }

@@ -715,6 +715,53 @@ TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
     }
 }
 
+// Before an edit's first stroke a colour or an intensity only sets up the brush, since a run with
+// nothing painted would be an undo step that changes nothing; after strokes a new colour repaints
+// them as one step, which undo takes back.
+TEST_F(RetouchTest, AColourChangeIsAnUndoStepOnlyOnceTheEditHasStrokes)
+{
+    const cv::Vec3b lips(212, 170, 153), red(231, 19, 59), violet(120, 40, 200);
+    const QString path = Folder() + "/lips.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), cv::Mat(200, 400, CV_8UC3, cv::Scalar(lips[2], lips[1], lips[0]))));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+    lipstick.SetIntensity(100);
+    lipstick.FinishIntensityChange();
+    lipstick.SetCustomColor(Color(violet[0], violet[1], violet[2]));
+    lipstick.SetColor(Color(red[0], red[1], red[2]));
+    Settle();
+    EXPECT_EQ(Position(), 0) << "nothing painted, no entry";
+    EXPECT_EQ(Differing(Image(), original), 0);
+
+    const double kept = lipstick.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
+    const auto expectShows = [&](const cv::Vec3b& colour) {
+        const cv::Mat image = Image();
+        const std::uint8_t* pixel = image.ptr<std::uint8_t>(100) + 200 * image.channels();
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(pixel[k], lips[k] * kept + colour[k] * (1 - kept), 8) << "channel " << k;
+    };
+    Stroke({{180, 100}, {220, 100}});
+    ASSERT_EQ(Position(), 1);
+    {
+        SCOPED_TRACE("the first stroke takes the chosen colour");
+        expectShows(red);
+    }
+    const cv::Mat stroked = Image();
+
+    lipstick.SetColor(Color(violet[0], violet[1], violet[2]));
+    Settle();
+    ASSERT_EQ(Position(), 2) << "one step repaints the stroke";
+    {
+        SCOPED_TRACE("the stroke in the new colour");
+        expectShows(violet);
+    }
+    controller->GetUndoEngine()->Undo();
+    Settle();
+    EXPECT_EQ(Position(), 1);
+    EXPECT_EQ(Differing(Image(), stroked), 0) << "undo brings the old colour back";
+}
+
 TEST_F(RetouchTest, PickingTheBaseColourAfterAStrokeKeepsTheEarlierEntrysColour)
 {
     auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
