@@ -743,6 +743,30 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
     return flood;
 }
 
+// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
+cv::Mat Reach(const cv::Mat& mask, int width)
+{
+    cv::Mat reach;
+    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
+    return reach;
+}
+
+// Round a thing: the pixels just outside it, those within kFrameWidth of it (where a frame or rim
+// lies) and a band as wide beyond them, where such a frame has given way to what the thing lies on.
+struct Surroundings
+{
+    cv::Mat outline, near, beyond;
+};
+
+Surroundings SurroundingsOf(const cv::Mat& thing)
+{
+    Surroundings round;
+    round.outline = Reach(thing, 1) & ~thing;
+    round.near = Reach(thing, kFrameWidth);
+    round.beyond = Reach(round.near, kFrameWidth) & ~round.near;
+    return round;
+}
+
 // The thing a region of print (`region`, clicked at colour `clicked`) is printed on, where the
 // print lies on a compact surface of another colour (kPrintApart, kFramedFilled) that a band of
 // the print's colour frames (kFramedShare, kFramedBeyond): the surface's pixels of the colour
@@ -752,10 +776,7 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
 // the suit, keeps to the shuttle.
 cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f& clicked, double tolerance)
 {
-    const cv::Mat square = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3));
-    cv::Mat ring;
-    cv::dilate(region, ring, square);
-    ring &= ~region;
+    const cv::Mat ring = Reach(region, 1) & ~region;
     if (cv::countNonZero(ring) == 0)
         return {};
     const cv::Vec3f around = MedianColour(lab, ring);
@@ -773,31 +794,15 @@ cv::Mat FramedSurface(const cv::Mat& region, const cv::Mat& lab, const cv::Vec3f
     cv::convexHull(points, hull);
     if (cv::countNonZero(thing) < kFramedFilled * PixelsWithin(hull))
         return {};
-    // Its outline, the pixels of the print's colour within kFrameWidth of it (the frame) and a band as
-    // wide beyond them, where the frame has given way to what the thing lies on.
+    // The pixels of the print's colour round it (the frame), the frame's own reach along its outline.
     const cv::Mat like = LikeColour(lab, clicked, tolerance);
-    const cv::Mat band = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kFrameWidth + 1, 2 * kFrameWidth + 1));
-    cv::Mat outline, near, beyond;
-    cv::dilate(thing, outline, square);
-    outline &= ~thing;
-    cv::dilate(thing, near, band);
-    cv::dilate(near, beyond, band);
-    beyond &= ~near;
-    cv::Mat frame = near & ~thing & like;
-    cv::dilate(frame, frame, band);
-    if (cv::countNonZero(outline & frame) < kFramedShare * cv::countNonZero(outline) ||
-        cv::countNonZero(beyond & like) > kFramedBeyond * cv::countNonZero(beyond))
+    const Surroundings round = SurroundingsOf(thing);
+    const cv::Mat frame = Reach(round.near & ~thing & like, kFrameWidth);
+    if (cv::countNonZero(round.outline & frame) < kFramedShare * cv::countNonZero(round.outline) ||
+        cv::countNonZero(round.beyond & like) > kFramedBeyond * cv::countNonZero(round.beyond))
         return {};
     AddFrame(thing, region, lab, tolerance);
     return thing;
-}
-
-// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
-cv::Mat Reach(const cv::Mat& mask, int width)
-{
-    cv::Mat reach;
-    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
-    return reach;
 }
 
 // Adds to a small thing (`region`, within kFloodMost of the picture) its rim: the band of one colour
@@ -813,9 +818,7 @@ void AddRim(cv::Mat& region, const cv::Mat& lab, double tolerance)
     cv::Mat edge;
     cv::erode(region, edge, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
     edge = region & ~edge;
-    const cv::Mat outline = Reach(region, 1) & ~region;
-    const cv::Mat near = Reach(region, kFrameWidth);
-    const cv::Mat beyond = Reach(near, kFrameWidth) & ~near;
+    const auto [outline, near, beyond] = SurroundingsOf(region);
     const int outlineSize = cv::countNonZero(outline), beyondSize = cv::countNonZero(beyond);
     if (outlineSize == 0 || beyondSize == 0)
         return;
