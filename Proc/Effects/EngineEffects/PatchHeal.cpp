@@ -317,16 +317,32 @@ void FeatherInto(const cv::Mat& hole, const std::vector<cv::Mat>& regions, const
     }
 }
 
-// Where three surfaces of a ring meet inside its hole: each pair's edge as it crosses the ring,
-// carried on straight to the point nearest all three edges' lines. Each side's part of the hole
-// and ring between them, and how soft each pair meets (side by side, at most `most`); empty when
-// the lines do not part the ring as its `arcs` do (a curved hairline, an edge that turns inside
-// the hole). A smooth spread of the arcs' marks would bend the lines into its coarse cells'
-// corners, and the nearest arc would make every line run to the hole's middle.
-std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring,
-                                     const std::vector<Side>& sides, const std::vector<cv::Mat>& arcs,
-                                     const std::vector<cv::Vec3f>& tones, int side, int ringWidth, float most,
-                                     std::vector<float>& soft)
+// Where the rings of sides `a` and `b` meet, when they meet in one place.
+bool MeetingOf(const Side& a, const Side& b, cv::Point2f& at)
+{
+    const cv::Mat meeting = (Grown(a.ring, 1) & b.ring) | (Grown(b.ring, 1) & a.ring);
+    cv::Mat pieces;
+    if (cv::connectedComponents(meeting, pieces, 8, CV_32S) != 2)
+        return false;
+    const cv::Moments m = cv::moments(meeting, true);
+    at = cv::Point2f(float(m.m10 / m.m00), float(m.m01 / m.m00));
+    return true;
+}
+
+// Where each two of three sides meet, the edge between their surfaces as it crosses the ring: a
+// line through the place that parts the ring's pixels near the crossing by tone best, across the
+// main axis of their gradients well above the grain's; empty when a pair does not meet in one
+// place or too few pixels read it.
+struct Edge
+{
+    std::size_t a, b;
+    cv::Point2f through, normal;
+    cv::Mat window;
+};
+
+std::vector<Edge> EdgesBetween(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring,
+                               const std::vector<Side>& sides, const std::vector<cv::Vec3f>& tones, int side,
+                               int ringWidth)
 {
     constexpr std::size_t n = 3;
     cv::Mat colours(bgr.size(), CV_32FC3);
@@ -335,22 +351,12 @@ std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, co
     // The ring's pixels whose gradient reads none of the hole, near each crossing.
     const cv::Mat measured = ring & ~Grown(hole, 1);
     const int nearCrossing = std::max(2 * ringWidth, side / 10);
-    struct Edge
-    {
-        std::size_t a, b;
-        cv::Point2f through, normal;
-        cv::Mat window;
-    };
     std::vector<Edge> edges;
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b) {
-            const cv::Mat meeting =
-                (Grown(sides[a].ring, 1) & sides[b].ring) | (Grown(sides[b].ring, 1) & sides[a].ring);
-            cv::Mat pieces;
-            if (cv::connectedComponents(meeting, pieces, 8, CV_32S) != 2)
+            cv::Point2f crossing;
+            if (!MeetingOf(sides[a], sides[b], crossing))
                 return {};
-            const cv::Moments m = cv::moments(meeting, true);
-            const cv::Point2f crossing(float(m.m10 / m.m00), float(m.m01 / m.m00));
             // Where the photo's colours go from the one tone to the other.
             const cv::Vec3f axis = tones[b] - tones[a];
             const cv::Vec3f unit = axis / axis.dot(axis);
@@ -411,6 +417,22 @@ std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, co
                                                         : 0.5f * (across[bestAt - 1].first + across[bestAt].first);
             edges.push_back({a, b, crossing + cut * normal, normal, window});
         }
+    return edges;
+}
+
+// Where three surfaces of a ring meet inside its hole: each pair's edge as it crosses the ring,
+// carried on straight to the point nearest all three edges' lines. Each side's part of the hole
+// and ring between them, and how soft each pair meets (side by side, at most `most`); empty when
+// the lines do not part the ring as its `arcs` do (a curved hairline, an edge that turns inside
+// the hole). A smooth spread of the arcs' marks would bend the lines into its coarse cells'
+// corners, and the nearest arc would make every line run to the hole's middle.
+std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring,
+                                     const std::vector<Edge>& edges, const std::vector<cv::Mat>& arcs, int ringWidth,
+                                     float most, std::vector<float>& soft)
+{
+    constexpr std::size_t n = 3;
+    if (edges.size() != n)
+        return {};
     // The point nearest all three lines.
     cv::Matx22d sum = cv::Matx22d::zeros();
     cv::Vec2d toward(0, 0);
@@ -476,6 +498,53 @@ std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, co
         soft[e.a * n + e.b] = soft[e.b * n + e.a] = EdgeSoftness(bgr, e.window, seam, most);
     }
     return regions;
+}
+
+// Parts the hole (`of`, each side's part) among three sides whose edges do not run on straight to
+// one junction inside it. Where one side's two edges, as they cross the ring, lie along one line
+// (a hairline across a corner of the hole), that edge runs on straight between them and the side
+// reaches no further in: a spread of the arcs' marks runs a short arc's surface to the hole's
+// middle (the fringe's hair as a block over the eye below it). The rest of such a side's part goes
+// with whichever other side `spread` gives most of.
+void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges, const std::vector<cv::Mat>& arcs,
+                             const std::vector<cv::Mat>& spread, std::vector<cv::Mat>& of)
+{
+    constexpr std::size_t n = 3;
+    // The sine of the most an edge's way may stray from the line between the crossings.
+    constexpr float kStraight = 0.25f;
+    if (edges.size() != n)
+        return;
+    std::vector<cv::Mat> within(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        std::vector<const Edge*> own;
+        for (const Edge& e : edges)
+            if (e.a == k || e.b == k)
+                own.push_back(&e);
+        const cv::Point2f from = own[0]->through, chord = own[1]->through - from;
+        const cv::Moments m = cv::moments(arcs[k], true);
+        const float length = std::sqrt(chord.dot(chord));
+        if (length < 1.0f || m.m00 <= 0 || std::abs(own[0]->normal.dot(chord)) > kStraight * length ||
+            std::abs(own[1]->normal.dot(chord)) > kStraight * length)
+            continue;
+        const auto across = [&](cv::Point2f q) {
+            return chord.x * (q.y - from.y) - chord.y * (q.x - from.x);
+        };
+        const float arcSide = across({float(m.m10 / m.m00), float(m.m01 / m.m00)}) < 0 ? -1.0f : 1.0f;
+        within[k] = cv::Mat(hole.size(), CV_8U);
+        within[k].forEach<std::uint8_t>([&](std::uint8_t& w, const int* at) {
+            w = arcSide * across({float(at[1]), float(at[0])}) >= 0 ? 255 : 0;
+        });
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        // A side with none of the hole on its own side of its edge keeps its part.
+        if (within[k].empty() || !cv::countNonZero(of[k] & within[k]))
+            continue;
+        const cv::Mat past = of[k] & ~within[k];
+        const std::size_t i = (k + 1) % n, j = (k + 2) % n;
+        of[k] &= within[k];
+        of[i] |= past & (spread[i] >= spread[j]);
+        of[j] |= past & (spread[i] < spread[j]);
+    }
 }
 
 // The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
@@ -635,8 +704,8 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         for (std::size_t k = 0; k < 3; ++k)
             arcs[k] = sides[k].ring & arcsOnly;
         std::vector<float> soft;
-        const std::vector<cv::Mat> regions =
-            JunctionRegions(bgr, hole, ring, sides, arcs, tones, side, ringWidth, reach, soft);
+        const std::vector<Edge> edges = EdgesBetween(bgr, hole, ring, sides, tones, side, ringWidth);
+        const std::vector<cv::Mat> regions = JunctionRegions(bgr, hole, ring, edges, arcs, ringWidth, reach, soft);
         // The lines refine the spread's split, they do not overrule it: where more than a fifth
         // of the hole would change sides, the edges curve inside it (the hair's rounded end) and
         // a line carried on straight would cut a long wedge of one surface into another.
@@ -655,6 +724,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             FeatherInto(hole, regions, soft, sides);
             return sides;
         }
+        KeepWithinStraightEdges(hole, edges, arcs, spread, of);
     }
     FeatherInto(hole, of, std::vector<float>(sides.size() * sides.size(), reach), sides);
     return sides;

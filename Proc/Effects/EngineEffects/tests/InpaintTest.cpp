@@ -1113,6 +1113,52 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
         EXPECT_NEAR(low[c], edge[c], 6.0) << "channel " << c << " of the disc's lower left";
 }
 
+// Brush 50 at 15 % on the window's 24 MP photo over the eye below the fringe, where the ring meets
+// the hair on a short arc at its top right and the hairline runs straight across that corner. The
+// hair comes no further in than that: well away from the ring's hair (a third of the radius), no
+// more than a hundredth of the disc is as dark as the hair, where a spread of the ring's surfaces
+// pulled a block of hair into a tenth of it. OpenCV's Lab lightness past a blur of a fortieth of
+// the radius; the hair as its dark pixels in a ring a quarter of the radius wide. The photo is
+// ImageMagick's enlargement of the whole photo saved whole as a JPEG, the window's pixel for pixel.
+TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIntoItsMiddle)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.jpg");
+    ASSERT_EQ(QProcess::execute("convert",
+                                {SAMPLE_PHOTOS_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
+              0);
+    const cv::Mat whole = cv::imread(path.toStdString());
+    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
+    constexpr int kRadius = 165, kAround = 1200;
+    constexpr float kHair = 40.0f;
+    const cv::Point onWhole(2898, 808);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), whole.size());
+    const cv::Mat camera = whole(crop).clone();
+    const cv::Point click = onWhole - crop.tl();
+    const cv::Mat disc = Disc(camera.size(), click, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+    const auto lightness = [](const cv::Mat& bgr) {
+        cv::Mat smooth, lab, channels[3];
+        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), kRadius / 40.0);
+        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+        cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+        cv::split(lab, channels);
+        return channels[0];
+    };
+    const cv::Mat before = lightness(camera), after = lightness(heal);
+    const cv::Mat ring = Disc(camera.size(), click, kRadius * 5 / 4) & ~disc;
+    const cv::Mat hair = ring & (before < kHair);
+    ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
+    cv::Mat toHair;
+    cv::distanceTransform(~hair, toHair, cv::DIST_L2, cv::DIST_MASK_5);
+    const cv::Mat away = disc & (toHair > kRadius / 3.0f);
+    const double dark = double(cv::countNonZero(away & (after < kHair))) / cv::countNonZero(disc);
+    EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
+}
+
 // Keeps every share of the work an effect reports.
 class ProgressRecord : public Proc::Testing::StepCounter
 {
