@@ -2,7 +2,8 @@
 // at brush 60 and at brush 315 (a brush of 50 screen pixels at 15 % zoom), on her face's left
 // edge where hair and background meet at brush 333 (40 at 12 %, a spot healed in three), and on her
 // other cheek beside its smile fold at brush 333 (a spot healed from grain alone), and below and
-// beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair): the engine's
+// beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair), and over that
+// eye below her fringe at brush 331 (50 at 15 %, a disc whose ring meets the fringe on a short arc): the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
@@ -36,7 +37,7 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 // The cheek below her right eye, her face's left edge and her left cheek beside its smile fold, on
 // the photo of 512 x 512, stretched to the camera's 3:2 frame.
 const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512),
-    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966);
+    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966), kUnderTheFringe(2898, 808);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -124,6 +125,12 @@ void BM_EngineBlemishClickBesideTheEye(benchmark::State& state)
     BlemishClick(state, kBesideTheEye);
 }
 BENCHMARK(BM_EngineBlemishClickBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EngineBlemishClickUnderTheFringe(benchmark::State& state)
+{
+    BlemishClick(state, kUnderTheFringe);
+}
+BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
@@ -213,5 +220,11 @@ void BM_TeleaOnPatchBesideTheEye(benchmark::State& state)
     TeleaOnPatch(state, kBesideTheEye);
 }
 BENCHMARK(BM_TeleaOnPatchBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchUnderTheFringe(benchmark::State& state)
+{
+    TeleaOnPatch(state, kUnderTheFringe);
+}
+BENCHMARK(BM_TeleaOnPatchUnderTheFringe)->Arg(331)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
