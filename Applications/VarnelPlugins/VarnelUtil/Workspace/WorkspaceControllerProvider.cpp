@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <boost/exception/diagnostic_information.hpp>
 
@@ -221,8 +222,10 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
     // meanwhile. A pixmap is read on the GUI thread only.
     auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance());
     if (!sessionId.empty() && pixmap.isNull() && widgets) {
-        ProgressBar display(QApplication::activeWindow());
-        const boost::intrusive_ptr<Core::IProgressController> progress = display.GetProgressController();
+        // Deleted from the event loop: the accessibility bridge may still have events queued for it.
+        auto* display = new ProgressBar(QApplication::activeWindow());
+        const auto release = qScopeGuard([display] { display->deleteLater(); });
+        const boost::intrusive_ptr<Core::IProgressController> progress = display->GetProgressController();
         RunLongOperation(progress, [&] { build(progress); });
     } else {
         build(nullptr);
