@@ -68,6 +68,9 @@ public:
         // An image from memory and where it came from.
         boost::intrusive_ptr<Proc::IDataVideo> frame;
         ImageSource source = IMAGE_SOURCE_FILE;
+        // Told the states a session restore reads, and asked before each whether to stop, which
+        // ends the open with IOExceptionVarnel and the session left as it was; null: none.
+        boost::intrusive_ptr<Core::IProgressController> progress;
 
         Initializer();
         Initializer(const Initializer&);

@@ -111,7 +111,7 @@ void PictureCoreImpl::Open(const Initializer& initializer)
     SessionData session;
     if (!initializer.sessionId.empty() &&
         SessionStore::Read(sessionFolder_, runner_, {processingPixelLimit_, decodePixelLimit_, memoryLimit_},
-                           initializer.historyMemoryBudget, session)) {
+                           initializer.historyMemoryBudget, session, initializer.progress.get())) {
         Restore(session);
     } else if (!initializer.path.empty() && IsProjectFile(initializer.path)) {
         if (!SessionStore::ReadProject(initializer.path, sessionFolder_, runner_,

@@ -22,6 +22,7 @@
 #include <PictureUtilInt/SerializerString.h>
 #include <PictureUtilInt/ZipEntry.h>
 
+#include <CoreIface/IProgressController.h>
 #include <CoreIface/Property.h>
 #include <ZantroIO/PropertySerializer.h>
 
@@ -45,6 +46,7 @@
 
 #include <glog/logging.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -777,7 +779,7 @@ void SessionStore::Write(const ioPath& folderPath, const EffectRunner& frames, c
 }
 
 bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, const LoadLimits& limits,
-                        std::uint64_t historyBudget, SessionData& data)
+                        std::uint64_t historyBudget, SessionData& data, Core::IProgressController* progress)
 {
     const QDir folder(ToQString(folderPath));
     QFile file(folder.filePath(MANIFEST_NAME));
@@ -809,9 +811,18 @@ bool SessionStore::Read(const ioPath& folderPath, const EffectRunner& frames, co
         ThrowSession("The session in " + folderPath.utf8string() + " holds no image");
     data.position = std::clamp(manifest["position"].toInt(), 0, int(states.size()) - 1);
     const std::vector<bool> read = CheckStateSizes(folder, states, limits, std::size_t(data.position), historyBudget);
-    for (const QJsonValue& value : states)
-        data.states.push_back(
-            StateFromJson(value.toObject(), folder, frames, data.states.size(), read[data.states.size()]));
+    if (progress)
+        progress->SetMaximum(std::count(read.begin(), read.end(), true));
+    for (const QJsonValue& value : states) {
+        const bool decode = read[data.states.size()];
+        // Decoding a state of a camera photo takes a good part of a second: a cancel is heard
+        // between them.
+        if (decode && progress && progress->CheckForStop())
+            ThrowSession("Reading the session in " + folderPath.utf8string() + " was stopped");
+        data.states.push_back(StateFromJson(value.toObject(), folder, frames, data.states.size(), decode));
+        if (decode && progress)
+            progress->IncProgress(1);
+    }
     try {
         ReadShapes(manifest, states, folder, frames, limits, data);
     } catch (const JsonException& error) {

@@ -21,6 +21,10 @@
 #include <string>
 #include <vector>
 
+namespace Zantro::Core {
+class IProgressController;
+}
+
 namespace Zantro::PictureCore::Internal {
 
 // One shape of a history state: its record and the picture it carries (null: none), named by
@@ -110,8 +114,10 @@ public:
     // the limits of an opened image (each state's size, the memory of those read). The states
     // the history's budget (`historyBudget`, as History::BudgetFor takes it) does not hold are
     // left in their files, their frames and masks null, for the history to read back when it needs them.
+    // `progress` (null: none) counts the states decoded and is asked before each whether to stop,
+    // which throws IOExceptionVarnel; the folder is only read.
     static bool Read(const ioPath& folder, const EffectRunner& frames, const LoadLimits& limits,
-                     std::uint64_t historyBudget, SessionData& data);
+                     std::uint64_t historyBudget, SessionData& data, Core::IProgressController* progress = nullptr);
     static bool Exists(const ioPath& folder);
 
     // The session files of `folder` in one zip file, written beside `target` and renamed.

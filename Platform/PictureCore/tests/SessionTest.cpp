@@ -10,6 +10,7 @@
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <PictureUtilInt/ISerializer.h>
 
+#include <CoreIface/IProgressController.h>
 #include <CoreIface/Property.h>
 #include <ZantroIO/PropertySerializer.h>
 
@@ -25,6 +26,7 @@
 #include <quazip5/quazip.h>
 #include <quazip5/quazipfile.h>
 
+#include <atomic>
 #include <chrono>
 #include <random>
 
@@ -369,6 +371,80 @@ TEST_F(SessionTest, TheFolderHoldsTheLastSnapshotOnceTheCallerWaits)
         EXPECT_EQ(restored->GetHistoryCount(), 4);
         EXPECT_EQ(restored->GetEffectsSettings(-1).GetPackageName(), "second");
     }
+}
+
+// Counts what a restore reports and asks it to stop after `stopAfter` states.
+class CountingProgress : public Core::IProgressController
+{
+public:
+    explicit CountingProgress(long long stopAfterStates) : stopAfter(stopAfterStates) {}
+    unsigned int AddRef() const override { return ++refs_; }
+    unsigned int GetRefCount() const override { return refs_; }
+    unsigned int Release() const override { return --refs_; }
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long value) override { maximum = value; }
+    void SetProgress(long long value) override { done = value; }
+    void IncProgress(long long delta) override { done += delta; }
+    bool CheckForStop() const override { return done >= stopAfter; }
+
+    const long long stopAfter;
+    std::atomic<long long> maximum{-1};
+    std::atomic<long long> done{0};
+
+private:
+    mutable std::atomic<unsigned int> refs_{1};
+};
+
+// A restore stopped between its states fails as a damaged one would, and leaves the folder to a
+// later restore whole: every state comes back, and undo and redo walk them exactly.
+TEST_F(SessionTest, ARestoreStoppedBetweenStatesLeavesTheSessionWhole)
+{
+    REQUIRE_FLIP_EFFECT();
+    const std::vector<boost::intrusive_ptr<IEffectSettings>> edits{
+        Flip(), IEffectSettings::CreateEffectSettings(Proc::SettingsEffectPosterize(6, false)),
+        IEffectSettings::CreateEffectSettings(
+            Proc::SettingsEffectTranspose(Proc::SettingsEffectTranspose::ROTATION_90)),
+        Flip()};
+    std::vector<std::vector<std::uint8_t>> states;
+    {
+        auto core = IPictureCore::Create(MakeInitializer(dir, path, "stopped"));
+        states.push_back(Pixels(core->GetCurrentImage()));
+        for (const auto& edit : edits) {
+            core->ApplyEffect(edit, {});
+            states.push_back(Pixels(core->GetCurrentImage()));
+        }
+        core->Undo();
+        core->GetIO().SaveSession();
+        core->GetIO().FlushSession();
+    }
+    for (const long long stopAfter : {0LL, 2LL}) {
+        SCOPED_TRACE(stopAfter);
+        CountingProgress progress(stopAfter);
+        IPictureCore::Initializer init = MakeInitializer(dir, path, "stopped");
+        init.progress = &progress;
+        EXPECT_THROW(IPictureCore::Create(init), IOExceptionVarnel);
+        EXPECT_EQ(progress.maximum, static_cast<long long>(states.size()));
+        EXPECT_EQ(progress.done, stopAfter);
+    }
+
+    CountingProgress progress(1000);
+    IPictureCore::Initializer init = MakeInitializer(dir, path, "stopped");
+    init.progress = &progress;
+    auto restored = IPictureCore::Create(init);
+    EXPECT_EQ(progress.done, static_cast<long long>(states.size()));
+    ASSERT_EQ(restored->GetHistoryCount(), int(edits.size()));
+    ASSERT_EQ(restored->GetHistoryPosition(), int(edits.size()) - 1);
+    for (int index = int(edits.size()) - 1; index >= 0; --index) {
+        EXPECT_EQ(Pixels(restored->GetCurrentImage()), states[std::size_t(index)]) << "undone to " << index;
+        if (index > 0)
+            restored->Undo();
+    }
+    EXPECT_FALSE(restored->CanUndo());
+    for (std::size_t index = 1; index < states.size(); ++index) {
+        restored->Redo();
+        EXPECT_EQ(Pixels(restored->GetCurrentImage()), states[index]) << "redone to " << index;
+    }
+    EXPECT_FALSE(restored->CanRedo());
 }
 
 void WriteZip(const QString& file, const QList<QPair<QString, QByteArray>>& entries)

@@ -68,12 +68,17 @@ protected:
 
 void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work)
 {
+    RunLongOperation(controller.GetProgressController(), work);
+}
+
+void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& progress,
+                      const std::function<void()>& work)
+{
     // Without an event loop to keep going there is nothing to wait in.
     if (!qApp) {
         work();
         return;
     }
-    const boost::intrusive_ptr<Core::IProgressController> progress = controller.GetProgressController();
     // Busy until an effect reports its steps.
     if (progress)
         progress->SetMaximum(0);

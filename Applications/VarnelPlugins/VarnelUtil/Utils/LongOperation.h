@@ -2,8 +2,14 @@
 
 #include <VarnelUtil/VarnelUtilExport.h>
 
+#include <boost/intrusive_ptr.hpp>
+
 #include <functional>
 #include <stdexcept>
+
+namespace Zantro::Core {
+class IProgressController;
+}
 
 namespace Zantro::PictureCore {
 class IPictureCoreDrawer;
@@ -21,6 +27,11 @@ class IWorkspaceController;
 // Throws LongOperationCancelled when the work stopped because the user cancelled it, and
 // rethrows any other failure of the work.
 VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work);
+
+// RunLongOperation for work that no open image reports, such as opening one: `progress` (null:
+// none) is the display it reports to and whose cancel it polls.
+VARNELUTIL_EXPORT void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& progress,
+                                        const std::function<void()>& work);
 
 // RunLongOperation for work inside the drawer's open painting run: when the work fails or is
 // cancelled the run is cancelled too, so the photo stays as it was, and the failure rethrown.

@@ -7,6 +7,7 @@
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Utils/FontsLoader/FontsLoader.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/StatisticsEventHandler.h>
 
@@ -177,6 +178,9 @@ void WorkspaceControllerHelper::ResetWorkspaceControllerImpl(const std::function
         window->SetWorkspaceController(current);
         projectManager->SetWorkspaceController(current);
         emit afterWorkspaceControllerReset(current);
+    } catch (const LongOperationCancelled&) {
+        // The user stopped the open: nothing to report, and no image, as after a failed one.
+        current.reset();
     } catch (const Exception& e) {
         const std::string description = GetDescription(e).empty() ? e.what() : GetDescription(e);
         if (logOnly)

@@ -4,7 +4,9 @@
 #include "WorkspaceControllerProviderCache.h"
 #include "WorkspacePaths.h"
 
+#include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 
 #include <AppBase/ICustomizationManager.h>
@@ -23,14 +25,17 @@
 #include <ZantroIO/DataStreams.h>
 
 #include <CoreIface/Exception.h>
+#include <CoreIface/IProgressController.h>
 #include <CoreIface/Logging.h>
 #include <CoreIface/MemoryException.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <boost/exception/diagnostic_information.hpp>
 
@@ -203,20 +208,34 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
                                                                         PictureCore::ImageSource source)
 {
     boost::intrusive_ptr<IPictureCore> engine;
-    try {
-        engine = GetCoreImpl(path, sessionId, pixmap, source);
-        if (engine->GetIO().IsReduced())
-            d->alert({tr("Attention"), tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
-                      QString()});
-        if (engine->GetIO().GetInputCodec().IsDamaged())
-            d->alert({tr("Attention"), tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
-                      QString()});
-    } catch (const Core::MemoryException& e) {
-        LOG(WARNING) << DescriptionOf(e);
-        VLOG(Core::LOG_LIFECYCLE) << "Trying to cleanup the cache and load again";
-        d->cache->Shrink(0, {});
-        engine = GetCoreImpl(path, sessionId, pixmap, source);
+    const auto build = [&](const boost::intrusive_ptr<Core::IProgressController>& progress) {
+        try {
+            engine = GetCoreImpl(path, sessionId, pixmap, source, progress);
+        } catch (const Core::MemoryException& e) {
+            LOG(WARNING) << DescriptionOf(e);
+            VLOG(Core::LOG_LIFECYCLE) << "Trying to cleanup the cache and load again";
+            d->cache->Shrink(0, {});
+            engine = GetCoreImpl(path, sessionId, pixmap, source, progress);
+        }
+    };
+    // A restore decodes the session's kept states, seconds on a camera photo: the window goes on
+    // meanwhile. A pixmap is read on the GUI thread only.
+    auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!sessionId.empty() && pixmap.isNull() && widgets) {
+        // Deleted from the event loop: the accessibility bridge may still have events queued for it.
+        auto* display = new ProgressBar(QApplication::activeWindow());
+        const auto release = qScopeGuard([display] { display->deleteLater(); });
+        const boost::intrusive_ptr<Core::IProgressController> progress = display->GetProgressController();
+        RunLongOperation(progress, [&] { build(progress); });
+    } else {
+        build(nullptr);
     }
+    if (engine->GetIO().IsReduced())
+        d->alert({tr("Attention"), tr("Due to memory limitation image was resized for processing"), QMessageBox::Ok,
+                  QString()});
+    if (engine->GetIO().GetInputCodec().IsDamaged())
+        d->alert({tr("Attention"), tr("The file is damaged; part of the image could not be read."), QMessageBox::Ok,
+                  QString()});
     d->cache->SetCurrent(GetPlatformFileName(engine->GetIO().GetSaveSettings(true).GetFileName()));
     d->currentEngineMemory = engine->GetMemorySize();
     if (engine->GetToolId() == -1)
@@ -254,10 +273,10 @@ WorkspaceControllerProvider::Cache& WorkspaceControllerProvider::GetCache()
     return *d->cache;
 }
 
-boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCoreImpl(const ioPath& path,
-                                                                            const std::string& sessionId,
-                                                                            const QPixmap& pixmap,
-                                                                            PictureCore::ImageSource source)
+boost::intrusive_ptr<IPictureCore>
+WorkspaceControllerProvider::GetCoreImpl(const ioPath& path, const std::string& sessionId, const QPixmap& pixmap,
+                                         PictureCore::ImageSource source,
+                                         const boost::intrusive_ptr<Core::IProgressController>& progress)
 {
     const std::string key = KeyOf(path);
     std::lock_guard<std::mutex> fileLock(d->fileLocks->Get(key));
@@ -276,13 +295,14 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCoreImpl(cons
     if (!suffix.empty())
         VLOG(Core::LOG_LIFECYCLE) << key << suffix;
     if (!engine)
-        engine = CreateCoreImpl(path, sessionId, pixmap, source, !found);
+        engine = CreateCoreImpl(path, sessionId, pixmap, source, !found, progress);
     return engine;
 }
 
 boost::intrusive_ptr<IPictureCore>
 WorkspaceControllerProvider::CreateCoreImpl(const ioPath& path, std::string sessionId, const QPixmap& pixmap,
-                                            PictureCore::ImageSource source, bool reuseSession)
+                                            PictureCore::ImageSource source, bool reuseSession,
+                                            const boost::intrusive_ptr<Core::IProgressController>& progress)
 {
     const std::string key = KeyOf(path);
     // Only ids of the form sessions are given may become folder names below the temporary folder.
@@ -306,6 +326,7 @@ WorkspaceControllerProvider::CreateCoreImpl(const ioPath& path, std::string sess
     initializer.sessionNameGenerator = &GenerateSessionName;
     initializer.statisticsHandler = d->statisticsHandler;
     initializer.historyMemoryBudget = d->historyMemoryBudget;
+    initializer.progress = progress;
     // An image from memory has only a generated name, which the engine must not try to open.
     if (pixmap.isNull()) {
         initializer.path = path;

@@ -18,6 +18,10 @@
 
 class QPixmap;
 
+namespace Zantro::Core {
+class IProgressController;
+}
+
 namespace Zantro::PictureCore {
 class IPictureCore;
 class IStatisticsEventHandler;
@@ -47,6 +51,8 @@ public:
 
     // The engine of `path`, cached or new; never null, failures are exceptions. `sessionId`
     // names a saved session to restore; an id not of the form sessions are given is ignored.
+    // A restore runs beside the window with the progress display, whose Cancel ends it with
+    // LongOperationCancelled and the session folder as it was.
     boost::intrusive_ptr<PictureCore::IPictureCore> GetCore(const ioPath& path, const std::string& sessionId,
                                                             const QPixmap& pixmap, PictureCore::ImageSource source);
     PictureCore::IStatisticsEventHandler* GetStatisticsEventHandler() const;
@@ -74,11 +80,13 @@ private:
     using Collector = void (*)(std::vector<std::string>& out, const std::vector<std::string>& files, int index,
                                int count);
 
-    boost::intrusive_ptr<PictureCore::IPictureCore> GetCoreImpl(const ioPath& path, const std::string& sessionId,
-                                                                const QPixmap& pixmap, PictureCore::ImageSource source);
-    boost::intrusive_ptr<PictureCore::IPictureCore> CreateCoreImpl(const ioPath& path, std::string sessionId,
-                                                                   const QPixmap& pixmap,
-                                                                   PictureCore::ImageSource source, bool reuseSession);
+    // `progress` (null: none) follows, and may stop, the reading of a restored session.
+    boost::intrusive_ptr<PictureCore::IPictureCore>
+    GetCoreImpl(const ioPath& path, const std::string& sessionId, const QPixmap& pixmap,
+                PictureCore::ImageSource source, const boost::intrusive_ptr<Core::IProgressController>& progress = {});
+    boost::intrusive_ptr<PictureCore::IPictureCore>
+    CreateCoreImpl(const ioPath& path, std::string sessionId, const QPixmap& pixmap, PictureCore::ImageSource source,
+                   bool reuseSession, const boost::intrusive_ptr<Core::IProgressController>& progress);
     bool CheckCachedCore(const boost::intrusive_ptr<const PictureCore::IPictureCore>& engine,
                          const std::string& key) const;
     void SendOpenStatistics(const PictureCore::IPictureCore& engine, const std::string& sessionId) const;

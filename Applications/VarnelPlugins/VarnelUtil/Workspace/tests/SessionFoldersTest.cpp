@@ -28,6 +28,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
 
 #include <csignal>
 #include <cstdlib>
@@ -336,6 +337,52 @@ TEST_F(SessionFoldersTest, CrashAfterSessionSaveRestoresTheEdits)
     const QImage original = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB32);
     EXPECT_NE(shown, original);
     EXPECT_TRUE(shown == original.mirrored(true, false) || shown == original.mirrored(false, true));
+}
+
+// Reading a session back runs beside the window's thread, whose timers go on firing, and brings
+// every state back for undo and redo.
+TEST_F(SessionFoldersTest, ARestoreLetsTheWindowGoOnAndBringsEveryStateBack)
+{
+    const std::string path = WriteImage("photo.png", 1500, 1000);
+    const auto shown = [](const boost::intrusive_ptr<IPictureCore>& engine) {
+        return Util::ImageUtils().FrameToImage(engine->GetCurrentImage()).convertToFormat(QImage::Format_RGB32);
+    };
+    std::vector<QImage> states;
+    std::string sessionId;
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        auto engine = Open(provider, path);
+        states.push_back(shown(engine));
+        for (const bool horizontal : {true, false, true}) {
+            engine->ApplyEffect(
+                PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFlip(horizontal, !horizontal)),
+                {});
+            states.push_back(shown(engine));
+        }
+        engine->GetIO().SaveSession();
+        engine->GetIO().FlushSession();
+        sessionId = engine->GetIO().GetSessionId();
+    }
+
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    const auto restored = Open(provider, path, sessionId);
+    timer.stop();
+    EXPECT_GT(ticks, 0) << "the window's thread stood still while the session was read";
+
+    ASSERT_EQ(restored->GetHistoryCount(), 3);
+    EXPECT_EQ(shown(restored), states.back());
+    for (int index = 2; index >= 0; --index) {
+        restored->Undo();
+        EXPECT_EQ(shown(restored), states[std::size_t(index)]) << "undone to " << index;
+    }
+    for (std::size_t index = 1; index < states.size(); ++index) {
+        restored->Redo();
+        EXPECT_EQ(shown(restored), states[index]) << "redone to " << index;
+    }
 }
 
 } // namespace
