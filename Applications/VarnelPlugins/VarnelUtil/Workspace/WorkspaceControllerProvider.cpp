@@ -220,8 +220,8 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
     };
     // A restore decodes the session's kept states, seconds on a camera photo: the window goes on
     // meanwhile. A pixmap is read on the GUI thread only.
-    auto* widgets = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!sessionId.empty() && pixmap.isNull() && widgets) {
+    const bool withWindows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (!sessionId.empty() && pixmap.isNull() && withWindows) {
         // Deleted from the event loop: the accessibility bridge may still have events queued for it.
         auto* display = new ProgressBar(QApplication::activeWindow());
         const auto release = qScopeGuard([display] { display->deleteLater(); });
