@@ -893,6 +893,78 @@ cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, do
     return JoinedTo(region & ~cut, seed);
 }
 
+// A click on a line thinner than the working copy resolves (a cord across a tag, a patch's orbit
+// line) lands on a blend of the line and the surface under it, whose colour floods the things of
+// like colour beside the surface as well (a helmet's dark rim, a patch's print). The path from such
+// a click, at its finest grain, stops within kStreakMost pixels no wider than two (a letter or a
+// dot of print, of one colour, gives it more or a wider core), and the colour most of the pixels
+// round the path within kStreakReach share (within a step between regions, kStepShare of the
+// tolerance) lies on both sides of it: the click means that surface, read at its nearest pixel. Only
+// on a copy reduced from the photo, whose pixels blend a line into what it lies on: at the photo's
+// own size a pixel that narrow is what was clicked (a tag's blue between its frame and emblem). A
+// thin thing clicked on along its length (a cable, a frame) gives the path more of itself and stays
+// the click.
+constexpr int kStreakMost = 12;
+constexpr int kStreakReach = 3;
+
+cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, bool reduced)
+{
+    if (!reduced)
+        return seed;
+    const cv::Mat path = PathRegion(lab, seed, tolerance, kPathFinestGrain);
+    cv::Mat core;
+    cv::erode(path, core, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    if (cv::countNonZero(path) > kStreakMost || cv::countNonZero(core) > 0)
+        return seed;
+    const cv::Rect near =
+        cv::Rect(seed.x - kStreakReach, seed.y - kStreakReach, 2 * kStreakReach + 1, 2 * kStreakReach + 1) &
+        cv::Rect(0, 0, lab.cols, lab.rows);
+    std::vector<cv::Point> round;
+    for (int y = near.y; y < near.y + near.height; ++y)
+        for (int x = near.x; x < near.x + near.width; ++x)
+            if (path.at<std::uint8_t>(y, x) == 0)
+                round.emplace_back(x, y);
+    const float step = float(kStepShare * tolerance);
+    cv::Point chosen = seed;
+    int most = 0;
+    double closest = 0;
+    for (const cv::Point& candidate : round) {
+        const cv::Vec3f& colour = lab.at<cv::Vec3f>(candidate);
+        int alike = 0;
+        for (const cv::Point& other : round) {
+            const cv::Vec3f off = lab.at<cv::Vec3f>(other) - colour;
+            alike += off.dot(off) <= step * step;
+        }
+        const double away = cv::norm(candidate - seed);
+        if (alike > most || (alike == most && away < closest)) {
+            most = alike;
+            closest = away;
+            chosen = candidate;
+        }
+    }
+    // A click whose colour lies within a step of the surface's is on the surface already. A line has
+    // the surface on both sides of it; a blend at an edge between two things has another thing on one
+    // side, and stays the click.
+    const cv::Vec3f surface = lab.at<cv::Vec3f>(chosen);
+    if (cv::norm(surface - ColourAt(lab, seed)) <= step)
+        return seed;
+    const auto alikeAlong = [&](cv::Point direction) {
+        for (int i = 1; i <= kStreakReach; ++i) {
+            const cv::Point at = seed + i * direction;
+            if (!near.contains(at))
+                return false;
+            const cv::Vec3f off = lab.at<cv::Vec3f>(at) - surface;
+            if (path.at<std::uint8_t>(at) == 0 && off.dot(off) <= step * step)
+                return true;
+        }
+        return false;
+    };
+    for (const cv::Point direction : {cv::Point(1, 0), cv::Point(0, 1), cv::Point(1, 1), cv::Point(1, -1)})
+        if (alikeAlong(direction) && alikeAlong(-direction))
+            return chosen;
+    return seed;
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -900,9 +972,10 @@ cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, do
 // grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
 // segment is mostly another colour than the click (kStraddleShare, kForeignShare) or a blend
 // (kMixedShare).
-cv::Mat ClickedRegion(const cv::Mat& work, cv::Point seed, double tolerance)
+cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bool reduced)
 {
     const cv::Mat lab = PathColours(work);
+    const cv::Point seed = OffTheStreak(lab, click, tolerance, reduced);
     const cv::Vec3f clicked = ColourAt(lab, seed);
     cv::Mat labels;
     int clickedLabel = 0;
@@ -1096,7 +1169,7 @@ cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
         cv::resize(colour, work, cv::Size((colour.cols + scale - 1) / scale, (colour.rows + scale - 1) / scale), 0, 0,
                    cv::INTER_AREA);
     const cv::Point at(std::min(seed.x / scale, work.cols - 1), std::min(seed.y / scale, work.rows - 1));
-    const cv::Mat region = ClickedRegion(work, at, std::max(0, distance));
+    const cv::Mat region = ClickedRegion(work, at, std::max(0, distance), scale > 1);
     cv::Mat grown;
     const int operation = morphology.operation;
     if (operation < 1 || operation > 4 || morphology.iterations <= 0) {

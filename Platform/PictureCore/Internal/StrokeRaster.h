@@ -47,7 +47,9 @@ std::vector<cv::Point> StampCentres(cv::Point from, cv::Point to, double spacing
 // shorter side. `area` receives the box outside which the coverage is 0.
 cv::Mat FillOutline(cv::Size size, const std::vector<cv::Point>& points, cv::Rect& area);
 cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int radiusPercent, cv::Rect& area);
-// The area a click at `seed` means, as coverage 255: the regions of the picture (`colour`, 3
+// The area a click at `seed` means, as coverage 255 (a click on a line thinner than the working
+// copy below resolves, with one surface on both sides of it, means that surface: a cord across a
+// tag): the regions of the picture (`colour`, 3
 // bytes a pixel) joined to the clicked one whose Lab colour lies within `distance` of it, each
 // step between neighbouring regions a share of that, found on a working copy of at most 768
 // pixels a side, and cut back to the edge a pixel path from the click finds where the regions

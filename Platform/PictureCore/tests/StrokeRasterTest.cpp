@@ -189,6 +189,24 @@ TEST(StrokeRaster, TheWandTakesNoFramedSurfaceRoundWhatIsNoTag)
     }
 }
 
+// The astronaut enlarged to a camera's 24 megapixels, clicked where the cord crosses the corner of
+// the name tag: the working copy's pixel there is the cord's dark line, alike in colour to the
+// helmet's rim band the tag's corner meets. The click means the tag the cord lies on: the tag, its
+// frame with it, and nothing of the helmet below.
+TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    cv::Mat photo;
+    cv::resize(small, photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const cv::Rect tag(3246, 2638, 636, 343);
+    cv::Rect area;
+    cv::Mat selected = WandRegion(photo, {3352, 2757}, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_GT(cv::countNonZero(selected(tag)), 0.75 * tag.area()) << "the tag";
+    selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
+    EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
+}
+
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
 // touch neither it nor each other: a click on the band takes the band alone, not the patches its
 // convex outline holds, whether the band fills a small share of that outline (a thin band) or the
