@@ -10,9 +10,10 @@
 #include <Paramstore/SettingsEffectTranspose.h>
 #include <PictureUtilInt/ISerializer.h>
 
-#include <CoreIface/IProgressController.h>
 #include <CoreIface/Property.h>
 #include <ZantroIO/PropertySerializer.h>
+
+#include <TestSupport/StepCounter.h>
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -373,28 +374,6 @@ TEST_F(SessionTest, TheFolderHoldsTheLastSnapshotOnceTheCallerWaits)
     }
 }
 
-// Counts what a restore reports and asks it to stop after `stopAfter` states.
-class CountingProgress : public Core::IProgressController
-{
-public:
-    explicit CountingProgress(long long stopAfterStates) : stopAfter(stopAfterStates) {}
-    unsigned int AddRef() const override { return ++refs_; }
-    unsigned int GetRefCount() const override { return refs_; }
-    unsigned int Release() const override { return --refs_; }
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long value) override { maximum = value; }
-    void SetProgress(long long value) override { done = value; }
-    void IncProgress(long long delta) override { done += delta; }
-    bool CheckForStop() const override { return done >= stopAfter; }
-
-    const long long stopAfter;
-    std::atomic<long long> maximum{-1};
-    std::atomic<long long> done{0};
-
-private:
-    mutable std::atomic<unsigned int> refs_{1};
-};
-
 // A restore stopped between its states fails as a damaged one would, and leaves the folder to a
 // later restore whole: every state comes back, and undo and redo walk them exactly.
 TEST_F(SessionTest, ARestoreStoppedBetweenStatesLeavesTheSessionWhole)
@@ -419,19 +398,19 @@ TEST_F(SessionTest, ARestoreStoppedBetweenStatesLeavesTheSessionWhole)
     }
     for (const long long stopAfter : {0LL, 2LL}) {
         SCOPED_TRACE(stopAfter);
-        CountingProgress progress(stopAfter);
+        Zantro::Testing::StepCounter progress(stopAfter);
         IPictureCore::Initializer init = MakeInitializer(dir, path, "stopped");
         init.progress = &progress;
         EXPECT_THROW(IPictureCore::Create(init), IOExceptionVarnel);
-        EXPECT_EQ(progress.maximum, static_cast<long long>(states.size()));
-        EXPECT_EQ(progress.done, stopAfter);
+        EXPECT_EQ(progress.Maximum(), static_cast<long long>(states.size()));
+        EXPECT_EQ(progress.Steps(), stopAfter);
     }
 
-    CountingProgress progress(1000);
+    Zantro::Testing::StepCounter progress;
     IPictureCore::Initializer init = MakeInitializer(dir, path, "stopped");
     init.progress = &progress;
     auto restored = IPictureCore::Create(init);
-    EXPECT_EQ(progress.done, static_cast<long long>(states.size()));
+    EXPECT_EQ(progress.Steps(), static_cast<long long>(states.size()));
     ASSERT_EQ(restored->GetHistoryCount(), int(edits.size()));
     ASSERT_EQ(restored->GetHistoryPosition(), int(edits.size()) - 1);
     for (int index = int(edits.size()) - 1; index >= 0; --index) {

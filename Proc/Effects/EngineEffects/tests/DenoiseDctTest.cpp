@@ -3,12 +3,12 @@
 // tiles, and a stop request leaves the frame as it was.
 
 #include "EffectsFixture.h"
-#include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectDetailsEnhanceEx.h>
 #include <Paramstore/SettingsEffectDenoiseChromaLuma.h>
 #include <Paramstore/SettingsEffectDenoiseDct.h>
 #include <TestSupport/SoakRun.h>
+#include <TestSupport/StepCounter.h>
 
 #include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
@@ -22,7 +22,7 @@
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
-using Zantro::Proc::Testing::StepCounter;
+using Zantro::Testing::StepCounter;
 
 namespace {
 

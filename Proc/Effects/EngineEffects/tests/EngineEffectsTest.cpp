@@ -3,7 +3,6 @@
 // frame left as it was.
 
 #include "EffectsFixture.h"
-#include "StepCounter.h"
 
 #include <CoreIface/IProgressController.h>
 #include <EffectParams/ImplPhotoNames.h>
@@ -36,6 +35,7 @@
 #include <Paramstore/SettingsEffectSmartBlur.h>
 #include <PictureCore/Reflection/IMetaClass.h>
 #include <PictureCore/Reflection/IMetaClassContainer.h>
+#include <TestSupport/StepCounter.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -50,7 +50,7 @@
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
-using Zantro::Proc::Testing::StepCounter;
+using Zantro::Testing::StepCounter;
 
 namespace {
 

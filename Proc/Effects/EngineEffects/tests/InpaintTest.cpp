@@ -5,9 +5,9 @@
 // hairline heals its skin from skin.
 
 #include "EffectsFixture.h"
-#include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
+#include <TestSupport/StepCounter.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -1160,7 +1160,7 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
 }
 
 // Keeps every share of the work an effect reports.
-class ProgressRecord : public Proc::Testing::StepCounter
+class ProgressRecord : public Zantro::Testing::StepCounter
 {
 public:
     using StepCounter::StepCounter;

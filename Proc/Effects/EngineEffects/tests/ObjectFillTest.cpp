@@ -4,9 +4,9 @@
 
 #include "EffectsFixture.h"
 #include "NameTagOutline.h"
-#include "StepCounter.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
+#include <TestSupport/StepCounter.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -664,7 +664,7 @@ TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoStepInToneAtTheFramesEdge)
 }
 
 // Records the processor time of each step.
-class StepTimes : public Proc::Testing::StepCounter
+class StepTimes : public Zantro::Testing::StepCounter
 {
 public:
     void IncProgress(long long delta) override

@@ -1,4 +1,3 @@
-#include "../StepCounter.h"
 #include "TestSupport.h"
 
 #include <PictureCore/EffectSettingsImpl.h>
@@ -9,6 +8,7 @@
 #include <PictureCore/SettingsEffectMaskBlender.h>
 #include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterOneInputEffect.h>
+#include <TestSupport/StepCounter.h>
 
 #include <ConfIface/PixFmtDescription.h>
 #include <EffectParams/SettingsEffectEmpty.h>
@@ -716,7 +716,7 @@ TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
     inpaint.SetLookupSize(15.0);
     EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
 
-    Proc::Testing::StepCounter stop(2);
+    Zantro::Testing::StepCounter stop(2);
     core->SetProgressController(&stop);
     EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
     EXPECT_GT(stop.Maximum(), 2) << "a bar of several steps";
@@ -725,7 +725,7 @@ TEST_F(PaintingTest, AStoppedObjectFillLeavesThePhotoAndItsMarking)
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
     EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
 
-    Proc::Testing::StepCounter never;
+    Zantro::Testing::StepCounter never;
     core->SetProgressController(&never);
     core->ApplyEffectsSettings(removal, {});
     core->SetProgressController(nullptr);

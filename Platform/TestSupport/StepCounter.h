@@ -3,15 +3,16 @@
 #include <CoreIface/IProgressController.h>
 
 #include <atomic>
+#include <limits>
 
-namespace Zantro::Proc::Testing {
+namespace Zantro::Testing {
 
-// Counts the steps an effect reports, from any thread, and asks it to stop once `stopAfter` were
-// (never when 0).
+// Counts the steps a piece of work reports, from any thread, and asks it to stop once `stopAfter`
+// were (at once when 0; never by default).
 class StepCounter : public Core::IProgressController
 {
 public:
-    explicit StepCounter(long long stopAfter = 0) : stopAfter_(stopAfter) {}
+    explicit StepCounter(long long stopAfter = std::numeric_limits<long long>::max()) : stopAfter_(stopAfter) {}
     unsigned int AddRef() const override { return ++refs_; }
     unsigned int GetRefCount() const override { return refs_; }
     unsigned int Release() const override { return --refs_; }
@@ -19,7 +20,7 @@ public:
     void SetMaximum(long long maximum) override { maximum_ = maximum; }
     void SetProgress(long long progress) override { steps_ = progress; }
     void IncProgress(long long delta) override { steps_ += delta; }
-    bool CheckForStop() const override { return stopAfter_ > 0 && steps_ >= stopAfter_; }
+    bool CheckForStop() const override { return steps_ >= stopAfter_; }
 
     // The maximum last set, -1 before any.
     long long Maximum() const { return maximum_; }
@@ -32,4 +33,4 @@ private:
     std::atomic<long long> steps_{0};
 };
 
-} // namespace Zantro::Proc::Testing
+} // namespace Zantro::Testing
