@@ -29,6 +29,18 @@ namespace {
 
 using FramePtr = boost::intrusive_ptr<IDataVideo>;
 
+// OpenCV's Lab lightness (0 to 100) of `bgr` past a Gaussian blur of `sigma`, so that grain does
+// not pass for hair.
+cv::Mat SmoothedLightness(const cv::Mat& bgr, double sigma)
+{
+    cv::Mat smooth, lab, channels[3];
+    cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), sigma);
+    smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+    cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
+    cv::split(lab, channels);
+    return channels[0];
+}
+
 // A cheek: skin lit from the middle, with a fine grain, the same tone at equal distances left
 // and right of the middle.
 cv::Mat Cheek(cv::Size size)
@@ -988,15 +1000,7 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeHealsSkinWithoutHair)
     ASSERT_EQ(camera.size(), part.camera.size());
     const cv::Mat disc = Disc(camera.size(), part.onCamera, kRadius);
     const cv::Mat heal = Fill(camera, disc);
-    const auto lightness = [](const cv::Mat& bgr) {
-        cv::Mat smooth, lab, channels[3];
-        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), kRadius / 40.0);
-        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
-        cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
-        cv::split(lab, channels);
-        return channels[0];
-    };
-    const cv::Mat before = lightness(camera), after = lightness(heal);
+    const cv::Mat before = SmoothedLightness(camera, kRadius / 40.0), after = SmoothedLightness(heal, kRadius / 40.0);
     // The ring, a quarter of the radius wide; its hair the darkest, as dark as the hair well
     // past it, and its skin the rest.
     const cv::Mat ring = Disc(camera.size(), part.onCamera, kRadius * 5 / 4) & ~disc;
@@ -1140,15 +1144,7 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
     const cv::Point click = onWhole - crop.tl();
     const cv::Mat disc = Disc(camera.size(), click, kRadius);
     const cv::Mat heal = Fill(camera, disc);
-    const auto lightness = [](const cv::Mat& bgr) {
-        cv::Mat smooth, lab, channels[3];
-        cv::GaussianBlur(bgr, smooth, cv::Size(0, 0), kRadius / 40.0);
-        smooth.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
-        cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
-        cv::split(lab, channels);
-        return channels[0];
-    };
-    const cv::Mat before = lightness(camera), after = lightness(heal);
+    const cv::Mat before = SmoothedLightness(camera, kRadius / 40.0), after = SmoothedLightness(heal, kRadius / 40.0);
     const cv::Mat ring = Disc(camera.size(), click, kRadius * 5 / 4) & ~disc;
     const cv::Mat hair = ring & (before < kHair);
     ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
