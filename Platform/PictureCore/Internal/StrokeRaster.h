@@ -49,8 +49,8 @@ cv::Mat FillOutline(cv::Size size, const std::vector<cv::Point>& points, cv::Rec
 cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int radiusPercent, cv::Rect& area);
 // The area a click at `seed` means, as coverage 255 (a click on a line thinner than the working
 // copy below resolves, with one surface on both sides of it, means that surface: a cord across a
-// tag): the regions of the picture (`colour`, 3
-// bytes a pixel) joined to the clicked one whose Lab colour lies within `distance` of it, each
+// tag): the regions of the picture (`colour`, 3 bytes a pixel) joined to the clicked one whose Lab
+// colour lies within `distance` of it, each
 // step between neighbouring regions a share of that, found on a working copy of at most 768
 // pixels a side, and cut back to the edge a pixel path from the click finds where the regions
 // straddle one (skin and hair alike in colour), with the pixels of the clicked colour joined to
