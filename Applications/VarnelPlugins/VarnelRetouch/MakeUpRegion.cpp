@@ -288,20 +288,34 @@ cv::Mat SoftBound(cv::Mat score, float from, float to, float grain, double feath
     return weight;
 }
 
-// How much each pixel of `lab` looks like the face's skin: 255 within two and a half spreads of its
-// tone, falling to 0 at three and a half, softly along the bound; the forehead's tone above row
-// `brows`, the cheeks' below.
+// How much each pixel of `lab` looks like the face's skin, lit or shaded: 255 within two and a half
+// spreads of its tone, falling to 0 at three and a half, softly along the bound; the forehead's tone
+// above row `brows`, the cheeks' below.
 cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows, double feather)
 {
     cv::Mat distance(lab.size(), CV_32F);
     for (int y = 0; y < lab.rows; ++y) {
-        const Tone& tone = y < brows ? forehead : cheeks;
+        const bool above = y < brows;
+        const Tone& tone = above ? forehead : cheeks;
         const auto* in = lab.ptr<cv::Vec3b>(y);
         auto* out = distance.ptr<float>(y);
         for (int x = 0; x < lab.cols; ++x) {
+            const float lightness = in[x][0];
+            // A highlight is the skin with the light's white added: its colour fades towards grey
+            // as far as its lightness goes towards white.
+            const float lift = std::clamp((lightness - tone.centre[0]) / std::max(1.f, 255 - tone.centre[0]), 0.f, 1.f);
+            // The flat skin between the brows shows none of the forehead's shading, which darkens
+            // it over the brows and at the temples as much as half the cheeks' spread, its colour
+            // fading with its lightness (CIE's L + 16); the hair, as dark, is yellower.
+            const bool shaded = above && lightness < tone.centre[0];
+            const float dim = shaded ? (lightness + 40.8f) / (tone.centre[0] + 40.8f) : 1.f;
+            const float spread = shaded ? std::max(tone.spread[0], cheeks.spread[0] / 2) : tone.spread[0];
             float d = 0;
             for (int c = 0; c < 3; ++c) {
-                const float z = (in[x][c] - tone.centre[c]) / tone.spread[c];
+                const float z =
+                    c == 0 ? (lightness - tone.centre[0]) / spread
+                           : (in[x][c] - (128 + (tone.centre[c] - 128) * dim + lift * (128 - tone.centre[c]))) /
+                                 tone.spread[c];
                 d += z * z;
             }
             out[x] = std::sqrt(d);

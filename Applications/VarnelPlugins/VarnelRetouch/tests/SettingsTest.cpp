@@ -401,6 +401,37 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
     EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
 }
 
+// On the camera's copy of the face the skin's shine and its shading take the foundation as the
+// rest of the skin does: the white highlight on the cheek, the forehead darker over the brow's
+// outer end than between the brows, and the lid under the brow.
+TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    // Boxes on the photo, marked by hand, on the copy.
+    const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
+    const auto box = [sx, sy](int x, int y, int width, int height) {
+        return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
+    };
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+    } skin[] = {
+        {"the cheek's highlight", box(196, 120, 5, 3)},
+        {"the temple over the brow", box(189, 81, 2, 5)},
+        {"the lid under the brow", box(213, 95, 4, 2)},
+    };
+    for (const auto& [what, area] : skin) {
+        const cv::Mat within = region(area);
+        EXPECT_GT(cv::countNonZero(within >= 128), int(within.total()) / 2) << what << ": " << cv::mean(within)[0];
+    }
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
