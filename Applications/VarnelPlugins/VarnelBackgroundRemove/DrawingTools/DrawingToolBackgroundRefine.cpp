@@ -14,6 +14,7 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QCoreApplication>
 #include <QCursor>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
@@ -74,6 +75,9 @@ void DrawingToolBackgroundRefine::OnReadyForSetup()
         setUp();
         return;
     }
+    // The step's new page resizes the view, and the rescale that follows sets the engine's brush:
+    // handled now, it does not wait in the window's thread for the matting to let go of the engine.
+    QCoreApplication::sendPostedEvents();
     try {
         RunLongPaint(*controller, drawer, setUp);
     } catch (const LongOperationCancelled&) {

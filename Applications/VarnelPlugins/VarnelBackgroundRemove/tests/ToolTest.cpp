@@ -5,6 +5,10 @@
 
 #include <VarnelUtil/DrawingTools/CanvasItem.h>
 
+#include <QMouseEvent>
+
+#include <functional>
+
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
 namespace {
 
@@ -32,6 +36,44 @@ cv::Mat CanvasShown(const QGraphicsView& view)
     }
     return {};
 }
+
+// Counts the mouse presses it posts to itself and those that reach it.
+class PressProbe : public QWidget
+{
+public:
+    void Press()
+    {
+        ++posted;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(this, &press);
+    }
+    int posted = 0;
+    int heard = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++heard; }
+};
+
+// Runs a call whenever the watched widget is shown.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(QWidget& widget, std::function<void()> call) : QObject(&widget), call_(std::move(call))
+    {
+        widget.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            call_();
+        return false;
+    }
+
+private:
+    std::function<void()> call_;
+};
 
 TEST_F(ToolTest, TheFirstUseShowsTheGuideAndItsActionShowsItAgainClosableAtOnce)
 {
@@ -266,6 +308,27 @@ TEST_F(ToolTest, TheEdgeStepSetsUpItsStageAndGoingBackRestoresTheSelection)
         drawer->GetCurrentImage({-1}) ? VarnelDrawingTools::Test::MatOf(drawer->GetCurrentImage({-1})) == 0 : cv::Mat();
     ASSERT_FALSE(unmarked.empty());
     EXPECT_EQ(cv::countNonZero((shown != photo) & unmarked), 0);
+}
+
+TEST_F(ToolTest, WhatTheEdgePageLeftWaitingRunsBeforeTheSetUpHoldsTheEngine)
+{
+    // The page's resize and the view's rescale it brings wait in the window's queue; the rescale
+    // sets the engine's brush, so run inside the long set-up it waits for the matting. A press
+    // posted when the page shows tells which: the long run holds back the user's input.
+    answer.current = controller; // the set-up runs as in the window, beside it
+    MarkCatAndWall();
+    PressProbe probe;
+    QWidget* page = Child<QWidget>("pageStep2");
+    const QPointer<QObject> showWatch = new ShowWatch(*page, [&probe] {
+        QMetaObject::invokeMethod(
+            &probe, [&probe] { probe.Press(); }, Qt::QueuedConnection);
+    });
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+    Settle();
+    delete showWatch.data();
+    ASSERT_EQ(probe.posted, 1);
+    EXPECT_EQ(probe.heard, 1) << "the waiting event ran before the set-up";
 }
 
 TEST_F(ToolTest, LeavingTheTabWithASelectionAsksFirst)
