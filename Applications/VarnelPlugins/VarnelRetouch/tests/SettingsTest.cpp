@@ -287,6 +287,13 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
 // a JPEG, whose grain and colour blocks the colour bounds read, with its landmarks scaled with it.
 struct CameraFace
 {
+    // A box marked by hand on the photo, on the copy.
+    cv::Rect Box(int x, int y, int width, int height) const
+    {
+        const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
+        return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
+    }
+
     std::vector<Proc::Face> faces;
     cv::Mat picture;
 };
@@ -388,15 +395,10 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 
     const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
     ASSERT_EQ(region.size(), picture.size());
-    // Boxes on the photo, marked by hand, on the copy.
-    const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
-    const auto box = [sx, sy](int x, int y, int width, int height) {
-        return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
-    };
     // The fringe, the hairline and the forehead, the brows and the eyes under them.
-    const cv::Rect upper = box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
+    const cv::Rect upper = camera.Box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
     EXPECT_LE(LargestStep(region, upper), 64) << "the bound cuts the foundation in steps";
-    const cv::Mat fringe = region(box(212, 66, 24, 9)), forehead = region(box(218, 84, 18, 5));
+    const cv::Mat fringe = region(camera.Box(212, 66, 24, 9)), forehead = region(camera.Box(218, 84, 18, 5));
     EXPECT_EQ(cv::countNonZero(fringe >= 128), 0) << "the hair";
     EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
 }
@@ -412,19 +414,14 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
 
     const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
     ASSERT_EQ(region.size(), picture.size());
-    // Boxes on the photo, marked by hand, on the copy.
-    const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
-    const auto box = [sx, sy](int x, int y, int width, int height) {
-        return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
-    };
     const struct
     {
         const char* what;
         cv::Rect area;
     } skin[] = {
-        {"the cheek's highlight", box(196, 120, 5, 3)},
-        {"the temple over the brow", box(189, 81, 2, 5)},
-        {"the lid under the brow", box(213, 95, 4, 2)},
+        {"the cheek's highlight", camera.Box(196, 120, 5, 3)},
+        {"the temple over the brow", camera.Box(189, 81, 2, 5)},
+        {"the lid under the brow", camera.Box(213, 95, 4, 2)},
     };
     for (const auto& [what, area] : skin) {
         const cv::Mat within = region(area);
