@@ -679,6 +679,8 @@ cv::Mat ColourFlood(const cv::Mat& lab, cv::Point seed, double tolerance)
 // with what they enclose, where they hold the print (kSurroundShare of it within their convex
 // outline; empty where they lie beside it, a helmet's rim beside a tag), and the print and frame
 // their outline takes in (a tag's lettering below a line of its print, running into its frame).
+// Empty too where all that runs over more than kFloodMost of the picture: a thing print lies on is
+// small, and a larger surface is a thing of its own (the face a blend segment of fair hair joins).
 cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat& lab, const cv::Vec3f& clicked,
                     double tolerance)
 {
@@ -703,6 +705,8 @@ cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat&
     FillHoles(held);
     held |= ConvexOutlines(held) & (segment | print);
     AddFrame(held, held & print, lab, tolerance);
+    if (cv::countNonZero(held) > kFloodMost * double(held.total()))
+        return {};
     return held;
 }
 

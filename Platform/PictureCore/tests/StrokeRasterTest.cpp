@@ -4,6 +4,9 @@
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/Internal/StrokeRaster.h>
 
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -205,6 +208,29 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
     EXPECT_GT(cv::countNonZero(selected(tag)), 0.75 * tag.area()) << "the tag";
     selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
     EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
+}
+
+// The astronaut enlarged to a camera's 24 megapixels by ImageMagick and saved as a JPEG, clicked on
+// the fair hair at her temple: there the hair's segment on the working copy runs on into the skin,
+// whose pixels hold the hair's, as a tag's blue holds its print. The click means the hair: nothing
+// of the middle of the face (the nose and the upper lip) comes with it.
+TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("astronaut.jpg");
+    ASSERT_EQ(QProcess::execute("convert",
+                                {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
+              0);
+    const cv::Mat photo = cv::imread(path.toStdString());
+    ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
+    const cv::Point click(1940, 708);
+    const cv::Rect face(2400, 820, 500, 330);
+    cv::Rect area;
+    const cv::Mat selected = WandRegion(photo, click, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the hair clicked";
+    EXPECT_LT(cv::countNonZero(selected(face)), 0.1 * face.area()) << "the face";
 }
 
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
