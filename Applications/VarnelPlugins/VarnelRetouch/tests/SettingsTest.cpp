@@ -429,6 +429,37 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
     }
 }
 
+// On the camera's copy of the face the landmarks run along the top of the left brow and a little
+// under the right one: foundation keeps off the brows as they are drawn, and the skin beside them
+// within an eye's height of their points takes it.
+TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+        bool painted;
+    } boxes[] = {
+        {"the skin over the left brow", camera.Box(196, 84, 8, 2), true},
+        {"the left brow", camera.Box(196, 88, 8, 1), false},
+        {"the skin under the right brow's points", camera.Box(240, 88, 10, 2), true},
+        {"the right brow", camera.Box(240, 92, 10, 1), false},
+    };
+    for (const auto& [what, area, painted] : boxes) {
+        const double mean = cv::mean(region(area))[0];
+        if (painted)
+            EXPECT_GT(mean, 192) << what;
+        else
+            EXPECT_LT(mean, 64) << what;
+    }
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
