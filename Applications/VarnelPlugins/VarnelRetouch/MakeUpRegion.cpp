@@ -323,6 +323,30 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
     return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
 }
 
+// A colour weight with the spots it keeps off that lie within the skin and are no larger than
+// `largest` pixels taken in: a crease's deep shade, a nostril or a mole is the skin's own, and
+// foundation covers it as it does the skin round it. The hair, the eyes and the mouth reach the
+// weight's edge or are larger.
+void TakeInSpots(cv::Mat& weight, double largest)
+{
+    cv::Mat labels, stats, centres;
+    const int count = cv::connectedComponentsWithStats(weight < 255, labels, stats, centres, 8, CV_32S);
+    std::vector<uchar> spot(std::size_t(std::max(count, 1)), 0);
+    for (int i = 1; i < count; ++i) {
+        const cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                           stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+        const bool within = box.x > 0 && box.y > 0 && box.br().x < weight.cols && box.br().y < weight.rows;
+        spot[std::size_t(i)] = within && stats.at<int>(i, cv::CC_STAT_AREA) <= largest;
+    }
+    for (int y = 0; y < weight.rows; ++y) {
+        const auto* label = labels.ptr<int>(y);
+        auto* row = weight.ptr<uchar>(y);
+        for (int x = 0; x < weight.cols; ++x)
+            if (spot[std::size_t(label[x])])
+                row[x] = 255;
+    }
+}
+
 // 255 but on the brows as the picture draws them, soft along their edge: the landmarks often trace
 // a brow's upper edge or run above it, so a band round them would leave the skin over the brow bare
 // and a brow's lower half painted. Near each brow's points, from half an eye's height above them to
@@ -487,6 +511,9 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                 if (skin) {
                     const Tone forehead = ForeheadTone(lab, area, face);
                     cv::Mat weight = SkinLike(lab, forehead, cheeks, browLine, feather);
+                    // Spots no larger than the smaller eye.
+                    TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
+                                                 cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
                     cv::min(weight, BrowsDrawn(lab, area, face, forehead, feather), weight);
                     colours.emplace_back(area, weight);
                 } else {

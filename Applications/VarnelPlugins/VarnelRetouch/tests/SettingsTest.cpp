@@ -405,7 +405,8 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 
 // On the camera's copy of the face the skin's shine and its shading take the foundation as the
 // rest of the skin does: the white highlight on the cheek, the forehead darker over the brow's
-// outer end than between the brows, and the lid under the brow.
+// outer end than between the brows, the lid under the brow, and the small deep shades within the
+// skin of the smile's crease beside the nose and of a nostril.
 TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
 {
     CameraFace camera;
@@ -419,9 +420,9 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
         const char* what;
         cv::Rect area;
     } skin[] = {
-        {"the cheek's highlight", camera.Box(196, 120, 5, 3)},
-        {"the temple over the brow", camera.Box(189, 81, 2, 5)},
-        {"the lid under the brow", camera.Box(213, 95, 4, 2)},
+        {"the cheek's highlight", camera.Box(196, 120, 5, 3)}, {"the temple over the brow", camera.Box(189, 81, 2, 5)},
+        {"the lid under the brow", camera.Box(213, 95, 4, 2)}, {"the smile's crease", camera.Box(198, 132, 3, 2)},
+        {"the nostril", camera.Box(216, 130, 2, 1)},
     };
     for (const auto& [what, area] : skin) {
         const cv::Mat within = region(area);
