@@ -162,7 +162,7 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
     const Points mouth = PointsOf(face.GetMouth().GetOuter(), origin);
     if (retouchName == C::FOUNDATION || retouchName == C::BLUSHER) {
         Fill(part, Skin(face, origin), 255);
-        // Not the eyes with their lashes, the brows or the lips.
+        // Not the eyes with their lashes or the lips; the brows as drawn are found by their colour.
         for (const Proc::Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
             const Points contour = PointsOf(eye->GetContour(), origin);
             Fill(part, contour, 0);
@@ -170,8 +170,6 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
                 cv::polylines(part, std::vector<Points>{contour}, true, cv::Scalar(0),
                               std::max(1, int(Width(contour) / 6)), cv::LINE_AA);
         }
-        Brow(part, PointsOf(brows.GetLeft(), origin), eyes.GetLeft(), 0);
-        Brow(part, PointsOf(brows.GetRight(), origin), eyes.GetRight(), 0);
         Fill(part, mouth, 0);
     } else if (retouchName == C::EYE_COLOR) {
         Iris(part, eyes.GetLeft(), origin);
@@ -325,6 +323,88 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
     return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
 }
 
+// A colour weight with the spots it keeps off that lie within the skin and are no larger than
+// `largest` pixels taken in: a crease's deep shade, a nostril or a mole is the skin's own, and
+// foundation covers it as it does the skin round it. The hair, the eyes and the mouth reach the
+// weight's edge or are larger.
+void TakeInSpots(cv::Mat& weight, double largest)
+{
+    cv::Mat labels, stats, centres;
+    const int count = cv::connectedComponentsWithStats(weight < 255, labels, stats, centres, 8, CV_32S);
+    std::vector<uchar> spot(std::size_t(std::max(count, 1)), 0);
+    for (int i = 1; i < count; ++i) {
+        const cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                           stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+        const bool within = box.x > 0 && box.y > 0 && box.br().x < weight.cols && box.br().y < weight.rows;
+        spot[std::size_t(i)] = within && stats.at<int>(i, cv::CC_STAT_AREA) <= largest;
+    }
+    for (int y = 0; y < weight.rows; ++y) {
+        const auto* label = labels.ptr<int>(y);
+        auto* row = weight.ptr<uchar>(y);
+        for (int x = 0; x < weight.cols; ++x)
+            if (spot[std::size_t(label[x])])
+                row[x] = 255;
+    }
+}
+
+// 255 but on the brows as the picture draws them, soft along their edge: the landmarks often trace
+// a brow's upper edge or run above it, so a band round them would leave the skin over the brow bare
+// and a brow's lower half painted. Near each brow's points, from half an eye's height above them to
+// one and a half below, the brow is what is darker than the skin just above and below it (a
+// closing down the columns, over a stretch taller than a brow is thick, bridges it), by more than
+// the forehead's grain, above the eye's lashes; `lab` lies over `area` of the picture.
+cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face, const Tone& forehead,
+                   double feather)
+{
+    cv::Mat weight(lab.size(), CV_8U, cv::Scalar(255));
+    const Proc::Face::Eyebrows& brows = face.GetEyebrows();
+    const Proc::Face::Eyes& eyes = face.GetEyes();
+    const std::pair<const Proc::Face::FaceItemBase*, const Proc::Face::Eye*> pairs[] = {
+        {&brows.GetLeft(), &eyes.GetLeft()}, {&brows.GetRight(), &eyes.GetRight()}};
+    for (const auto& [brow, eye] : pairs) {
+        Points points = PointsOf(*brow, area.tl());
+        const Points contour = PointsOf(eye->GetContour());
+        if (points.size() < 2 || contour.empty())
+            continue;
+        const int tall = std::max(1, cv::boundingRect(contour).height);
+        for (cv::Point& p : points)
+            p.y += tall / 2;
+        // Where the brow may be with room for the zone's soft ends, and the stretch the closing reads
+        // round it.
+        const cv::Rect line = cv::boundingRect(points);
+        const int room = tall + int(std::ceil(3 * feather)) + 2;
+        const cv::Rect near = cv::Rect(line.x - room, line.y - room, line.width + 2 * room, line.height + 2 * room) &
+                              cv::Rect(cv::Point(), lab.size());
+        const cv::Rect read =
+            cv::Rect(near.x, near.y - tall, near.width, near.height + 2 * tall) & cv::Rect(cv::Point(), lab.size());
+        if (near.empty())
+            continue;
+        cv::Mat lightness;
+        cv::extractChannel(lab(read), lightness, 0);
+        lightness.convertTo(lightness, CV_32F);
+        cv::GaussianBlur(lightness, lightness, cv::Size(0, 0), std::max(1.0, feather / 2));
+        cv::Mat darker;
+        cv::morphologyEx(lightness, darker, cv::MORPH_BLACKHAT,
+                         cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, 2 * tall + 1)));
+        const float grain = forehead.spread[0];
+        cv::Mat off = SoftBound(darker(near - read.tl()), 2.5f * grain, 1.5f * grain, grain / 2, feather);
+        // Only near the brow's points, fading out at the zone's ends.
+        cv::Mat zone(near.size(), CV_8U, cv::Scalar(0));
+        for (cv::Point& p : points)
+            p -= near.tl();
+        cv::polylines(zone, std::vector<Points>{points}, false, cv::Scalar(255), 2 * tall, cv::LINE_AA);
+        // Clear of the lashes, which are as dark between the lid and the eye's white.
+        const int lashes = std::clamp(cv::boundingRect(contour).y - tall / 2 - area.y - near.y, 0, zone.rows);
+        zone.rowRange(lashes, zone.rows) = 0;
+        if (feather >= 1)
+            cv::GaussianBlur(zone, zone, cv::Size(0, 0), feather);
+        cv::max(off, 255 - zone, off);
+        cv::Mat within = weight(near);
+        cv::min(within, off, within);
+    }
+    return weight;
+}
+
 // The redness (Lab's a) of the lips the landmarks give, between their outer and inner outlines, in
 // `lab` over `area`; `otherwise` where they give no lips there.
 float LipRedness(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face, float otherwise)
@@ -429,7 +509,13 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                                               cv::boundingRect(PointsOf(face.GetEyebrows().GetRight())).br().y) -
                                      area.y;
                 if (skin) {
-                    colours.emplace_back(area, SkinLike(lab, ForeheadTone(lab, area, face), cheeks, browLine, feather));
+                    const Tone forehead = ForeheadTone(lab, area, face);
+                    cv::Mat weight = SkinLike(lab, forehead, cheeks, browLine, feather);
+                    // Spots no larger than the smaller eye.
+                    TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
+                                                 cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
+                    cv::min(weight, BrowsDrawn(lab, area, face, forehead, feather), weight);
+                    colours.emplace_back(area, weight);
                 } else {
                     // Read round the lips only, with room for their feathered edge: elsewhere on
                     // the head the part is nothing already.

@@ -405,7 +405,8 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 
 // On the camera's copy of the face the skin's shine and its shading take the foundation as the
 // rest of the skin does: the white highlight on the cheek, the forehead darker over the brow's
-// outer end than between the brows, and the lid under the brow.
+// outer end than between the brows, the lid under the brow, and the small deep shades within the
+// skin of the smile's crease beside the nose and of a nostril.
 TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
 {
     CameraFace camera;
@@ -419,13 +420,44 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
         const char* what;
         cv::Rect area;
     } skin[] = {
-        {"the cheek's highlight", camera.Box(196, 120, 5, 3)},
-        {"the temple over the brow", camera.Box(189, 81, 2, 5)},
-        {"the lid under the brow", camera.Box(213, 95, 4, 2)},
+        {"the cheek's highlight", camera.Box(196, 120, 5, 3)}, {"the temple over the brow", camera.Box(189, 81, 2, 5)},
+        {"the lid under the brow", camera.Box(213, 95, 4, 2)}, {"the smile's crease", camera.Box(198, 132, 3, 2)},
+        {"the nostril", camera.Box(216, 130, 2, 1)},
     };
     for (const auto& [what, area] : skin) {
         const cv::Mat within = region(area);
         EXPECT_GT(cv::countNonZero(within >= 128), int(within.total()) / 2) << what << ": " << cv::mean(within)[0];
+    }
+}
+
+// On the camera's copy of the face the landmarks run along the top of the left brow and a little
+// under the right one: foundation keeps off the brows as they are drawn, and the skin beside them
+// within an eye's height of their points takes it.
+TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
+    const auto& [faces, picture] = camera;
+
+    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+        bool painted;
+    } boxes[] = {
+        {"the skin over the left brow", camera.Box(196, 84, 8, 2), true},
+        {"the left brow", camera.Box(196, 88, 8, 1), false},
+        {"the skin under the right brow's points", camera.Box(240, 88, 10, 2), true},
+        {"the right brow", camera.Box(240, 92, 10, 1), false},
+    };
+    for (const auto& [what, area, painted] : boxes) {
+        const double mean = cv::mean(region(area))[0];
+        if (painted)
+            EXPECT_GT(mean, 192) << what;
+        else
+            EXPECT_LT(mean, 64) << what;
     }
 }
 
