@@ -72,6 +72,9 @@ constexpr float kHueStep = 8.0f;
 // The spread of the blur the colour's steps are read through, in pixels, and at least this share
 // of the hole's inscribed radius.
 constexpr double kHueGrain = 3.0, kHueGrainsPerRadius = 20.0;
+// The width of the ring around the hole whose colours tell how they change with the light, as a
+// share of the hole's inscribed radius.
+constexpr double kShadeRing = 0.5;
 // The most groups of bands a stage reports its progress in.
 constexpr int kGroups = 8;
 // The steps of the progress bar.
@@ -551,6 +554,120 @@ void StartFrom(Level& fine, const Level& coarse)
     }
 }
 
+// How the colours around the hole change as the light on them does: for each hue, the slope of each
+// channel against the lightness over the smooth pixels of a ring around the hole. A lit piece of an
+// orange cloth darkened where the cloth is shaded moves along that line and takes on the shaded
+// cloth's deeper orange; darkened as a whole it would keep the lit cloth's paler one and show as a
+// greyish band. A colour whose hue the ring does not show, or shows at one light only, is made
+// lighter or darker as a whole.
+class ShadeLines
+{
+public:
+    // `bgr` is the picture past its grain and `ring` the pixels to learn from, both of one size.
+    ShadeLines(const cv::Mat& bgr, const cv::Mat& ring)
+    {
+        for (int y = 0; y < bgr.rows; ++y) {
+            const auto* colour = bgr.ptr<cv::Vec3f>(y);
+            const std::uint8_t* in = ring.ptr<std::uint8_t>(y);
+            for (int x = 0; x < bgr.cols; ++x)
+                if (in[x])
+                    ForHues(colour[x], [&](int hue, double weight) { sums_[hue].Add(colour[x], weight); });
+        }
+    }
+
+    // How much each channel of `colour` moves as its lightness grows by one; their lightness is one.
+    cv::Vec3f Slope(const cv::Vec3f& colour) const
+    {
+        const float light = std::max(1.0f, Luma(colour));
+        const cv::Vec3f whole = colour / light;
+        // A pale colour moves as a whole: its hue shifts with the light by no more than the grain's,
+        // and across the ring a pale wall's warmth changes with where it lies (the side nearer the
+        // window) more than with its light.
+        const float pale = std::clamp(2.0f - Chroma(colour) / kChromaStep, 0.0f, 1.0f);
+        Sums sums;
+        ForHues(colour, [&](int hue, double weight) { sums.Join(sums_[hue], weight); });
+        if (pale >= 1 || sums.count <= 0)
+            return whole;
+        const double mean = sums.light / sums.count, spread = sums.lightSquares - sums.light * mean;
+        // The line the ring shows, drawn towards the whole colour's as the ring's lightness varies
+        // less: a spread of the grain's alone tells nothing of the light.
+        const double held = sums.count * kLightGrain * kLightGrain;
+        cv::Vec3f line;
+        for (int c = 0; c < 3; ++c)
+            line[c] = float((sums.cross[c] - sums.colour[c] * mean + held * whole[c]) / (spread + held));
+        return pale * whole + (1 - pale) * line;
+    }
+
+private:
+    // Colours are told apart by their hue and their chroma (their distance from the grey of their
+    // lightness), so that a pale wall and an orange cloth of its hue each keep their own line: the
+    // hues, and the chroma's steps, the first of them grey whatever the hue.
+    static constexpr int kHues = 24, kChromas = 12;
+    static constexpr float kChromaStep = 16.0f;
+    // The spread of lightness a stretch of the grain's alone shows.
+    static constexpr double kLightGrain = 8.0;
+
+    struct Sums
+    {
+        double count = 0, light = 0, lightSquares = 0;
+        cv::Vec3d colour, cross;
+
+        void Add(const cv::Vec3f& v, double weight)
+        {
+            const double l = Luma(v);
+            count += weight;
+            light += weight * l;
+            lightSquares += weight * l * l;
+            for (int c = 0; c < 3; ++c) {
+                colour[c] += weight * v[c];
+                cross[c] += weight * v[c] * l;
+            }
+        }
+
+        void Join(const Sums& other, double weight)
+        {
+            count += weight * other.count;
+            light += weight * other.light;
+            lightSquares += weight * other.lightSquares;
+            colour += weight * other.colour;
+            cross += weight * other.cross;
+        }
+    };
+
+    static float Chroma(const cv::Vec3f& colour)
+    {
+        const float light = Luma(colour);
+        return std::hypot(colour[0] - light, colour[2] - light);
+    }
+
+    // Calls `add` with the cells of hue and chroma `colour` counts towards and the share of each:
+    // the nearest either way, so that the slope changes smoothly with the colour.
+    template <typename Add>
+    static void ForHues(const cv::Vec3f& colour, Add add)
+    {
+        const float light = Luma(colour), blue = colour[0] - light, red = colour[2] - light;
+        const double chroma = std::min(double(Chroma(colour) / kChromaStep), double(kChromas - 1));
+        const int step = std::min(int(chroma), kChromas - 2);
+        const double pastStep = chroma - step;
+        const double hue = (std::atan2(double(red), double(blue)) / (2 * CV_PI) + 1.0) * kHues;
+        const int first = int(std::floor(hue));
+        const double pastHue = hue - first;
+        for (const auto& [at, share] : {std::pair(step, 1 - pastStep), std::pair(step + 1, pastStep)}) {
+            if (share <= 0)
+                continue;
+            if (at == 0) {
+                add(0, share);
+                continue;
+            }
+            const int row = 1 + (at - 1) * kHues;
+            add(row + first % kHues, share * (1 - pastHue));
+            add(row + (first + 1) % kHues, share * pastHue);
+        }
+    }
+
+    Sums sums_[1 + (kChromas - 1) * kHues];
+};
+
 // Pieces from different places meet with a step in tone where the photo has none (a sky lit from
 // one side, a wall warmer on one side of the object than on the other), and so may the fill and
 // its surroundings. Across each pair of neighbours the fill should step as the picture steps at
@@ -718,6 +835,15 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     cv::Mat offsets[kSeamSolves];
     for (int i = 0; i < kSeamSolves; ++i)
         offsets[i] = SolveMaskedPoisson(i == 0 ? hole : calmHole, parts[std::size_t(i)], kSeamCycles, cycle);
+    // How the colours change with the light, learnt from a ring around the hole.
+    const int ringWidth = std::max(2 * kPatch, int(level.radius * kShadeRing));
+    const cv::Rect around = Widened(box, ringWidth, level.image.size());
+    cv::Mat fromHole, soft;
+    cv::distanceTransform(~level.hole(around), fromHole, cv::DIST_L2, 3);
+    level.image(around).convertTo(soft, CV_32FC3);
+    cv::GaussianBlur(soft, soft, cv::Size(0, 0), kGrain);
+    const ShadeLines lines(soft, (level.hole(around) == 0) & (fromHole <= float(ringWidth)) & smoothIn(around));
+    soft.release();
     cv::Mat image = level.image(box);
     for (int y = 0; y < box.height; ++y) {
         const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
@@ -727,14 +853,12 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         for (int x = 0; x < box.width; ++x) {
             if (!in[x])
                 continue;
-            // The lightness is changed by making the colour lighter or darker as a whole, which
-            // keeps its hue and saturation; then the blue and the red move against the green,
-            // which keeps the lightness.
+            // The lightness is changed along the line the ring's colours of this hue follow as
+            // their light changes; then the blue and the red move against the green, which keeps
+            // the lightness.
             const cv::Vec3f v(out[x][0], out[x][1], out[x][2]);
-            const float l = std::max(1.0f, Luma(v));
-            const float gain = std::max(0.0f, (l + light[x]) / l);
             const float green = -(kLuma[0] * blue[x] + kLuma[2] * red[x]) / kLuma[1];
-            const cv::Vec3f shifted = gain * v + cv::Vec3f(blue[x], green, red[x]);
+            const cv::Vec3f shifted = v + light[x] * lines.Slope(v) + cv::Vec3f(blue[x], green, red[x]);
             for (int c = 0; c < 3; ++c)
                 out[x][c] = cv::saturate_cast<std::uint8_t>(shifted[c]);
         }

@@ -27,7 +27,9 @@ int ObjectPatchDistanceScalar(const cv::Mat& bgr, cv::Point p, cv::Point s, int 
 // they overlap, so the fill carries the surroundings' colours and texture on. A smooth change of
 // lightness and hue then takes out the steps in tone and the faint hue boundaries where pieces
 // from different places meet, and where the fill meets its surroundings (a sky lit from one side,
-// a wall warmer on one side). Only the hole changes. `step` is
+// a wall warmer on one side); a piece made darker or lighter there takes on the colour the
+// surroundings of its hue show at that light (a lit cloth's orange deepens in the shade). Only the
+// hole changes. `step` is
 // called each time another like share of the work is done, and may throw to stop the fill, which
 // then leaves bgr partly filled.
 void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step);

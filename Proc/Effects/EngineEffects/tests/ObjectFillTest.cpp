@@ -566,6 +566,51 @@ TEST_F(ObjectFill, EvenedOutToneSpreadsNoEdgeOverTheSmoothFill)
     ExpectTheRingsColours(RingCheck(hole, 15 * kScale), photo, filled, 12);
 }
 
+// The colour of an orange cloth of lightness `light` as its light changes: deeper in the shade,
+// paler where it is lit, as the suit's (blue, green and red each on a line of their own).
+cv::Vec3f ClothAt(float light)
+{
+    return {-27.7f + 0.667f * light, -15.9f + 0.895f * light, 41.7f + 1.332f * light};
+}
+
+// The cloth's warmth, red less blue against the lightness.
+float Warmth(const cv::Vec3f& v)
+{
+    return (v[2] - v[0]) / (0.114f * v[0] + 0.587f * v[1] + 0.299f * v[2]);
+}
+
+// An orange cloth lit above a fold and shaded below it, the fold taken out with a band across the
+// whole frame: the pieces from above and from below meet with a step in lightness alone, which is
+// evened out. Each row of the fill then has the warmth the cloth shows at its lightness, not the
+// lit cloth's paler orange darkened (a greyish band) nor the shaded one's deeper orange lightened.
+TEST_F(ObjectFill, ALitPieceDarkenedInTheShadeTakesOnTheShadedColour)
+{
+    constexpr int kWidth = 200, kHeight = 160;
+    cv::Mat photo(kHeight, kWidth, CV_32FC3);
+    for (int y = 0; y < kHeight; ++y)
+        photo.row(y).setTo(cv::Scalar(ClothAt(y < kHeight / 2 ? 115.0f : 95.0f)));
+    cv::Mat grain(photo.size(), CV_32FC3);
+    cv::RNG(7).fill(grain, cv::RNG::NORMAL, 0.0, 2.0);
+    photo += grain;
+    photo.convertTo(photo, CV_8UC3);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    hole.rowRange(50, 110).setTo(255);
+    const cv::Mat filled = Fill(photo, hole);
+    float worst = 0;
+    int worstRow = 0;
+    for (int y = 50; y < 110; ++y) {
+        const cv::Scalar mean = cv::mean(filled.row(y));
+        const cv::Vec3f row{float(mean[0]), float(mean[1]), float(mean[2])};
+        const float light = 0.114f * row[0] + 0.587f * row[1] + 0.299f * row[2];
+        const float off = std::abs(Warmth(row) - Warmth(ClothAt(light)));
+        if (off > worst) {
+            worst = off;
+            worstRow = y;
+        }
+    }
+    EXPECT_LE(worst, 0.03) << "the warmth of row " << worstRow << " is off the cloth's by " << worst;
+}
+
 // The wall behind the shuttle, enlarged `scale` times as a camera photo is large and saved as a
 // JPEG, with a box of it down to the shoulder and the stand to be removed (in `hole`).
 cv::Mat CameraWall(int scale, cv::Mat& hole)
