@@ -760,17 +760,23 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
 
 // How busy the luma of `bgr` is about each pixel outside `hole`, as the log of the energy of its
 // detail finer than `scale` pixels over four times that, both read from outside the hole alone:
-// hair's strands against skin's smoothness, whatever lies in the hole.
+// hair's strands against skin's smoothness, whatever lies in the hole. Worked out on a copy with
+// cells of half the scale, so that a camera photo's large hole costs what a small one does.
 cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale)
 {
+    const double cell = std::max(1.0, scale / 2.0);
+    const cv::Size small(std::max(1, int(std::lround(bgr.cols / cell))),
+                         std::max(1, int(std::lround(bgr.rows / cell))));
     cv::Mat luma, outside, weight, low, detail, energy;
     cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+    cv::resize(luma, luma, small, 0, 0, cv::INTER_AREA);
     luma.convertTo(luma, CV_32F);
     cv::Mat(hole == 0).convertTo(outside, CV_32F, 1.0 / 255.0);
+    cv::resize(outside, outside, small, 0, 0, cv::INTER_AREA);
     const auto masked = [&](const cv::Mat& values, double sigma) {
         cv::Mat sum;
-        cv::GaussianBlur(values.mul(outside), sum, cv::Size(), sigma);
-        cv::GaussianBlur(outside, weight, cv::Size(), sigma);
+        cv::GaussianBlur(values.mul(outside), sum, cv::Size(), sigma / cell);
+        cv::GaussianBlur(outside, weight, cv::Size(), sigma / cell);
         return cv::Mat(sum / cv::max(weight, 1e-3f));
     };
     low = masked(luma, scale);
@@ -778,6 +784,7 @@ cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale)
     energy = masked(detail.mul(detail), 4.0 * scale);
     cv::sqrt(cv::max(energy, 0.0f), energy);
     cv::log(energy + 0.5f, energy);
+    cv::resize(energy, energy, bgr.size(), 0, 0, cv::INTER_LINEAR);
     return energy;
 }
 
