@@ -3,7 +3,8 @@
 // edge where hair and background meet at brush 333 (40 at 12 %, a spot healed in three), and on her
 // other cheek beside its smile fold at brush 333 (a spot healed from grain alone), and below and
 // beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair), and over that
-// eye below her fringe at brush 331 (50 at 15 %, a disc whose ring meets the fringe on a short arc): the engine's
+// eye below her fringe at brush 331 (50 at 15 %, a disc whose ring meets the fringe on a short arc) and at
+// brush 415 (50 at 12 %, a ring running from the fringe and side hair into the eye socket's skin): the engine's
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
@@ -130,7 +131,7 @@ void BM_EngineBlemishClickUnderTheFringe(benchmark::State& state)
 {
     BlemishClick(state, kUnderTheFringe);
 }
-BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
@@ -225,6 +226,6 @@ void BM_TeleaOnPatchUnderTheFringe(benchmark::State& state)
 {
     TeleaOnPatch(state, kUnderTheFringe);
 }
-BENCHMARK(BM_TeleaOnPatchUnderTheFringe)->Arg(331)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TeleaOnPatchUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -107,39 +107,67 @@ void CutInto(const std::vector<cv::Vec3f>& colours, int count, cv::Mat& labels)
     }
 }
 
-// Whether the colours of groups `a` and `b` (by `labels`, around their mean `tones`) fall in two
-// heaps with a gap between them, as two surfaces meeting along a line do: their means lie apart
-// by more than the groups' spreads along the way between them. Light falling off over one
-// surface (a lit cheek turning into the shade of the temple) spreads its colours evenly from one
-// tone to the other, which a cut across the middle makes two groups of as well.
-bool Parted(const std::vector<cv::Vec3f>& colours, const cv::Mat& labels, int a, int b,
-            const std::vector<cv::Vec3f>& tones)
+// How far apart, `apart`, the means of groups `a` and `b` (by `labels`) lie in the groups' spreads
+// along the way between them summed; `along` gives a value's offset from its group's mean along
+// that way.
+template <typename Along>
+double GapOf(const cv::Mat& labels, int a, int b, double apart, Along along)
 {
-    constexpr double kGap = 1.8;
-    const cv::Vec3f way = tones[std::size_t(b)] - tones[std::size_t(a)];
-    const double apart = std::sqrt(double(way.dot(way)));
     double squares[2] = {0, 0}, counts[2] = {0, 0};
     for (int i = 0; i < labels.rows; ++i) {
         const int label = labels.at<int>(i);
         if (label != a && label != b)
             continue;
         const std::size_t g = label == a ? 0 : 1;
-        const double along = double((colours[std::size_t(i)] - tones[std::size_t(label)]).dot(way)) / apart;
-        squares[g] += along * along;
+        const double offset = along(i, label);
+        squares[g] += offset * offset;
         ++counts[g];
     }
     const double spreads =
         std::sqrt(squares[0] / std::max(1.0, counts[0])) + std::sqrt(squares[1] / std::max(1.0, counts[1]));
-    return apart > kGap * spreads;
+    return apart / std::max(spreads, 1e-6);
+}
+
+// Whether the colours of groups `a` and `b` (by `labels`, around their mean `tones`) fall in two
+// heaps with a gap between them, as two surfaces meeting along a line do: their means lie apart
+// by more than the groups' spreads along the way between them. Light falling off over one
+// surface (a lit cheek turning into the shade of the temple) spreads its colours evenly from one
+// tone to the other, which a cut across the middle makes two groups of as well.
+// With `textures` (one a colour), the groups' texture counts as a second, independent gap: the
+// shaded skin of an eye socket that meets the side hair in a continuum of colours is smooth where
+// the hair has strands, and a gradient of light over one surface keeps its texture.
+bool Parted(const std::vector<cv::Vec3f>& colours, const cv::Mat& labels, int a, int b,
+            const std::vector<cv::Vec3f>& tones, const std::vector<float>& textures)
+{
+    constexpr double kGap = 1.8;
+    const cv::Vec3f way = tones[std::size_t(b)] - tones[std::size_t(a)];
+    const double apart = std::sqrt(double(way.dot(way)));
+    const double colourGap = GapOf(labels, a, b, apart, [&](int i, int label) {
+        return double((colours[std::size_t(i)] - tones[std::size_t(label)]).dot(way)) / apart;
+    });
+    if (textures.empty())
+        return colourGap > kGap;
+    double sums[2] = {0, 0}, counts[2] = {0, 0};
+    for (int i = 0; i < labels.rows; ++i)
+        if (labels.at<int>(i) == a || labels.at<int>(i) == b) {
+            sums[labels.at<int>(i) == a ? 0 : 1] += textures[std::size_t(i)];
+            ++counts[labels.at<int>(i) == a ? 0 : 1];
+        }
+    const double means[2] = {sums[0] / std::max(1.0, counts[0]), sums[1] / std::max(1.0, counts[1])};
+    const double textureGap = GapOf(labels, a, b, std::abs(means[1] - means[0]), [&](int i, int label) {
+        return double(textures[std::size_t(i)]) - means[label == a ? 0 : 1];
+    });
+    return std::hypot(colourGap, textureGap) > kGap;
 }
 
 // The tones of a ring that runs over `count` surfaces: the means of a k-means clustering of
 // `colours` (surface colours), started from cuts of the widest groups, when every two lie far
 // enough apart to be two surfaces (skin and hair, skin and lip, skin and a pale background; a
 // gradient of light over one blemish's skin is far less) and each holds at least `least` of them;
-// `labels` tells which colour went with which.
-bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t least, std::vector<cv::Vec3f>& tones,
-               cv::Mat& labels)
+// `labels` tells which colour went with which. With `textures` (one a colour), two groups may be
+// parted by their texture as well.
+bool SplitInto(const std::vector<cv::Vec3f>& colours, const std::vector<float>& textures, int count, std::size_t least,
+               std::vector<cv::Vec3f>& tones, cv::Mat& labels)
 {
     // Surface colour units between two surfaces' mean tones.
     constexpr float kApart = 60.0f;
@@ -161,7 +189,7 @@ bool SplitInto(const std::vector<cv::Vec3f>& colours, int count, std::size_t lea
         tones[std::size_t(k)] = centres.at<cv::Vec3f>(k);
         for (int j = 0; j < k; ++j) {
             const cv::Vec3f axis = tones[std::size_t(k)] - tones[std::size_t(j)];
-            if (axis.dot(axis) < kApart * kApart || !Parted(colours, labels, j, k, tones))
+            if (axis.dot(axis) < kApart * kApart || !Parted(colours, labels, j, k, tones, textures))
                 return false;
         }
     }
@@ -550,12 +578,12 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
 // The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
 // next to the hole) and their `colours`; empty when the ring does not run over that many.
 std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
-                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& colours, int count,
-                          int ringWidth, int side)
+                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& colours,
+                          const std::vector<float>& textures, int count, int ringWidth, int side)
 {
     std::vector<cv::Vec3f> tones;
     cv::Mat labels;
-    if (!SplitInto(colours, count, colours.size() / 10, tones, labels))
+    if (!SplitInto(colours, textures, count, colours.size() / 10, tones, labels))
         return {};
     const std::size_t n = std::size_t(count);
     // Each ring pixel by its tone, then by the tone most of the ring around it has.
@@ -730,15 +758,48 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     return sides;
 }
 
+// How busy the luma of `bgr` is about each pixel outside `hole`, as the log of the energy of its
+// detail finer than `scale` pixels over four times that, both read from outside the hole alone:
+// hair's strands against skin's smoothness, whatever lies in the hole. Worked out on a copy with
+// cells of half the scale, so that a camera photo's large hole costs what a small one does.
+cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale)
+{
+    const double cell = std::max(1.0, scale / 2.0);
+    const cv::Size small(std::max(1, int(std::lround(bgr.cols / cell))),
+                         std::max(1, int(std::lround(bgr.rows / cell))));
+    cv::Mat luma, outside, weight, low, detail, energy;
+    cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+    cv::resize(luma, luma, small, 0, 0, cv::INTER_AREA);
+    luma.convertTo(luma, CV_32F);
+    cv::Mat(hole == 0).convertTo(outside, CV_32F, 1.0 / 255.0);
+    cv::resize(outside, outside, small, 0, 0, cv::INTER_AREA);
+    const auto masked = [&](const cv::Mat& values, double sigma) {
+        cv::Mat sum;
+        cv::GaussianBlur(values.mul(outside), sum, cv::Size(), sigma / cell);
+        cv::GaussianBlur(outside, weight, cv::Size(), sigma / cell);
+        return cv::Mat(sum / cv::max(weight, 1e-3f));
+    };
+    low = masked(luma, scale);
+    detail = luma - low;
+    energy = masked(detail.mul(detail), 4.0 * scale);
+    cv::sqrt(cv::max(energy, 0.0f), energy);
+    cv::log(energy + 0.5f, energy);
+    cv::resize(energy, energy, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    return energy;
+}
+
 // The hole split by the surfaces of its ring: where the ring runs over two or three (a blemish on
 // the hairline, on the edge of the lips, on the jaw where hair and background meet past it), the
 // lines between them run on through the hole and each side is healed from its own surface, so
 // that skin is healed from skin and hair from hair; else the hole is one side. Each surface is the
 // one arc of the ring it holds most of, and the arcs hold nearly all of it (a light strand in the
 // hair is hair). Three surfaces are tried before two: where the face's edge meets hair and a pale
-// background, two would heal the skin from the background too.
-std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side)
+// background, two would heal the skin from the background too. Where colour alone does not part
+// two surfaces, their texture may (`byTexture` tells).
+std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side,
+                          bool& byTexture)
 {
+    byTexture = false;
     // The surfaces are told by the ring's band next to the hole, as wide against the hole on a
     // small photo as on a camera's: a ring as wide as a quarter of a small hole reaches a third
     // surface (the background past the jaw) that the hole's border does not touch.
@@ -751,9 +812,20 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     for (std::size_t i = 0; i < points.size(); i += step)
         colours.push_back(SurfaceColour(bgr.at<cv::Vec3b>(points[i])));
     for (int count = 3; count >= 2; --count) {
-        std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, count, ringWidth, side);
+        std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, {}, count, ringWidth, side);
         if (!sides.empty())
             return sides;
+    }
+    // Detail finer than a thirty-second of the hole (a few strands of hair), its energy over an
+    // eighth of it.
+    const cv::Mat texture = TextureOf(bgr, hole, std::max(1.0, side / 32.0));
+    std::vector<float> textures;
+    for (std::size_t i = 0; i < points.size(); i += step)
+        textures.push_back(texture.at<float>(points[i]));
+    std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, textures, 2, ringWidth, side);
+    if (!sides.empty()) {
+        byTexture = true;
+        return sides;
     }
     return {{hole, ring, {}}};
 }
@@ -1124,6 +1196,22 @@ cv::Scalar GrainBound(const cv::Mat& grain, const std::vector<cv::Point>& points
     return 3.0 * GrainStrength(grain, points, zero) + cv::Scalar::all(2.0);
 }
 
+// The share of the grain at `points` moved by `offset` that strays past `bound` from kGrainZero in
+// any channel.
+double PastShare(const cv::Mat& grain, const std::vector<cv::Point>& points, cv::Point offset, const cv::Scalar& bound)
+{
+    std::size_t past = 0;
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = grain.at<cv::Vec3b>(p + offset);
+        for (int c = 0; c < 3; ++c)
+            if (std::abs(double(v[c]) - kGrainZero) > bound[c]) {
+                ++past;
+                break;
+            }
+    }
+    return points.empty() ? 0.0 : double(past) / double(points.size());
+}
+
 // Scores the pieces of a side's shape at an offset from it: how far their surroundings lie
 // from the side's, plus how much more they vary inside than the side's surroundings do and how
 // far their inside's tone lies from those surroundings', made worse with the distance. Lower is
@@ -1189,19 +1277,7 @@ public:
 private:
     // The share of the piece's samples at `offset` whose grain strays past the ring's skin's
     // bound in any channel.
-    double PastSkin(cv::Point offset) const
-    {
-        std::size_t past = 0;
-        for (const cv::Point& p : inside_) {
-            const cv::Vec3b v = bgr_.at<cv::Vec3b>(p + offset);
-            for (int c = 0; c < 3; ++c)
-                if (std::abs(double(v[c]) - kGrainZero) > skinBound_[c]) {
-                    ++past;
-                    break;
-                }
-        }
-        return inside_.empty() ? 0.0 : double(past) / double(inside_.size());
-    }
+    double PastSkin(cv::Point offset) const { return PastShare(bgr_, inside_, offset, skinBound_); }
 
     // The mean colour of points and the variance of their samples, all channels together.
     struct Tone
@@ -1616,7 +1692,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     const SmoothLayer layer(bgr, hole, side);
     const cv::Mat across = layer.Across();
     cv::Mat grain, ringGrain;
-    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side);
+    bool byTexture = false;
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side, byTexture);
     // Whole pieces, then grain on the layer: each over the split sides first where there are some.
     const int attempts = sides.size() > 1 ? 2 : 1;
     HealShares shares(progress, 2 * attempts + 1);
@@ -1679,6 +1756,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             // crosses the ring (an eyelid), which it would draw into the hole.
             GrainFit fit;
             cv::Mat tiles;
+            // Tiles' grain within a few times the ring's typical strength: no lash or crease.
+            constexpr double kPlainTile = 2.5;
             if (layered && sides.size() == 1) {
                 const cv::Scalar own =
                     GrainStrength(grain, PointsOf(s.hole, kMostSamples, part.tl()), kGrainZero, best);
@@ -1690,11 +1769,26 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 // Too faint to be made as strong (dark cloth, a smooth wall): the grain of the skin
                 // near is tiled over the hole and its border instead, from places whose grain
                 // stays within a few times the ring's typical strength (no lash or crease).
-                constexpr double kPlainTile = 2.5;
                 if ((own[0] + own[1] + own[2]) * kMostGain < wanted[0] + wanted[1] + wanted[2] &&
                     TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
                                   kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
                     fit.gain = cv::Vec3f::all(1.0f);
+            } else if (layered && byTexture) {
+                // Sides told apart by their texture meet in a continuum of colours: a piece of a
+                // smooth side's colour within reach may hold the other eye or an ear's outline,
+                // grain past what the side's ring has. Tiles of its own surface's tone and grain
+                // bring in its texture alone; a busy side's piece (hair) keeps its strands.
+                const cv::Scalar wanted =
+                    GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
+                const std::vector<cv::Point> ringPoints = PointsOf(s.ring, 4 * kMostSamples, part.tl());
+                const cv::Scalar bound = GrainBound(ringGrain, ringPoints, kGrainZero);
+                // A piece whose grain strays past the ring's bound a hundredth more often than the
+                // ring's own holds edges the ring lacks.
+                constexpr double kMorePast = 0.01;
+                if (PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), best, bound) >
+                    PastShare(ringGrain, ringPoints, {}, bound) + kMorePast)
+                    TileSkinGrain(grain, bgr, part, inPart, s.ring, s.hole | held, side,
+                                  kPlainTile * wanted + cv::Scalar::all(1.0), tiles);
             }
             // The membranes take most of an attempt's time; the rest is the meeting and checks.
             const double first = double(&s - sides.data()) / double(sides.size());

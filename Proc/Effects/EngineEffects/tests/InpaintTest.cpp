@@ -1155,6 +1155,58 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
     EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
 }
 
+// Over the eye under the fringe on a camera photo, a larger spot's ring runs from the side hair
+// into the shaded skin of the eye socket and temple in a continuum of colours; the hair has
+// strands where the skin is smooth. The hair beside the ring goes on into the spot with its
+// strands, not as a smooth brown, and the skin brings in no hair or other eye away from it.
+TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
+{
+    if (QStandardPaths::findExecutable("convert").isEmpty())
+        GTEST_SKIP() << "ImageMagick is not installed";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.jpg");
+    ASSERT_EQ(QProcess::execute("convert",
+                                {SAMPLE_PHOTOS_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
+              0);
+    const cv::Mat whole = cv::imread(path.toStdString());
+    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
+    constexpr int kAround = 1300;
+    // Lab lightness: the hair lies near 35, the skin near 70.
+    constexpr float kHair = 50.0f, kDark = 40.0f;
+    const cv::Point onWhole(2898, 808);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), whole.size());
+    const cv::Mat camera = whole(crop).clone();
+    const cv::Point click = onWhole - crop.tl();
+    // The strands' scale: detail between a sixty-fourth and a sixteenth of the radius.
+    const auto strands = [](const cv::Mat& bgr, int radius) {
+        cv::Mat luma, fine, coarse;
+        cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+        luma.convertTo(luma, CV_32F);
+        cv::GaussianBlur(luma, fine, cv::Size(), radius / 64.0);
+        cv::GaussianBlur(luma, coarse, cv::Size(), radius / 16.0);
+        return cv::Mat(fine - coarse);
+    };
+    for (const int radius : {195, 207, 230}) {
+        SCOPED_TRACE(radius);
+        const cv::Mat disc = Disc(camera.size(), click, radius);
+        const cv::Mat heal = Fill(camera, disc);
+        const cv::Mat before = SmoothedLightness(camera, radius / 40.0), after = SmoothedLightness(heal, radius / 40.0);
+        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
+        const cv::Mat hair = ring & (before < kHair);
+        ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
+        cv::Mat toHair;
+        cv::distanceTransform(~hair, toHair, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Mat beside = disc & (toHair < radius / 8.0f), away = disc & (toHair > radius / 2.0f);
+        cv::Scalar mean, ofHair, ofBeside;
+        cv::meanStdDev(strands(camera, radius), mean, ofHair, hair);
+        cv::meanStdDev(strands(heal, radius), mean, ofBeside, beside);
+        EXPECT_GE(ofBeside[0], 0.6 * ofHair[0]) << "the hair beside the ring goes on with its strands";
+        const double dark = double(cv::countNonZero(away & (after < kDark))) / cv::countNonZero(disc);
+        EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
+    }
+}
+
 // Keeps every share of the work an effect reports.
 class ProgressRecord : public Zantro::Testing::StepCounter
 {
