@@ -218,15 +218,27 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
             engine = GetCoreImpl(path, sessionId, pixmap, source, progress);
         }
     };
-    // A restore decodes the session's kept states, seconds on a camera photo: the window goes on
-    // meanwhile. A pixmap is read on the GUI thread only.
+    // Decoding a file, a project or a session's kept states takes seconds on a camera photo: the
+    // window goes on meanwhile. A pixmap is read on the GUI thread only.
     const bool withWindows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (!sessionId.empty() && pixmap.isNull() && withWindows) {
+    if (pixmap.isNull() && withWindows) {
         // Deleted from the event loop: the accessibility bridge may still have events queued for it.
         auto* display = new ProgressBar(QApplication::activeWindow());
         const auto release = qScopeGuard([display] { display->deleteLater(); });
         const boost::intrusive_ptr<Core::IProgressController> progress = display->GetProgressController();
-        RunLongOperation(progress, [&] { build(progress); });
+        // A file's decode is not stopped half-way: a cancel that came during it drops what it
+        // read. Asked before the display closes, which forgets the cancel. A restore's engine
+        // stays, as it holds the session's edits.
+        bool dropped = false;
+        RunLongOperation(progress, [&] {
+            build(progress);
+            dropped = sessionId.empty() && progress->CheckForStop();
+        });
+        if (dropped) {
+            if (!engine->CanUndo() && !engine->CanRedo())
+                d->cache->Reset(GetPlatformFileName(engine->GetIO().GetSaveSettings(true).GetFileName()));
+            throw LongOperationCancelled();
+        }
     } else {
         build(nullptr);
     }
