@@ -390,10 +390,21 @@ TEST_F(SessionFoldersTest, ARestoreLetsTheWindowGoOnAndBringsEveryStateBack)
     }
 }
 
-// A plain file is decoded beside the window's thread too, whose timers go on firing.
-TEST_F(SessionFoldersTest, AFileIsReadBesideTheWindow)
+// A large photo is decoded beside the window's thread too, whose timers go on firing; a small
+// one on the calling thread, where nothing else runs meanwhile.
+TEST_F(SessionFoldersTest, ALargeFileIsReadBesideTheWindowAndASmallOneInPlace)
 {
-    const std::string path = WriteImage("photo.png", 1500, 1000);
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        const std::string small = WriteImage("small.png", 200, 100);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(0);
+        Open(provider, small);
+        EXPECT_EQ(ticks, 0) << "no event ran during a small picture's open";
+    }
+    const std::string path = WriteImage("photo.png", 2500, 2000);
     WorkspaceControllerProvider provider(false, nullptr, false);
     int ticks = 0;
     QTimer timer;
@@ -402,7 +413,7 @@ TEST_F(SessionFoldersTest, AFileIsReadBesideTheWindow)
     const auto engine = Open(provider, path);
     timer.stop();
     EXPECT_GT(ticks, 0) << "the window's thread stood still while the file was read";
-    EXPECT_EQ(engine->GetIO().GetInputCodec().GetWidth(), 1500u);
+    EXPECT_EQ(engine->GetIO().GetInputCodec().GetWidth(), 2500u);
 }
 
 // The user cancels on the progress display while a large photo is read: the open ends as
