@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QTest>
@@ -33,13 +34,14 @@ public:
     unsigned int AddRef() const override { return ++refs_; }
     unsigned int GetRefCount() const override { return refs_; }
     unsigned int Release() const override { return --refs_; }
-    void Notify(NotifyEvent) override {}
+    void Notify(NotifyEvent event) override { finished = finished || event == FINISHED; }
     void SetMaximum(long long) override {}
     void SetProgress(long long) override {}
     void IncProgress(long long) override {}
     bool CheckForStop() const override { return stop; }
 
     std::atomic<bool> stop{false};
+    std::atomic<bool> finished{false};
 
 private:
     mutable std::atomic<unsigned int> refs_{1};
@@ -137,6 +139,30 @@ TEST_F(LongOperation, AFailureComesBackAndACancelIsItsOwnKind)
     EXPECT_THROW(RunLongOperation(*workspace, [] { throw std::runtime_error("stopped"); }), LongOperationCancelled);
     EXPECT_NO_THROW(RunLongOperation(*workspace, [] {})) << "work that ends well is no cancel";
     workspace->SetProgressController(nullptr);
+}
+
+// A queued event opens a modal window while the work runs (a survey at start-up): the display
+// goes when the work ends, so that it no longer blocks that window, which the user then closes.
+TEST_F(LongOperation, TheDisplayGoesWhenTheWorkEndsThoughAModalWindowHoldsTheLoop)
+{
+    StopProgress progress;
+    bool finishedWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        QDialog survey;
+        QTimer look;
+        QElapsedTimer open;
+        open.start();
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            finishedWhileOpen = progress.finished;
+            if (finishedWhileOpen || open.elapsed() > 3000)
+                survey.reject();
+        });
+        look.start(20);
+        survey.exec();
+    });
+    RunLongOperation(boost::intrusive_ptr<Core::IProgressController>(&progress),
+                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); });
+    EXPECT_TRUE(finishedWhileOpen) << "the display stayed over the modal window";
 }
 
 } // namespace

@@ -88,6 +88,7 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
     QEventLoop loop;
     std::exception_ptr failure;
     bool shown = false;
+    bool cancelled = false;
     QTimer showProgress;
     showProgress.setSingleShot(true);
     QObject::connect(&showProgress, &QTimer::timeout, &loop, [&] {
@@ -96,6 +97,18 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         shown = true;
         progress->Notify(Core::IProgressController::START);
     });
+    // The display goes as soon as the work ends, even when a modal window some queued event
+    // opened meanwhile holds this loop: that window is the user's to close, which the display
+    // would otherwise block.
+    const auto ended = [&] {
+        showProgress.stop();
+        cancelled = failure && progress && progress->CheckForStop();
+        if (shown) {
+            using Event = Core::IProgressController::NotifyEvent;
+            progress->Notify(cancelled ? Event::CANCELLED : failure ? Event::FAILED : Event::FINISHED);
+        }
+        loop.quit();
+    };
     showProgress.start(SHOW_PROGRESS_AFTER_MS);
     std::thread worker([&] {
         try {
@@ -103,17 +116,11 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         } catch (...) {
             failure = std::current_exception();
         }
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(&loop, ended, Qt::QueuedConnection);
     });
     loop.exec();
     worker.join();
-    showProgress.stop();
 
-    const bool cancelled = failure && progress && progress->CheckForStop();
-    if (shown) {
-        using Event = Core::IProgressController::NotifyEvent;
-        progress->Notify(cancelled ? Event::CANCELLED : failure ? Event::FAILED : Event::FINISHED);
-    }
     if (cancelled)
         throw LongOperationCancelled();
     if (failure)

@@ -220,8 +220,10 @@ void WorkspaceControllerHelper::AddFileToOpen(const QString& path)
     s_openInProgress = true;
     try {
         ResetWorkspaceController(ioPath(path.toStdString()), "", true);
+        // Recording the opened state writes its picture, a second on a camera photo, while the
+        // photo is already shown.
         if (current)
-            current->GetIOEngine().FinishOpen();
+            RunLongOperation(nullptr, [engine = &current->GetIOEngine()] { engine->FinishOpen(); });
     } catch (...) {
         s_openInProgress = false;
         throw;

@@ -33,6 +33,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -104,6 +105,17 @@ std::string DescriptionOf(const boost::exception& e)
 {
     const std::string description = GetDescription(e);
     return description.empty() ? boost::diagnostic_information(e) : description;
+}
+
+// A picture this large takes the window's thread longer to decode than a frame lasts.
+constexpr qint64 LONG_DECODE_PIXELS = 4000000;
+
+// Small pictures decode in a blink, where the window's events running meanwhile would only bring
+// their order forward; a project, or a file whose size its header does not give, may be long.
+bool LongToDecode(const ioPath& path)
+{
+    const QSize size = QImageReader(QString::fromStdString(path.utf8string())).size();
+    return !size.isValid() || qint64(size.width()) * size.height() > LONG_DECODE_PIXELS;
 }
 
 // Rounds up to a multiple of 500, as the statistics report image sizes.
@@ -218,15 +230,27 @@ boost::intrusive_ptr<IPictureCore> WorkspaceControllerProvider::GetCore(const io
             engine = GetCoreImpl(path, sessionId, pixmap, source, progress);
         }
     };
-    // A restore decodes the session's kept states, seconds on a camera photo: the window goes on
-    // meanwhile. A pixmap is read on the GUI thread only.
+    // Decoding a camera photo, a project or a session's kept states takes up to seconds: the
+    // window goes on meanwhile. A pixmap is read on the GUI thread only.
     const bool withWindows = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (!sessionId.empty() && pixmap.isNull() && withWindows) {
+    if (pixmap.isNull() && withWindows && (!sessionId.empty() || LongToDecode(path))) {
         // Deleted from the event loop: the accessibility bridge may still have events queued for it.
         auto* display = new ProgressBar(QApplication::activeWindow());
         const auto release = qScopeGuard([display] { display->deleteLater(); });
         const boost::intrusive_ptr<Core::IProgressController> progress = display->GetProgressController();
-        RunLongOperation(progress, [&] { build(progress); });
+        // A file's decode is not stopped half-way: a cancel that came during it drops what it
+        // read. Asked before the display closes, which forgets the cancel. A restore's engine
+        // stays, as it holds the session's edits.
+        bool dropped = false;
+        RunLongOperation(progress, [&] {
+            build(progress);
+            dropped = sessionId.empty() && progress->CheckForStop();
+        });
+        if (dropped) {
+            if (!engine->CanUndo() && !engine->CanRedo())
+                d->cache->Reset(GetPlatformFileName(engine->GetIO().GetSaveSettings(true).GetFileName()));
+            throw LongOperationCancelled();
+        }
     } else {
         build(nullptr);
     }

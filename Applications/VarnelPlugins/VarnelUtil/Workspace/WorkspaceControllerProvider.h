@@ -51,8 +51,10 @@ public:
 
     // The engine of `path`, cached or new; never null, failures are exceptions. `sessionId`
     // names a saved session to restore; an id not of the form sessions are given is ignored.
-    // A restore runs beside the window with the progress display, whose Cancel ends it with
-    // LongOperationCancelled and the session folder as it was.
+    // A large file, a project or a session is read beside the window with the progress display,
+    // small pictures on the calling thread. Its Cancel ends a restore with
+    // LongOperationCancelled and the session folder as it was, and a file's open, once its decode
+    // is over, with LongOperationCancelled and nothing of it kept.
     boost::intrusive_ptr<PictureCore::IPictureCore> GetCore(const ioPath& path, const std::string& sessionId,
                                                             const QPixmap& pixmap, PictureCore::ImageSource source);
     PictureCore::IStatisticsEventHandler* GetStatisticsEventHandler() const;

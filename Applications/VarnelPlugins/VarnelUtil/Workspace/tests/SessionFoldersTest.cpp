@@ -1,5 +1,8 @@
 #include "WorkspaceTestSupport.h"
 
+#include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
+#include <VarnelUtil/Utils/LongOperation.h>
+#include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Workspace/IObjectsConnectorID.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProviderCache.h>
@@ -16,7 +19,9 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -383,6 +388,63 @@ TEST_F(SessionFoldersTest, ARestoreLetsTheWindowGoOnAndBringsEveryStateBack)
         restored->Redo();
         EXPECT_EQ(shown(restored), states[index]) << "redone to " << index;
     }
+}
+
+// A large photo is decoded beside the window's thread too, whose timers go on firing; a small
+// one on the calling thread, where nothing else runs meanwhile.
+TEST_F(SessionFoldersTest, ALargeFileIsReadBesideTheWindowAndASmallOneInPlace)
+{
+    {
+        WorkspaceControllerProvider provider(false, nullptr, false);
+        const std::string small = WriteImage("small.png", 200, 100);
+        int ticks = 0;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+        timer.start(0);
+        Open(provider, small);
+        EXPECT_EQ(ticks, 0) << "no event ran during a small picture's open";
+    }
+    const std::string path = WriteImage("photo.png", 2500, 2000);
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(0);
+    const auto engine = Open(provider, path);
+    timer.stop();
+    EXPECT_GT(ticks, 0) << "the window's thread stood still while the file was read";
+    EXPECT_EQ(engine->GetIO().GetInputCodec().GetWidth(), 2500u);
+}
+
+// The user cancels on the progress display while a large photo is read: the open ends as
+// cancelled, and neither its engine nor its session folder is kept.
+TEST_F(SessionFoldersTest, ACancelDuringAFilesReadKeepsNothingOfIt)
+{
+    const std::string path = WriteImage("large.png", 6000, 4000);
+    WorkspaceControllerProvider provider(false, nullptr, false);
+    const QStringList foldersBefore = QDir(Sessions()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    bool cancelled = false;
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* display = qobject_cast<ProgressBar*>(widget); display && display->isVisible() && !cancelled) {
+                display->reject();
+                cancelled = true;
+            }
+    });
+    user.start(5);
+    bool thrown = false;
+    try {
+        Open(provider, path);
+    } catch (const LongOperationCancelled&) {
+        thrown = true;
+    }
+    user.stop();
+    if (!cancelled)
+        GTEST_SKIP() << "the photo was read before the progress display came up";
+    EXPECT_TRUE(thrown) << "the open went on after its cancel";
+    EXPECT_FALSE(provider.GetCache().Get(GetPlatformFileName(path)));
+    EXPECT_EQ(QDir(Sessions()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), foldersBefore);
 }
 
 } // namespace

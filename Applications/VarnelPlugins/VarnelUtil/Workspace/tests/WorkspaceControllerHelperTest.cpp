@@ -15,6 +15,9 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTest>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace Zantro::Varnel {
 namespace {
@@ -94,6 +97,27 @@ TEST_F(WorkspaceControllerHelperTest, OpeningAnnouncesInOrder)
     emit listener.openFile(QString::fromStdString(WriteImage("a.png", 16, 16)));
     EXPECT_EQ(log, (std::vector<std::string>{"prompt", "before", "window:controller", "after"}));
     EXPECT_EQ(FileOf(listener.Current()), "a.png");
+}
+
+// Once the photo is shown, recording its opened state in the session (a second on a camera
+// photo) runs beside the window's thread, whose timers go on firing.
+TEST_F(WorkspaceControllerHelperTest, TheShownPhotosSessionIsRecordedBesideTheWindow)
+{
+    const QString path = QString::fromStdString(WriteImage("a.png", 1500, 1000));
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (log.back() != "tick")
+            log.push_back("tick");
+    });
+    timer.start(0);
+    emit listener.openFile(path);
+    timer.stop();
+    const auto shown = std::find(log.begin(), log.end(), "after");
+    ASSERT_NE(shown, log.end());
+    EXPECT_NE(std::find(shown, log.end(), "tick"), log.end()) << "the window stood still after the photo was shown";
+    // Recorded by the time the open returns, as before.
+    const std::string session = listener.Current()->GetIOEngine().GetSessionFolder().utf8string();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(session + "manifest.json"))) << session;
 }
 
 TEST_F(WorkspaceControllerHelperTest, ClosingAnnouncesAnEmptyControllerTwiceToTheWindow)
