@@ -18,9 +18,12 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -96,11 +99,18 @@ protected:
         QMouseEvent release = Mouse(QEvent::MouseButtonRelease, points.back(), Qt::LeftButton, Qt::NoButton);
         tool->HandleMouseReleaseEvent(&release);
     }
-    // The cat's face and the wall beside it.
+    // The cat's face and the wall beside it, and the area found between them, which comes from
+    // beside the window.
     void MarkCatAndWall()
     {
         Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
         Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+        WaitForFound();
+    }
+    void WaitForFound()
+    {
+        ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
+        QApplication::processEvents();
     }
     int RightPress(const QPointF& p)
     {
@@ -198,6 +208,56 @@ TEST_F(MarkingToolTest, ARightPressReportsWhetherItHitTheSelection)
             }
     ASSERT_GE(found.x, 0);
     EXPECT_EQ(RightPress(QPointF(found.x, found.y)), MenuActionCopy);
+}
+
+// A stroke's end hands the window back before the found area is recomputed: a timer due at
+// once runs first, the marks are already in the entry, and a stroke painted meanwhile is kept.
+// The result is the one the engine computes when each stroke waits for its own.
+TEST_F(MarkingToolTest, TheWindowTakesTheNextStrokeWhileTheSelectionIsRecomputed)
+{
+    const std::vector<QPointF> cat = {{160, 120}, {200, 140}, {240, 150}};
+    const std::vector<QPointF> wall = {{20, 20}, {20, 120}, {430, 20}};
+    const std::vector<QPointF> ear = {{150, 60}, {170, 70}};
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    bool foundWhenTimerRan = true;
+    QTimer::singleShot(0, [&] { foundWhenTimerRan = core->HasMarks({Brush::INDEX_SELECT_FOUND}); });
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    EXPECT_TRUE(core->HasMarks({Brush::INDEX_SELECT_BACKGROUND})) << "the marks are in the entry at once";
+    QApplication::processEvents();
+    EXPECT_FALSE(foundWhenTimerRan) << "the window ran its timer while the found area was computed";
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    WaitForFound();
+    ASSERT_EQ(core->GetHistoryPosition(), 3);
+    const cv::Mat beside = MatOf(core->GetCurrentImage({-1}));
+    core->Undo();
+    const cv::Mat besideBefore = MatOf(core->GetCurrentImage({-1}));
+
+    // The same strokes, each waiting for its found area.
+    PictureCore::IPictureCore::Initializer init;
+    init.path = ioPath(VarnelDrawingTools::Test::PhotoPath());
+    init.sessionId = "reference";
+    init.sessionFolder = ioPath(dir.filePath("reference").toStdString() + "/");
+    const boost::intrusive_ptr<IPictureCore> reference = IPictureCore::Create(init);
+    reference->SetBrushSettings(*core->GetBrushSettings());
+    const auto strokeWaiting = [&](const boost::intrusive_ptr<ISettingsPainter>& painter,
+                                   const std::vector<QPointF>& points) {
+        painter->SetToolId(8);
+        reference->SetPainter(painter);
+        reference->BeginPaint(int(points.front().x()), int(points.front().y()));
+        for (const QPointF& p : points)
+            reference->Paint(int(p.x()), int(p.y()));
+        reference->EndPaint(int(points.back().x()), int(points.back().y()), 0);
+    };
+    strokeWaiting(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    strokeWaiting(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat waitedBefore = MatOf(reference->GetCurrentImage({-1}));
+    strokeWaiting(SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    const cv::Mat waited = MatOf(reference->GetCurrentImage({-1}));
+    EXPECT_GT(cv::countNonZero(waited == Brush::INDEX_SELECT_FOREGROUND),
+              cv::countNonZero(waitedBefore == Brush::INDEX_SELECT_FOREGROUND))
+        << "the third stroke marks";
+    EXPECT_EQ(cv::countNonZero(beside != waited), 0) << "the stroke painted while the found area was computed";
+    EXPECT_EQ(cv::countNonZero(besideBefore != waitedBefore), 0) << "the step below is recomputed too";
 }
 
 TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
