@@ -107,6 +107,27 @@ protected:
         Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
         WaitForFound();
     }
+    // The photo in an engine of its own, whose strokes end waiting for their found area.
+    boost::intrusive_ptr<IPictureCore> OpenReference() const
+    {
+        PictureCore::IPictureCore::Initializer init;
+        init.path = ioPath(VarnelDrawingTools::Test::PhotoPath());
+        init.sessionId = "reference";
+        init.sessionFolder = ioPath(dir.filePath("reference").toStdString() + "/");
+        const boost::intrusive_ptr<IPictureCore> reference = IPictureCore::Create(init);
+        reference->SetBrushSettings(*core->GetBrushSettings());
+        return reference;
+    }
+    static void StrokeWaiting(IPictureCore& engine, const boost::intrusive_ptr<ISettingsPainter>& painter,
+                              const std::vector<QPointF>& points)
+    {
+        painter->SetToolId(8);
+        engine.SetPainter(painter);
+        engine.BeginPaint(int(points.front().x()), int(points.front().y()));
+        for (const QPointF& p : points)
+            engine.Paint(int(p.x()), int(p.y()));
+        engine.EndPaint(int(points.back().x()), int(points.back().y()), 0);
+    }
     void WaitForFound()
     {
         ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
@@ -230,23 +251,15 @@ TEST_F(MarkingToolTest, TheWindowTakesTheNextStrokeWhileTheSelectionIsRecomputed
     ASSERT_EQ(core->GetHistoryPosition(), 3);
     const cv::Mat beside = MatOf(core->GetCurrentImage({-1}));
     core->Undo();
+    // The step below may still be computed (the newest comes first): reading a cut-out waits.
+    core->GetCutoutFrame({});
     const cv::Mat besideBefore = MatOf(core->GetCurrentImage({-1}));
 
     // The same strokes, each waiting for its found area.
-    PictureCore::IPictureCore::Initializer init;
-    init.path = ioPath(VarnelDrawingTools::Test::PhotoPath());
-    init.sessionId = "reference";
-    init.sessionFolder = ioPath(dir.filePath("reference").toStdString() + "/");
-    const boost::intrusive_ptr<IPictureCore> reference = IPictureCore::Create(init);
-    reference->SetBrushSettings(*core->GetBrushSettings());
+    const boost::intrusive_ptr<IPictureCore> reference = OpenReference();
     const auto strokeWaiting = [&](const boost::intrusive_ptr<ISettingsPainter>& painter,
                                    const std::vector<QPointF>& points) {
-        painter->SetToolId(8);
-        reference->SetPainter(painter);
-        reference->BeginPaint(int(points.front().x()), int(points.front().y()));
-        for (const QPointF& p : points)
-            reference->Paint(int(p.x()), int(p.y()));
-        reference->EndPaint(int(points.back().x()), int(points.back().y()), 0);
+        StrokeWaiting(*reference, painter, points);
     };
     strokeWaiting(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
     strokeWaiting(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
@@ -258,6 +271,26 @@ TEST_F(MarkingToolTest, TheWindowTakesTheNextStrokeWhileTheSelectionIsRecomputed
         << "the third stroke marks";
     EXPECT_EQ(cv::countNonZero(beside != waited), 0) << "the stroke painted while the found area was computed";
     EXPECT_EQ(cv::countNonZero(besideBefore != waitedBefore), 0) << "the step below is recomputed too";
+}
+
+// What reads the selection for a result (here the cut-out) right after a stroke waits for its
+// found area; an engine closed while one is computed goes without it.
+TEST_F(MarkingToolTest, TheCutOutReadRightAfterAStrokeHasItsFoundArea)
+{
+    const std::vector<QPointF> cat = {{160, 120}, {200, 140}, {240, 150}};
+    const std::vector<QPointF> wall = {{20, 20}, {20, 120}, {430, 20}};
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat cut = MatOf(core->GetCutoutFrame({}));
+
+    const boost::intrusive_ptr<IPictureCore> reference = OpenReference();
+    StrokeWaiting(*reference, SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    StrokeWaiting(*reference, SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat waited = MatOf(reference->GetCutoutFrame({}));
+    ASSERT_EQ(cut.size(), waited.size());
+    EXPECT_EQ(cv::norm(cut, waited, cv::NORM_INF), 0);
+
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{150, 60}, {170, 70}});
 }
 
 TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
