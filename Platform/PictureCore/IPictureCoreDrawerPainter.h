@@ -113,6 +113,10 @@ public:
     // than the image; the caller then renders with UpdateSettings. The base gives null.
     virtual boost::intrusive_ptr<Proc::IDataVideo> RenderRunPreview(const EffectsSettings& settings,
                                                                     const Conf::FrameInfo& size);
+    // EndPaint's flag for a window that goes on taking strokes: a marking stroke of background
+    // removal returns once its marks are in the entry, and the found area follows from beside
+    // the caller, published as an applied frame when it comes.
+    static constexpr int END_PAINT_SELECTION_BESIDE = 2;
     // Commits the open run as one history entry; without a run, or with neither effects nor a
     // changed mask, nothing happens. An outline painter ending at (-1, -1) cancels the run.
     virtual void EndPaint(int x, int y, int flags) = 0;

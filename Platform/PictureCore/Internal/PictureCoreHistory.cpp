@@ -76,6 +76,8 @@ PictureCoreImpl::RenderPackage(const EffectsSettings& settings,
 
 void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, const Options&)
 {
+    // The effects run through the selection as the pending strokes make it.
+    SettleSelection();
     if (settings.IsWaitApply())
         coreEvents_.Wait(true);
     try {

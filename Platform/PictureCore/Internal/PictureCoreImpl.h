@@ -301,18 +301,30 @@ private:
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
     // --- background removal (PictureCoreRemoveBackground.cpp); call with the engine locked
     // The entry a finished run of a background-removal painter makes; none when it changes
-    // nothing. Throws, and changes nothing, when an effect fails.
-    std::optional<SessionState> RemoveBackgroundEntry(const ISettingsPainter& painter);
+    // nothing. Throws, and changes nothing, when an effect fails. `beside`: a marking stroke's
+    // entry holds its marks alone, for RecomputeBeside.
+    std::optional<SessionState> RemoveBackgroundEntry(const ISettingsPainter& painter, bool beside);
     // The marks' foreground found by segmentation (`given`'s settings, the marks' foreground and
     // background indexes as its seeds) on `image`, at the working size and scaled back to the
     // marks' size: the foreground where at least half (128).
     cv::Mat FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
                            const Proc::SettingsBase& given) const;
     std::unique_ptr<Proc::SettingsBase> GraphCutSettings(const ISettingsPainter* painter) const;
-    // `marks` with their found foreground recomputed on the image of state `source`, as a new
-    // frame; null when they lack either kind of mark, and the found area stays as it is.
-    boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks, std::size_t source,
+    // `marks` with their found foreground recomputed on `image`, as a new frame; null when they
+    // lack either kind of mark, and the found area stays as it is. Needs no lock.
+    boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks,
+                                                     const boost::intrusive_ptr<Proc::IDataVideo>& image,
                                                      const ISettingsPainter* painter) const;
+    // A marking stroke's entry holds its marks at once; the found area of the marks with mask id
+    // `maskId` is recomputed beside the window's thread (pendingSelections_), newest first.
+    void RecomputeBeside(std::uint64_t maskId, const boost::intrusive_ptr<Proc::IDataVideo>& marks, std::size_t source,
+                         const ISettingsPainter& painter);
+    // Recomputes the newest pending selection still in the history and puts it in every state
+    // holding those marks; posts itself again while more wait. Runs on selectionRecompute_.
+    void RecomputeNewestPending();
+    // Waits for the pending selections: for callers that read or cut out the selection. Call
+    // without the engine's lock.
+    void SettleSelection() const;
     // Matting of `mask` in the unknown band of `trimap` on `image`, all of one size; empty when
     // matting gives nothing.
     cv::Mat Matte(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& mask,
@@ -455,6 +467,17 @@ private:
     // image reduce it once.
     mutable boost::intrusive_ptr<const Proc::IDataVideo> segmentedImage_;
     mutable boost::intrusive_ptr<Proc::IDataVideo> workingImage_;
+    // Guards the two above: the recompute beside the window segments without the engine's lock.
+    mutable std::mutex segmentedMutex_;
+    // Marks whose found area is still to be recomputed, oldest first; under the engine's lock.
+    struct PendingSelection
+    {
+        std::uint64_t maskId = 0;
+        boost::intrusive_ptr<Proc::IDataVideo> marks;
+        boost::intrusive_ptr<Proc::IDataVideo> image;
+        boost::intrusive_ptr<const ISettingsPainter> painter;
+    };
+    std::vector<PendingSelection> pendingSelections_;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
 
@@ -496,6 +519,10 @@ private:
     // Last: the kept effects' render beside the window reads the history and the runners. A render
     // only prepares what a later run would otherwise make, so one not yet begun is dropped.
     LatestJobThread keptRender_{LatestJobThread::AtEnd::DropWaiting};
+    // The marking strokes' selections recomputed beside the window (RecomputeNewestPending): a
+    // newer stroke's job takes the place of one not yet begun. Mutable: const readers of the
+    // selection wait for it.
+    mutable LatestJobThread selectionRecompute_{LatestJobThread::AtEnd::DropWaiting};
 };
 
 } // namespace Zantro::PictureCore::Internal

@@ -120,6 +120,14 @@ bool RunsInPlace(const EffectsSettings& given)
            });
 }
 
+// A stroke of background removal's marking stage: its end only adds marks, and their found
+// area follows from beside the window.
+bool MarksAlone(const ISettingsPainter* painter, bool wholeImage)
+{
+    const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(painter);
+    return removal && !removal->IsEdgeStage() && !wholeImage;
+}
+
 } // namespace
 
 // --- painting runs
@@ -545,6 +553,9 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
 {
     bool hadPreview = false;
     PaintPatch patch;
+    // A marking stroke goes on from the marks as they are; any other run reads the selection.
+    if (!MarksAlone(GetPainter().get(), x == MAX_POS || y == MAX_POS))
+        SettleSelection();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
@@ -614,6 +625,7 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         coreEvents_.Wait(true);
     // The kept effects rendering beside are the ones the step needs, most likely.
     keptRender_.WaitIdle();
+    SettleSelection();
     boost::intrusive_ptr<Proc::IDataVideo> preview;
     std::vector<ShapeInfo> hidden;
     try {
@@ -664,7 +676,7 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         PublishShape(shape, IDrawerEventHandler::CHANGE_PAINT);
 }
 
-void PictureCoreImpl::EndPaint(int x, int y, int)
+void PictureCoreImpl::EndPaint(int x, int y, int flags)
 {
     StatisticSettings statistics;
     bool cancelled = false;
@@ -673,6 +685,14 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
     std::exception_ptr failure;
     // A blender's end mixes in the effects rendering beside since its painter was set.
     keptRender_.WaitIdle();
+    bool beside = false;
+    if (flags & END_PAINT_SELECTION_BESIDE) {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        beside = run_.open && MarksAlone(run_.stroke->GetPainter().get(), run_.stroke->IsWholeImage());
+    }
+    // Any other end reads the selection, or promises it computed on return.
+    if (!beside)
+        SettleSelection();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!run_.open)
@@ -685,11 +705,16 @@ void PictureCoreImpl::EndPaint(int x, int y, int)
         } else if (dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(runPainter.get())) {
             // The selection is computed into a new entry and pushed only when all succeeded.
             try {
-                std::optional<SessionState> state = RemoveBackgroundEntry(*runPainter);
+                std::optional<SessionState> state = RemoveBackgroundEntry(*runPainter, beside);
+                const std::size_t base = run_.base;
                 DropRun();
                 if (state) {
                     statistics = runPainter->GetStatisticSettings();
-                    history_.Push(run_.base, std::move(*state));
+                    const std::uint64_t maskId = state->maskId;
+                    const boost::intrusive_ptr<Proc::IDataVideo> marks = state->mask;
+                    history_.Push(base, std::move(*state));
+                    if (beside && marks)
+                        RecomputeBeside(maskId, marks, base, *runPainter);
                 } else {
                     unchanged = true;
                     cancelled = hadPreview;

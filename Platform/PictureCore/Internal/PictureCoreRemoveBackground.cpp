@@ -150,6 +150,7 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     if (scale < 1.0) {
         const cv::Size small(std::max(1, int(std::lround(full.width * scale))),
                              std::max(1, int(std::lround(full.height * scale))));
+        std::lock_guard<std::mutex> lock(segmentedMutex_);
         if (image != segmentedImage_ || !workingImage_) {
             workingImage_ = runner_.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
             segmentedImage_ = image;
@@ -185,19 +186,87 @@ std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISet
     return settings;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat& marks, std::size_t source,
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat& marks,
+                                                                  const boost::intrusive_ptr<Proc::IDataVideo>& image,
                                                                   const ISettingsPainter* painter) const
 {
     // Without marks of both kinds the cut has nothing to separate: the found area stays.
     if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
         !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
         return nullptr;
-    const cv::Mat found = FindForeground(history_.FrameAt(source), marks, *GraphCutSettings(painter));
+    const cv::Mat found = FindForeground(image, marks, *GraphCutSettings(painter));
     auto frame = runner_.CreateFrameToOverwrite(PIX_FMT_GRAY8,
                                                 Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
     cv::Mat out = WritableView(*frame, CV_8U);
     Stage::MergeFound(marks, found, out);
     return frame;
+}
+
+void PictureCoreImpl::RecomputeBeside(std::uint64_t maskId, const boost::intrusive_ptr<Proc::IDataVideo>& marks,
+                                      std::size_t source, const ISettingsPainter& painter)
+{
+    pendingSelections_.push_back({maskId, marks, history_.FrameAt(source), painter.Clone()});
+    selectionRecompute_.Post([this] { RecomputeNewestPending(); });
+}
+
+void PictureCoreImpl::RecomputeNewestPending()
+{
+    PendingSelection job;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        // Marks no state holds any more (undone and painted over, another image) need nothing.
+        const std::vector<SessionState>& states = history_.States();
+        pendingSelections_.erase(std::remove_if(pendingSelections_.begin(), pendingSelections_.end(),
+                                                [&states](const PendingSelection& pending) {
+                                                    return std::none_of(states.begin(), states.end(),
+                                                                        [&pending](const SessionState& state) {
+                                                                            return state.maskId == pending.maskId;
+                                                                        });
+                                                }),
+                                 pendingSelections_.end());
+        if (pendingSelections_.empty())
+            return;
+        job = pendingSelections_.back();
+    }
+    // The marks' frame is never written once in the history: it is read without the lock.
+    boost::intrusive_ptr<Proc::IDataVideo> recomputed;
+    std::exception_ptr failure;
+    try {
+        recomputed = Recompute(PlaneView(*job.marks), job.image, job.painter.get());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    bool shown = false;
+    bool more = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        pendingSelections_.erase(
+            std::remove_if(pendingSelections_.begin(), pendingSelections_.end(),
+                           [&job](const PendingSelection& pending) { return pending.maskId == job.maskId; }),
+            pendingSelections_.end());
+        if (recomputed) {
+            // A new id: the marks alone may already be in a state file under the old one.
+            const std::uint64_t maskId = history_.NewId();
+            for (std::size_t i = 0; i < history_.Size(); ++i) {
+                if (history_[i].maskId != job.maskId)
+                    continue;
+                history_.SetMask(i, recomputed, maskId);
+                shown = shown || i == history_.Position();
+            }
+        }
+        more = !pendingSelections_.empty();
+    }
+    if (failure)
+        PublishFailure(failure, IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
+    if (shown)
+        PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
+    if (more)
+        selectionRecompute_.Post([this] { RecomputeNewestPending(); });
+}
+
+void PictureCoreImpl::SettleSelection() const
+{
+    selectionRecompute_.WaitIdle();
 }
 
 cv::Mat PictureCoreImpl::Matte(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& mask,
@@ -272,7 +341,7 @@ PictureCoreImpl::ShownMask PictureCoreImpl::ShownMaskAt(std::size_t index) const
     return {mask, IsEdgeStage(index) ? MaskLook::EDGE : MaskLook::MARKS};
 }
 
-std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter)
+std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettingsPainter& painter, bool beside)
 {
     const auto& rb = static_cast<const RemoveBackgroundPainter&>(painter);
     const bool edge = IsEdgeStage(run_.base);
@@ -297,7 +366,8 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
     state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), nullptr);
     if (!edge) {
         // The run's mask is read where it lies: only the recomputed marks make a new frame.
-        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(run_.stroke->GetMask(), run_.base, &rb);
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed =
+            beside ? nullptr : Recompute(run_.stroke->GetMask(), history_.FrameAt(run_.base), &rb);
         SetMask(state, recomputed ? recomputed : run_.stroke->GetMaskFrame());
         return state;
     }
@@ -320,6 +390,7 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
 
 void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& marks, const MaskInfo& info)
 {
+    SettleSelection();
     try {
         if (!RemoveBackgroundOf(info.ex.painter.get()) || RemoveBackgroundOf(info.ex.painter.get())->IsEdgeStage())
             Fail("A marking frame is applied with a marking painter of background removal");
@@ -333,7 +404,8 @@ void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& ma
         const cv::Mat plane = PlaneView(*marks);
         boost::intrusive_ptr<ISettingsPainter> painter = info.ex.painter->Clone();
         painter->GetBlender().Initialize(info.ex.blender);
-        const boost::intrusive_ptr<Proc::IDataVideo> recomputed = Recompute(plane, history_.Position(), painter.get());
+        const boost::intrusive_ptr<Proc::IDataVideo> recomputed =
+            Recompute(plane, history_.FrameAt(history_.Position()), painter.get());
         SessionState state =
             MakeState(EffectsSettings(), unsigned(history_.Position()), history_.FrameAt(history_.Position()));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
@@ -438,6 +510,8 @@ boost::intrusive_ptr<const IEffectSettings> PictureCoreImpl::FindEffect(const st
 
 void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Options& options)
 {
+    // The cut-out and the effects read the selection as the pending strokes make it.
+    SettleSelection();
     const EffectSettingsConstList effects = settings.EffectsConst();
     const auto removal = IEffectSettings::Find(effects, REMOVE_BACKGROUND_CLASS_ID);
     const auto segmentation = IEffectSettings::Find(effects, SEGMENTATION_CLASS_ID);
@@ -626,6 +700,7 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
     });
     if (removal == effects.end())
         return false;
+    SettleSelection();
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     const std::size_t at = CutoutEntryAt(history_.Position());
     const SessionState& current = history_[at];
@@ -738,6 +813,7 @@ void PictureCoreImpl::CommitBackground()
 
 boost::intrusive_ptr<const Proc::IDataVideo> PictureCoreImpl::GetCutoutFrame(const CutoutRequest& request) const
 {
+    SettleSelection();
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     cv::Mat alpha = SelectionAlpha(history_.Position());
     if (alpha.empty())

@@ -18,9 +18,12 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/WaitUntil.h>
+
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -96,11 +99,39 @@ protected:
         QMouseEvent release = Mouse(QEvent::MouseButtonRelease, points.back(), Qt::LeftButton, Qt::NoButton);
         tool->HandleMouseReleaseEvent(&release);
     }
-    // The cat's face and the wall beside it.
+    // The cat's face and the wall beside it, and the area found between them, which comes from
+    // beside the window.
     void MarkCatAndWall()
     {
         Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
         Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+        WaitForFound();
+    }
+    // The photo in an engine of its own, whose strokes end waiting for their found area.
+    boost::intrusive_ptr<IPictureCore> OpenReference() const
+    {
+        PictureCore::IPictureCore::Initializer init;
+        init.path = ioPath(VarnelDrawingTools::Test::PhotoPath());
+        init.sessionId = "reference";
+        init.sessionFolder = ioPath(dir.filePath("reference").toStdString() + "/");
+        const boost::intrusive_ptr<IPictureCore> reference = IPictureCore::Create(init);
+        reference->SetBrushSettings(*core->GetBrushSettings());
+        return reference;
+    }
+    static void StrokeWaiting(IPictureCore& engine, const boost::intrusive_ptr<ISettingsPainter>& painter,
+                              const std::vector<QPointF>& points)
+    {
+        painter->SetToolId(8);
+        engine.SetPainter(painter);
+        engine.BeginPaint(int(points.front().x()), int(points.front().y()));
+        for (const QPointF& p : points)
+            engine.Paint(int(p.x()), int(p.y()));
+        engine.EndPaint(int(points.back().x()), int(points.back().y()), 0);
+    }
+    void WaitForFound()
+    {
+        ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
+        QApplication::processEvents();
     }
     int RightPress(const QPointF& p)
     {
@@ -198,6 +229,68 @@ TEST_F(MarkingToolTest, ARightPressReportsWhetherItHitTheSelection)
             }
     ASSERT_GE(found.x, 0);
     EXPECT_EQ(RightPress(QPointF(found.x, found.y)), MenuActionCopy);
+}
+
+// A stroke's end hands the window back before the found area is recomputed: a timer due at
+// once runs first, the marks are already in the entry, and a stroke painted meanwhile is kept.
+// The result is the one the engine computes when each stroke waits for its own.
+TEST_F(MarkingToolTest, TheWindowTakesTheNextStrokeWhileTheSelectionIsRecomputed)
+{
+    const std::vector<QPointF> cat = {{160, 120}, {200, 140}, {240, 150}};
+    const std::vector<QPointF> wall = {{20, 20}, {20, 120}, {430, 20}};
+    const std::vector<QPointF> ear = {{150, 60}, {170, 70}};
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    bool foundWhenTimerRan = true;
+    QTimer::singleShot(0, [&] { foundWhenTimerRan = core->HasMarks({Brush::INDEX_SELECT_FOUND}); });
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    EXPECT_TRUE(core->HasMarks({Brush::INDEX_SELECT_BACKGROUND})) << "the marks are in the entry at once";
+    QApplication::processEvents();
+    EXPECT_FALSE(foundWhenTimerRan) << "the window ran its timer while the found area was computed";
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    WaitForFound();
+    ASSERT_EQ(core->GetHistoryPosition(), 3);
+    const cv::Mat beside = MatOf(core->GetCurrentImage({-1}));
+    core->Undo();
+    // The step below may still be computed (the newest comes first): reading a cut-out waits.
+    core->GetCutoutFrame({});
+    const cv::Mat besideBefore = MatOf(core->GetCurrentImage({-1}));
+
+    // The same strokes, each waiting for its found area.
+    const boost::intrusive_ptr<IPictureCore> reference = OpenReference();
+    const auto strokeWaiting = [&](const boost::intrusive_ptr<ISettingsPainter>& painter,
+                                   const std::vector<QPointF>& points) {
+        StrokeWaiting(*reference, painter, points);
+    };
+    strokeWaiting(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    strokeWaiting(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat waitedBefore = MatOf(reference->GetCurrentImage({-1}));
+    strokeWaiting(SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    const cv::Mat waited = MatOf(reference->GetCurrentImage({-1}));
+    EXPECT_GT(cv::countNonZero(waited == Brush::INDEX_SELECT_FOREGROUND),
+              cv::countNonZero(waitedBefore == Brush::INDEX_SELECT_FOREGROUND))
+        << "the third stroke marks";
+    EXPECT_EQ(cv::countNonZero(beside != waited), 0) << "the stroke painted while the found area was computed";
+    EXPECT_EQ(cv::countNonZero(besideBefore != waitedBefore), 0) << "the step below is recomputed too";
+}
+
+// What reads the selection for a result (here the cut-out) right after a stroke waits for its
+// found area; an engine closed while one is computed goes without it.
+TEST_F(MarkingToolTest, TheCutOutReadRightAfterAStrokeHasItsFoundArea)
+{
+    const std::vector<QPointF> cat = {{160, 120}, {200, 140}, {240, 150}};
+    const std::vector<QPointF> wall = {{20, 20}, {20, 120}, {430, 20}};
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat cut = MatOf(core->GetCutoutFrame({}));
+
+    const boost::intrusive_ptr<IPictureCore> reference = OpenReference();
+    StrokeWaiting(*reference, SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    StrokeWaiting(*reference, SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat waited = MatOf(reference->GetCutoutFrame({}));
+    ASSERT_EQ(cut.size(), waited.size());
+    EXPECT_EQ(cv::norm(cut, waited, cv::NORM_INF), 0);
+
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{150, 60}, {170, 70}});
 }
 
 TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)

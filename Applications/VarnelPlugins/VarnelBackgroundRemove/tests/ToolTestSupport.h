@@ -123,6 +123,9 @@ protected:
         Stroke({{160, 120}, {200, 140}, {240, 150}});
         Child("brushBackgroundButton")->click();
         Stroke({{20, 20}, {20, 120}, {430, 20}});
+        // The found area comes from beside the window.
+        ASSERT_TRUE(WaitUntil([this] { return drawer->HasMarks({IPictureCoreBrush::INDEX_SELECT_FOUND}); }));
+        Settle();
     }
     // Marks, sets up the edges and shows the background step, which cuts the cat out over
     // transparency.

@@ -99,7 +99,8 @@ bool DrawingToolBaseBrush::HandleMouseReleaseEvent(QMouseEvent* event)
 
 void DrawingToolBaseBrush::EndStroke(const QPoint& point)
 {
-    GetDrawer()->EndPaint(point.x(), point.y(), false);
+    // The window goes on taking strokes while a marked selection is recomputed.
+    GetDrawer()->EndPaint(point.x(), point.y(), PictureCore::IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
 }
 
 bool DrawingToolBaseBrush::HandleMouseDoubleClickEvent(QMouseEvent*)
@@ -111,7 +112,10 @@ void DrawingToolBaseBrush::HandlePaintEvent(QPaintEvent*, QPaintDevice*) {}
 
 void DrawingToolBaseBrush::HandleFrameInternal(const DrawerEventFrame&)
 {
-    d->patches.Clear();
+    // A frame that comes while a stroke is painted (a selection recomputed beside the window)
+    // leaves the stroke's patches in view: the stroke's own end clears them.
+    if (!d->paintMode)
+        d->patches.Clear();
 }
 
 void DrawingToolBaseBrush::ApplyPatch(const PictureCore::IPictureCoreDrawerPainter::PaintPatch& patch)
