@@ -47,9 +47,10 @@ public:
     // published as a Throw event and returned as SAVE_RESULT_FAILED.
     virtual SaveResult Save(const SettingsSave& settings) = 0;
 
-    // Takes a snapshot of the session and writes it (state files first, manifest last) into the
-    // session folder beside the caller; a snapshot taken while one is written replaces the one
-    // waiting. A failed write is logged, and thrown by the next FlushSession.
+    // Takes a snapshot of the session, once the selections still being found from their marks are
+    // in, and writes it (state files first, manifest last) into the session folder beside the
+    // caller; a snapshot taken while one is written replaces the one waiting. A failed write is
+    // logged, and thrown by the next FlushSession.
     virtual void SaveSession() = 0;
     // Returns once every session snapshot taken so far is in the folder; throws the last write's
     // failure.

@@ -178,6 +178,9 @@ SessionData PictureCoreImpl::MakeSessionData() const
 
 void PictureCoreImpl::SaveSession()
 {
+    // A session, and a project made of it, keeps each stroke's found area: the snapshot waits for
+    // the selections still recomputed beside the window.
+    SettleSelection();
     // The frames are shared, never changed: the files are written beside the caller, without
     // holding the engine. Snapshots reach the writer in the order they are taken (timer, cache
     // and projects may ask at once), and before the history drops a state they list, so that a

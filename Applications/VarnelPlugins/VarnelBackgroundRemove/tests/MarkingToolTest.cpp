@@ -13,6 +13,7 @@
 
 #include <PictureCore/CoreUtil.h>
 #include <PictureCore/IPictureCoreBrush.h>
+#include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/SettingsBrush.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 #include <ProcIface/IDataVideo.h>
@@ -291,6 +292,26 @@ TEST_F(MarkingToolTest, TheCutOutReadRightAfterAStrokeHasItsFoundArea)
     EXPECT_EQ(cv::norm(cut, waited, cv::NORM_INF), 0);
 
     Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{150, 60}, {170, 70}});
+}
+
+// A session written right after a stroke, as on closing the editor, holds the stroke's found
+// area, though it comes from beside the window: the restored session shows the selection.
+TEST_F(MarkingToolTest, ASessionWrittenRightAfterAStrokeKeepsItsFoundArea)
+{
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+    core->GetIO().SaveSession();
+    core->GetIO().FlushSession();
+    const cv::Mat found = MatOf(core->GetSelectionMask(-1)) == Brush::INDEX_SELECT_FOUND;
+    ASSERT_GT(cv::countNonZero(found), 0);
+
+    PictureCore::IPictureCore::Initializer init;
+    init.sessionId = "session";
+    init.sessionFolder = core->GetIO().GetSessionFolder();
+    const boost::intrusive_ptr<IPictureCore> restored = IPictureCore::Create(init);
+    const auto mask = restored->GetSelectionMask(-1);
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(cv::countNonZero((MatOf(mask) == Brush::INDEX_SELECT_FOUND) != found), 0);
 }
 
 TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
