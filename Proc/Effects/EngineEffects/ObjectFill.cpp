@@ -2,6 +2,7 @@
 
 #include "MaskGrowth.h"
 #include "MaskedPoisson.h"
+#include "RingColours.h"
 
 #include <opencv2/core.hpp>
 #include <opencv2/core/hal/intrin.hpp>
@@ -130,6 +131,43 @@ constexpr int kIncoherence = int(kFarCost / 32);
 constexpr double kMostFar = 5e8;
 // What `away` holds where no patch may be copied from.
 constexpr int kNotSource = INT_MAX;
+// What a source costs for the share of its patch in colours found nowhere in the ring next to the
+// hole: a whole patch of them as much as a patch off by 25 units a channel, eight times over. A
+// badge a little way past the ring is then left out as a face farther off is, while the pieces
+// of the surroundings' own colours may still come from as far.
+constexpr double kForeignCost = 8 * kFarCost;
+// The ring whose colours the sources are held to, as a share of the hole's inscribed radius, and
+// at least two patches wide; and how many cells of 8 units a channel a colour may lie from one
+// of the ring's.
+constexpr double kNearRing = 1.0 / 16.0;
+constexpr int kNearColours = 2;
+
+// 1 at each pixel of `bgr` whose colour lies farther than kNearColours cells from every colour
+// of the ring within `width` of the hole, 0 elsewhere.
+cv::Mat ForeignToTheRing(const cv::Mat& bgr, const cv::Mat& hole, double width)
+{
+    cv::Mat distance;
+    cv::distanceTransform(hole == 0, distance, cv::DIST_L2, 3);
+    RingColours ring;
+    for (int y = 0; y < bgr.rows; ++y) {
+        const float* d = distance.ptr<float>(y);
+        const auto* colour = bgr.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < bgr.cols; ++x)
+            if (d[x] > 0 && d[x] <= float(width))
+                ring.Add(colour[x]);
+    }
+    ring.Spread(kNearColours);
+    cv::Mat foreign(bgr.size(), CV_32F);
+    cv::parallel_for_(cv::Range(0, bgr.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const auto* colour = bgr.ptr<cv::Vec3b>(y);
+            float* out = foreign.ptr<float>(y);
+            for (int x = 0; x < bgr.cols; ++x)
+                out[x] = ring.Holds(colour[x]) ? 0.0f : 1.0f;
+        }
+    });
+    return foreign;
+}
 
 // The hole pixels' distance to the nearest pixel outside it; its largest value is the radius of
 // the widest disc the hole holds.
@@ -165,20 +203,25 @@ int LevelCount(const cv::Mat& hole, double radius)
 // the hole: nothing within `band` past the nearest patch that lies whole outside it, and past
 // that as much as a patch off by 25 units a channel for each further half band, squared. So the
 // fill is laid from the hole's own surroundings, not from a face or a helmet a little farther off
-// that a coarse level's blur makes look alike.
-void FindSources(Level& level, int reach, double band)
+// that a coarse level's blur makes look alike. A source also costs for the share of its patch
+// that is `foreign` (ForeignToTheRing, at the finest level's size): the free band reaches past
+// the ring next to the hole, over a badge or a tag in colours the ring does not show.
+void FindSources(Level& level, int reach, double band, const cv::Mat& foreign)
 {
-    cv::Mat distance;
+    cv::Mat distance, share;
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
+    cv::resize(foreign, share, distance.size(), 0, 0, cv::INTER_AREA);
+    cv::blur(share, share, cv::Size(kPatch, kPatch));
     const double falloff = std::max(1.0, band / 2.0);
     level.away.create(distance.size(), CV_32S);
     cv::parallel_for_(cv::Range(0, distance.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
             const float* d = distance.ptr<float>(y);
+            const float* f = share.ptr<float>(y);
             int* a = level.away.ptr<int>(y);
             for (int x = 0; x < distance.cols; ++x) {
                 const double past = std::max(0.0, double(d[x]) - double(kHalf + 1) - band) / falloff;
-                a[x] = int(std::min(kMostFar, kFarCost * past * past));
+                a[x] = int(std::min(kMostFar, kFarCost * past * past + kForeignCost * double(f[x])));
             }
         }
     });
@@ -1074,9 +1117,11 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     Progress progress(total, step);
     progress.Done(kPyramidCost * double(bgr.total()));
 
+    const cv::Mat foreign =
+        ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
-        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l), foreign);
         progress.Done(kSourcesCost * double(levels[l].image.total()));
     }
     Level& coarsest = levels.back();

@@ -23,7 +23,8 @@ int ObjectPatchDistanceScalar(const cv::Mat& bgr, cv::Point p, cv::Point s, int 
 
 // Fills the hole of `bgr` (8-bit, 3 channels; the hole is non-zero in `hole`, of bgr's size)
 // from the picture within `reach` pixels around it, coarse to fine: each patch of the hole takes
-// the most alike patch of the surroundings, and the patches are laid so that they agree where
+// the most alike patch of the surroundings (one in colours the ring next to the hole does not
+// show only where nothing else fits), and the patches are laid so that they agree where
 // they overlap, so the fill carries the surroundings' colours and texture on. A smooth change of
 // lightness and hue then takes out the steps in tone and the faint hue boundaries where pieces
 // from different places meet, and where the fill meets its surroundings (a sky lit from one side,

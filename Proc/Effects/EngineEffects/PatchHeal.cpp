@@ -1,6 +1,7 @@
 #include "PatchHeal.h"
 
 #include "MaskGrowth.h"
+#include "RingColours.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
@@ -1592,42 +1593,18 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
 // hole, and a smooth layer drawn between two surfaces their mixtures.
 double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& holeBox, int side, int reach)
 {
-    constexpr int kCell = 8, kCells = 256 / kCell;
     const int width = std::clamp(side / 4, 4, 16);
     const cv::Rect part = Widened(holeBox, width, bgr.size());
     const cv::Mat inPart = hole(part);
     const cv::Mat ring = Grown(inPart, width, cv::MORPH_ELLIPSE) & ~inPart;
-    const auto index = [](int b, int g, int r) {
-        return (std::size_t(b) * kCells + std::size_t(g)) * kCells + std::size_t(r);
-    };
-    std::vector<std::uint8_t> seen(std::size_t(kCells) * kCells * kCells, 0);
-    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples, part.tl())) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
-        seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] = 1;
-    }
-    // Spread each seen cell over the cells within reach, one axis at a time (a box, not a ball).
-    for (int axis = 0; axis < 3; ++axis) {
-        std::vector<std::uint8_t> spread(seen.size(), 0);
-        for (int b = 0; b < kCells; ++b)
-            for (int g = 0; g < kCells; ++g)
-                for (int r = 0; r < kCells; ++r) {
-                    if (!seen[index(b, g, r)])
-                        continue;
-                    for (int d = -reach; d <= reach; ++d) {
-                        int c[3] = {b, g, r};
-                        c[axis] += d;
-                        if (c[axis] >= 0 && c[axis] < kCells)
-                            spread[index(c[0], c[1], c[2])] = 1;
-                    }
-                }
-        seen.swap(spread);
-    }
+    RingColours around;
+    for (const cv::Point& p : PointsOf(ring, 4 * kMostSamples, part.tl()))
+        around.Add(bgr.at<cv::Vec3b>(p));
+    around.Spread(reach);
     const std::vector<cv::Point> inside = PointsOf(inPart, 4 * kMostSamples, part.tl());
     std::size_t foreign = 0;
-    for (const cv::Point& p : inside) {
-        const cv::Vec3b v = bgr.at<cv::Vec3b>(p);
-        foreign += seen[index(v[0] / kCell, v[1] / kCell, v[2] / kCell)] ? 0 : 1;
-    }
+    for (const cv::Point& p : inside)
+        foreign += around.Holds(bgr.at<cv::Vec3b>(p)) ? 0 : 1;
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
 }
 

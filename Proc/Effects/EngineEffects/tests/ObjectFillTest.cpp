@@ -521,6 +521,24 @@ TEST_F(ObjectFill, ALargeObjectTakesNothingFromBeyondItsSurroundings)
     }
 }
 
+// A fifth of the photo lassoed from the collar to the right edge, over the chest and the shuttle's
+// stand: the mission badge lies on the chest a little way past its outline, beyond the ring the
+// fill is laid from. No copy of it, nor a piece, is laid in the fill: none of the badge's own
+// colours (those found nowhere in the ring) show there.
+TEST_F(ObjectFill, ALargeObjectTakesNoCopyOfTheBadgeALittleWayOff)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    const std::vector<cv::Point> lasso = {{210, 220}, {500, 170}, {511, 360}, {430, 440}, {230, 420}};
+    cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    const cv::Mat filled = Fill(photo, hole);
+    const RingCheck check(hole, 15);
+    const cv::Mat badge = photo(cv::Rect(132, 345, 78, 80));
+    const int borrowed = check.Borrowed(photo, filled, badge, 24, 8);
+    EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
+}
+
 // The evening sky over the launch pad darkens smoothly upwards. A large stretch of it removed
 // (with the rocket's tip) is filled with pieces from above, beside and below the hole; where they
 // meet, and where the fill meets the sky around it, the tone steps no more than the sky's own
