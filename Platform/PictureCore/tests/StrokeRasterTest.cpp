@@ -3,16 +3,15 @@
 #include <ConfIface/PixFmtDescription.h>
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 #include <PictureCore/Internal/StrokeRaster.h>
+#include <TestSupport/CameraCopy.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -216,14 +215,10 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
 // of the middle of the face (the nose and the upper lip) comes with it.
 TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
 {
-    if (QStandardPaths::findExecutable("convert").isEmpty())
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("astronaut.jpg");
-    ASSERT_EQ(QProcess::execute("convert",
-                                {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
-              0);
-    const cv::Mat photo = cv::imread(path.toStdString());
+    const cv::Mat& photo = *copy;
     ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
     const cv::Point click(1940, 708);
     const cv::Rect face(2400, 820, 500, 330);

@@ -296,10 +296,14 @@ struct CameraFace
 
     std::vector<Proc::Face> faces;
     cv::Mat picture;
+    // The region of the make-up colour asked for, as its brush computes it on the copy.
+    cv::Mat region;
 };
 
-// The astronaut's face found on `original`, the photo `owner` holds, and its camera copy.
-void FindCameraFace(const std::shared_ptr<IWorkspaceController>& owner, const cv::Mat& original, CameraFace& camera)
+// The astronaut's face found on `original`, the photo `owner` holds, its camera copy and the
+// region of `retouchName` on it.
+void FindCameraFace(const std::shared_ptr<IWorkspaceController>& owner, const cv::Mat& original,
+                    const std::string& retouchName, CameraFace& camera)
 {
     FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
     ASSERT_EQ(FacesCache::DetectFacesOn(owner), FacesCache::Search::Done);
@@ -329,6 +333,8 @@ void FindCameraFace(const std::shared_ptr<IWorkspaceController>& owner, const cv
     std::vector<uchar> jpeg;
     ASSERT_TRUE(cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92}));
     cv::cvtColor(cv::imdecode(jpeg, cv::IMREAD_COLOR), camera.picture, cv::COLOR_BGR2RGB);
+    camera.region = MakeUpRegion(retouchName, camera.faces, camera.picture);
+    ASSERT_EQ(camera.region.size(), camera.picture.size());
 }
 
 // The largest change of a region's amount from one pixel to the next, across or down, within `area`.
@@ -350,11 +356,8 @@ double LargestStep(const cv::Mat& region, const cv::Rect& area)
 TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
 {
     CameraFace camera;
-    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
-    const auto& [faces, picture] = camera;
-
-    const cv::Mat region = MakeUpRegion(RetouchConstants::LIPSTICK, faces, picture);
-    ASSERT_EQ(region.size(), picture.size());
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::LIPSTICK, camera));
+    const auto& [faces, picture, region] = camera;
     const auto polygon = [](const Proc::Face::FaceItemBase& item) {
         std::vector<cv::Point> points;
         for (const auto& p : item.GetContour())
@@ -390,11 +393,8 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
 TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 {
     CameraFace camera;
-    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
-    const auto& [faces, picture] = camera;
-
-    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
-    ASSERT_EQ(region.size(), picture.size());
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const cv::Mat& region = camera.region;
     // The fringe, the hairline and the forehead, the brows and the eyes under them.
     const cv::Rect upper = camera.Box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
     EXPECT_LE(LargestStep(region, upper), 64) << "the bound cuts the foundation in steps";
@@ -410,11 +410,8 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
 TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
 {
     CameraFace camera;
-    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
-    const auto& [faces, picture] = camera;
-
-    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
-    ASSERT_EQ(region.size(), picture.size());
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const cv::Mat& region = camera.region;
     const struct
     {
         const char* what;
@@ -436,11 +433,8 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
 TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
 {
     CameraFace camera;
-    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, camera));
-    const auto& [faces, picture] = camera;
-
-    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
-    ASSERT_EQ(region.size(), picture.size());
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const cv::Mat& region = camera.region;
     const struct
     {
         const char* what;

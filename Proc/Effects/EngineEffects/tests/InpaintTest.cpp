@@ -7,6 +7,7 @@
 #include "EffectsFixture.h"
 
 #include <EffectParams/SettingsEffectInpaint.h>
+#include <TestSupport/CameraCopy.h>
 #include <TestSupport/StepCounter.h>
 
 #include <opencv2/imgcodecs.hpp>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace Zantro;
@@ -237,6 +239,26 @@ protected:
                                           "+repage", "-quality", "92", path}) != 0)
             return cv::Mat();
         return cv::imread(path.toStdString());
+    }
+
+    // A spot of `radius` at `click` healed on the window's 24 MP photo around the eye below the
+    // fringe (`camera`): the disc, the heal, OpenCV's Lab lightness past a blur of a fortieth of
+    // the radius after it, the hair as the pixels darker than `dark` before it in a ring a quarter
+    // of the radius wide round the disc, and each pixel's distance to that hair.
+    struct HealBesideHair
+    {
+        cv::Mat disc, heal, after, hair, toHair;
+    };
+    HealBesideHair HealBesideTheHair(const cv::Mat& camera, cv::Point click, int radius, float dark)
+    {
+        HealBesideHair h;
+        h.disc = Disc(camera.size(), click, radius);
+        h.heal = Fill(camera, h.disc);
+        h.after = SmoothedLightness(h.heal, radius / 40.0);
+        h.hair =
+            (Disc(camera.size(), click, radius * 5 / 4) & ~h.disc) & (SmoothedLightness(camera, radius / 40.0) < dark);
+        cv::distanceTransform(~h.hair, h.toHair, cv::DIST_L2, cv::DIST_MASK_5);
+        return h;
     }
 
     static cv::Mat Disc(cv::Size size, cv::Point centre, int radius)
@@ -1126,14 +1148,10 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
 // ImageMagick's enlargement of the whole photo saved whole as a JPEG, the window's pixel for pixel.
 TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIntoItsMiddle)
 {
-    if (QStandardPaths::findExecutable("convert").isEmpty())
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("whole.jpg");
-    ASSERT_EQ(QProcess::execute("convert",
-                                {SAMPLE_PHOTOS_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
-              0);
-    const cv::Mat whole = cv::imread(path.toStdString());
+    const cv::Mat& whole = *copy;
     ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
     constexpr int kRadius = 165, kAround = 1200;
     constexpr float kHair = 40.0f;
@@ -1142,16 +1160,10 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
                           cv::Rect(cv::Point(), whole.size());
     const cv::Mat camera = whole(crop).clone();
     const cv::Point click = onWhole - crop.tl();
-    const cv::Mat disc = Disc(camera.size(), click, kRadius);
-    const cv::Mat heal = Fill(camera, disc);
-    const cv::Mat before = SmoothedLightness(camera, kRadius / 40.0), after = SmoothedLightness(heal, kRadius / 40.0);
-    const cv::Mat ring = Disc(camera.size(), click, kRadius * 5 / 4) & ~disc;
-    const cv::Mat hair = ring & (before < kHair);
-    ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
-    cv::Mat toHair;
-    cv::distanceTransform(~hair, toHair, cv::DIST_L2, cv::DIST_MASK_5);
-    const cv::Mat away = disc & (toHair > kRadius / 3.0f);
-    const double dark = double(cv::countNonZero(away & (after < kHair))) / cv::countNonZero(disc);
+    const HealBesideHair h = HealBesideTheHair(camera, click, kRadius, kHair);
+    ASSERT_GT(cv::countNonZero(h.hair), 0) << "the ring reaches the hair";
+    const cv::Mat away = h.disc & (h.toHair > kRadius / 3.0f);
+    const double dark = double(cv::countNonZero(away & (h.after < kHair))) / cv::countNonZero(h.disc);
     EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
 }
 
@@ -1161,14 +1173,10 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
 // strands, not as a smooth brown, and the skin brings in no hair or other eye away from it.
 TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
 {
-    if (QStandardPaths::findExecutable("convert").isEmpty())
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
-    QTemporaryDir dir;
-    const QString path = dir.filePath("whole.jpg");
-    ASSERT_EQ(QProcess::execute("convert",
-                                {SAMPLE_PHOTOS_DIR "/astronaut.png", "-resize", "6000x4000!", "-quality", "92", path}),
-              0);
-    const cv::Mat whole = cv::imread(path.toStdString());
+    const cv::Mat& whole = *copy;
     ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
     constexpr int kAround = 1300;
     // Lab lightness: the hair lies near 35, the skin near 70.
@@ -1189,20 +1197,14 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
     };
     for (const int radius : {195, 207, 230}) {
         SCOPED_TRACE(radius);
-        const cv::Mat disc = Disc(camera.size(), click, radius);
-        const cv::Mat heal = Fill(camera, disc);
-        const cv::Mat before = SmoothedLightness(camera, radius / 40.0), after = SmoothedLightness(heal, radius / 40.0);
-        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
-        const cv::Mat hair = ring & (before < kHair);
-        ASSERT_GT(cv::countNonZero(hair), 0) << "the ring reaches the hair";
-        cv::Mat toHair;
-        cv::distanceTransform(~hair, toHair, cv::DIST_L2, cv::DIST_MASK_5);
-        const cv::Mat beside = disc & (toHair < radius / 8.0f), away = disc & (toHair > radius / 2.0f);
+        const HealBesideHair h = HealBesideTheHair(camera, click, radius, kHair);
+        ASSERT_GT(cv::countNonZero(h.hair), 0) << "the ring reaches the hair";
+        const cv::Mat beside = h.disc & (h.toHair < radius / 8.0f), away = h.disc & (h.toHair > radius / 2.0f);
         cv::Scalar mean, ofHair, ofBeside;
-        cv::meanStdDev(strands(camera, radius), mean, ofHair, hair);
-        cv::meanStdDev(strands(heal, radius), mean, ofBeside, beside);
+        cv::meanStdDev(strands(camera, radius), mean, ofHair, h.hair);
+        cv::meanStdDev(strands(h.heal, radius), mean, ofBeside, beside);
         EXPECT_GE(ofBeside[0], 0.6 * ofHair[0]) << "the hair beside the ring goes on with its strands";
-        const double dark = double(cv::countNonZero(away & (after < kDark))) / cv::countNonZero(disc);
+        const double dark = double(cv::countNonZero(away & (h.after < kDark))) / cv::countNonZero(h.disc);
         EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
     }
 }
