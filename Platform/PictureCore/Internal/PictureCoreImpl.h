@@ -478,6 +478,9 @@ private:
         boost::intrusive_ptr<const ISettingsPainter> painter;
     };
     std::vector<PendingSelection> pendingSelections_;
+    // A found area landed on the shown state while a stroke was painted: shown when the stroke
+    // ends, so that no frame comes in its middle; under the engine's lock.
+    bool selectionToShow_ = false;
     // Replaced, never changed: callers may keep the one they were given.
     boost::intrusive_ptr<const SettingsBrush> brush_;
 

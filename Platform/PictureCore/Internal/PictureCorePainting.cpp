@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -693,10 +694,13 @@ void PictureCoreImpl::EndPaint(int x, int y, int flags)
     // Any other end reads the selection, or promises it computed on return.
     if (!beside)
         SettleSelection();
+    // A found area that landed during the stroke.
+    bool selectionToShow = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (!run_.open)
             return;
+        selectionToShow = std::exchange(selectionToShow_, false);
         const bool hadPreview = run_.preview != nullptr;
         const boost::intrusive_ptr<ISettingsPainter> runPainter = run_.stroke->GetPainter();
         if (!run_.stroke->Finish(x, y)) {
@@ -795,8 +799,11 @@ void PictureCoreImpl::EndPaint(int x, int y, int flags)
         PublishRunDropped();
         return;
     }
-    if (unchanged)
+    if (unchanged) {
+        if (selectionToShow)
+            PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
         return;
+    }
     PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
     history_.Trim();
     Track(statistics);
@@ -818,13 +825,17 @@ bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettin
 void PictureCoreImpl::CancelPaint(int)
 {
     bool hadPreview = false;
+    bool selectionToShow = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         hadPreview = run_.open && run_.preview;
+        selectionToShow = run_.open && std::exchange(selectionToShow_, false);
         DropRun();
     }
     if (hadPreview)
         PublishRunDropped();
+    else if (selectionToShow)
+        PublishHistoryChanged(IDrawerEventHandler::FRAME_REASON_APPLY);
 }
 
 bool PictureCoreImpl::IsPainting() const

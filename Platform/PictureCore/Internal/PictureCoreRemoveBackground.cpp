@@ -254,6 +254,11 @@ void PictureCoreImpl::RecomputeNewestPending()
                 shown = shown || i == history_.Position();
             }
         }
+        // A stroke painted meanwhile shows it at its end.
+        if (shown && run_.open) {
+            selectionToShow_ = true;
+            shown = false;
+        }
         more = !pendingSelections_.empty();
     }
     if (failure)

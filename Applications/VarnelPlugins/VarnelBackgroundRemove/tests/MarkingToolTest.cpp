@@ -24,10 +24,13 @@
 #include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -292,6 +295,42 @@ TEST_F(MarkingToolTest, TheCutOutReadRightAfterAStrokeHasItsFoundArea)
     EXPECT_EQ(cv::norm(cut, waited, cv::NORM_INF), 0);
 
     Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{150, 60}, {170, 70}});
+}
+
+// Counts the engine's frames.
+class FrameCounter : public IDrawerEventHandler
+{
+public:
+    void HandleUndo(const DrawerEventUndo&) override {}
+    void HandleFrame(const DrawerEventFrame&) override { ++frames; }
+    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override {}
+    void HandleForeground(const DrawerEventForeground&) override {}
+    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
+    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
+
+    std::atomic<int> frames{0};
+};
+
+// A found area that lands while the next stroke is painted comes to the window when that stroke
+// ends: a frame in a stroke's middle would take away what the stroke has drawn.
+TEST_F(MarkingToolTest, AFoundAreaLandingDuringAStrokeShowsWhenTheStrokeEnds)
+{
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+    FrameCounter counter;
+    core->RegisterDrawerEventHandler(&counter);
+    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&counter); });
+    const boost::intrusive_ptr<ISettingsPainter> ear = SettingsPainterSelBrushForegroundRemoveBackground::Create();
+    ear->SetToolId(8);
+    core->SetPainter(ear);
+    core->BeginPaint(150, 60);
+    core->Paint(170, 70);
+    ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
+    QApplication::processEvents();
+    EXPECT_EQ(counter.frames, 0) << "a frame came in the stroke's middle";
+    core->EndPaint(170, 70, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+    EXPECT_TRUE(Testing::WaitUntil([&] { return counter.frames > 0; })) << "the stroke's end shows the found area";
 }
 
 // A session written right after a stroke, as on closing the editor, holds the stroke's found

@@ -112,10 +112,7 @@ void DrawingToolBaseBrush::HandlePaintEvent(QPaintEvent*, QPaintDevice*) {}
 
 void DrawingToolBaseBrush::HandleFrameInternal(const DrawerEventFrame&)
 {
-    // A frame that comes while a stroke is painted (a selection recomputed beside the window)
-    // leaves the stroke's patches in view: the stroke's own end clears them.
-    if (!d->paintMode)
-        d->patches.Clear();
+    d->patches.Clear();
 }
 
 void DrawingToolBaseBrush::ApplyPatch(const PictureCore::IPictureCoreDrawerPainter::PaintPatch& patch)

@@ -254,22 +254,21 @@ TEST_F(BrushTest, AStrokeShowsEachPatchAtOnceAndTheEnginesFrameReplacesThem)
     EXPECT_EQ(Differing(Mask(), stroked), 0) << "the whole stroke, once more";
 }
 
-// A frame published while a stroke is painted (a selection recomputed beside the window) keeps
-// the stroke's patches in view; the stroke's own end drops them.
-TEST_F(BrushTest, AFrameDuringAStrokeKeepsItsPatchesAndTheStrokesEndDropsThem)
+// A frame event in the middle of a stroke removes what the stroke has drawn, and the stroke goes on.
+TEST_F(BrushTest, AFrameDuringAStrokeDropsItsPatchesAndTheStrokeGoesOn)
 {
     QMouseEvent press = Mouse(QEvent::MouseButtonPress, {100, 80});
     ASSERT_TRUE(tool->HandleMousePressEvent(&press));
     QMouseEvent move = Mouse(QEvent::MouseMove, {140, 90}, Qt::NoButton, Qt::LeftButton);
     ASSERT_TRUE(tool->HandleMouseMoveEvent(&move));
-    const std::size_t drawn = Patches().size();
-    ASSERT_GT(drawn, 0u);
+    ASSERT_GT(Patches().size(), 0u);
     tool->HandleFrame(PictureCore::IDrawerEventHandler::DrawerEventFrame());
-    QApplication::processEvents();
-    EXPECT_EQ(Patches().size(), drawn);
-    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {140, 90}, Qt::LeftButton, Qt::NoButton);
-    ASSERT_TRUE(tool->HandleMouseReleaseEvent(&release));
     EXPECT_TRUE(WaitUntil([this] { return Patches().empty(); }));
+    QMouseEvent further = Mouse(QEvent::MouseMove, {180, 100}, Qt::NoButton, Qt::LeftButton);
+    EXPECT_TRUE(tool->HandleMouseMoveEvent(&further));
+    EXPECT_GT(Patches().size(), 0u) << "the stroke goes on";
+    QMouseEvent release = Mouse(QEvent::MouseButtonRelease, {180, 100}, Qt::LeftButton, Qt::NoButton);
+    ASSERT_TRUE(tool->HandleMouseReleaseEvent(&release));
 }
 
 TEST_F(BrushTest, OnlyALeftPressStartsAStrokeAndOnlyAStrokeTakesMovesAndReleases)
