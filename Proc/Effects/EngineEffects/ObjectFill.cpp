@@ -146,13 +146,15 @@ constexpr int kNearColours = 2;
 // of the ring within `width` of the hole, 0 elsewhere.
 cv::Mat ForeignToTheRing(const cv::Mat& bgr, const cv::Mat& hole, double width)
 {
+    // The ring lies within the hole's box widened by its width: only there is it looked for.
+    const cv::Rect around = Widened(cv::boundingRect(hole), int(std::ceil(width)), hole.size());
     cv::Mat distance;
-    cv::distanceTransform(hole == 0, distance, cv::DIST_L2, 3);
+    cv::distanceTransform(hole(around) == 0, distance, cv::DIST_L2, 3);
     RingColours ring;
-    for (int y = 0; y < bgr.rows; ++y) {
+    for (int y = 0; y < around.height; ++y) {
         const float* d = distance.ptr<float>(y);
-        const auto* colour = bgr.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < bgr.cols; ++x)
+        const auto* colour = bgr.ptr<cv::Vec3b>(around.y + y) + around.x;
+        for (int x = 0; x < around.width; ++x)
             if (d[x] > 0 && d[x] <= float(width))
                 ring.Add(colour[x]);
     }
