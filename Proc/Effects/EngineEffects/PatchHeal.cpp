@@ -358,10 +358,9 @@ bool MeetingOf(const Side& a, const Side& b, cv::Point2f& at)
     return true;
 }
 
-// Where each two of three sides meet, the edge between their surfaces as it crosses the ring: a
-// line through the place that parts the ring's pixels near the crossing by tone best, across the
-// main axis of their gradients well above the grain's; empty when a pair does not meet in one
-// place or too few pixels read it.
+// The edge between two surfaces as it crosses the ring: a line through the place that parts the
+// ring's pixels near the crossing by tone best, across the main axis of their gradients well above
+// the grain's.
 struct Edge
 {
     std::size_t a, b;
@@ -369,84 +368,195 @@ struct Edge
     cv::Mat window;
 };
 
+// The colours of the part (`colours`, surface colours) as shares of the way from tone `a` to tone
+// `b`, and their gradients. With a `scale` of a pixel or more the shares are first smoothed over
+// that many pixels from those off `hole` alone: on a camera photo the edge between two surfaces
+// runs over many pixels, its step no steeper than the grain's, and the gradients are to read none
+// of the hole.
+struct TowardsTone
+{
+    cv::Mat towards, dx, dy;
+
+    TowardsTone(const cv::Mat& colours, const cv::Vec3f& a, const cv::Vec3f& b, const cv::Mat& hole = cv::Mat(),
+                double scale = 0)
+    {
+        const cv::Vec3f axis = b - a;
+        const cv::Vec3f unit = axis / axis.dot(axis);
+        cv::transform(colours, towards, cv::Matx13f(unit[0], unit[1], unit[2]));
+        towards -= a.dot(unit);
+        cv::Mat smooth = towards;
+        if (scale >= 1.0) {
+            cv::Mat outside, sum, weight;
+            cv::Mat(hole == 0).convertTo(outside, CV_32F, 1.0 / 255.0);
+            cv::GaussianBlur(towards.mul(outside), sum, cv::Size(), scale);
+            cv::GaussianBlur(outside, weight, cv::Size(), scale);
+            smooth = sum / cv::max(weight, 1e-3f);
+        }
+        cv::Sobel(smooth, dx, CV_32F, 1, 0);
+        cv::Sobel(smooth, dy, CV_32F, 0, 1);
+    }
+};
+
+// The surface colours of `bgr`.
+cv::Mat SurfaceColours(const cv::Mat& bgr)
+{
+    cv::Mat colours(bgr.size(), CV_32FC3);
+    colours.forEach<cv::Vec3f>(
+        [&](cv::Vec3f& c, const int* at) { c = SurfaceColour(bgr.at<cv::Vec3b>(at[0], at[1])); });
+    return colours;
+}
+
+// The edge of `tone` where it crosses the ring within `reach` of `crossing`, read from the pixels
+// of `measured` there; false when too few pixels read it.
+bool EdgeNear(const TowardsTone& tone, const cv::Mat& measured, cv::Point2f crossing, int reach, Edge& edge)
+{
+    cv::Mat window(measured.size(), CV_8U, cv::Scalar(0));
+    cv::circle(window, cv::Point(crossing), reach, cv::Scalar(255), cv::FILLED);
+    window &= measured;
+    std::vector<cv::Point> points;
+    cv::findNonZero(window, points);
+    if (points.size() < 8)
+        return false;
+    const cv::Mat &dx = tone.dx, &dy = tone.dy;
+    // The edge's way: the main axis of the gradients well above the grain's.
+    std::vector<float> energies(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        energies[i] =
+            dx.at<float>(points[i]) * dx.at<float>(points[i]) + dy.at<float>(points[i]) * dy.at<float>(points[i]);
+    std::vector<float> sorted = energies;
+    std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
+    const float floor = 4.0f * sorted[sorted.size() / 2];
+    double xx = 0, xy = 0, yy = 0;
+    std::size_t reading = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (energies[i] <= floor)
+            continue;
+        ++reading;
+        const double gx = dx.at<float>(points[i]), gy = dy.at<float>(points[i]);
+        xx += gx * gx;
+        xy += gx * gy;
+        yy += gy * gy;
+    }
+    if (!reading)
+        return false;
+    const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+    const cv::Point2f normal(float(std::cos(angle)), float(std::sin(angle)));
+    // Across it, the place that parts the window's pixels by tone best.
+    std::vector<std::pair<float, bool>> across(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+        across[i] = {(cv::Point2f(points[i]) - crossing).dot(normal), tone.towards.at<float>(points[i]) > 0.5f};
+    std::sort(across.begin(), across.end());
+    // Errors with the cut before pixel i, the second tone past it, or the first.
+    std::size_t pastB = 0, total = 0;
+    for (const auto& p : across)
+        total += p.second ? 1 : 0;
+    std::size_t best = across.size(), bestAt = 0, beforeB = 0;
+    for (std::size_t i = 0; i <= across.size(); ++i) {
+        pastB = total - beforeB;
+        const std::size_t before = i - beforeB, past = across.size() - i - pastB;
+        const std::size_t errors = std::min(beforeB + past, before + pastB);
+        if (errors < best) {
+            best = errors;
+            bestAt = i;
+        }
+        if (i < across.size() && across[i].second)
+            ++beforeB;
+    }
+    const float cut = bestAt == 0               ? across.front().first
+                      : bestAt == across.size() ? across.back().first
+                                                : 0.5f * (across[bestAt - 1].first + across[bestAt].first);
+    edge.through = crossing + cut * normal;
+    edge.normal = normal;
+    edge.window = window;
+    return true;
+}
+
+// How far from a ring's crossing its edges are read.
+int NearCrossing(int side, int ringWidth)
+{
+    return std::max(2 * ringWidth, side / 10);
+}
+
+// Where each two of three sides meet, the edge between their surfaces as it crosses the ring;
+// empty when a pair does not meet in one place or too few pixels read it.
 std::vector<Edge> EdgesBetween(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring,
                                const std::vector<Side>& sides, const std::vector<cv::Vec3f>& tones, int side,
                                int ringWidth)
 {
     constexpr std::size_t n = 3;
-    cv::Mat colours(bgr.size(), CV_32FC3);
-    colours.forEach<cv::Vec3f>(
-        [&](cv::Vec3f& c, const int* at) { c = SurfaceColour(bgr.at<cv::Vec3b>(at[0], at[1])); });
+    const cv::Mat colours = SurfaceColours(bgr);
     // The ring's pixels whose gradient reads none of the hole, near each crossing.
     const cv::Mat measured = ring & ~Grown(hole, 1);
-    const int nearCrossing = std::max(2 * ringWidth, side / 10);
     std::vector<Edge> edges;
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b) {
             cv::Point2f crossing;
             if (!MeetingOf(sides[a], sides[b], crossing))
                 return {};
-            // Where the photo's colours go from the one tone to the other.
-            const cv::Vec3f axis = tones[b] - tones[a];
-            const cv::Vec3f unit = axis / axis.dot(axis);
-            cv::Mat towards, dx, dy;
-            cv::transform(colours, towards, cv::Matx13f(unit[0], unit[1], unit[2]));
-            towards -= tones[a].dot(unit);
-            cv::Sobel(towards, dx, CV_32F, 1, 0);
-            cv::Sobel(towards, dy, CV_32F, 0, 1);
-            cv::Mat window(hole.size(), CV_8U, cv::Scalar(0));
-            cv::circle(window, cv::Point(crossing), nearCrossing, cv::Scalar(255), cv::FILLED);
-            window &= measured & (sides[a].ring | sides[b].ring);
-            std::vector<cv::Point> points;
-            cv::findNonZero(window, points);
-            if (points.size() < 8)
+            Edge edge{a, b, {}, {}, {}};
+            if (!EdgeNear(TowardsTone(colours, tones[a], tones[b]), measured & (sides[a].ring | sides[b].ring),
+                          crossing, NearCrossing(side, ringWidth), edge))
                 return {};
-            // The edge's way: the main axis of the gradients well above the grain's.
-            std::vector<float> energies(points.size());
-            for (std::size_t i = 0; i < points.size(); ++i)
-                energies[i] = dx.at<float>(points[i]) * dx.at<float>(points[i]) +
-                              dy.at<float>(points[i]) * dy.at<float>(points[i]);
-            std::vector<float> sorted = energies;
-            std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-            const float floor = 4.0f * sorted[sorted.size() / 2];
-            double xx = 0, xy = 0, yy = 0;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                if (energies[i] <= floor)
-                    continue;
-                const double gx = dx.at<float>(points[i]), gy = dy.at<float>(points[i]);
-                xx += gx * gx;
-                xy += gx * gy;
-                yy += gy * gy;
-            }
-            const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
-            const cv::Point2f normal(float(std::cos(angle)), float(std::sin(angle)));
-            // Across it, the place that parts the window's pixels by tone best.
-            std::vector<std::pair<float, bool>> across(points.size());
-            for (std::size_t i = 0; i < points.size(); ++i)
-                across[i] = {(cv::Point2f(points[i]) - crossing).dot(normal), towards.at<float>(points[i]) > 0.5f};
-            std::sort(across.begin(), across.end());
-            // Errors with the cut before pixel i, the second tone past it, or the first.
-            std::size_t pastB = 0, total = 0;
-            for (const auto& p : across)
-                total += p.second ? 1 : 0;
-            std::size_t best = across.size(), bestAt = 0, beforeB = 0;
-            for (std::size_t i = 0; i <= across.size(); ++i) {
-                pastB = total - beforeB;
-                const std::size_t before = i - beforeB, past = across.size() - i - pastB;
-                const std::size_t errors = std::min(beforeB + past, before + pastB);
-                if (errors < best) {
-                    best = errors;
-                    bestAt = i;
-                }
-                if (i < across.size() && across[i].second)
-                    ++beforeB;
-            }
-            const float cut = bestAt == 0               ? across.front().first
-                              : bestAt == across.size() ? across.back().first
-                                                        : 0.5f * (across[bestAt - 1].first + across[bestAt].first);
-            edges.push_back({a, b, crossing + cut * normal, normal, window});
+            edges.push_back(edge);
         }
     return edges;
+}
+
+// Whether `region` holds four in five of `arc`'s pixels.
+bool HoldsMost(const cv::Mat& region, const cv::Mat& arc)
+{
+    return double(cv::countNonZero(arc & region)) >= 0.8 * double(cv::countNonZero(arc));
+}
+
+// The part of the ring's part on `arc`'s side of two of its edges carried on straight from where
+// they cross the ring to where they meet: a hairline that turns inside the hole (the fringe's edge
+// into the side hair's) keeps the hair within it, where the straight line between the crossings
+// would cut a wedge of hair across the skin. Empty when the edges run on nearly along one line, or
+// do not meet within `past` pixels of `hole`.
+cv::Mat BentRegion(const cv::Mat& hole, const Edge& first, const Edge& second, const cv::Mat& arc, int past)
+{
+    // The sine of the least angle between the edges' ways for them to meet as a bend.
+    constexpr float kBent = 0.25f;
+    const cv::Moments inHole = cv::moments(hole, true), ofArc = cv::moments(arc, true);
+    if (inHole.m00 <= 0 || ofArc.m00 <= 0)
+        return {};
+    const cv::Point2f centre(float(inHole.m10 / inHole.m00), float(inHole.m01 / inHole.m00));
+    const cv::Point2f arcAt(float(ofArc.m10 / ofArc.m00), float(ofArc.m01 / ofArc.m00));
+    // Each edge's way in from its crossing.
+    const auto inward = [&](const Edge& e) {
+        const cv::Point2f way(-e.normal.y, e.normal.x);
+        return way.dot(centre - e.through) < 0 ? -way : way;
+    };
+    const cv::Point2f d1 = inward(first), d2 = inward(second);
+    const auto cross = [](cv::Point2f u, cv::Point2f v) {
+        return u.x * v.y - u.y * v.x;
+    };
+    const float sine = cross(d1, d2);
+    if (std::abs(sine) < kBent)
+        return {};
+    // first.through + t1 d1 = second.through + t2 d2, both on their way in.
+    const cv::Point2f gap = second.through - first.through;
+    const float t1 = cross(gap, d2) / sine, t2 = cross(gap, d1) / sine;
+    const cv::Point2f meet = first.through + t1 * d1;
+    const cv::Mat bends = past > 0 ? Grown(hole, past) : hole;
+    if (t1 <= 0 || t2 <= 0 || !cv::Rect(cv::Point(), hole.size()).contains(cv::Point(meet)) ||
+        !bends.at<std::uint8_t>(cv::Point(meet)))
+        return {};
+    // The two ways out from the bend part the frame in two, the turn from the first to the second
+    // and the rest; the arc lies in one.
+    const cv::Point2f u1 = -d1, u2 = -d2;
+    const bool convex = cross(u1, u2) > 0;
+    const auto between = [&](cv::Point2f q) {
+        const cv::Point2f v = q - meet;
+        const bool pastFirst = cross(u1, v) >= 0, beforeSecond = cross(v, u2) >= 0;
+        return convex ? pastFirst && beforeSecond : pastFirst || beforeSecond;
+    };
+    const bool arcBetween = between(arcAt);
+    cv::Mat region(hole.size(), CV_8U);
+    region.forEach<std::uint8_t>([&](std::uint8_t& r, const int* at) {
+        r = between({float(at[1]), float(at[0])}) == arcBetween ? 255 : 0;
+    });
+    return region;
 }
 
 // Where three surfaces of a ring meet inside its hole: each pair's edge as it crosses the ring,
@@ -529,6 +639,55 @@ std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, co
     return regions;
 }
 
+// Where two sides' rings meet in two places and the edge between their surfaces, carried on from
+// each crossing its own way, turns inside the hole (the fringe's edge running into the side
+// hair's), the signed distances from that bent seam over the ring's part (positive on the first
+// side's); empty when the edges run on nearly along one line or four in five of each arc do not
+// lie on its own side of the bend. `bgr` is the ring's part as a view of the frame.
+cv::Mat BentSeam(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side>& sides,
+                 const std::vector<cv::Vec3f>& tones, int side, int ringWidth, const cv::Mat& arcsOnly)
+{
+    const cv::Mat meeting = (Grown(sides[0].ring, 1) & sides[1].ring) | (Grown(sides[1].ring, 1) & sides[0].ring);
+    cv::Mat pieces, stats, centres;
+    if (cv::connectedComponentsWithStats(meeting, pieces, stats, centres, 8, CV_32S) != 3)
+        return {};
+    // The edges are read past the ring, as far out as the frame that `bgr` is a view of allows: a
+    // camera photo's ring is a few pixels of an edge many times as wide.
+    const int past = std::max(ringWidth, side / 8);
+    cv::Size frame;
+    cv::Point origin, wideOrigin;
+    bgr.locateROI(frame, origin);
+    cv::Mat wide = bgr;
+    wide.adjustROI(past, past, past, past);
+    wide.locateROI(frame, wideOrigin);
+    const cv::Point shift = origin - wideOrigin;
+    cv::Mat wideHole(wide.size(), CV_8U, cv::Scalar(0));
+    hole.copyTo(wideHole(cv::Rect(shift, hole.size())));
+    const double scale = side / 64.0;
+    const TowardsTone tone(SurfaceColours(wide), tones[0], tones[1], wideHole, scale);
+    const cv::Mat measured = ~Grown(wideHole, int(std::ceil(3.0 * scale)) + 1);
+    Edge edges[2];
+    for (int k = 0; k < 2; ++k) {
+        const cv::Point2f crossing(float(centres.at<double>(k + 1, 0)) + float(shift.x),
+                                   float(centres.at<double>(k + 1, 1)) + float(shift.y));
+        edges[k] = {0, 1, {}, {}, {}};
+        if (!EdgeNear(tone, measured, crossing, NearCrossing(side, ringWidth) + past, edges[k]))
+            return {};
+        edges[k].through -= cv::Point2f(shift);
+    }
+    const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
+    // Between two surfaces alone the bend may lie just past the hole (the hairline's corner beside
+    // it); among three, a bend past the hole is where the third surface is.
+    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, past);
+    if (region.empty() || !HoldsMost(region, first) || !HoldsMost(~region, second))
+        return {};
+    cv::Mat inside, outside;
+    cv::distanceTransform(region, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::distanceTransform(~region, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    // Half a pixel each way: the seam runs between the region's border pixels and the rest's.
+    return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
+}
+
 // Parts the hole (`of`, each side's part) among three sides whose edges do not run on straight to
 // one junction inside it. Where one side's two edges, as they cross the ring, lie along one line
 // (a hairline across a corner of the hole), that edge runs on straight between them and the side
@@ -552,9 +711,16 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
         const cv::Point2f from = own[0]->through, chord = own[1]->through - from;
         const cv::Moments m = cv::moments(arcs[k], true);
         const float length = std::sqrt(chord.dot(chord));
-        if (length < 1.0f || m.m00 <= 0 || std::abs(own[0]->normal.dot(chord)) > kStraight * length ||
-            std::abs(own[1]->normal.dot(chord)) > kStraight * length)
+        if (length < 1.0f || m.m00 <= 0)
             continue;
+        if (std::abs(own[0]->normal.dot(chord)) > kStraight * length ||
+            std::abs(own[1]->normal.dot(chord)) > kStraight * length) {
+            // Edges that turn towards each other inside the hole bound the side where they meet.
+            const cv::Mat bent = BentRegion(hole, *own[0], *own[1], arcs[k], 0);
+            if (!bent.empty() && HoldsMost(bent, arcs[k]))
+                within[k] = bent;
+            continue;
+        }
         const auto across = [&](cv::Point2f q) {
             return chord.x * (q.y - from.y) - chord.y * (q.x - from.x);
         };
@@ -717,7 +883,11 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // step cuts a staircase; where two sides meet, their weights add up to 1.
     const float reach = std::max(1.5f, float(side) / 32.0f);
     if (sides.size() == 2) {
-        const cv::Mat seam = SeamLine(sides[0].ring & arcsOnly, sides[1].ring & arcsOnly, side);
+        cv::Mat seam;
+        if (n == 2)
+            seam = BentSeam(bgr, hole, sides, tones, side, ringWidth, arcsOnly);
+        if (seam.empty())
+            seam = SeamLine(sides[0].ring & arcsOnly, sides[1].ring & arcsOnly, side);
         if (!seam.empty()) {
             const float soft = EdgeSoftness(bgr, ring, seam, reach);
             for (std::size_t k = 0; k < 2; ++k) {

@@ -1167,6 +1167,45 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
     EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
 }
 
+// Brush 50 over the eye under the fringe, at 91 % on the photo and at 12 % on the window's 24 MP
+// photo: the fringe's edge runs along the ring's top and turns into the side hair's at its right,
+// so the hair comes in only where the ring has it. A straight seam between where the hair's arc
+// ends, or one carried to the disc's middle, pulls a block of hair over the skin of the brow and
+// the eye's corner (a tenth and a fifteenth of the disc). The photo has no blemish there: no more
+// than four hundredths of the disc may turn as dark as the hair where the photo is clearly lighter.
+// OpenCV's Lab lightness past a blur of a fortieth of the radius, a pixel at least.
+TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    constexpr int kAround = 1200;
+    const cv::Point onWhole(2898, 808);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    constexpr float kHair = 40.0f, kClearlyLighter = 10.0f;
+    const struct
+    {
+        const char* where;
+        const cv::Mat& bgr;
+        cv::Point click;
+        int radius;
+    } cases[] = {{"the photo at 91 %", photo, {247, 102}, 26},
+                 {"the 24 MP photo at 12 %", camera, onWhole - crop.tl(), 207}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
+        const double sigma = std::max(1.0, c.radius / 40.0);
+        const cv::Mat before = SmoothedLightness(c.bgr, sigma), after = SmoothedLightness(Fill(c.bgr, disc), sigma);
+        const double darkened = double(cv::countNonZero(disc & (after < kHair) & (before >= kHair + kClearlyLighter))) /
+                                cv::countNonZero(disc);
+        EXPECT_LE(darkened, 0.04) << darkened * 100 << " % of the disc turned as dark as the hair";
+    }
+}
+
 // Over the eye under the fringe on a camera photo, a larger spot's ring runs from the side hair
 // into the shaded skin of the eye socket and temple in a continuum of colours; the hair has
 // strands where the skin is smooth. The hair beside the ring goes on into the spot with its
