@@ -286,10 +286,9 @@ cv::Mat SoftBound(cv::Mat score, float from, float to, float grain, double feath
     return weight;
 }
 
-// How much each pixel of `lab` looks like the face's skin, lit or shaded: 255 within two and a half
-// spreads of its tone, falling to 0 at three and a half, softly along the bound; the forehead's tone
-// above row `brows`, the cheeks' below.
-cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows, double feather)
+// How far each pixel of `lab` lies from the face's skin, lit or shaded, in spreads of its tone (32-bit
+// float): the forehead's tone above row `brows`, the cheeks' below.
+cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
 {
     cv::Mat distance(lab.size(), CV_32F);
     for (int y = 0; y < lab.rows; ++y) {
@@ -319,8 +318,43 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
             out[x] = std::sqrt(d);
         }
     }
+    return distance;
+}
+
+// How much a pixel at `distance` from the skin looks like it: 255 within two and a half spreads,
+// falling to 0 at three and a half, softly along the bound.
+cv::Mat SkinLike(const cv::Mat& distance, double feather)
+{
     // Grain of about half a spread; skin against hair, brows or lashes lies several apart.
     return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
+}
+
+// The skin `weight` takes, carried on to the skin's own edge: the shaded skin at the temples and
+// along the hairline, as yellow and dark as the hair's light ends, is told from them by lying on
+// the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
+// from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
+// (`distance`) meets along that edge; the skin's side is 255 but for a soft rim of a few pixels
+// (no more than `feather`) inside it, so that no colour crosses onto the hair.
+cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, double feather)
+{
+    enum Seed
+    {
+        Unknown = 0,
+        Skin = 1,
+        Other = 2
+    };
+    cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
+    seeds.setTo(Other, distance >= 5);
+    seeds.setTo(Skin, weight == 255);
+    cv::Mat smooth;
+    cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
+    cv::watershed(smooth, seeds);
+    cv::Mat inside;
+    cv::distanceTransform(seeds == Skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
+    const double rim = std::clamp(feather, 1.0, 5.0);
+    cv::Mat edged;
+    inside.convertTo(edged, CV_8U, 255 / rim);
+    return edged;
 }
 
 // A colour weight with the spots it keeps off that lie within the skin and are no larger than
@@ -510,7 +544,9 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                                      area.y;
                 if (skin) {
                     const Tone forehead = ForeheadTone(lab, area, face);
-                    cv::Mat weight = SkinLike(lab, forehead, cheeks, browLine, feather);
+                    const cv::Mat distance = SkinDistance(lab, forehead, cheeks, browLine);
+                    cv::Mat weight = SkinLike(distance, feather);
+                    cv::max(weight, SkinToItsEdge(lab, distance, weight, feather), weight);
                     // Spots no larger than the smaller eye.
                     TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
