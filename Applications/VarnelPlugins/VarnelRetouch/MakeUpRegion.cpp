@@ -349,8 +349,14 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     cv::Mat smooth;
     cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
     cv::watershed(smooth, seeds);
+    // The meeting line follows the grain in steps of a few pixels: smoothed over about `feather`.
+    cv::Mat skin = seeds == Skin;
+    if (feather >= 1) {
+        cv::GaussianBlur(skin, skin, cv::Size(0, 0), feather / 2);
+        skin = skin > 127;
+    }
     cv::Mat inside;
-    cv::distanceTransform(seeds == Skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::distanceTransform(skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
     const double rim = std::clamp(feather, 1.0, 5.0);
     cv::Mat edged;
     inside.convertTo(edged, CV_8U, 255 / rim);
