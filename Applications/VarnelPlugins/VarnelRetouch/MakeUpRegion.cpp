@@ -286,6 +286,14 @@ cv::Mat SoftBound(cv::Mat score, float from, float to, float grain, double feath
     return weight;
 }
 
+// The spread of the forehead's lightness where it is shaded: the flat skin between the brows shows
+// none of the forehead's shading, which darkens it over the brows and at the temples as much as
+// half the cheeks' spread.
+float ShadedSpread(const Tone& forehead, const Tone& cheeks)
+{
+    return std::max(forehead.spread[0], cheeks.spread[0] / 2);
+}
+
 // How far each pixel of `lab` lies from the face's skin, lit or shaded, in spreads of its tone (32-bit
 // float): the forehead's tone above row `brows`, the cheeks' below.
 cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
@@ -301,12 +309,11 @@ cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheek
             // A highlight is the skin with the light's white added: its colour fades towards grey
             // as far as its lightness goes towards white.
             const float lift = std::clamp((lightness - tone.centre[0]) / std::max(1.f, 255 - tone.centre[0]), 0.f, 1.f);
-            // The flat skin between the brows shows none of the forehead's shading, which darkens
-            // it over the brows and at the temples as much as half the cheeks' spread, its colour
-            // fading with its lightness (CIE's L + 16); the hair, as dark, is yellower.
+            // The forehead's shading, its colour fading with its lightness (CIE's L + 16); the
+            // hair, as dark, is yellower.
             const bool shaded = above && lightness < tone.centre[0];
             const float dim = shaded ? (lightness + 40.8f) / (tone.centre[0] + 40.8f) : 1.f;
-            const float spread = shaded ? std::max(tone.spread[0], cheeks.spread[0] / 2) : tone.spread[0];
+            const float spread = shaded ? ShadedSpread(tone, cheeks) : tone.spread[0];
             float d = 0;
             for (int c = 0; c < 3; ++c) {
                 const float z =
@@ -333,9 +340,10 @@ cv::Mat SkinLike(const cv::Mat& distance, double feather)
 // along the hairline, as yellow and dark as the hair's light ends, is told from them by lying on
 // the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
 // from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
-// (`distance`) meets along that edge; the skin's side is 255 but for a soft rim of a few pixels
-// (no more than `feather`) inside it, so that no colour crosses onto the hair.
-cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, double feather)
+// (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
+// along that edge; the skin's side is 255 but for a soft rim of a few pixels (no more than
+// `feather`) inside it, so that no colour crosses onto the hair.
+cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest, double feather)
 {
     enum Seed
     {
@@ -345,6 +353,9 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     };
     cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
     seeds.setTo(Other, distance >= 5);
+    cv::Mat lightness;
+    cv::extractChannel(lab, lightness, 0);
+    seeds.setTo(Other, lightness < darkest);
     seeds.setTo(Skin, weight == 255);
     cv::Mat smooth;
     cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
@@ -552,7 +563,10 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     const Tone forehead = ForeheadTone(lab, area, face);
                     const cv::Mat distance = SkinDistance(lab, forehead, cheeks, browLine);
                     cv::Mat weight = SkinLike(distance, feather);
-                    cv::max(weight, SkinToItsEdge(lab, distance, weight, feather), weight);
+                    // The temples and the hairline, shaded, lie within three of the shaded
+                    // forehead's spreads of its lightness.
+                    const float darkest = forehead.centre[0] - 3 * ShadedSpread(forehead, cheeks);
+                    cv::max(weight, SkinToItsEdge(lab, distance, weight, darkest, feather), weight);
                     // Spots no larger than the smaller eye.
                     TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
