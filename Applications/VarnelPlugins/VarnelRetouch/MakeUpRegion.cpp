@@ -342,8 +342,11 @@ cv::Mat SkinLike(const cv::Mat& distance, double feather)
 // from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
 // (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
 // along that edge; the skin's side is 255 but for a soft rim of a few pixels (no more than
-// `feather`) inside it, so that no colour crosses onto the hair.
-cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest, double feather)
+// `feather`) inside it, so that no colour crosses onto the hair. The brows, 0 on `brows`, are
+// left to the flood: the shade at a brow's outer end that runs on into the temple is skin, and the
+// brows themselves are kept off by `brows` afterwards.
+cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
+                      const cv::Mat& brows, double feather)
 {
     enum Seed
     {
@@ -352,10 +355,9 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
         Other = 2
     };
     cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
-    seeds.setTo(Other, distance >= 5);
     cv::Mat lightness;
     cv::extractChannel(lab, lightness, 0);
-    seeds.setTo(Other, lightness < darkest);
+    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
     seeds.setTo(Skin, weight == 255);
     cv::Mat smooth;
     cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
@@ -566,11 +568,12 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     // The temples and the hairline, shaded, lie within three of the shaded
                     // forehead's spreads of its lightness.
                     const float darkest = forehead.centre[0] - 3 * ShadedSpread(forehead, cheeks);
-                    cv::max(weight, SkinToItsEdge(lab, distance, weight, darkest, feather), weight);
+                    const cv::Mat brows = BrowsDrawn(lab, area, face, forehead, feather);
+                    cv::max(weight, SkinToItsEdge(lab, distance, weight, darkest, brows, feather), weight);
                     // Spots no larger than the smaller eye.
                     TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
-                    cv::min(weight, BrowsDrawn(lab, area, face, forehead, feather), weight);
+                    cv::min(weight, brows, weight);
                     colours.emplace_back(area, weight);
                 } else {
                     // Read round the lips only, with room for their feathered edge: elsewhere on

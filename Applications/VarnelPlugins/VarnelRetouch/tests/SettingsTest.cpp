@@ -472,6 +472,7 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
         {"the skin along the hairline", camera.Box(218, 82, 6, 1), true},
         {"the hair over it", camera.Box(218, 77, 6, 2), false},
         {"the shaded temple", camera.Box(186, 84, 2, 12), true},
+        {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
         {"the hair beside it", camera.Box(180, 84, 3, 12), false},
     };
     for (const auto& [what, area, painted] : boxes) {
