@@ -286,10 +286,17 @@ cv::Mat SoftBound(cv::Mat score, float from, float to, float grain, double feath
     return weight;
 }
 
-// How much each pixel of `lab` looks like the face's skin, lit or shaded: 255 within two and a half
-// spreads of its tone, falling to 0 at three and a half, softly along the bound; the forehead's tone
-// above row `brows`, the cheeks' below.
-cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows, double feather)
+// The spread of the forehead's lightness where it is shaded: the flat skin between the brows shows
+// none of the forehead's shading, which darkens it over the brows and at the temples as much as
+// half the cheeks' spread.
+float ShadedSpread(const Tone& forehead, const Tone& cheeks)
+{
+    return std::max(forehead.spread[0], cheeks.spread[0] / 2);
+}
+
+// How far each pixel of `lab` lies from the face's skin, lit or shaded, in spreads of its tone (32-bit
+// float): the forehead's tone above row `brows`, the cheeks' below.
+cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
 {
     cv::Mat distance(lab.size(), CV_32F);
     for (int y = 0; y < lab.rows; ++y) {
@@ -302,12 +309,11 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
             // A highlight is the skin with the light's white added: its colour fades towards grey
             // as far as its lightness goes towards white.
             const float lift = std::clamp((lightness - tone.centre[0]) / std::max(1.f, 255 - tone.centre[0]), 0.f, 1.f);
-            // The flat skin between the brows shows none of the forehead's shading, which darkens
-            // it over the brows and at the temples as much as half the cheeks' spread, its colour
-            // fading with its lightness (CIE's L + 16); the hair, as dark, is yellower.
+            // The forehead's shading, its colour fading with its lightness (CIE's L + 16); the
+            // hair, as dark, is yellower.
             const bool shaded = above && lightness < tone.centre[0];
             const float dim = shaded ? (lightness + 40.8f) / (tone.centre[0] + 40.8f) : 1.f;
-            const float spread = shaded ? std::max(tone.spread[0], cheeks.spread[0] / 2) : tone.spread[0];
+            const float spread = shaded ? ShadedSpread(tone, cheeks) : tone.spread[0];
             float d = 0;
             for (int c = 0; c < 3; ++c) {
                 const float z =
@@ -319,8 +325,55 @@ cv::Mat SkinLike(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, i
             out[x] = std::sqrt(d);
         }
     }
+    return distance;
+}
+
+// How much a pixel at `distance` from the skin looks like it: 255 within two and a half spreads,
+// falling to 0 at three and a half, softly along the bound.
+cv::Mat SkinLike(const cv::Mat& distance, double feather)
+{
     // Grain of about half a spread; skin against hair, brows or lashes lies several apart.
     return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
+}
+
+// The skin `weight` takes, carried on to the skin's own edge: the shaded skin at the temples and
+// along the hairline, as yellow and dark as the hair's light ends, is told from them by lying on
+// the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
+// from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
+// (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
+// along that edge; the skin's side is 255 but for a soft rim of a few pixels (no more than
+// `feather`) inside it, so that no colour crosses onto the hair. The brows, 0 on `brows`, are
+// left to the flood: the shade at a brow's outer end that runs on into the temple is skin, and the
+// brows themselves are kept off by `brows` afterwards.
+cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
+                      const cv::Mat& brows, double feather)
+{
+    enum Seed
+    {
+        Unknown = 0,
+        Skin = 1,
+        Other = 2
+    };
+    cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
+    cv::Mat lightness;
+    cv::extractChannel(lab, lightness, 0);
+    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
+    seeds.setTo(Skin, weight == 255);
+    cv::Mat smooth;
+    cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
+    cv::watershed(smooth, seeds);
+    // The meeting line follows the grain in steps of a few pixels: smoothed over about `feather`.
+    cv::Mat skin = seeds == Skin;
+    if (feather >= 1) {
+        cv::GaussianBlur(skin, skin, cv::Size(0, 0), feather / 2);
+        skin = skin > 127;
+    }
+    cv::Mat inside;
+    cv::distanceTransform(skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
+    const double rim = std::clamp(feather, 1.0, 5.0);
+    cv::Mat edged;
+    inside.convertTo(edged, CV_8U, 255 / rim);
+    return edged;
 }
 
 // A colour weight with the spots it keeps off that lie within the skin and are no larger than
@@ -510,11 +563,17 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                                      area.y;
                 if (skin) {
                     const Tone forehead = ForeheadTone(lab, area, face);
-                    cv::Mat weight = SkinLike(lab, forehead, cheeks, browLine, feather);
+                    const cv::Mat distance = SkinDistance(lab, forehead, cheeks, browLine);
+                    cv::Mat weight = SkinLike(distance, feather);
+                    // The temples and the hairline, shaded, lie within three of the shaded
+                    // forehead's spreads of its lightness.
+                    const float darkest = forehead.centre[0] - 3 * ShadedSpread(forehead, cheeks);
+                    const cv::Mat brows = BrowsDrawn(lab, area, face, forehead, feather);
+                    cv::max(weight, SkinToItsEdge(lab, distance, weight, darkest, brows, feather), weight);
                     // Spots no larger than the smaller eye.
                     TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
-                    cv::min(weight, BrowsDrawn(lab, area, face, forehead, feather), weight);
+                    cv::min(weight, brows, weight);
                     colours.emplace_back(area, weight);
                 } else {
                     // Read round the lips only, with room for their feathered edge: elsewhere on

@@ -455,6 +455,63 @@ TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
     }
 }
 
+// On the camera's copy of the face the skin under the hairline and at the left temple is shaded,
+// as yellow and dark as the hair's light ends beside it: foundation reaches it up to the edge
+// against the hair, fully a few pixels inside, and the hair over and beside it stays clear.
+TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const cv::Mat& region = camera.region;
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+        bool painted;
+    } boxes[] = {
+        {"the skin along the hairline", camera.Box(218, 82, 6, 1), true},
+        {"the hair over it", camera.Box(218, 77, 6, 2), false},
+        {"the shaded temple", camera.Box(186, 84, 2, 12), true},
+        {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
+        {"the hair beside it", camera.Box(180, 84, 3, 12), false},
+    };
+    for (const auto& [what, area, painted] : boxes) {
+        const double mean = cv::mean(region(area))[0];
+        if (painted)
+            EXPECT_GT(mean, 192) << what;
+        else
+            EXPECT_LT(mean, 16) << what;
+    }
+}
+
+// At the photo's own size too foundation reaches the shaded temple and the skin along the hairline,
+// and stops at the lashes over the right eye, darker than any shade of the forehead.
+TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
+{
+    FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
+    ASSERT_EQ(FacesCache::DetectFacesOn(controller), FacesCache::Search::Done);
+    const cv::Mat region =
+        MakeUpRegion(RetouchConstants::FOUNDATION, FacesCache::GetCache().GetDetection().GetFaces(), original);
+    ASSERT_EQ(region.size(), original.size());
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+        bool painted;
+    } boxes[] = {
+        {"the skin along the hairline", cv::Rect(218, 82, 6, 1), true},
+        {"the shaded temple", cv::Rect(186, 84, 2, 12), true},
+        {"the right eye's upper lashes", cv::Rect(236, 97, 10, 2), false},
+    };
+    for (const auto& [what, area, painted] : boxes) {
+        const double mean = cv::mean(region(area))[0];
+        if (painted)
+            EXPECT_GT(mean, 192) << what;
+        else
+            EXPECT_LT(mean, 64) << what;
+    }
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
