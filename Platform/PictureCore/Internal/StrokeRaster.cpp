@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <queue>
 #include <vector>
 
@@ -901,25 +902,32 @@ cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, do
 // line) lands on a blend of the line and the surface under it, whose colour floods the things of
 // like colour beside the surface as well (a helmet's dark rim, a patch's print). The path from such
 // a click, at its finest grain, stops within kStreakMost pixels no wider than two (a letter or a
-// dot of print, of one colour, gives it more or a wider core), and the colour most of the pixels
-// round the path within kStreakReach share (within a step between regions, kStepShare of the
-// tolerance) lies on both sides of it: the click means that surface, read at its nearest pixel. Only
-// on a copy reduced from the photo, whose pixels blend a line into what it lies on: at the photo's
-// own size a pixel that narrow is what was clicked (a tag's blue between its frame and emblem). A
-// thin thing clicked on along its length (a cable, a frame) gives the path more of itself and stays
-// the click.
+// dot of print, of one colour, gives it more or a wider core), and the surface lies on both sides of
+// it: the click means that surface. Only on a copy reduced from the photo, whose pixels blend a line
+// into what it lies on: at the photo's own size a pixel that narrow is what was clicked (a tag's blue
+// between its frame and emblem). A thin thing clicked on along its length (a cable, a frame) gives
+// the path more of itself and stays the click.
 constexpr int kStreakMost = 12;
+// The surface is the colour most of the pixels round the path within kStreakReach share (within a
+// step between regions, kStepShare of the tolerance), read at its nearest pixel ...
 constexpr int kStreakReach = 3;
+// ... or, where the line's blend is wider than that reach on one side of the click (a click on the
+// edge of a patch's orbit line, whose blend with the purple spans five pixels or more of the
+// smoothed copy), what lies across the whole line: two pixels alike in colour on either side of the
+// click along one of four directions, at most kStreakWidth pixels apart, each past the line's steep
+// middle (its next pixel outwards within kSideSlope steps) and at least kLineApart steps from the
+// click (a click nearer the surface's colour is read as the surface by the segments), read at the
+// nearer side. A click on the line's blend then means what one beside it on the surface means,
+// however far into the blend it lands.
+constexpr int kStreakWidth = 7;
+constexpr double kSideSlope = 1.5;
+constexpr double kLineApart = 2.0;
 
-cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, bool reduced)
+// The colour most of the pixels round `path` (PathRegion from `seed`) within kStreakReach share, at its
+// nearest pixel, where it lies on both sides of the click along one direction; `seed` where the click
+// is on it already; nothing where it lies on one side only.
+std::optional<cv::Point> SurfaceRoundThePath(const cv::Mat& lab, const cv::Mat& path, cv::Point seed, float step)
 {
-    if (!reduced)
-        return seed;
-    const cv::Mat path = PathRegion(lab, seed, tolerance, kPathFinestGrain);
-    cv::Mat core;
-    cv::erode(path, core, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-    if (cv::countNonZero(path) > kStreakMost || cv::countNonZero(core) > 0)
-        return seed;
     const cv::Rect near =
         cv::Rect(seed.x - kStreakReach, seed.y - kStreakReach, 2 * kStreakReach + 1, 2 * kStreakReach + 1) &
         cv::Rect(0, 0, lab.cols, lab.rows);
@@ -928,7 +936,6 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
         for (int x = near.x; x < near.x + near.width; ++x)
             if (path.at<std::uint8_t>(y, x) == 0)
                 round.emplace_back(x, y);
-    const float step = float(kStepShare * tolerance);
     cv::Point chosen = seed;
     int most = 0;
     double closest = 0;
@@ -966,7 +973,52 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
     for (const cv::Point direction : {cv::Point(1, 0), cv::Point(0, 1), cv::Point(1, 1), cv::Point(1, -1)})
         if (alikeAlong(direction) && alikeAlong(-direction))
             return chosen;
-    return seed;
+    return std::nullopt;
+}
+
+// The nearer side of the narrowest crossing of the line through `seed` (see kStreakWidth), off the
+// path from it (`path`); `seed` where there is none.
+cv::Point SurfaceAcrossTheLine(const cv::Mat& lab, const cv::Mat& path, cv::Point seed, float step)
+{
+    const cv::Rect image(0, 0, lab.cols, lab.rows);
+    const cv::Vec3f clicked = ColourAt(lab, seed);
+    const auto apart = [&lab](cv::Point a, cv::Point b) {
+        return cv::norm(lab.at<cv::Vec3f>(a) - lab.at<cv::Vec3f>(b));
+    };
+    const auto side = [&](cv::Point at, cv::Point outwards) {
+        return image.contains(at) && image.contains(at + outwards) && path.at<std::uint8_t>(at) == 0 &&
+               apart(at, at + outwards) <= kSideSlope * step &&
+               cv::norm(lab.at<cv::Vec3f>(at) - clicked) > kLineApart * step;
+    };
+    cv::Point chosen = seed;
+    double narrowest = kStreakWidth + 0.5;
+    for (const cv::Point direction : {cv::Point(1, 0), cv::Point(0, 1), cv::Point(1, 1), cv::Point(1, -1)}) {
+        const double length = cv::norm(direction);
+        for (int ahead = 1; ahead * length < narrowest; ++ahead)
+            for (int behind = 1; (ahead + behind) * length < narrowest; ++behind) {
+                const cv::Point front = seed + ahead * direction, back = seed - behind * direction;
+                if (side(front, direction) && side(back, -direction) && apart(front, back) <= step) {
+                    narrowest = (ahead + behind) * length;
+                    chosen = ahead <= behind ? front : back;
+                    break;
+                }
+            }
+    }
+    return chosen;
+}
+
+cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, bool reduced)
+{
+    if (!reduced)
+        return seed;
+    const cv::Mat path = PathRegion(lab, seed, tolerance, kPathFinestGrain);
+    cv::Mat core;
+    cv::erode(path, core, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+    if (cv::countNonZero(path) > kStreakMost || cv::countNonZero(core) > 0)
+        return seed;
+    const float step = float(kStepShare * tolerance);
+    const std::optional<cv::Point> round = SurfaceRoundThePath(lab, path, seed, step);
+    return round ? *round : SurfaceAcrossTheLine(lab, path, seed, step);
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -207,6 +208,37 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
     EXPECT_GT(cv::countNonZero(selected(tag)), 0.75 * tag.area()) << "the tag";
     selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
     EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
+}
+
+// The astronaut at a camera's 24 megapixels, bicubically and by ImageMagick, clicked across the grey
+// orbit line on the left of the mission patch: on its middle, on its blend with the purple a working
+// pixel further and on the purple beside it. Each click means the patch the line is printed on, the
+// same on both copies: the patch whole, nothing past its rim (a click on the blend took the line and
+// what its ring encloses alone, one on its middle a short piece of the line).
+TEST(StrokeRaster, TheWandTakesThePatchUnderItsOrbitLineWhereverTheClickCrossesIt)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    std::vector<std::pair<const char*, cv::Mat>> copies(1, {"bicubic", cv::Mat()});
+    cv::resize(small, copies[0].second, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    if (magick)
+        copies.emplace_back("ImageMagick", *magick);
+    // The patch (an ellipse, within its rim) and the box it lies in, in the 24 MP pixels.
+    cv::Mat inside = cv::Mat::zeros(4000, 6000, CV_8U);
+    cv::ellipse(inside, {2000, 3012}, {400, 262}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    const cv::Rect patch(1465, 2648, 1078, 719);
+    for (const auto& [name, photo] : copies) {
+        ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
+        for (const int x : {1652, 1660, 1668}) {
+            SCOPED_TRACE(testing::Message() << name << " at " << x);
+            cv::Rect area;
+            cv::Mat selected = WandRegion(photo, {x, 3010}, 25, {2, 2, 0, 2}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected & inside), 0.9 * cv::countNonZero(inside)) << "the patch";
+            selected(patch).setTo(0);
+            EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
+        }
+    }
 }
 
 // The astronaut enlarged to a camera's 24 megapixels by ImageMagick and saved as a JPEG, clicked on
