@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTest>
 #include <QThread>
@@ -128,6 +129,78 @@ TEST_F(LongOperation, AHotkeyWaitsToo)
     EXPECT_EQ(activated, 0);
     QTest::keyClick(&field, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(activated, 1) << "and it answers afterwards";
+}
+
+// A stroke begun while the work runs: a press, a drag and a release on a widget, as the window
+// system hands them on.
+TEST_F(LongOperation, AStrokeBegunMeanwhileIsPlayedAfterwardsOnlyWhenAskedAndTheWorkEndsWell)
+{
+    class Canvas : public QWidget
+    {
+    public:
+        QStringList heard;
+
+    protected:
+        void mousePressEvent(QMouseEvent* event) override { Hear("press", event); }
+        void mouseMoveEvent(QMouseEvent* event) override { Hear("move", event); }
+        void mouseReleaseEvent(QMouseEvent* event) override { Hear("release", event); }
+
+    private:
+        void Hear(const char* what, const QMouseEvent* event)
+        {
+            heard << QStringLiteral("%1 %2,%3").arg(what).arg(event->x()).arg(event->y());
+        }
+    };
+    const auto stroke = [](QWidget& canvas) {
+        const auto send = [&canvas](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, canvas.mapToGlobal(at), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(&canvas, &event);
+        };
+        send(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {20, 7}, Qt::NoButton, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {30, 8}, Qt::LeftButton, Qt::NoButton);
+    };
+    const QStringList played{"press 5,6", "move 20,7", "release 30,8"};
+    struct Case
+    {
+        const char* name;
+        HeldInput held;
+        bool cancels;
+        // What the widget heard while the work ran, and by the time its input was handled after.
+        QStringList meanwhile;
+        QStringList heard;
+    };
+    // A drag's moves alone were never held back.
+    const QStringList moved{"move 20,7"};
+    const Case cases[] = {
+        {"replayed", HeldInput::Replayed, false, {}, played},
+        {"dropped", HeldInput::Dropped, false, moved, moved},
+        {"replayed but cancelled", HeldInput::Replayed, true, {}, {}},
+    };
+    StopProgress progress;
+    for (const Case& c : cases) {
+        Canvas canvas;
+        canvas.show();
+        progress.stop = c.cancels;
+        QStringList meanwhile;
+        try {
+            RunLongOperation(
+                boost::intrusive_ptr<Core::IProgressController>(&progress),
+                [&] {
+                    QMetaObject::invokeMethod(qApp, [&] { stroke(canvas); });
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    QMetaObject::invokeMethod(
+                        qApp, [&] { meanwhile = canvas.heard; }, Qt::BlockingQueuedConnection);
+                    if (c.cancels)
+                        throw std::runtime_error("stopped");
+                },
+                c.held);
+        } catch (const LongOperationCancelled&) {
+        }
+        EXPECT_EQ(meanwhile, c.meanwhile) << c.name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(canvas.heard, c.heard) << c.name;
+    }
 }
 
 TEST_F(LongOperation, AFailureComesBackAndACancelIsItsOwnKind)

@@ -9,13 +9,18 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <boost/intrusive_ptr.hpp>
 
 #include <exception>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Zantro::Varnel {
 
@@ -28,12 +33,24 @@ constexpr int SHOW_PROGRESS_AFTER_MS = 300;
 class InputHold final : public QObject
 {
 public:
-    InputHold() { qApp->installEventFilter(this); }
+    explicit InputHold(HeldInput held) : replays_(held == HeldInput::Replayed) { qApp->installEventFilter(this); }
     ~InputHold() override { qApp->removeEventFilter(this); }
+
+    // Hands the kept mouse input to its widgets, in its order, from the event loop.
+    void Replay()
+    {
+        for (auto& [widget, event] : kept_) {
+            if (widget)
+                QCoreApplication::postEvent(widget, event.release());
+        }
+        kept_.clear();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (replays_ && Keeps(watched, event))
+            return true;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -62,17 +79,36 @@ protected:
             return false;
         }
     }
+
+private:
+    // A press to a widget outside modal windows is kept, and from then on what follows it.
+    bool Keeps(QObject* watched, QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        const bool follows =
+            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+        if (type != QEvent::MouseButtonPress && !(follows && !kept_.empty()))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window()->isModal())
+            return false;
+        kept_.emplace_back(widget, std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event)));
+        return true;
+    }
+
+    const bool replays_;
+    std::vector<std::pair<QPointer<QWidget>, std::unique_ptr<QEvent>>> kept_;
 };
 
 } // namespace
 
-void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work)
+void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work, HeldInput held)
 {
-    RunLongOperation(controller.GetProgressController(), work);
+    RunLongOperation(controller.GetProgressController(), work, held);
 }
 
 void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& progress,
-                      const std::function<void()>& work)
+                      const std::function<void()>& work, HeldInput held)
 {
     // Without an event loop to keep going there is nothing to wait in.
     if (!qApp) {
@@ -84,7 +120,7 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         progress->SetMaximum(0);
 
     const OverrideCursorGuard cursor{QCursor(Qt::BusyCursor)};
-    const InputHold hold;
+    InputHold hold(held);
     QEventLoop loop;
     std::exception_ptr failure;
     bool shown = false;
@@ -125,6 +161,7 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         throw LongOperationCancelled();
     if (failure)
         std::rethrow_exception(failure);
+    hold.Replay();
 }
 
 void RunLongPaint(IWorkspaceController& controller, PictureCore::IPictureCoreDrawer& drawer,
