@@ -16,6 +16,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <thread>
@@ -36,13 +37,20 @@ public:
     explicit InputHold(HeldInput held) : replays_(held == HeldInput::Replayed) { qApp->installEventFilter(this); }
     ~InputHold() override { qApp->removeEventFilter(this); }
 
-    // Hands the kept mouse input to its widgets, in its order, from the event loop.
+    // Plays the kept mouse input from the event loop, in its order. A press whose release never
+    // came (the progress display, a modal window, took the rest of the drag) is dropped: played,
+    // its stroke would stay open.
     void Replay()
     {
-        for (auto& [widget, event] : kept_) {
-            if (widget)
-                QCoreApplication::postEvent(widget, event.release());
-        }
+        const auto ended = std::find_if(kept_.rbegin(), kept_.rend(), [](const Kept& kept) {
+            return kept.event->type() == QEvent::MouseButtonRelease && kept.event->buttons() == Qt::NoButton;
+        });
+        kept_.erase(ended.base(), kept_.end());
+        if (kept_.empty())
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [kept = std::make_shared<std::vector<Kept>>(std::move(kept_))] { Play(*kept); },
+            Qt::QueuedConnection);
         kept_.clear();
     }
 
@@ -81,6 +89,36 @@ protected:
     }
 
 private:
+    struct Kept
+    {
+        QPointer<QWidget> widget;
+        std::unique_ptr<QMouseEvent> event;
+    };
+
+    // A press goes to its widget, or, when that has been hidden since (the waiting tip over the
+    // canvas), to the widget under it now; what follows a press goes where the press went.
+    static void Play(const std::vector<Kept>& kept)
+    {
+        QPointer<QWidget> receiver;
+        for (const Kept& k : kept) {
+            const QMouseEvent& event = *k.event;
+            if (event.type() == QEvent::MouseButtonPress)
+                receiver =
+                    k.widget && k.widget->isVisible() ? k.widget.data() : QApplication::widgetAt(event.globalPos());
+            if (!receiver)
+                continue;
+            if (receiver == k.widget) {
+                QMouseEvent same(event);
+                QCoreApplication::sendEvent(receiver, &same);
+                continue;
+            }
+            const QPoint global = event.globalPos();
+            QMouseEvent played(event.type(), receiver->mapFromGlobal(global), receiver->window()->mapFromGlobal(global),
+                               event.screenPos(), event.button(), event.buttons(), event.modifiers());
+            QCoreApplication::sendEvent(receiver, &played);
+        }
+    }
+
     // A press to a widget outside modal windows is kept, and from then on what follows it.
     bool Keeps(QObject* watched, QEvent* event)
     {
@@ -92,12 +130,12 @@ private:
         auto* widget = qobject_cast<QWidget*>(watched);
         if (!widget || widget->window()->isModal())
             return false;
-        kept_.emplace_back(widget, std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event)));
+        kept_.push_back(Kept{widget, std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event))});
         return true;
     }
 
     const bool replays_;
-    std::vector<std::pair<QPointer<QWidget>, std::unique_ptr<QEvent>>> kept_;
+    std::vector<Kept> kept_;
 };
 
 } // namespace

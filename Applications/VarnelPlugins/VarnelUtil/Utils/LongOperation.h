@@ -26,7 +26,7 @@ enum class HeldInput
     Dropped,
     // A press, and the moves and releases after it, played to their widgets once the work has
     // ended well, so that a stroke begun meanwhile is painted as begun; a failure or a cancel
-    // drops them.
+    // drops them, and so does a press whose release was not seen.
     Replayed,
 };
 
