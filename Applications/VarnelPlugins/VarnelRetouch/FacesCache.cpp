@@ -147,11 +147,12 @@ FacesCache::Search FacesCache::SearchOn(Cache& cache, const std::shared_ptr<IWor
             drawer.ProcessFrame(shapes, inputs, package, 0);
         };
         // A press that needs the faces waits for them where it is: beside the window, the input
-        // held meanwhile would swallow the press's own release.
+        // held meanwhile would swallow the press's own release. A stroke begun during a search
+        // beside the window is painted once the faces are known.
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             search();
         else
-            RunLongOperation(*owner, search);
+            RunLongOperation(*owner, search, HeldInput::Replayed);
         cache.settings_ = package.Effects().front()->Clone();
         cache.valid_ = true;
         cache.owner_ = owner;

@@ -16,10 +16,15 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <streambuf>
+#include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
 
@@ -81,8 +86,62 @@ fs::path ModelFile(const std::string& path)
     return packaged;
 }
 
-// Models are loaded once per process and shared: a predictor only reads its model.
-std::shared_ptr<const dlib::shape_predictor> LoadModel(const fs::path& file)
+// A file read in pieces that tells before each how much of it has been read and asks whether to go
+// on: the landmark model takes seconds to read on a busy machine, and the user may cancel meanwhile.
+class StoppableFile final : public std::streambuf
+{
+public:
+    StoppableFile(const fs::path& file, std::function<bool(double share)> goOn)
+        : file_(file, std::ios::binary), goOn_(std::move(goOn))
+    {
+        std::error_code error;
+        size_ = double(fs::file_size(file, error));
+    }
+
+    bool IsOpen() const { return file_.is_open(); }
+    bool Stopped() const { return stop_; }
+
+protected:
+    int_type underflow() override
+    {
+        if (goOn_ && !goOn_(size_ > 0.0 ? std::min(1.0, read_ / size_) : 0.0)) {
+            stop_ = true;
+            return traits_type::eof();
+        }
+        file_.read(buffer_.data(), std::streamsize(buffer_.size()));
+        const std::streamsize read = file_.gcount();
+        if (read <= 0)
+            return traits_type::eof();
+        read_ += double(read);
+        setg(buffer_.data(), buffer_.data(), buffer_.data() + read);
+        return traits_type::to_int_type(buffer_[0]);
+    }
+
+    // The reader looks at the file's first bytes and goes back to its start.
+    pos_type seekpos(pos_type position, std::ios_base::openmode) override
+    {
+        if (position != pos_type(0))
+            return pos_type(off_type(-1));
+        file_.clear();
+        file_.seekg(0);
+        read_ = 0.0;
+        setg(nullptr, nullptr, nullptr);
+        return file_ ? pos_type(0) : pos_type(off_type(-1));
+    }
+
+private:
+    std::ifstream file_;
+    const std::function<bool(double)> goOn_;
+    double size_ = 0.0;
+    double read_ = 0.0;
+    std::vector<char> buffer_ = std::vector<char>(std::size_t(1) << 20);
+    bool stop_ = false;
+};
+
+// Models are loaded once per process and shared: a predictor only reads its model. `goOn` hears
+// the share of the file read so far; a read it stops keeps nothing.
+std::shared_ptr<const dlib::shape_predictor> LoadModel(const fs::path& file,
+                                                       const std::function<bool(double share)>& goOn)
 {
     static std::mutex mutex;
     static std::map<std::string, std::shared_ptr<const dlib::shape_predictor>> models;
@@ -90,9 +149,15 @@ std::shared_ptr<const dlib::shape_predictor> LoadModel(const fs::path& file)
     auto& model = models[file.string()];
     if (!model) {
         auto loaded = std::make_shared<dlib::shape_predictor>();
+        StoppableFile buffer(file, goOn);
+        std::istream in(&buffer);
         try {
-            dlib::deserialize(file.string()) >> *loaded;
+            if (!buffer.IsOpen())
+                throw std::runtime_error("it cannot be opened");
+            dlib::proxy_deserialize(in) >> *loaded;
         } catch (const std::exception& e) {
+            if (buffer.Stopped())
+                Fail("The face detection was cancelled");
             Fail("The face landmark model " + file.string() + " cannot be read: " + e.what());
         }
         if (loaded->num_parts() != 68)
@@ -157,13 +222,32 @@ protected:
         // The faces travel back in the settings the caller reads through GetSettingsBase.
         auto& results = const_cast<SettingsEffectFaceDetection&>(GetSettings());
         results.Clear();
-        if (!model_ || modelPath_ != GetSettings().GetFaceModelPath()) {
-            model_ = LoadModel(ModelFile(GetSettings().GetFaceModelPath()));
-            modelPath_ = GetSettings().GetFaceModelPath();
-        }
-        if (const auto& progress = GetProgressController()) {
-            progress->SetMaximum(kSteps);
+        const auto& progress = GetProgressController();
+        // The model's read makes steps of its own: the progress display moves, and its Cancel
+        // answers, while it lasts.
+        const bool loads = !model_ || modelPath_ != GetSettings().GetFaceModelPath();
+        if (progress) {
+            progress->SetMaximum(kSteps + (loads ? kReadSteps : 0));
             progress->SetProgress(0);
+        }
+        if (loads) {
+            long long readSteps = 0;
+            const auto reached = [&](double share) {
+                for (; readSteps < std::min(kReadSteps, static_cast<long long>(share * kReadSteps)); ++readSteps)
+                    progress->IncProgress(1);
+            };
+            model_ = LoadModel(ModelFile(GetSettings().GetFaceModelPath()), [&](double share) {
+                if (!progress)
+                    return true;
+                reached(share);
+                return !progress->CheckForStop();
+            });
+            modelPath_ = GetSettings().GetFaceModelPath();
+            if (progress) {
+                reached(1.0);
+                if (progress->CheckForStop())
+                    Fail("The face detection was cancelled");
+            }
         }
         const auto grey = InFormat(frame, PIX_FMT_GRAY8, Frames());
         const cv::Mat full = PlaneMat(grey->GetConstPlane(0));
@@ -190,6 +274,8 @@ protected:
 private:
     // Every search, the grey copy before them and the landmarks after them.
     static constexpr long long kSteps = static_cast<long long>(std::size(kSqueezes)) + 3;
+    // The model's read, when this detection reads it, in quarters of its file.
+    static constexpr long long kReadSteps = 4;
 
     // One step done; a stop request ends the detection before any face is written.
     void Step() const

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QTest>
 #include <QThread>
@@ -128,6 +129,99 @@ TEST_F(LongOperation, AHotkeyWaitsToo)
     EXPECT_EQ(activated, 0);
     QTest::keyClick(&field, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(activated, 1) << "and it answers afterwards";
+}
+
+// A stroke begun while the work runs: a press, a drag and a release on a widget, as the window
+// system hands them on.
+TEST_F(LongOperation, AStrokeBegunMeanwhileIsPlayedAfterwardsOnlyWhenAskedAndTheWorkEndsWell)
+{
+    class Canvas : public QWidget
+    {
+    public:
+        QStringList heard;
+
+    protected:
+        void mousePressEvent(QMouseEvent* event) override { Hear("press", event); }
+        void mouseMoveEvent(QMouseEvent* event) override { Hear("move", event); }
+        void mouseReleaseEvent(QMouseEvent* event) override { Hear("release", event); }
+
+    private:
+        void Hear(const char* what, const QMouseEvent* event)
+        {
+            heard << QStringLiteral("%1 %2,%3").arg(what).arg(event->x()).arg(event->y());
+        }
+    };
+    const auto stroke = [](QWidget& on, bool released) {
+        const auto send = [&on](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+            QMouseEvent event(type, at, on.mapToGlobal(at), button, held, Qt::NoModifier);
+            QCoreApplication::sendEvent(&on, &event);
+        };
+        send(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+        send(QEvent::MouseMove, {20, 7}, Qt::NoButton, Qt::LeftButton);
+        if (released)
+            send(QEvent::MouseButtonRelease, {30, 8}, Qt::LeftButton, Qt::NoButton);
+    };
+    const QStringList played{"press 5,6", "move 20,7", "release 30,8"};
+    struct Case
+    {
+        const char* name;
+        HeldInput held;
+        bool cancels;
+        // False: the release went elsewhere (the progress display took the rest of the drag).
+        bool released;
+        // Pressed on a plate over the canvas that is hidden when the work ends (the waiting tip).
+        bool onPlate;
+        // What the widget heard while the work ran, and by the time its input was handled after.
+        QStringList meanwhile;
+        QStringList heard;
+    };
+    // A drag's moves alone were never held back.
+    const QStringList moved{"move 20,7"};
+    const Case cases[] = {
+        {"replayed", HeldInput::Replayed, false, true, false, {}, played},
+        {"replayed under a plate gone since", HeldInput::Replayed, false, true, true, {}, played},
+        {"dropped", HeldInput::Dropped, false, true, false, moved, moved},
+        {"replayed but cancelled", HeldInput::Replayed, true, true, false, {}, {}},
+        {"replayed but never released", HeldInput::Replayed, false, false, false, {}, {}},
+    };
+    StopProgress progress;
+    for (const Case& c : cases) {
+        // The plate lies over the canvas, beside it rather than within it, as the tip does.
+        QWidget window;
+        window.setGeometry(40, 50, 200, 100);
+        auto* canvas = new Canvas;
+        canvas->setParent(&window);
+        canvas->setGeometry(0, 0, 200, 100);
+        auto* plate = new QWidget(&window);
+        plate->setGeometry(0, 0, 200, 40);
+        plate->setVisible(c.onPlate);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        progress.stop = c.cancels;
+        QStringList meanwhile;
+        try {
+            RunLongOperation(
+                boost::intrusive_ptr<Core::IProgressController>(&progress),
+                [&] {
+                    QMetaObject::invokeMethod(qApp, [&] { stroke(c.onPlate ? *plate : *canvas, c.released); });
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                    QMetaObject::invokeMethod(
+                        qApp,
+                        [&] {
+                            meanwhile = canvas->heard;
+                            plate->hide();
+                        },
+                        Qt::BlockingQueuedConnection);
+                    if (c.cancels)
+                        throw std::runtime_error("stopped");
+                },
+                c.held);
+        } catch (const LongOperationCancelled&) {
+        }
+        EXPECT_EQ(meanwhile, c.meanwhile) << c.name;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(canvas->heard, c.heard) << c.name;
+    }
 }
 
 TEST_F(LongOperation, AFailureComesBackAndACancelIsItsOwnKind)

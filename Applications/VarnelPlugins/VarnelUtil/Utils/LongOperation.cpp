@@ -9,13 +9,19 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace Zantro::Varnel {
 
@@ -28,12 +34,31 @@ constexpr int SHOW_PROGRESS_AFTER_MS = 300;
 class InputHold final : public QObject
 {
 public:
-    InputHold() { qApp->installEventFilter(this); }
+    explicit InputHold(HeldInput held) : replays_(held == HeldInput::Replayed) { qApp->installEventFilter(this); }
     ~InputHold() override { qApp->removeEventFilter(this); }
+
+    // Plays the kept mouse input from the event loop, in its order. A press whose release never
+    // came (the progress display, a modal window, took the rest of the drag) is dropped: played,
+    // its stroke would stay open.
+    void Replay()
+    {
+        const auto ended = std::find_if(kept_.rbegin(), kept_.rend(), [](const Kept& kept) {
+            return kept.event->type() == QEvent::MouseButtonRelease && kept.event->buttons() == Qt::NoButton;
+        });
+        kept_.erase(ended.base(), kept_.end());
+        if (kept_.empty())
+            return;
+        QMetaObject::invokeMethod(
+            qApp, [kept = std::make_shared<std::vector<Kept>>(std::move(kept_))] { Play(*kept); },
+            Qt::QueuedConnection);
+        kept_.clear();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (replays_ && Keeps(watched, event))
+            return true;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
@@ -62,17 +87,66 @@ protected:
             return false;
         }
     }
+
+private:
+    struct Kept
+    {
+        QPointer<QWidget> widget;
+        std::unique_ptr<QMouseEvent> event;
+    };
+
+    // A press goes to its widget, or, when that has been hidden since (the waiting tip over the
+    // canvas), to the widget under it now; what follows a press goes where the press went.
+    static void Play(const std::vector<Kept>& kept)
+    {
+        QPointer<QWidget> receiver;
+        for (const Kept& k : kept) {
+            const QMouseEvent& event = *k.event;
+            if (event.type() == QEvent::MouseButtonPress)
+                receiver =
+                    k.widget && k.widget->isVisible() ? k.widget.data() : QApplication::widgetAt(event.globalPos());
+            if (!receiver)
+                continue;
+            if (receiver == k.widget) {
+                QMouseEvent same(event);
+                QCoreApplication::sendEvent(receiver, &same);
+                continue;
+            }
+            const QPoint global = event.globalPos();
+            QMouseEvent played(event.type(), receiver->mapFromGlobal(global), receiver->window()->mapFromGlobal(global),
+                               event.screenPos(), event.button(), event.buttons(), event.modifiers());
+            QCoreApplication::sendEvent(receiver, &played);
+        }
+    }
+
+    // A press to a widget outside modal windows is kept, and from then on what follows it.
+    bool Keeps(QObject* watched, QEvent* event)
+    {
+        const QEvent::Type type = event->type();
+        const bool follows =
+            type == QEvent::MouseMove || type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+        if (type != QEvent::MouseButtonPress && !(follows && !kept_.empty()))
+            return false;
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget || widget->window()->isModal())
+            return false;
+        kept_.push_back(Kept{widget, std::make_unique<QMouseEvent>(*static_cast<QMouseEvent*>(event))});
+        return true;
+    }
+
+    const bool replays_;
+    std::vector<Kept> kept_;
 };
 
 } // namespace
 
-void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work)
+void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work, HeldInput held)
 {
-    RunLongOperation(controller.GetProgressController(), work);
+    RunLongOperation(controller.GetProgressController(), work, held);
 }
 
 void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& progress,
-                      const std::function<void()>& work)
+                      const std::function<void()>& work, HeldInput held)
 {
     // Without an event loop to keep going there is nothing to wait in.
     if (!qApp) {
@@ -84,7 +158,7 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         progress->SetMaximum(0);
 
     const OverrideCursorGuard cursor{QCursor(Qt::BusyCursor)};
-    const InputHold hold;
+    InputHold hold(held);
     QEventLoop loop;
     std::exception_ptr failure;
     bool shown = false;
@@ -125,6 +199,7 @@ void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& pro
         throw LongOperationCancelled();
     if (failure)
         std::rethrow_exception(failure);
+    hold.Replay();
 }
 
 void RunLongPaint(IWorkspaceController& controller, PictureCore::IPictureCoreDrawer& drawer,

@@ -19,6 +19,17 @@ namespace Zantro::Varnel {
 
 class IWorkspaceController;
 
+// What becomes of the mouse input held back while long work runs.
+enum class HeldInput
+{
+    // Thrown away.
+    Dropped,
+    // A press, and the moves and releases after it, played to their widgets once the work has
+    // ended well, so that a stroke begun meanwhile is painted as begun; a failure or a cancel
+    // drops them, and so does a press whose release was not seen.
+    Replayed,
+};
+
 // Runs work, an engine call that can take seconds on a large photo, on a worker thread and
 // returns when it has ended, while the calling GUI thread goes on painting. Work that has not
 // ended after a moment shows the image's progress display (the steps an effect reports, or the
@@ -26,12 +37,13 @@ class IWorkspaceController;
 // windows waits meanwhile, so that nothing else starts on the image.
 // Throws LongOperationCancelled when the work stopped because the user cancelled it, and
 // rethrows any other failure of the work.
-VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work);
+VARNELUTIL_EXPORT void RunLongOperation(IWorkspaceController& controller, const std::function<void()>& work,
+                                        HeldInput held = HeldInput::Dropped);
 
 // RunLongOperation for work that no open image reports, such as opening one: `progress` (null:
 // none) is the display it reports to and whose cancel it polls.
 VARNELUTIL_EXPORT void RunLongOperation(const boost::intrusive_ptr<Core::IProgressController>& progress,
-                                        const std::function<void()>& work);
+                                        const std::function<void()>& work, HeldInput held = HeldInput::Dropped);
 
 // RunLongOperation for work inside the drawer's open painting run: when the work fails or is
 // cancelled the run is cancelled too, so the photo stays as it was, and the failure rethrown.

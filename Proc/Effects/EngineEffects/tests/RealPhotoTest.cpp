@@ -2,6 +2,8 @@
 
 #include "EffectsFixture.h"
 
+#include <TestSupport/StepCounter.h>
+
 #include <EffectParams/ImplPhotoNames.h>
 #include <EffectParams/SettingsEffectFaceDetection.h>
 #include <EffectParams/SettingsEffectFaceRecognitionTrainer.h>
@@ -17,9 +19,12 @@
 #include <filesystem>
 #include <functional>
 
+#include <unistd.h>
+
 using namespace Zantro;
 using namespace Zantro::Proc;
 using Zantro::Proc::Testing::EffectsFixture;
+using Zantro::Testing::StepCounter;
 
 namespace {
 
@@ -249,6 +254,36 @@ TEST_F(RealPhotos, TheModelComesFromAFileAFolderOrThePackage)
         ASSERT_NE(text, nullptr);
         EXPECT_NE(text->find("/nonexistent/shape_predictor.dat"), std::string::npos) << *text;
     }
+}
+
+// A stop asked while the landmark model is read ends the detection there, before any search, and
+// keeps no half-read model: the next detection reads it whole and finds what the packaged one does.
+// The display counts the read as a step, so that its Cancel shows meanwhile.
+TEST_F(RealPhotos, AStopDuringTheModelsReadEndsTheDetectionThereAndKeepsNoModel)
+{
+    const cv::Mat photo = Photo("astronaut.png");
+    const std::vector<Face> fromPackage = FindFaces(photo);
+    ASSERT_EQ(fromPackage.size(), 1u);
+    // A copy of its own: the process keeps every model it has read, by its path.
+    const std::filesystem::path copy =
+        std::filesystem::temp_directory_path() / ("landmarks-" + std::to_string(::getpid()) + ".dat");
+    std::filesystem::copy_file(std::string(DLIB_MODEL_DIR) + "/shape_predictor_68_face_landmarks.dat", copy,
+                               std::filesystem::copy_options::overwrite_existing);
+    auto detector = One(SettingsEffectFaceDetection(copy.string()));
+    StepCounter stopping(0);
+    detector->SetProgressController(&stopping);
+    FramePtr frame = FrameOf(PIX_FMT_BGR24, photo);
+    EXPECT_ANY_THROW(detector->Process(frame));
+    EXPECT_GT(stopping.Maximum(), 0) << "the display had its steps from the start";
+    EXPECT_EQ(stopping.Steps(), 0) << "the stop came while the model was read";
+    StepCounter progress;
+    detector->SetProgressController(&progress);
+    detector->Process(frame);
+    const auto& faces = dynamic_cast<const SettingsEffectFaceDetection&>(detector->GetSettingsBase()).GetFaces();
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_EQ(faces[0], fromPackage[0]);
+    detector->SetProgressController(nullptr);
+    std::filesystem::remove(copy);
 }
 
 TEST_F(RealPhotos, RemovedObjectTakesTheTextureAroundIt)
