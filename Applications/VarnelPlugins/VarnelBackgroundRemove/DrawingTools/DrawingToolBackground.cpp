@@ -26,6 +26,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
@@ -53,6 +54,20 @@ std::vector<CoreUtil::Contour> SelectionContours(const Proc::IDataVideo& marks, 
     return CoreUtil::FindContours(marks, {Brush::INDEX_SELECT_FOUND, Brush::INDEX_SELECT_FOREGROUND}, smoothing);
 }
 
+// Both kinds of marks, looked for row by row until both are seen.
+bool HoldsBothMarks(const cv::Mat& marks)
+{
+    bool foreground = false;
+    bool background = false;
+    const auto cols = std::size_t(marks.cols);
+    for (int y = 0; y < marks.rows && !(foreground && background); ++y) {
+        const std::uint8_t* row = marks.ptr<std::uint8_t>(y);
+        foreground = foreground || std::memchr(row, Brush::INDEX_SELECT_FOREGROUND, cols);
+        background = background || std::memchr(row, Brush::INDEX_SELECT_BACKGROUND, cols);
+    }
+    return foreground && background;
+}
+
 void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
 {
     if (item.scene() && item.scene() == scene)
@@ -60,6 +75,16 @@ void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
 }
 
 } // namespace
+
+struct DrawingToolBackground::SelectionLook
+{
+    // False without both kinds of marks: nothing is shown.
+    bool shown = false;
+    std::vector<CoreUtil::Contour> contours;
+    QImage overlay;
+    // From the overlay's pixels to the image's.
+    double overlayScale = 1;
+};
 
 class DrawingToolBackground::GrayRegionItem : public QGraphicsPixmapItem, private VarnelDrawingTools::Unrenderable
 {
@@ -75,13 +100,17 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
 {
     grayRegionItem->setZValue(UIDefaultValue::ZValue::GreyAreaOverlay);
     grayRegionItem->setTransformationMode(Qt::SmoothTransformation);
+    lookMaker.setMaxThreadCount(1);
     using Connector = Util::ObjectsConnector;
     using Ids = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Ids::SELECTED_AREA_CLICKED_INSIDE, this,
                                &DrawingToolBackground::selectedAreaClickedInside);
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR_WIDGET, this, &DrawingToolBackground::setProgressBarWidget);
     if (connectContourEvents) {
-        OnUpdateItems();
+        // The brush and the eraser are switched between: the new tool's outlines are there at once,
+        // never missing for a moment.
+        if (const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks())
+            ShowLook(MakeLook(*marks, smoothContours));
         Connector::RegisterReceiver(REMOVE_BACKGROUND_UPDATE_CONTOUR, this, &DrawingToolBackground::OnUpdateItems);
         Connector::RegisterReceiver(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS, this,
                                     &DrawingToolBackground::OnSetSmoothContours);
@@ -93,6 +122,9 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
 
 DrawingToolBackground::~DrawingToolBackground()
 {
+    // A look being made posts itself to this tool: it ends first.
+    lookMaker.clear();
+    lookMaker.waitForDone();
     emit selectedAreaClickedInside(MenuActionNone);
     emit setProgressBarWidget(ProgressBarWidgetType::Dialog);
     // Deleting a graphics item takes it off its scene.
@@ -139,6 +171,12 @@ bool DrawingToolBackground::HandleMousePressEvent(QMouseEvent* event)
 
 void DrawingToolBackground::HandleResetWorkspaceController()
 {
+    ++lookSerial;
+    RemoveItems();
+}
+
+void DrawingToolBackground::RemoveItems()
+{
     QGraphicsScene* scene = GetView().scene();
     for (const auto& item : contourItems)
         RemoveFromScene(*item, scene);
@@ -154,15 +192,75 @@ void DrawingToolBackground::OnSetSmoothContours(int value)
 
 void DrawingToolBackground::OnUpdateItems()
 {
-    HandleResetWorkspaceController();
+    const std::uint64_t serial = ++lookSerial;
+    const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks();
+    if (!marks) {
+        RemoveItems();
+        return;
+    }
+    lookMaker.clear();
+    const int smoothing = smoothContours;
+    lookMaker.start([this, marks, smoothing, serial] {
+        std::shared_ptr<const SelectionLook> look;
+        try {
+            look = std::make_shared<const SelectionLook>(MakeLook(*marks, smoothing));
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "Tracing the selection's outlines failed: " << error.what();
+            return;
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, look, serial] {
+                if (serial == lookSerial)
+                    ShowLook(*look);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> DrawingToolBackground::CurrentMarks() const
+{
     const IPictureCoreDrawer& drawer = *GetDrawer();
-    if (!HasBothMarks(drawer))
+    return drawer.GetMaskInfo(-1).state == MaskInfo::STATE_MARKS ? drawer.GetCurrentImage({-1}) : nullptr;
+}
+
+DrawingToolBackground::SelectionLook DrawingToolBackground::MakeLook(const Proc::IDataVideo& marks, int smoothing)
+{
+    SelectionLook look;
+    const cv::Mat full = PlaneView(marks);
+    if (!HoldsBothMarks(full))
+        return look;
+    look.shown = true;
+    look.contours = SelectionContours(marks, smoothing);
+    const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));
+    const cv::Size size(std::max(1, int(std::lround(full.cols * scale))),
+                        std::max(1, int(std::lround(full.rows * scale))));
+    cv::Mat reduced = full;
+    if (size != full.size())
+        cv::resize(full, reduced, size, 0, 0, cv::INTER_NEAREST);
+    // The contours painted as the engine paints them, onto the overlay's grid.
+    std::vector<std::vector<cv::Point>> outlines;
+    outlines.reserve(look.contours.size());
+    const double toGrid = scale * (1 << CONTOUR_SHIFT);
+    for (const CoreUtil::Contour& contour : look.contours) {
+        std::vector<cv::Point>& outline = outlines.emplace_back();
+        outline.reserve(contour.size());
+        for (const Geometry::Point<int>& p : contour)
+            outline.emplace_back(int(std::lround(p.x * toGrid)), int(std::lround(p.y * toGrid)));
+    }
+    cv::Mat painted(size, CV_8U, cv::Scalar(0));
+    cv::fillPoly(painted, outlines, cv::Scalar(255), cv::LINE_8, CONTOUR_SHIFT);
+    GrayRegionAlpha(reduced, painted, look.overlay);
+    look.overlayScale = double(full.cols) / size.width;
+    return look;
+}
+
+void DrawingToolBackground::ShowLook(const SelectionLook& look)
+{
+    RemoveItems();
+    if (!look.shown)
         return;
-    const boost::intrusive_ptr<Proc::IDataVideo> marks = drawer.GetCurrentImage({-1});
-    if (!marks)
-        return;
-    const std::vector<CoreUtil::Contour> contours = SelectionContours(*marks, smoothContours);
-    for (const CoreUtil::Contour& contour : contours) {
+    for (const CoreUtil::Contour& contour : look.contours) {
         auto item = std::make_unique<VarnelDrawingTools::PathItem>(GetView(), true);
         for (const Geometry::Point<int>& p : contour)
             item->AddPoint(QPoint(p.x, p.y));
@@ -170,7 +268,9 @@ void DrawingToolBackground::OnUpdateItems()
         GetView().scene()->addItem(item.get());
         contourItems.push_back(std::move(item));
     }
-    UpdateGrayRegion(*marks, contours);
+    grayRegionItem->setPixmap(QPixmap::fromImage(look.overlay));
+    grayRegionItem->setScale(look.overlayScale);
+    GetView().scene()->addItem(grayRegionItem.get());
 }
 
 void DrawingToolBackground::GrayRegionAlpha(const cv::Mat& marks, const cv::Mat& painted, QImage& out)
@@ -190,35 +290,6 @@ void DrawingToolBackground::GrayRegionAlpha(const cv::Mat& marks, const cv::Mat&
             }
         }
     });
-}
-
-void DrawingToolBackground::UpdateGrayRegion(const Proc::IDataVideo& marks,
-                                             const std::vector<CoreUtil::Contour>& contours)
-{
-    const cv::Mat full = PlaneView(marks);
-    const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));
-    const cv::Size size(std::max(1, int(std::lround(full.cols * scale))),
-                        std::max(1, int(std::lround(full.rows * scale))));
-    cv::Mat reduced = full;
-    if (size != full.size())
-        cv::resize(full, reduced, size, 0, 0, cv::INTER_NEAREST);
-    // The contours painted as the engine paints them, onto the overlay's grid.
-    std::vector<std::vector<cv::Point>> outlines;
-    outlines.reserve(contours.size());
-    const double toGrid = scale * (1 << CONTOUR_SHIFT);
-    for (const CoreUtil::Contour& contour : contours) {
-        std::vector<cv::Point>& outline = outlines.emplace_back();
-        outline.reserve(contour.size());
-        for (const Geometry::Point<int>& p : contour)
-            outline.emplace_back(int(std::lround(p.x * toGrid)), int(std::lround(p.y * toGrid)));
-    }
-    cv::Mat painted(size, CV_8U, cv::Scalar(0));
-    cv::fillPoly(painted, outlines, cv::Scalar(255), cv::LINE_8, CONTOUR_SHIFT);
-    QImage overlay;
-    GrayRegionAlpha(reduced, painted, overlay);
-    grayRegionItem->setPixmap(QPixmap::fromImage(overlay));
-    grayRegionItem->setScale(double(full.cols) / size.width);
-    GetView().scene()->addItem(grayRegionItem.get());
 }
 
 void DrawingToolBackground::OnSetSmoothContoursFinished()
