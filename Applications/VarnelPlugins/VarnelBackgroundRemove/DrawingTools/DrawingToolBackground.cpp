@@ -16,16 +16,19 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QThreadPool>
 
 #include <glog/logging.h>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <stdexcept>
 
@@ -76,6 +79,16 @@ void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
 
 } // namespace
 
+struct DrawingToolBackground::LookQueue
+{
+    explicit LookQueue(DrawingToolBackground* owner) : tool(owner) {}
+
+    // Read and cleared on the window's thread only.
+    DrawingToolBackground* tool;
+    // The newest look asked for: an older one is not made or, made, not shown.
+    std::atomic<std::uint64_t> newest{0};
+};
+
 struct DrawingToolBackground::SelectionLook
 {
     // False without both kinds of marks: nothing is shown.
@@ -96,11 +109,11 @@ public:
 DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
                                              const boost::intrusive_ptr<IPictureCoreDrawer>& drawer,
                                              bool connectContourEvents)
-    : DrawingToolBaseBrush(view, drawer), grayRegionItem(std::make_unique<GrayRegionItem>())
+    : DrawingToolBaseBrush(view, drawer), grayRegionItem(std::make_unique<GrayRegionItem>()),
+      looks(std::make_shared<LookQueue>(this))
 {
     grayRegionItem->setZValue(UIDefaultValue::ZValue::GreyAreaOverlay);
     grayRegionItem->setTransformationMode(Qt::SmoothTransformation);
-    lookMaker.setMaxThreadCount(1);
     using Connector = Util::ObjectsConnector;
     using Ids = VarnelInt::IObjectsConnectorID;
     Connector::RegisterEmitter(Ids::SELECTED_AREA_CLICKED_INSIDE, this,
@@ -109,8 +122,11 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
     if (connectContourEvents) {
         // The brush and the eraser are switched between: the new tool's outlines are there at once,
         // never missing for a moment.
-        if (const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks())
+        if (const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks()) {
             ShowLook(MakeLook(*marks, smoothContours));
+            askedMarks = marks;
+            askedSmoothing = smoothContours;
+        }
         Connector::RegisterReceiver(REMOVE_BACKGROUND_UPDATE_CONTOUR, this, &DrawingToolBackground::OnUpdateItems);
         Connector::RegisterReceiver(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS, this,
                                     &DrawingToolBackground::OnSetSmoothContours);
@@ -122,9 +138,9 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
 
 DrawingToolBackground::~DrawingToolBackground()
 {
-    // A look being made posts itself to this tool: it ends first.
-    lookMaker.clear();
-    lookMaker.waitForDone();
+    // A look still being made finds no tool to show it.
+    looks->tool = nullptr;
+    ++looks->newest;
     emit selectedAreaClickedInside(MenuActionNone);
     emit setProgressBarWidget(ProgressBarWidgetType::Dialog);
     // Deleting a graphics item takes it off its scene.
@@ -171,7 +187,8 @@ bool DrawingToolBackground::HandleMousePressEvent(QMouseEvent* event)
 
 void DrawingToolBackground::HandleResetWorkspaceController()
 {
-    ++lookSerial;
+    ++looks->newest;
+    askedMarks = nullptr;
     RemoveItems();
 }
 
@@ -192,15 +209,23 @@ void DrawingToolBackground::OnSetSmoothContours(int value)
 
 void DrawingToolBackground::OnUpdateItems()
 {
-    const std::uint64_t serial = ++lookSerial;
     const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks();
     if (!marks) {
-        RemoveItems();
+        HandleResetWorkspaceController();
         return;
     }
-    lookMaker.clear();
+    // The panel asks twice for each change (the smoothing and the outlines): the frame's pixels,
+    // kept alive by askedMarks, tell whether these marks are already on their way.
     const int smoothing = smoothContours;
-    lookMaker.start([this, marks, smoothing, serial] {
+    if (askedMarks && smoothing == askedSmoothing &&
+        askedMarks->GetConstPlane(0).GetOffsetPtr(0, 0) == marks->GetConstPlane(0).GetOffsetPtr(0, 0))
+        return;
+    askedMarks = marks;
+    askedSmoothing = smoothing;
+    const std::uint64_t serial = ++looks->newest;
+    QThreadPool::globalInstance()->start([queue = looks, marks, smoothing, serial] {
+        if (queue->newest != serial)
+            return;
         std::shared_ptr<const SelectionLook> look;
         try {
             look = std::make_shared<const SelectionLook>(MakeLook(*marks, smoothing));
@@ -209,10 +234,10 @@ void DrawingToolBackground::OnUpdateItems()
             return;
         }
         QMetaObject::invokeMethod(
-            this,
-            [this, look, serial] {
-                if (serial == lookSerial)
-                    ShowLook(*look);
+            qApp,
+            [queue, look, serial] {
+                if (queue->tool && queue->newest == serial)
+                    queue->tool->ShowLook(*look);
             },
             Qt::QueuedConnection);
     });

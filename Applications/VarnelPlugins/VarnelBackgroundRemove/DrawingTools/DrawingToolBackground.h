@@ -9,8 +9,6 @@
 
 #include <opencv2/core/mat.hpp>
 
-#include <QThreadPool>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -78,10 +76,12 @@ private:
     std::vector<std::unique_ptr<VarnelDrawingTools::PathItem>> contourItems;
     std::unique_ptr<GrayRegionItem> grayRegionItem;
     int smoothContours = 0;
-    // One thread: a look waiting behind the one being made is dropped for the newer one.
-    QThreadPool lookMaker;
-    // The newest look asked for; an older one that comes later is not shown.
-    std::uint64_t lookSerial = 0;
+    // Shared with the looks being made, which may end after the tool.
+    struct LookQueue;
+    std::shared_ptr<LookQueue> looks;
+    // The marks and smoothing of the look asked for last: asking again makes nothing new.
+    boost::intrusive_ptr<Proc::IDataVideo> askedMarks;
+    int askedSmoothing = 0;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -253,6 +253,12 @@ TEST_F(MarkingToolTest, TheOutlinesAreMadeBesideTheWindowAndTheNewestIsShown)
     Testing::WaitUntil([] { return false; }, 300);
     EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty()) << "an update made before the reset came after it";
     EXPECT_TRUE(Overlays().empty());
+
+    // A tool that goes while its outlines are made leaves nothing behind.
+    emit panel.setSmoothContours(40);
+    tool.reset();
+    Testing::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
 }
 
 // A marking stroke's end, as the brush tools end it, hands its found area to beside the window:
