@@ -127,8 +127,9 @@ public:
     // The base throws PictureCoreException.
     virtual void ClearMask();
     virtual void InvertMask();
-    // Whether ending the open run takes long enough to show the busy state.
-    virtual bool IsLongOperation() const;
+    // Whether ending the open run with EndPaint's `flags` takes long enough to show the busy
+    // state: a marking stroke of background removal ended with END_PAINT_SELECTION_BESIDE is not.
+    virtual bool IsLongOperation(int flags = 0) const;
     // Whether the current state has a selection; `masks` receives its mask (one layer).
     virtual bool HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const;
     // Whether the current selection holds a pixel marked with one of `indexes`.

@@ -153,7 +153,7 @@ void IPictureCoreDrawerPainter::InvertMask()
     ThrowNoMasks();
 }
 
-bool IPictureCoreDrawerPainter::IsLongOperation() const
+bool IPictureCoreDrawerPainter::IsLongOperation(int) const
 {
     return false;
 }

@@ -120,7 +120,7 @@ public:
     bool IsPainting() const override;
     void ClearMask() override;
     void InvertMask() override;
-    bool IsLongOperation() const override;
+    bool IsLongOperation(int flags) const override;
     bool HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const override;
     bool HasMarks(const std::vector<std::uint8_t>& indexes) const override;
     bool GetStrokes(std::vector<PaintStroke>& strokes) const override;

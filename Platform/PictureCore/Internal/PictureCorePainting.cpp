@@ -22,7 +22,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
-#include <array>
+#include <cstring>
 #include <utility>
 
 namespace Zantro::PictureCore::Internal {
@@ -860,10 +860,16 @@ void PictureCoreImpl::InvertMask()
     run_.stroke->InvertMask();
 }
 
-bool PictureCoreImpl::IsLongOperation() const
+bool PictureCoreImpl::IsLongOperation(int flags) const
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    return run_.open && run_.stroke->IsLongOperation();
+    if (!run_.open)
+        return false;
+    // Ended beside, a marking stroke's found area is recomputed away from the caller.
+    if ((flags & END_PAINT_SELECTION_BESIDE) &&
+        MarksAlone(run_.stroke->GetPainter().get(), run_.stroke->IsWholeImage()))
+        return false;
+    return run_.stroke->IsLongOperation();
 }
 
 bool PictureCoreImpl::HasSelection(std::vector<boost::intrusive_ptr<const Proc::IDataVideo>>& masks) const
@@ -885,14 +891,13 @@ bool PictureCoreImpl::HasMarks(const std::vector<std::uint8_t>& indexes) const
     }
     if (!mask || indexes.empty())
         return false;
-    std::array<bool, 256> wanted{};
-    for (std::uint8_t index : indexes)
-        wanted[index] = true;
+    // Called on the window's thread for every change of a camera-sized selection: each row is
+    // searched with memchr, one index at a time.
     const Proc::PlaneReadOnly plane = mask->GetConstPlane(0);
     for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
         const std::uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (std::uint32_t x = 0; x < plane.GetWidth(); ++x) {
-            if (wanted[row[x]])
+        for (std::uint8_t index : indexes) {
+            if (std::memchr(row, index, plane.GetWidth()))
                 return true;
         }
     }

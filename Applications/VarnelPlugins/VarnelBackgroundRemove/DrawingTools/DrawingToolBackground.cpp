@@ -16,16 +16,20 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
 #include <QMouseEvent>
+#include <QThreadPool>
 
 #include <glog/logging.h>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <stdexcept>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
@@ -53,6 +57,20 @@ std::vector<CoreUtil::Contour> SelectionContours(const Proc::IDataVideo& marks, 
     return CoreUtil::FindContours(marks, {Brush::INDEX_SELECT_FOUND, Brush::INDEX_SELECT_FOREGROUND}, smoothing);
 }
 
+// Both kinds of marks, looked for row by row until both are seen.
+bool HoldsBothMarks(const cv::Mat& marks)
+{
+    bool foreground = false;
+    bool background = false;
+    const auto cols = std::size_t(marks.cols);
+    for (int y = 0; y < marks.rows && !(foreground && background); ++y) {
+        const std::uint8_t* row = marks.ptr<std::uint8_t>(y);
+        foreground = foreground || std::memchr(row, Brush::INDEX_SELECT_FOREGROUND, cols);
+        background = background || std::memchr(row, Brush::INDEX_SELECT_BACKGROUND, cols);
+    }
+    return foreground && background;
+}
+
 void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
 {
     if (item.scene() && item.scene() == scene)
@@ -60,6 +78,26 @@ void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
 }
 
 } // namespace
+
+struct DrawingToolBackground::LookQueue
+{
+    explicit LookQueue(DrawingToolBackground* owner) : tool(owner) {}
+
+    // Read and cleared on the window's thread only.
+    DrawingToolBackground* tool;
+    // The newest look asked for: an older one is not made or, made, not shown.
+    std::atomic<std::uint64_t> newest{0};
+};
+
+struct DrawingToolBackground::SelectionLook
+{
+    // False without both kinds of marks: nothing is shown.
+    bool shown = false;
+    std::vector<CoreUtil::Contour> contours;
+    QImage overlay;
+    // From the overlay's pixels to the image's.
+    double overlayScale = 1;
+};
 
 class DrawingToolBackground::GrayRegionItem : public QGraphicsPixmapItem, private VarnelDrawingTools::Unrenderable
 {
@@ -71,7 +109,8 @@ public:
 DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
                                              const boost::intrusive_ptr<IPictureCoreDrawer>& drawer,
                                              bool connectContourEvents)
-    : DrawingToolBaseBrush(view, drawer), grayRegionItem(std::make_unique<GrayRegionItem>())
+    : DrawingToolBaseBrush(view, drawer), grayRegionItem(std::make_unique<GrayRegionItem>()),
+      looks(std::make_shared<LookQueue>(this))
 {
     grayRegionItem->setZValue(UIDefaultValue::ZValue::GreyAreaOverlay);
     grayRegionItem->setTransformationMode(Qt::SmoothTransformation);
@@ -81,7 +120,13 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
                                &DrawingToolBackground::selectedAreaClickedInside);
     Connector::RegisterEmitter(Ids::SET_PROGRESS_BAR_WIDGET, this, &DrawingToolBackground::setProgressBarWidget);
     if (connectContourEvents) {
-        OnUpdateItems();
+        // The brush and the eraser are switched between: the new tool's outlines are there at once,
+        // never missing for a moment.
+        if (const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks()) {
+            ShowLook(MakeLook(*marks, smoothContours));
+            askedMarks = marks;
+            askedSmoothing = smoothContours;
+        }
         Connector::RegisterReceiver(REMOVE_BACKGROUND_UPDATE_CONTOUR, this, &DrawingToolBackground::OnUpdateItems);
         Connector::RegisterReceiver(REMOVE_BACKGROUND_SET_SMOOTH_CONTOURS, this,
                                     &DrawingToolBackground::OnSetSmoothContours);
@@ -93,6 +138,9 @@ DrawingToolBackground::DrawingToolBackground(QGraphicsView& view,
 
 DrawingToolBackground::~DrawingToolBackground()
 {
+    // A look still being made finds no tool to show it.
+    looks->tool = nullptr;
+    ++looks->newest;
     emit selectedAreaClickedInside(MenuActionNone);
     emit setProgressBarWidget(ProgressBarWidgetType::Dialog);
     // Deleting a graphics item takes it off its scene.
@@ -139,6 +187,13 @@ bool DrawingToolBackground::HandleMousePressEvent(QMouseEvent* event)
 
 void DrawingToolBackground::HandleResetWorkspaceController()
 {
+    ++looks->newest;
+    askedMarks = nullptr;
+    RemoveItems();
+}
+
+void DrawingToolBackground::RemoveItems()
+{
     QGraphicsScene* scene = GetView().scene();
     for (const auto& item : contourItems)
         RemoveFromScene(*item, scene);
@@ -154,15 +209,83 @@ void DrawingToolBackground::OnSetSmoothContours(int value)
 
 void DrawingToolBackground::OnUpdateItems()
 {
-    HandleResetWorkspaceController();
+    const boost::intrusive_ptr<Proc::IDataVideo> marks = CurrentMarks();
+    if (!marks) {
+        HandleResetWorkspaceController();
+        return;
+    }
+    // The panel asks twice for each change (the smoothing and the outlines): the frame's pixels,
+    // kept alive by askedMarks, tell whether these marks are already on their way.
+    const int smoothing = smoothContours;
+    if (askedMarks && smoothing == askedSmoothing &&
+        askedMarks->GetConstPlane(0).GetOffsetPtr(0, 0) == marks->GetConstPlane(0).GetOffsetPtr(0, 0))
+        return;
+    askedMarks = marks;
+    askedSmoothing = smoothing;
+    const std::uint64_t serial = ++looks->newest;
+    QThreadPool::globalInstance()->start([queue = looks, marks, smoothing, serial] {
+        if (queue->newest != serial)
+            return;
+        std::shared_ptr<const SelectionLook> look;
+        try {
+            look = std::make_shared<const SelectionLook>(MakeLook(*marks, smoothing));
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "Tracing the selection's outlines failed: " << error.what();
+            return;
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [queue, look, serial] {
+                if (queue->tool && queue->newest == serial)
+                    queue->tool->ShowLook(*look);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> DrawingToolBackground::CurrentMarks() const
+{
     const IPictureCoreDrawer& drawer = *GetDrawer();
-    if (!HasBothMarks(drawer))
+    return drawer.GetMaskInfo(-1).state == MaskInfo::STATE_MARKS ? drawer.GetCurrentImage({-1}) : nullptr;
+}
+
+DrawingToolBackground::SelectionLook DrawingToolBackground::MakeLook(const Proc::IDataVideo& marks, int smoothing)
+{
+    SelectionLook look;
+    const cv::Mat full = PlaneView(marks);
+    if (!HoldsBothMarks(full))
+        return look;
+    look.shown = true;
+    look.contours = SelectionContours(marks, smoothing);
+    const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));
+    const cv::Size size(std::max(1, int(std::lround(full.cols * scale))),
+                        std::max(1, int(std::lround(full.rows * scale))));
+    cv::Mat reduced = full;
+    if (size != full.size())
+        cv::resize(full, reduced, size, 0, 0, cv::INTER_NEAREST);
+    // The contours painted as the engine paints them, onto the overlay's grid.
+    std::vector<std::vector<cv::Point>> outlines;
+    outlines.reserve(look.contours.size());
+    const double toGrid = scale * (1 << CONTOUR_SHIFT);
+    for (const CoreUtil::Contour& contour : look.contours) {
+        std::vector<cv::Point>& outline = outlines.emplace_back();
+        outline.reserve(contour.size());
+        for (const Geometry::Point<int>& p : contour)
+            outline.emplace_back(int(std::lround(p.x * toGrid)), int(std::lround(p.y * toGrid)));
+    }
+    cv::Mat painted(size, CV_8U, cv::Scalar(0));
+    cv::fillPoly(painted, outlines, cv::Scalar(255), cv::LINE_8, CONTOUR_SHIFT);
+    GrayRegionAlpha(reduced, painted, look.overlay);
+    look.overlayScale = double(full.cols) / size.width;
+    return look;
+}
+
+void DrawingToolBackground::ShowLook(const SelectionLook& look)
+{
+    RemoveItems();
+    if (!look.shown)
         return;
-    const boost::intrusive_ptr<Proc::IDataVideo> marks = drawer.GetCurrentImage({-1});
-    if (!marks)
-        return;
-    const std::vector<CoreUtil::Contour> contours = SelectionContours(*marks, smoothContours);
-    for (const CoreUtil::Contour& contour : contours) {
+    for (const CoreUtil::Contour& contour : look.contours) {
         auto item = std::make_unique<VarnelDrawingTools::PathItem>(GetView(), true);
         for (const Geometry::Point<int>& p : contour)
             item->AddPoint(QPoint(p.x, p.y));
@@ -170,7 +293,9 @@ void DrawingToolBackground::OnUpdateItems()
         GetView().scene()->addItem(item.get());
         contourItems.push_back(std::move(item));
     }
-    UpdateGrayRegion(*marks, contours);
+    grayRegionItem->setPixmap(QPixmap::fromImage(look.overlay));
+    grayRegionItem->setScale(look.overlayScale);
+    GetView().scene()->addItem(grayRegionItem.get());
 }
 
 void DrawingToolBackground::GrayRegionAlpha(const cv::Mat& marks, const cv::Mat& painted, QImage& out)
@@ -190,35 +315,6 @@ void DrawingToolBackground::GrayRegionAlpha(const cv::Mat& marks, const cv::Mat&
             }
         }
     });
-}
-
-void DrawingToolBackground::UpdateGrayRegion(const Proc::IDataVideo& marks,
-                                             const std::vector<CoreUtil::Contour>& contours)
-{
-    const cv::Mat full = PlaneView(marks);
-    const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));
-    const cv::Size size(std::max(1, int(std::lround(full.cols * scale))),
-                        std::max(1, int(std::lround(full.rows * scale))));
-    cv::Mat reduced = full;
-    if (size != full.size())
-        cv::resize(full, reduced, size, 0, 0, cv::INTER_NEAREST);
-    // The contours painted as the engine paints them, onto the overlay's grid.
-    std::vector<std::vector<cv::Point>> outlines;
-    outlines.reserve(contours.size());
-    const double toGrid = scale * (1 << CONTOUR_SHIFT);
-    for (const CoreUtil::Contour& contour : contours) {
-        std::vector<cv::Point>& outline = outlines.emplace_back();
-        outline.reserve(contour.size());
-        for (const Geometry::Point<int>& p : contour)
-            outline.emplace_back(int(std::lround(p.x * toGrid)), int(std::lround(p.y * toGrid)));
-    }
-    cv::Mat painted(size, CV_8U, cv::Scalar(0));
-    cv::fillPoly(painted, outlines, cv::Scalar(255), cv::LINE_8, CONTOUR_SHIFT);
-    QImage overlay;
-    GrayRegionAlpha(reduced, painted, overlay);
-    grayRegionItem->setPixmap(QPixmap::fromImage(overlay));
-    grayRegionItem->setScale(double(full.cols) / size.width);
-    GetView().scene()->addItem(grayRegionItem.get());
 }
 
 void DrawingToolBackground::OnSetSmoothContoursFinished()

@@ -9,6 +9,7 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,8 @@ namespace Zantro::Varnel::VarnelBackgroundRemove {
 // The base of the canvas tools that mark the object and the background: a brush whose strokes
 // start with the panel's contour smoothing. While both kinds of marks exist, the tool shows the
 // selection's outlines and shades, at half strength, what is neither background nor selected.
+// After a new tool's first, the outlines and the shade are made beside the window's thread and
+// shown when they come; the ones shown stay until then.
 // A right press tells the edit menu whether it hit the selection. While a marking tool exists,
 // the workspace shows the compact progress bar.
 class DrawingToolBackground : public VarnelDrawingTools::DrawingToolBaseBrush
@@ -37,7 +40,7 @@ public:
     ~DrawingToolBackground() override;
 
     bool HandleMousePressEvent(QMouseEvent* event) override;
-    // Takes the outlines and the overlay off the scene.
+    // Takes the outlines and the overlay off the scene; ones still being made are not shown.
     void HandleResetWorkspaceController() override;
 
     // Both kinds of marks exist on a marking-stage selection.
@@ -60,12 +63,25 @@ protected:
                           bool connectContourEvents);
 
 private:
-    void UpdateGrayRegion(const Proc::IDataVideo& marks, const std::vector<PictureCore::CoreUtil::Contour>& contours);
+    struct SelectionLook;
+    // The marking frame of a marking-stage selection, else null.
+    boost::intrusive_ptr<Proc::IDataVideo> CurrentMarks() const;
+    // The outlines and the overlay of `marks`, on any thread: a frame in the history is never
+    // written, so it is read where it lies.
+    static SelectionLook MakeLook(const Proc::IDataVideo& marks, int smoothing);
+    void ShowLook(const SelectionLook& look);
+    void RemoveItems();
 
     class GrayRegionItem;
     std::vector<std::unique_ptr<VarnelDrawingTools::PathItem>> contourItems;
     std::unique_ptr<GrayRegionItem> grayRegionItem;
     int smoothContours = 0;
+    // Shared with the looks being made, which may end after the tool.
+    struct LookQueue;
+    std::shared_ptr<LookQueue> looks;
+    // The marks and smoothing of the look asked for last: asking again makes nothing new.
+    boost::intrusive_ptr<Proc::IDataVideo> askedMarks;
+    int askedSmoothing = 0;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

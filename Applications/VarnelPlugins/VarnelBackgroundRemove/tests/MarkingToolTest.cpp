@@ -137,6 +137,20 @@ protected:
         ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
         QApplication::processEvents();
     }
+    std::vector<QGraphicsPixmapItem*> Overlays() const
+    {
+        std::vector<QGraphicsPixmapItem*> overlays;
+        for (QGraphicsPixmapItem* item : ItemsOf<QGraphicsPixmapItem>())
+            if (item->zValue() == UIDefaultValue::ZValue::GreyAreaOverlay)
+                overlays.push_back(item);
+        return overlays;
+    }
+    // The outlines come from beside the window: the event loop runs until they are shown, or
+    // until none is.
+    bool WaitForOutlines(bool shown = true) const
+    {
+        return Testing::WaitUntil([this, shown] { return ItemsOf<VarnelDrawingTools::PathItem>().empty() != shown; });
+    }
     int RightPress(const QPointF& p)
     {
         MenuListener listener;
@@ -152,22 +166,14 @@ protected:
 
 TEST_F(MarkingToolTest, ForegroundAndBackgroundStrokesSelectTheCatAndOutlineIt)
 {
-    // The shading overlay: the pixmap at its height (the brush and the picture are others).
-    const auto overlaysNow = [&] {
-        std::vector<QGraphicsPixmapItem*> overlays;
-        for (QGraphicsPixmapItem* item : ItemsOf<QGraphicsPixmapItem>())
-            if (item->zValue() == UIDefaultValue::ZValue::GreyAreaOverlay)
-                overlays.push_back(item);
-        return overlays;
-    };
     MarkCatAndWall();
     const cv::Mat selection = Mask();
     EXPECT_NE(selection.at<std::uint8_t>(140, 200), 0) << "the stroked cat";
     EXPECT_EQ(selection.at<std::uint8_t>(20, 100), 0) << "the stroked wall";
 
     emit panel.updateContours();
+    ASSERT_TRUE(WaitForOutlines());
     const std::vector<VarnelDrawingTools::PathItem*> outlines = ItemsOf<VarnelDrawingTools::PathItem>();
-    ASSERT_FALSE(outlines.empty());
     // The outlines are those of OpenCV over the same found and marked foreground.
     const cv::Mat marks = MatOf(core->GetCurrentImage({-1}));
     const cv::Mat object = (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
@@ -191,7 +197,7 @@ TEST_F(MarkingToolTest, ForegroundAndBackgroundStrokesSelectTheCatAndOutlineIt)
     EXPECT_GT(cv::countNonZero(traced), cv::countNonZero(drawn) / 2);
 
     // The overlay shades neither the wall's marks nor the selection.
-    const auto overlays = overlaysNow();
+    const auto overlays = Overlays();
     ASSERT_EQ(overlays.size(), 1u);
     const QImage shade = overlays.front()->pixmap().toImage();
     EXPECT_EQ(qAlpha(shade.pixel(20, 60)), 0) << "on the stroke over the wall";
@@ -201,8 +207,90 @@ TEST_F(MarkingToolTest, ForegroundAndBackgroundStrokesSelectTheCatAndOutlineIt)
     // Foreground marks alone show nothing.
     core->Undo();
     emit panel.updateContours();
+    EXPECT_TRUE(WaitForOutlines(false));
+    EXPECT_TRUE(Overlays().empty());
+}
+
+// The outlines and the overlay are made beside the window's thread: an update returns before
+// they are there. The newest update is the one shown, and a reset drops one still being made. A
+// new tool shows them at once.
+TEST_F(MarkingToolTest, TheOutlinesAreMadeBesideTheWindowAndTheNewestIsShown)
+{
+    MarkCatAndWall();
+    emit panel.updateContours();
+    EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty()) << "the update waited for the outlines";
+    EXPECT_TRUE(WaitForOutlines());
+    EXPECT_EQ(Overlays().size(), 1u);
+    const std::size_t outlines = ItemsOf<VarnelDrawingTools::PathItem>().size();
+    // Switching to the other brush: its outlines are there at once.
+    tool = DrawingToolBackgroundBrush::Create(view, core);
+    EXPECT_EQ(ItemsOf<VarnelDrawingTools::PathItem>().size(), outlines) << "a new tool's outlines went missing";
+    EXPECT_EQ(Overlays().size(), 1u);
+
+    // The outlines' points, as each smoothing alone shows them.
+    const auto points = [this] {
+        int n = 0;
+        for (const VarnelDrawingTools::PathItem* outline : ItemsOf<VarnelDrawingTools::PathItem>())
+            n += outline->path().elementCount();
+        return n;
+    };
+    const auto shownAlone = [&](int smoothing) {
+        emit panel.setSmoothContours(smoothing);
+        Testing::WaitUntil([] { return false; }, 300);
+        return points();
+    };
+    const int smoothed = shownAlone(40);
+    ASSERT_NE(shownAlone(0), smoothed) << "the case tells the two apart";
+    emit panel.setSmoothContours(0);
+    emit panel.setSmoothContours(40);
+    ASSERT_TRUE(Testing::WaitUntil([&] { return points() == smoothed; }));
+    Testing::WaitUntil([] { return false; }, 300);
+    EXPECT_EQ(points(), smoothed) << "an older update came last";
+
+    emit panel.setSmoothContours(0);
+    tool->HandleResetWorkspaceController();
     EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
-    EXPECT_TRUE(overlaysNow().empty());
+    Testing::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty()) << "an update made before the reset came after it";
+    EXPECT_TRUE(Overlays().empty());
+
+    // A tool that goes while its outlines are made leaves nothing behind.
+    emit panel.setSmoothContours(40);
+    tool.reset();
+    Testing::WaitUntil([] { return false; }, 300);
+    EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
+}
+
+// A marking stroke's end, as the brush tools end it, hands its found area to beside the window:
+// it is no long operation and shows no busy cursor. An end that waits for the found area is long,
+// and so is an edge brush's, which mattes on the caller's thread.
+TEST_F(MarkingToolTest, OnlyAStrokeThatEndsOnTheWindowsThreadIsLong)
+{
+    struct Case
+    {
+        boost::intrusive_ptr<ISettingsPainter> painter;
+        bool expected;
+        const char* what;
+    };
+    const Case cases[] = {
+        {SettingsPainterSelBrushForegroundRemoveBackground::Create(), false, "foreground marks"},
+        {SettingsPainterSelBrushBackgroundRemoveBackground::Create(), false, "background marks"},
+        {SettingsPainterSelEraserRemoveBackground::Create(), false, "the mark eraser"},
+        {SettingsPainterSelSmoothRemoveBackgroundSelect::Create(), true, "an edge brush"},
+    };
+    for (const Case& c : cases) {
+        c.painter->SetToolId(8);
+        core->SetPainter(c.painter);
+        core->BeginPaint(160, 120);
+        core->Paint(200, 140);
+        EXPECT_EQ(core->IsLongOperation(IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE), c.expected) << c.what;
+        EXPECT_TRUE(core->IsLongOperation(0)) << c.what << ", waiting";
+        core->CancelPaint(0);
+    }
+    core->SetPainter(SettingsPainterSelBrushForegroundRemoveBackground::Create());
+    core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
+    EXPECT_TRUE(core->IsLongOperation(IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE)) << "a whole-image run";
+    core->CancelPaint(0);
 }
 
 TEST_F(MarkingToolTest, ARightPressReportsWhetherItHitTheSelection)
@@ -390,12 +478,11 @@ TEST_F(MarkingToolTest, ALargePhotosOverlayIsReducedAndCoversThePhoto)
     Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), scaled({{160, 120}, {200, 140}, {240, 150}}));
     Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), scaled({{20, 20}, {20, 120}, {430, 20}}));
     emit panel.updateContours();
+    ASSERT_TRUE(WaitForOutlines());
 
-    QGraphicsPixmapItem* overlay = nullptr;
-    for (QGraphicsPixmapItem* item : ItemsOf<QGraphicsPixmapItem>())
-        if (item->zValue() == UIDefaultValue::ZValue::GreyAreaOverlay)
-            overlay = item;
-    ASSERT_TRUE(overlay);
+    const std::vector<QGraphicsPixmapItem*> overlays = Overlays();
+    ASSERT_EQ(overlays.size(), 1u);
+    QGraphicsPixmapItem* overlay = overlays.front();
     const QImage shade = overlay->pixmap().toImage();
     EXPECT_LE(std::max(shade.width(), shade.height()), 2048);
     const QRectF covered = overlay->sceneBoundingRect();

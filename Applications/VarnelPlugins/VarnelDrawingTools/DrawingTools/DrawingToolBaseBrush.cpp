@@ -91,7 +91,7 @@ bool DrawingToolBaseBrush::HandleMouseReleaseEvent(QMouseEvent* event)
         return false;
     d->paintMode = false;
     std::optional<OverrideCursorGuard> busy;
-    if (GetDrawer()->IsLongOperation())
+    if (GetDrawer()->IsLongOperation(PictureCore::IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE))
         busy.emplace(GetView().viewport(), QCursor(Qt::BusyCursor));
     EndStroke(ImagePoint(GetView(), event));
     return true;
