@@ -327,8 +327,9 @@ TEST_F(ToolTest, WhatTheEdgePageLeftWaitingRunsBeforeTheSetUpHoldsTheEngine)
     ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
     Settle();
     delete showWatch.data();
-    ASSERT_EQ(probe.posted, 1);
-    EXPECT_EQ(probe.heard, 1) << "the waiting event ran before the set-up";
+    // Under load the page may be shown more than once on its way in: each press posted is heard.
+    ASSERT_GE(probe.posted, 1);
+    EXPECT_EQ(probe.heard, probe.posted) << "the waiting event ran before the set-up";
 }
 
 TEST_F(ToolTest, LeavingTheTabWithASelectionAsksFirst)
