@@ -20,7 +20,8 @@ namespace {
 
 // Patches of 7 x 7: small enough for a thin stroke, large enough to carry a texture's grain.
 constexpr int kHalf = 3, kPatch = 2 * kHalf + 1;
-// The coarsest level holds a hole of about this inscribed radius: a few patches across.
+// The coarsest level holds a hole of about this inscribed radius, a few patches across, or a
+// larger one where a level that coarse offers the hole too few free pieces.
 constexpr int kCoarsestRadius = 4;
 // A coarser level is searched only while it offers each hole pixel at least this share of the
 // free sources per hole pixel the photo's own size does. Past that the free band is the few
