@@ -20,8 +20,14 @@ namespace {
 
 // Patches of 7 x 7: small enough for a thin stroke, large enough to carry a texture's grain.
 constexpr int kHalf = 3, kPatch = 2 * kHalf + 1;
-// The coarsest level holds a hole of about this inscribed radius: a few patches across.
+// The coarsest level holds a hole of about this inscribed radius, a few patches across, or a
+// larger one where a level that coarse offers the hole too few free pieces.
 constexpr int kCoarsestRadius = 4;
+// A coarser level is searched only while it offers each hole pixel at least this share of the
+// free sources per hole pixel the photo's own size does. Past that the free band is the few
+// pixels just outside a patch from the hole, the coarse layout lays those few over and over (the
+// stretch straight above a wide hole copied down as bars) and the finer levels carry it on.
+constexpr double kCoarsestChoices = 0.3;
 // Search and vote rounds: many where the layout of the fill is decided, few where only detail is.
 constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
 // Rows searched by one worker: propagation stays inside a band, so the result does not depend on
@@ -243,6 +249,15 @@ void FindSources(Level& level, int reach, double band, const cv::Mat& foreign)
     level.target = Grown(level.hole, kHalf);
     level.span = cv::boundingRect(level.target);
     level.targets = cv::countNonZero(level.target(level.span));
+}
+
+// The sources of a level free of any cost for their distance or their colours, per hole pixel.
+double FreeChoices(const Level& level)
+{
+    int free = 0;
+    for (const cv::Point& s : level.sources)
+        free += level.away.ptr<int>(s.y)[s.x] == 0 ? 1 : 0;
+    return double(free) / double(std::max(1, cv::countNonZero(level.hole)));
 }
 
 // What a source costs for its distance from the hole, or kNotSource where no patch may be copied from.
@@ -1104,28 +1119,33 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
         levels[l].hole = levels[l].hole != 0;
     }
+    const cv::Mat foreign =
+        ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
+    double prepared = kPyramidCost * double(bgr.total());
+    for (std::size_t l = 0; l < levels.size(); ++l) {
+        levels[l].radius = std::max(2.0, radius / double(1 << l));
+        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l), foreign);
+        prepared += kSourcesCost * double(levels[l].image.total());
+    }
+    const double choices = FreeChoices(levels[0]);
+    for (std::size_t l = 1; l < levels.size(); ++l)
+        if (FreeChoices(levels[l]) < kCoarsestChoices * choices) {
+            levels.resize(l);
+            break;
+        }
     // The plan of the work, for the progress bar.
     const Costs cost = CostsHere();
     std::vector<double> holes;
-    double total = kPyramidCost * double(bgr.total());
+    double total = prepared;
     for (std::size_t l = 0; l < levels.size(); ++l) {
         holes.push_back(double(cv::countNonZero(levels[l].hole)));
         const int rounds = l + 1 == levels.size() ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
-        total += kSourcesCost * double(levels[l].image.total()) +
-                 holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
+        total += holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
     total += double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles) * cost.seamCycle;
     Progress progress(total, step);
-    progress.Done(kPyramidCost * double(bgr.total()));
-
-    const cv::Mat foreign =
-        ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        levels[l].radius = std::max(2.0, radius / double(1 << l));
-        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l), foreign);
-        progress.Done(kSourcesCost * double(levels[l].image.total()));
-    }
+    progress.Done(prepared);
     Level& coarsest = levels.back();
     if (coarsest.sources.empty()) {
         // Nothing whole around the hole to copy: a smooth fill from its border.
@@ -1150,7 +1170,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
     progress.Done((cost.start + cost.vote) * holes.back());
     rounds(levels.size() - 1, kCoarsestRounds);
     std::size_t finest = levels.size() - 1;
-    for (int l = count - 2; l >= 0; --l) {
+    for (int l = int(levels.size()) - 2; l >= 0; --l) {
         Level& fine = levels[std::size_t(l)];
         if (fine.sources.empty())
             break;

@@ -700,7 +700,14 @@ TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
         cv::line(brushed, {x, 5}, {x, 285}, cv::Scalar(255), 45);
     for (const int y : {272, 285})
         cv::line(brushed, {355, y}, {478, y}, cv::Scalar(255), 45);
-    const Hole cases[] = {{"brushed down", strokes}, {"brushed down and across", brushed}};
+    // A fifth of the photo lassoed from the collar over the shoulder and the stand to the right
+    // edge: the few pieces just outside the hole a too coarse layout had to choose from laid the
+    // shoulder's orange as a bar over to the tank.
+    cv::Mat lassoed = cv::Mat::zeros(photo.size(), CV_8U);
+    const std::vector<cv::Point> lasso = {{210, 220}, {500, 170}, {511, 360}, {430, 440}, {230, 420}};
+    cv::fillPoly(lassoed, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    const Hole cases[] = {
+        {"brushed down", strokes}, {"brushed down and across", brushed}, {"lassoed to the right edge", lassoed}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const cv::Mat filled = Fill(photo, c.hole);
