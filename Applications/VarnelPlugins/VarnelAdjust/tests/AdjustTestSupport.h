@@ -82,21 +82,15 @@ signals:
 };
 
 // Counts the engine's renders of an open run, and those made on the window's thread.
-class RenderWatch : public PictureCore::IDrawerEventHandler
+class RenderWatch : public VarnelDrawingTools::Test::DrawerEventsIgnored
 {
 public:
-    void HandleUndo(const DrawerEventUndo&) override {}
-    void HandleFrame(const DrawerEventFrame&) override {}
-    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
     void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
     {
         ++renders;
         if (QThread::currentThread() == qApp->thread())
             ++onWindowThread;
     }
-    void HandleForeground(const DrawerEventForeground&) override {}
-    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
-    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
 
     std::atomic<int> renders{0};
     std::atomic<int> onWindowThread{0};

@@ -386,16 +386,10 @@ TEST_F(MarkingToolTest, TheCutOutReadRightAfterAStrokeHasItsFoundArea)
 }
 
 // Counts the engine's frames.
-class FrameCounter : public IDrawerEventHandler
+class FrameCounter : public VarnelDrawingTools::Test::DrawerEventsIgnored
 {
 public:
-    void HandleUndo(const DrawerEventUndo&) override {}
     void HandleFrame(const DrawerEventFrame&) override { ++frames; }
-    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
-    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override {}
-    void HandleForeground(const DrawerEventForeground&) override {}
-    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
-    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
 
     std::atomic<int> frames{0};
 };

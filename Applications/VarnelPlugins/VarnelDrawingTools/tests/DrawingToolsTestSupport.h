@@ -47,6 +47,20 @@ inline int Differing(const cv::Mat& a, const cv::Mat& b)
     return cv::countNonZero(diff.reshape(1));
 }
 
+// A drawer-event handler that lets every event pass: a test's watcher overrides the events it
+// counts.
+class DrawerEventsIgnored : public PictureCore::IDrawerEventHandler
+{
+public:
+    void HandleUndo(const DrawerEventUndo&) override {}
+    void HandleFrame(const DrawerEventFrame&) override {}
+    void HandleChangeToSave(const DrawerEventChangeToSave&) override {}
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override {}
+    void HandleForeground(const DrawerEventForeground&) override {}
+    void HandleToolIdChange(const DrawerEventToolIdChange&) override {}
+    void HandleChangeShapeItem(const DrawerEventShapeItem&) override {}
+};
+
 // Mouse events on the canvas, as the view delivers them to the scene.
 inline void Send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePoint, Qt::MouseButtons buttons)
 {
