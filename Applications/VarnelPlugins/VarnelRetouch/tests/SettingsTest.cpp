@@ -707,8 +707,11 @@ TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
         const std::string model = FacesCache::GetCache().GetDetection().GetFaceModelPath();
         EXPECT_TRUE(lipstick.FacesToFind());
         EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFaceModelPath(), model) << "asking changes nothing";
-        Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+        // Read before the window's events run: on a busy machine the search may start and end
+        // within them.
+        paintTools->ActivateMode(PaintTools::RETOUCH_LIPSTICK_BRUSH);
         EXPECT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
+        Settle();
         ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*controller); }));
         EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), face ? 1u : 0u);
         Settle();
