@@ -10,6 +10,7 @@
 
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/ApplicationServices.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/PathUtils.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
@@ -384,7 +385,9 @@ IWorkspaceController::SaveResult WorkspaceController::Save(const SaveSettings& s
     d->metadata->FillSaveSettings(save);
     if (!save.IsEncodeMode())
         save.SetWaitMode(true);
-    result = d->engine->GetIO().Save(save);
+    // Encoding 24 megapixels takes most of a second: the window goes on painting meanwhile, and a
+    // close asked for then is refused, so that the save always ends.
+    RunLongOperation(*this, [&] { result = d->engine->GetIO().Save(save); });
     // The file's date and the recent projects change only for a file that was really written.
     if (result == IPictureCoreIO::SAVE_RESULT_SUCCESS) {
         if (save.IsEncodeMode()) {

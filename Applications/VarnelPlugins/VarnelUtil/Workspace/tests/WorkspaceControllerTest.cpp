@@ -39,6 +39,7 @@
 #include <boost/exception/get_error_info.hpp>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 
 namespace Zantro::Varnel {
@@ -303,6 +304,31 @@ TEST_F(WorkspaceControllerTest, SaveWritesTheFileAndReportsItsSize)
     EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_SIZE),
               std::to_string(std::llround(QFileInfo(target).size() / 1024.0)));
     EXPECT_EQ(params.at(IStatisticsEventHandler::KEY_RESULT), IStatisticsEventHandler::VAL_RESULT_SUCCESS);
+}
+
+// The window's events, its painting among them, go on while the file is encoded, and what is
+// written is the photo, in each format.
+TEST_F(WorkspaceControllerTest, TheWindowGoesOnDuringASaveThatWritesThePhoto)
+{
+    const std::string source = WriteImage("photo.png", 640, 480);
+    const auto controller = Open(source);
+    for (const char* name : {"/out.png", "/out.jpg", "/out.tif"}) {
+        SCOPED_TRACE(name);
+        const QString target = Folder() + name;
+        bool ranDuringTheSave = false;
+        QTimer::singleShot(0, [&] { ranDuringTheSave = true; });
+        ASSERT_EQ(controller->Save(SaveSettings(target)), PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+        EXPECT_TRUE(ranDuringTheSave);
+        const QImage saved(target);
+        const QImage photo(QString::fromStdString(source));
+        ASSERT_EQ(saved.size(), photo.size());
+        double difference = 0;
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x)
+                difference += std::abs(qGreen(saved.pixel(x, y)) - qGreen(photo.pixel(x, y)));
+        difference /= photo.width() * photo.height();
+        EXPECT_LE(difference, QString(name).endsWith(".jpg") ? 3.0 : 0.0);
+    }
 }
 
 TEST_F(WorkspaceControllerTest, SaveOverwriteRefusesAnUnknownSuffixWithoutStatistics)
