@@ -105,9 +105,15 @@ const Composite& MattingScene()
     return scene;
 }
 
-void BM_Matting(benchmark::State& state)
+// The editor's photo size: the matting works on a reduced copy and brings the alpha up.
+const Composite& MattingScene24()
 {
-    const Composite& c = MattingScene();
+    static const Composite scene(cv::Size(6000, 4000));
+    return scene;
+}
+
+void RunMatting(benchmark::State& state, const Composite& c)
+{
     auto matting = Var(SettingsEffectMatting());
     Frames inputs{FromMat(c.hard, PIX_FMT_GRAY8), FromMat(c.trimap, PIX_FMT_GRAY8), FromMat(c.image, PIX_FMT_BGR24)};
     boost::intrusive_ptr<IDataVideo> result;
@@ -118,7 +124,17 @@ void BM_Matting(benchmark::State& state)
     state.counters["sad"] = result ? c.Sad(ToMat(*result)) : -1;
     state.SetItemsProcessed(std::int64_t(state.iterations()) * c.Band());
 }
+void BM_Matting(benchmark::State& state)
+{
+    RunMatting(state, MattingScene());
+}
 BENCHMARK(BM_Matting)->Unit(benchmark::kMillisecond);
+
+void BM_Matting24MP(benchmark::State& state)
+{
+    RunMatting(state, MattingScene24());
+}
+BENCHMARK(BM_Matting24MP)->Unit(benchmark::kMillisecond);
 
 void BM_AlphamatInfoFlow(benchmark::State& state)
 {

@@ -1,5 +1,6 @@
 #include "GlobalMatting.h"
 
+#include <opencv2/core/utility.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -12,6 +13,8 @@ namespace Zantro::Proc::Cutout {
 namespace {
 
 constexpr int ITERATIONS = 10;
+// Fixed, so the split of the search does not hang on the number of threads.
+constexpr int SEARCH_CHUNKS = 64;
 constexpr std::uint8_t UNKNOWN = 128;
 // The cost of a record that has taken no pair yet.
 constexpr float UNSOLVED = std::numeric_limits<float>::max();
@@ -201,10 +204,6 @@ std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& tri
     if (!step())
         return {};
 
-    // A uniform real in [0, 1) from one draw of the engine.
-    const auto unit = [&engine] {
-        return double(engine()) * 0x1p-32;
-    };
     const int largest = std::max(nf, nb);
     std::vector<Point> order = unknown;
     for (int iteration = 0; iteration < ITERATIONS; ++iteration) {
@@ -230,19 +229,36 @@ std::vector<MattingSample> MatchFlat(const ByteView& colour, const ByteView& tri
                 }
         }
 
-        for (const Point& p : unknown) {
-            MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
-            const Solver::Probe q = solver.At(p);
-            // Halving is exact: r is largest x 0.5^k.
-            for (double r = largest; r > 1; r *= 0.5) {
-                const double u1 = unit();
-                const double u2 = unit();
-                const int i = s.foregroundIndex + int(r * u1);
-                const int j = s.backgroundIndex + int(r * u2);
-                if (i < nf && j < nb)
-                    solver.Evaluate(q, s, i, j);
+        // The search touches each pixel's own record alone, so the list is searched in fixed
+        // chunks side by side, each with its own engine seeded from the shared one.
+        std::vector<std::uint32_t> seeds(SEARCH_CHUNKS);
+        for (std::uint32_t& seed : seeds)
+            seed = engine();
+        cv::parallel_for_(cv::Range(0, SEARCH_CHUNKS), [&](const cv::Range& chunks) {
+            for (int c = chunks.start; c < chunks.end; ++c) {
+                std::mt19937 local(seeds[std::size_t(c)]);
+                // A uniform real in [0, 1) from one draw of the engine.
+                const auto unit = [&local] {
+                    return double(local()) * 0x1p-32;
+                };
+                const std::size_t first = unknown.size() * std::size_t(c) / SEARCH_CHUNKS;
+                const std::size_t last = unknown.size() * std::size_t(c + 1) / SEARCH_CHUNKS;
+                for (std::size_t n = first; n < last; ++n) {
+                    const Point& p = unknown[n];
+                    MattingSample& s = table[std::size_t(p.x) + std::size_t(p.y) * std::size_t(w)];
+                    const Solver::Probe q = solver.At(p);
+                    // Halving is exact: r is largest x 0.5^k.
+                    for (double r = largest; r > 1; r *= 0.5) {
+                        const double u1 = unit();
+                        const double u2 = unit();
+                        const int i = s.foregroundIndex + int(r * u1);
+                        const int j = s.backgroundIndex + int(r * u2);
+                        if (i < nf && j < nb)
+                            solver.Evaluate(q, s, i, j);
+                    }
+                }
             }
-        }
+        });
         if (!step())
             return {};
     }
