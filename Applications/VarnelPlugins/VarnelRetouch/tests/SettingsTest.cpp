@@ -427,6 +427,27 @@ TEST_F(RetouchTest, TheSkinsHighlightAndShadeOnACameraPhotoTakeFoundation)
     }
 }
 
+// A box of the photo, and whether foundation is to cover it.
+struct MarkedBox
+{
+    const char* what;
+    cv::Rect area;
+    bool painted;
+};
+
+// Foundation over each painted box (a mean amount over 192) and off each other one (under
+// `clearBelow`).
+void ExpectFoundation(const cv::Mat& region, std::initializer_list<MarkedBox> boxes, double clearBelow)
+{
+    for (const auto& [what, area, painted] : boxes) {
+        const double mean = cv::mean(region(area))[0];
+        if (painted)
+            EXPECT_GT(mean, 192) << what;
+        else
+            EXPECT_LT(mean, clearBelow) << what;
+    }
+}
+
 // On the camera's copy of the face the landmarks run along the top of the left brow and a little
 // under the right one: foundation keeps off the brows as they are drawn, and the skin beside them
 // within an eye's height of their points takes it.
@@ -435,24 +456,14 @@ TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const cv::Mat& region = camera.region;
-    const struct
-    {
-        const char* what;
-        cv::Rect area;
-        bool painted;
-    } boxes[] = {
-        {"the skin over the left brow", camera.Box(196, 84, 8, 2), true},
-        {"the left brow", camera.Box(196, 88, 8, 1), false},
-        {"the skin under the right brow's points", camera.Box(240, 88, 10, 2), true},
-        {"the right brow", camera.Box(240, 92, 10, 1), false},
-    };
-    for (const auto& [what, area, painted] : boxes) {
-        const double mean = cv::mean(region(area))[0];
-        if (painted)
-            EXPECT_GT(mean, 192) << what;
-        else
-            EXPECT_LT(mean, 64) << what;
-    }
+    ExpectFoundation(region,
+                     {
+                         {"the skin over the left brow", camera.Box(196, 84, 8, 2), true},
+                         {"the left brow", camera.Box(196, 88, 8, 1), false},
+                         {"the skin under the right brow's points", camera.Box(240, 88, 10, 2), true},
+                         {"the right brow", camera.Box(240, 92, 10, 1), false},
+                     },
+                     64);
 }
 
 // On the camera's copy of the face the skin under the hairline and at the left temple is shaded,
@@ -463,25 +474,15 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const cv::Mat& region = camera.region;
-    const struct
-    {
-        const char* what;
-        cv::Rect area;
-        bool painted;
-    } boxes[] = {
-        {"the skin along the hairline", camera.Box(218, 82, 6, 1), true},
-        {"the hair over it", camera.Box(218, 77, 6, 2), false},
-        {"the shaded temple", camera.Box(186, 84, 2, 12), true},
-        {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
-        {"the hair beside it", camera.Box(180, 84, 3, 12), false},
-    };
-    for (const auto& [what, area, painted] : boxes) {
-        const double mean = cv::mean(region(area))[0];
-        if (painted)
-            EXPECT_GT(mean, 192) << what;
-        else
-            EXPECT_LT(mean, 16) << what;
-    }
+    ExpectFoundation(region,
+                     {
+                         {"the skin along the hairline", camera.Box(218, 82, 6, 1), true},
+                         {"the hair over it", camera.Box(218, 77, 6, 2), false},
+                         {"the shaded temple", camera.Box(186, 84, 2, 12), true},
+                         {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
+                         {"the hair beside it", camera.Box(180, 84, 3, 12), false},
+                     },
+                     16);
 }
 
 // At the photo's own size too foundation reaches the shaded temple and the skin along the hairline,
@@ -493,23 +494,13 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
     const cv::Mat region =
         MakeUpRegion(RetouchConstants::FOUNDATION, FacesCache::GetCache().GetDetection().GetFaces(), original);
     ASSERT_EQ(region.size(), original.size());
-    const struct
-    {
-        const char* what;
-        cv::Rect area;
-        bool painted;
-    } boxes[] = {
-        {"the skin along the hairline", cv::Rect(218, 82, 6, 1), true},
-        {"the shaded temple", cv::Rect(186, 84, 2, 12), true},
-        {"the right eye's upper lashes", cv::Rect(236, 97, 10, 2), false},
-    };
-    for (const auto& [what, area, painted] : boxes) {
-        const double mean = cv::mean(region(area))[0];
-        if (painted)
-            EXPECT_GT(mean, 192) << what;
-        else
-            EXPECT_LT(mean, 64) << what;
-    }
+    ExpectFoundation(region,
+                     {
+                         {"the skin along the hairline", cv::Rect(218, 82, 6, 1), true},
+                         {"the shaded temple", cv::Rect(186, 84, 2, 12), true},
+                         {"the right eye's upper lashes", cv::Rect(236, 97, 10, 2), false},
+                     },
+                     64);
 }
 
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
