@@ -1,5 +1,5 @@
-// A live-intensity step of skin smoothing (the surface blur of deviation 25) on a 12-megapixel
-// photo after one stroke: the engine showing the open skin package with a new blend amount
+// A live-intensity step of skin smoothing (the surface blur of deviation 25) on a 12- and a
+// 24-megapixel photo after one stroke: the engine showing the open skin package with a new blend amount
 // (after the drag's first step, which rendered the blur and keeps it), beside cv::addWeighted of
 // the photo and a smoothed copy made before the timing: the blend a step stands for. The ratio
 // is printed after the runs.
@@ -38,7 +38,7 @@ EffectsSettings Skin(int amount)
 
 void BM_EngineSkinIntensityStep(benchmark::State& state)
 {
-    auto core = Bench::RetouchCore(kWidth, kHeight, 200, 30);
+    auto core = Bench::RetouchCore(int(state.range(0)), int(state.range(1)), 200, 30);
     auto painter = SettingsPainterEffectBlenderWithBrush::Create();
     painter->SetEffectsSettings(Skin(kAmounts[0]));
     core->SetPainter(painter);
@@ -55,7 +55,11 @@ void BM_EngineSkinIntensityStep(benchmark::State& state)
         core->UpdateSettings(Skin(kAmounts[++step % 2]), false);
     core->EndPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS, 0);
 }
-BENCHMARK(BM_EngineSkinIntensityStep)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineSkinIntensityStep)
+    ->Args({kWidth, kHeight})
+    ->Args({6000, 4000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // The window's intensity change on a 24-megapixel photo: each click or drag of the slider is a
 // run of its own (begin, steps, end), here of one step, after a stroke and two changes (the

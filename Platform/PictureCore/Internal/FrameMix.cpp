@@ -2,6 +2,7 @@
 
 #include <ConfIface/PixFmtDescription.h>
 #include <PixelKernels/BlendKernels.h>
+#include <ProcIface/DataVideoCopy.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -67,9 +68,11 @@ void MixByMask(Proc::IDataVideo& result, const Proc::IDataVideo& input, const Pr
     }
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result, const Proc::IDataVideo& input,
-                                                 int amount, const Proc::IDataVideo* mask)
+boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
+                                                 const boost::intrusive_ptr<const Proc::IDataVideo>& inputFrame,
+                                                 int amount, const Proc::IDataVideo* mask, MixFrame* into)
 {
+    const Proc::IDataVideo& input = *inputFrame;
     if (!CanMix(result, input))
         return result.Clone(Proc::IDataVideo::CLONE_VIEW);
     const PixFmtDescription* d = PixFmtDescription::Find(result.GetPixFmt());
@@ -87,19 +90,35 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
     const cv::Rect box = cv::boundingRect(PlaneView(*mask)(cv::Rect(0, 0, int(info.width), int(info.height))));
     if (box.empty())
         return input.Clone(Proc::IDataVideo::CLONE_VIEW);
-    const auto part = [&box](const Proc::IDataVideo& frame, int mode) {
+    const auto part = [](const Proc::IDataVideo& frame, int mode, const cv::Rect& rect) {
         boost::intrusive_ptr<Proc::IDataVideo> region = frame.Clone(mode);
-        region->SetRegion(std::uint32_t(box.x), std::uint32_t(box.y), std::uint32_t(box.width),
-                          std::uint32_t(box.height));
+        region->SetRegion(std::uint32_t(rect.x), std::uint32_t(rect.y), std::uint32_t(rect.width),
+                          std::uint32_t(rect.height));
         return region;
     };
-    boost::intrusive_ptr<Proc::IDataVideo> out = input.Clone(Proc::IDataVideo::CLONE_DEEP);
-    Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW), box);
+    boost::intrusive_ptr<Proc::IDataVideo> out;
+    if (!into) {
+        out = input.Clone(Proc::IDataVideo::CLONE_DEEP);
+    } else {
+        if (!into->frame || !CanMix(*into->frame, input)) {
+            into->frame = input.Clone(Proc::IDataVideo::CLONE_DEEP);
+        } else if (!into->known || into->input != inputFrame) {
+            Proc::CopyPlane(input.GetConstPlane(0), into->frame->GetPlane(0));
+        } else if (!into->box.empty()) {
+            // What the last step mixed goes back to the input.
+            Paste(*into->frame, *part(input, Proc::IDataVideo::CLONE_VIEW, into->box), into->box);
+        }
+        into->known = false;
+        out = into->frame->Clone(Proc::IDataVideo::CLONE_SHARED);
+    }
+    Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW, box), box);
     // A shared region writes into `out`.
-    const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW);
+    const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED, box);
+    const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW, box);
     MixBack(*target, *source, amount);
-    MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW));
+    MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW, box));
+    if (into)
+        *into = MixFrame{into->frame, inputFrame, box, true};
     return out;
 }
 

@@ -274,6 +274,8 @@ private:
         // The effects' result is kept for the run's steps: a step that changes only the blend
         // amount or the mix mask mixes it again without running them.
         bool keepsEffects = false;
+        // The run's mix frame the step writes in place of a new one; null: a new one.
+        std::shared_ptr<MixFrame> mixInto;
     };
     RunJob PrepareBlender(const EffectsSettings& given) const;
     // The effects a run of the blender `painter` keeps, on state `source`, through the selection

@@ -244,6 +244,13 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     job.entry.SetResetIndex(run_.resetIndex);
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
+    // One neither held by a job nor shown nor kept elsewhere.
+    for (const std::shared_ptr<MixFrame>& kept : run_.mixFrames) {
+        if (kept.use_count() == 1 && (!kept->frame || !Proc::SharesPixels(*kept->frame))) {
+            job.mixInto = kept;
+            break;
+        }
+    }
     return job;
 }
 
@@ -309,7 +316,8 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderRunJob(RunJob job) const
     if (job.keepsEffects) {
         const boost::intrusive_ptr<const Proc::IDataVideo> effected =
             RunKeptEffects(render.entry.EffectsConst(), job.input, job.renderMask, job.inputId);
-        render.frame = MixedCopy(*effected, *job.input, render.entry.GetBlendAmount(), job.mixMask.get());
+        render.frame =
+            MixedCopy(*effected, job.input, render.entry.GetBlendAmount(), job.mixMask.get(), job.mixInto.get());
         return render;
     }
     render.frame = RenderPackage(render.entry, job.input, job.renderMask);

@@ -1,5 +1,7 @@
 #include "RunState.h"
 
+#include <ProcIface/DataVideoCopy.h>
+
 namespace Zantro::PictureCore::Internal {
 
 void RunState::Close()
@@ -12,6 +14,7 @@ void RunState::Close()
     mask.reset();
     given = EffectsSettings();
     warp = Warp();
+    mixFrames = {std::make_shared<MixFrame>(), std::make_shared<MixFrame>()};
     cutout.reset();
 }
 
@@ -21,6 +24,10 @@ std::uint64_t RunState::FrameBytes() const
     for (const WarpFrame& kept : warp.frames)
         if (kept.frame && kept.frame != preview)
             bytes += EffectRunner::FrameBytes(*kept.frame);
+    // One sharing its pixels is most likely the preview's.
+    for (const std::shared_ptr<MixFrame>& kept : mixFrames)
+        if (kept->frame && !Proc::SharesPixels(*kept->frame))
+            bytes += EffectRunner::FrameBytes(*kept->frame);
     return bytes;
 }
 

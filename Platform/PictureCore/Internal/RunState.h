@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EffectRunner.h"
+#include "FrameMix.h"
 #include "PaintRun.h"
 #include "SessionStore.h"
 
@@ -62,6 +63,9 @@ struct RunState
         std::array<WarpFrame, 2> frames;
     };
     Warp warp;
+    // The blender run's mix frames, written again by its steps; with two, one is free while
+    // the window shows the other.
+    std::array<std::shared_ptr<MixFrame>, 2> mixFrames{std::make_shared<MixFrame>(), std::make_shared<MixFrame>()};
     // The state a two-input run over a replaced background ends with; its preview hides the
     // placed foreground, which the flattened preview shows instead.
     std::optional<SessionState> cutout;

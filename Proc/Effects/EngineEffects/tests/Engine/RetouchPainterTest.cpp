@@ -413,6 +413,49 @@ TEST_F(RetouchPainterTest, IntensityStepsOfABlenderShowWhatAFreshRunShows)
     EXPECT_GT(Differing(Current(), photo), 1000);
 }
 
+// The intensity steps write the run's own mix frames again instead of new ones: a step writes
+// one the window no longer holds, never one it still holds, and each shows what a fresh run shows.
+TEST_F(RetouchPainterTest, IntensityStepsWriteAFreeMixFrameAgainAndNeverOneTheWindowHolds)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    Stroke(cheek);
+    core->BeginPaint(MAX, MAX);
+    const auto pixelsOf = [](const boost::intrusive_ptr<Proc::IDataVideo>& frame) {
+        return frame->GetConstPlane(0).GetData();
+    };
+    const auto step = [&](int amount) {
+        core->UpdateSettings(Skin(25, amount), false);
+        const boost::intrusive_ptr<Proc::IDataVideo> shown = core->GetCurrentImage();
+        EXPECT_EQ(Differing(MatOf(shown), FreshStep(nullptr, {cheek}, Skin(25, amount))), 0) << "amount " << amount;
+        return shown;
+    };
+    // The window lets go of a frame once it shows the next: the steps take turns in two frames.
+    // Blocks of a frame's size taken after each step, so that a new frame could not come back at
+    // the address of one let go.
+    std::vector<const std::uint8_t*> storage;
+    std::vector<std::vector<std::uint8_t>> taken;
+    for (const int amount : {60, 140, 20, 200}) {
+        const boost::intrusive_ptr<Proc::IDataVideo> shown = step(amount);
+        storage.push_back(pixelsOf(shown));
+        taken.emplace_back(std::size_t(shown->GetConstPlane(0).GetPitch()) * shown->GetConstPlane(0).GetHeight(), 1);
+    }
+    EXPECT_NE(storage[1], storage[0]);
+    EXPECT_EQ(storage[2], storage[0]);
+    EXPECT_EQ(storage[3], storage[1]);
+    // A frame the window still holds stays as it was.
+    const boost::intrusive_ptr<Proc::IDataVideo> held = core->GetCurrentImage();
+    const cv::Mat heldPixels = MatOf(held).clone();
+    for (const int amount : {90, 255, 0}) {
+        EXPECT_NE(pixelsOf(step(amount)), pixelsOf(held)) << "amount " << amount;
+        EXPECT_EQ(Differing(MatOf(held), heldPixels), 0) << "after the step to " << amount;
+    }
+    core->EndPaint(MAX, MAX, 0);
+    EXPECT_EQ(Differing(Current(), FreshStep(nullptr, {cheek}, Skin(25, 0))), 0);
+}
+
 // A retouch's first stroke mixes in effects on the whole photo, which render beside the window
 // from the moment its painter is set: strokes released at once, after a change of mind and after
 // a new look set on the installed painter (as the make-up tool sets a colour), each show the

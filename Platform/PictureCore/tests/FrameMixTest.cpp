@@ -1,0 +1,66 @@
+#include <PictureCore/Internal/FrameMix.h>
+
+#include <ConfIface/PixFmt.h>
+#include <ProcIface/FactoryDataVideo.h>
+
+#include <opencv2/core.hpp>
+
+#include <gtest/gtest.h>
+
+namespace Zantro::PictureCore::Internal {
+namespace {
+
+using Frame = boost::intrusive_ptr<Proc::IDataVideo>;
+
+Frame MakeFrame(PixFmt format, int width, int height, unsigned seed)
+{
+    Frame frame = Proc::FactoryDataVideo::Create()->CreateFrame(
+        format, Conf::FrameInfo(std::uint32_t(width), std::uint32_t(height)));
+    cv::Mat pixels = WritableView(*frame, format == PIX_FMT_GRAY8 ? CV_8U : CV_8UC4);
+    cv::RNG(seed).fill(pixels, cv::RNG::UNIFORM, 0, 256);
+    return frame;
+}
+
+Frame Mask(int width, int height, const cv::Rect& box)
+{
+    Frame mask = MakeFrame(PIX_FMT_GRAY8, width, height, 7);
+    cv::Mat weights = WritableView(*mask, CV_8U);
+    cv::Mat kept = weights(box).clone();
+    weights.setTo(0);
+    kept.copyTo(weights(box));
+    return mask;
+}
+
+// Steps written into one kept frame show what a new frame shows, whatever the last step's box
+// or input was; the kept frame's storage is the one written.
+TEST(FrameMix, AMixIntoAKeptFrameShowsWhatANewFrameShows)
+{
+    constexpr int w = 96, h = 64;
+    const boost::intrusive_ptr<const Proc::IDataVideo> inputs[] = {MakeFrame(PIX_FMT_BGRA, w, h, 1),
+                                                                   MakeFrame(PIX_FMT_BGRA, w, h, 2)};
+    const Frame result = MakeFrame(PIX_FMT_BGRA, w, h, 3);
+    struct Step
+    {
+        const char* what;
+        cv::Rect box;
+        int input;
+        int amount;
+    };
+    const Step steps[] = {
+        {"the first step", {10, 10, 30, 20}, 0, 60},     {"a new amount", {10, 10, 30, 20}, 0, 140},
+        {"a smaller box", {20, 12, 5, 5}, 0, 60},        {"a box elsewhere", {60, 30, 30, 30}, 0, 0},
+        {"another input", {60, 30, 30, 30}, 1, 90},      {"the whole frame", {0, 0, w, h}, 1, 200},
+        {"back to a small box", {40, 40, 8, 8}, 1, 255},
+    };
+    MixFrame kept;
+    for (const Step& step : steps) {
+        const Frame mask = Mask(w, h, step.box);
+        const Frame fresh = MixedCopy(*result, inputs[step.input], step.amount, mask.get());
+        const Frame written = MixedCopy(*result, inputs[step.input], step.amount, mask.get(), &kept);
+        EXPECT_EQ(written->GetConstPlane(0).GetData(), kept.frame->GetConstPlane(0).GetData()) << step.what;
+        EXPECT_EQ(cv::norm(PlaneView(*written, CV_8UC4), PlaneView(*fresh, CV_8UC4), cv::NORM_INF), 0) << step.what;
+    }
+}
+
+} // namespace
+} // namespace Zantro::PictureCore::Internal
