@@ -6,6 +6,7 @@
 #include "SelectionCentre.h"
 
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/ExceptionBackgroundFileOpen.h>
 #include <Interfaces/IPaintTool.h>
@@ -193,7 +194,8 @@ void EraseBackgroundToolsWidget::ApplyBackground(bool isImage, const Color& colo
         background->SetBgFileName(name.toStdString());
     }
     settings.SetBackgroundSettings(background);
-    drawer->ApplyEngineSettings(settings, {});
+    // Cutting a 24 MP photo out takes seconds: the window goes on painting meanwhile.
+    RunLongOperation(*controller, [&] { drawer->ApplyEngineSettings(settings, {}); });
     emit setWorkspaceFocus(true);
 }
 
@@ -352,10 +354,12 @@ void EraseBackgroundToolsWidget::OnApply()
     d->autoSegmentationRunning = false;
     try {
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
-        controller->GetVarnelDrawer()->CommitBackground();
+        // Flattening a large cut-out and publishing it is done beside the window.
+        RunLongOperation(*controller, [&] { controller->GetVarnelDrawer()->CommitBackground(); });
         controller->GetStatisticsEventHandler()->TrackOnceEventString(
             Stats::NAME_BACKGROUND_RM_STEP3 + Stats::SUFFIX_APPLIED, FillStepStatistics(PAGE_BACKGROUND));
         d->lastSelectButton->click();
+    } catch (const LongOperationCancelled&) {
     } catch (...) {
         LOG(ERROR) << "Applying the new background failed: " << boost::current_exception_diagnostic_information();
         emit throwEvent({boost::current_exception(), "BACKGROUND_RM_STEP3", {}});

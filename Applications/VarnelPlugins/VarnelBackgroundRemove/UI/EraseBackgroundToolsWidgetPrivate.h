@@ -7,6 +7,7 @@
 #include <VarnelBackgroundRemove/Constants.h>
 
 #include <VarnelUtil/UI/ToolActivator.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 #include <VarnelUtil/Workspace/WorkspaceEventRegistration.h>
 
@@ -54,6 +55,8 @@ void EraseBackgroundToolsWidget::Guarded(const char* what, Work&& work)
 {
     try {
         work();
+    } catch (const LongOperationCancelled&) {
+        // The user stopped it: the photo is as it was.
     } catch (...) {
         emit throwEvent(CurrentFailure(what));
     }

@@ -13,6 +13,7 @@
 #include <PictureCore/IStatisticsEventHandler.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QTimer>
 
 #include <functional>
 
@@ -90,6 +91,34 @@ TEST_F(BackgroundStepTest, TheCutOutStartsAtTheSelectionsCentreAndImagesAreLimit
     EXPECT_EQ(withImage.GetResetIndex(), first.GetResetIndex()) << "a new background renders on the same state";
     ASSERT_NE(Placed(withImage), nullptr);
     EXPECT_DOUBLE_EQ(Placed(withImage)->GetPositionX(), placed->GetPositionX()) << "the cut-out stays where it is";
+}
+
+// Cutting the photo out and applying it run beside the window: a timer due at once runs before
+// the click returns, and both end as before.
+TEST_F(BackgroundStepTest, TheWindowRunsItsTimersWhileTheCutOutIsMadeAndApplied)
+{
+    const auto ranDuring = [](QAbstractButton* button) {
+        bool returned = false;
+        bool during = false;
+        QTimer::singleShot(0, [&] { during = !returned; });
+        button->click();
+        returned = true;
+        QApplication::processEvents();
+        return during;
+    };
+    MarkCatAndWall();
+    Child("adjustEdgesBtn")->click();
+    ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
+    Settle();
+    EXPECT_TRUE(ranDuring(Child("removeBackgroundBtn"))) << "Remove background";
+    ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
+    Settle();
+    EXPECT_EQ(Image().at<cv::Vec4b>(20, 20)[3], 0) << "the wall is cut away";
+    const int before = drawer->GetHistoryPosition();
+    EXPECT_TRUE(ranDuring(Child("applyToolButton"))) << "Apply";
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), before + 1);
+    EXPECT_TRUE(drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty()) << "the cut-out is flattened";
 }
 
 TEST_F(BackgroundStepTest, ApplyReportsTheKindOfBackgroundAndTheEdgeValues)
