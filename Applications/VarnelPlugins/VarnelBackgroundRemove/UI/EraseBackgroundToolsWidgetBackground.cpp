@@ -360,6 +360,7 @@ void EraseBackgroundToolsWidget::OnApply()
             Stats::NAME_BACKGROUND_RM_STEP3 + Stats::SUFFIX_APPLIED, FillStepStatistics(PAGE_BACKGROUND));
         d->lastSelectButton->click();
     } catch (const LongOperationCancelled&) {
+        // The user stopped it: the cut-out stays as it was.
     } catch (...) {
         LOG(ERROR) << "Applying the new background failed: " << boost::current_exception_diagnostic_information();
         emit throwEvent({boost::current_exception(), "BACKGROUND_RM_STEP3", {}});
