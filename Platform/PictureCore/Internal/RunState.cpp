@@ -24,9 +24,10 @@ std::uint64_t RunState::FrameBytes() const
     for (const WarpFrame& kept : warp.frames)
         if (kept.frame && kept.frame != preview)
             bytes += EffectRunner::FrameBytes(*kept.frame);
-    // One sharing its pixels is most likely the preview's.
+    // One sharing its pixels is most likely the preview's; one a job holds is being written
+    // outside the lock and is read only once the job has let it go.
     for (const std::shared_ptr<MixFrame>& kept : mixFrames)
-        if (kept->frame && !Proc::SharesPixels(*kept->frame))
+        if (kept.use_count() == 1 && kept->frame && !Proc::SharesPixels(*kept->frame))
             bytes += EffectRunner::FrameBytes(*kept->frame);
     return bytes;
 }
