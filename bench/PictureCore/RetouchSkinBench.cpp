@@ -87,20 +87,25 @@ void BM_EngineSkinIntensityChange(benchmark::State& state)
 }
 BENCHMARK(BM_EngineSkinIntensityChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The step's blend as the engine makes it within a drag: the whole photo kept in one frame, only
+// the stroke's box (its points widened by the brush's radius) mixed again each step.
 void BM_AddWeighted(benchmark::State& state)
 {
     const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(int(state.range(0)), int(state.range(1)))).clone();
     cv::Mat smoothed;
     cv::blur(photo, smoothed, cv::Size(7, 7));
-    cv::Mat out;
+    cv::Mat out = photo.clone();
+    const cv::Rect box =
+        cv::Rect(1500 - 100, 1200 - 100, 1000 + 200, 200 + 200) & cv::Rect(0, 0, photo.cols, photo.rows);
     std::size_t step = 0;
     for (auto _ : state) {
         const double amount = kAmounts[++step % 2] / 255.0;
-        cv::addWeighted(photo, amount, smoothed, 1.0 - amount, 0.0, out);
+        cv::Mat target = out(box);
+        cv::addWeighted(photo(box), amount, smoothed(box), 1.0 - amount, 0.0, target);
         benchmark::DoNotOptimize(out.data);
     }
 }
-// At the step's 12 and the change's 24 megapixels.
+// At the step's 12 and 24 megapixels.
 BENCHMARK(BM_AddWeighted)->Args({kWidth, kHeight})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
