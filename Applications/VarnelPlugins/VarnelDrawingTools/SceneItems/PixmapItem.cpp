@@ -13,9 +13,11 @@
 #include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <QFutureWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
+#include <QtConcurrent>
 
 #include <glog/logging.h>
 
@@ -42,30 +44,103 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
     }
 }
 
+struct ScreenCopy
+{
+    // Null when the resizer failed.
+    QImage image;
+    // The pixmap as a frame, kept while the pixmap stays: a zoom then costs the resize alone.
+    boost::intrusive_ptr<Proc::IDataVideo> source;
+};
+
+// Any thread may run it: `image` and `source` are only read, and one caller at a time has the
+// resizer. `image` is used only when there is no `source` yet.
+ScreenCopy MakeScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& resizer,
+                          boost::intrusive_ptr<Proc::IDataVideo> source, const QImage& image, const QSize& target)
+{
+    ScreenCopy copy;
+    copy.source = source ? std::move(source) : PictureUtil::ImageUtils::ImageToFrame(image);
+    if (!copy.source)
+        return copy;
+    Proc::SettingsResizer settings;
+    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
+    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
+    const Conf::FrameInfo& info = copy.source->GetFrameInfo();
+    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(1, target.width())),
+                                                std::uint32_t(std::max(1, target.height())), info.aspectNum,
+                                                info.aspectDen));
+    settings.SetOddWidthAllowed(true);
+    settings.SetOddHeightAllowed(true);
+    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
+    try {
+        // A view: the resizer replaces it and leaves the source frame as it is.
+        boost::intrusive_ptr<Proc::IDataVideo> frame = copy.source->Clone(Proc::IDataVideo::CLONE_VIEW);
+        resizer->SetSettings(settings);
+        resizer->Process(frame);
+        copy.image = Util::ImageUtils().FrameToImage(frame);
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Resampling a pixmap item failed: " << error.what();
+    }
+    return copy;
+}
+
 } // namespace
 
 struct PixmapItem::Impl
 {
+    // What the screen copy was made of: a new pixmap or size makes it stale. A null copy of the
+    // current pixmap and size means Qt paints it.
+    struct Made
+    {
+        std::uint64_t generation = 0;
+        qint64 key = 0;
+        QSize target;
+        double ratio = 1.0;
+
+        bool operator==(const Made& other) const
+        {
+            return generation == other.generation && key == other.key && target == other.target;
+        }
+    };
+
     QPixmap screenCopy;
-    // The pixmap as a frame, kept while the pixmap stays: a zoom then costs the resize alone.
+    Made made;
     boost::intrusive_ptr<Proc::IDataVideo> sourceFrame;
     qint64 sourceKey = 0;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer = CreateResizer();
-    bool pixmapChanged = false;
+    // Bumped by SetPixmap, so that the same pixmap set again gets a new copy too.
+    std::uint64_t generation = 1;
     bool fastPaint = false;
+    // The copy being made off the GUI thread, at most one at a time: it has the resizer.
+    QFutureWatcher<ScreenCopy> job;
+    Made jobMade;
 };
 
 PixmapItem::PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* parent)
     : QGraphicsPixmapItem(parent), SceneGraphicsItemT<QGraphicsPixmapItem>(group, parent), d(std::make_unique<Impl>())
 {
     setPixmap(pixmap);
+    // The watcher is the context: a copy that comes after the item is gone is dropped.
+    QObject::connect(&d->job, &QFutureWatcher<ScreenCopy>::finished, &d->job, [this] {
+        const ScreenCopy copy = d->job.result();
+        if (d->jobMade.key == this->pixmap().cacheKey()) {
+            d->sourceFrame = copy.source;
+            d->sourceKey = d->jobMade.key;
+        }
+        if (d->jobMade.generation == d->generation && d->jobMade.key == this->pixmap().cacheKey()) {
+            d->made = d->jobMade;
+            d->screenCopy = QPixmap::fromImage(copy.image);
+            d->screenCopy.setDevicePixelRatio(d->made.ratio);
+        }
+        // The next paint shows this copy or asks for the one it now needs.
+        update();
+    });
 }
 
 PixmapItem::~PixmapItem() = default;
 
 void PixmapItem::SetPixmap(const QPixmap& pixmap)
 {
-    d->pixmapChanged = true;
+    ++d->generation;
     setPixmap(pixmap);
 }
 
@@ -114,52 +189,67 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         return;
     }
 
-    if ((d->pixmapChanged || d->screenCopy.size() != target) && !Resample(target, ratio)) {
+    const Impl::Made wanted{d->generation, source.cacheKey(), target, ratio};
+    // Only the rotation stays in the painter: the copy is drawn pixel for pixel.
+    const QTransform upright(c, -s, s, c, t.dx(), t.dy());
+    if (!(d->made == wanted)) {
+        if (std::uint64_t(source.width()) * std::uint64_t(source.height()) <= BACKGROUND_RESAMPLE_PIXELS) {
+            Resample(target, ratio);
+        } else {
+            if (!d->job.isRunning())
+                ResampleInBackground(target, ratio);
+            if (d->made.generation != wanted.generation || d->made.key != wanted.key || d->screenCopy.isNull()) {
+                QGraphicsPixmapItem::paint(painter, option, widget);
+                return;
+            }
+            // Another zoom of the same pixmap: the last copy stretched until the new one is there.
+            painter->save();
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->setTransform(upright);
+            painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(target) / ratio), d->screenCopy,
+                                QRectF(d->screenCopy.rect()));
+            painter->restore();
+            return;
+        }
+    }
+    if (d->screenCopy.isNull()) {
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
     painter->save();
-    // Only the rotation stays in the painter: the copy is drawn pixel for pixel.
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setTransform(QTransform(c, -s, s, c, t.dx(), t.dy()));
+    painter->setTransform(upright);
     painter->drawPixmap(0, 0, d->screenCopy);
     painter->restore();
 }
 
-bool PixmapItem::Resample(const QSize& target, double ratio)
+void PixmapItem::Resample(const QSize& target, double ratio)
 {
-    d->pixmapChanged = false;
     const QPixmap& source = pixmap();
-    if (!d->sourceFrame || d->sourceKey != source.cacheKey()) {
-        d->sourceFrame = PictureUtil::ImageUtils::ImageToFrame(source.toImage());
+    // The background copy has the resizer; waited for only when a large pixmap gave way to a small one.
+    d->job.waitForFinished();
+    if (d->sourceKey != source.cacheKey()) {
+        d->sourceFrame.reset();
         d->sourceKey = source.cacheKey();
     }
-    if (!d->sourceFrame)
-        return false;
-    Proc::SettingsResizer settings;
-    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
-    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
-    const Conf::FrameInfo& info = d->sourceFrame->GetFrameInfo();
-    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(1, target.width())),
-                                                std::uint32_t(std::max(1, target.height())), info.aspectNum,
-                                                info.aspectDen));
-    settings.SetOddWidthAllowed(true);
-    settings.SetOddHeightAllowed(true);
-    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
-    try {
-        // A view: the resizer replaces it and leaves the source frame as it is.
-        boost::intrusive_ptr<Proc::IDataVideo> frame = d->sourceFrame->Clone(Proc::IDataVideo::CLONE_VIEW);
-        d->resizer->SetSettings(settings);
-        d->resizer->Process(frame);
-        d->screenCopy = Util::ImageUtils().FrameToPixmap(frame);
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Resampling a pixmap item failed: " << error.what();
-        d->screenCopy = QPixmap();
-        return false;
-    }
+    const ScreenCopy copy =
+        MakeScreenCopy(d->resizer, d->sourceFrame, d->sourceFrame ? QImage() : source.toImage(), target);
+    d->sourceFrame = copy.source;
+    d->made = {d->generation, source.cacheKey(), target, ratio};
+    d->screenCopy = QPixmap::fromImage(copy.image);
     d->screenCopy.setDevicePixelRatio(ratio);
-    return !d->screenCopy.isNull();
+}
+
+void PixmapItem::ResampleInBackground(const QSize& target, double ratio)
+{
+    const QPixmap& source = pixmap();
+    boost::intrusive_ptr<Proc::IDataVideo> frame = d->sourceKey == source.cacheKey() ? d->sourceFrame : nullptr;
+    // The pixmap's own image, shared: a raster pixmap gives it without a copy, and painting
+    // into the pixmap later detaches it.
+    const QImage image = frame ? QImage() : source.toImage();
+    d->jobMade = {d->generation, source.cacheKey(), target, ratio};
+    d->job.setFuture(QtConcurrent::run(&MakeScreenCopy, d->resizer, std::move(frame), image, target));
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools

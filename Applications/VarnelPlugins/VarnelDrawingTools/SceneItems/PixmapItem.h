@@ -4,6 +4,7 @@
 
 #include <QGraphicsPixmapItem>
 
+#include <cstdint>
 #include <memory>
 
 namespace Zantro::Varnel::VarnelDrawingTools {
@@ -11,9 +12,14 @@ namespace Zantro::Varnel::VarnelDrawingTools {
 // A picture on the canvas that, when the view shows it at another size than 1:1, paints a copy
 // the engine's resizer resampled to the exact screen size, kept until the pixmap or the size
 // changes. Small pixmaps, 1:1, fast paint and zooms past the viewport paint as Qt does.
+// The copy of a large pixmap is made off the GUI thread, so that a paint costs what the screen
+// holds: until it is there the item paints its last copy scaled, or the pixmap as Qt scales it.
 class VARNELDRAWINGTOOLS_EXPORT PixmapItem : public SceneGraphicsItemT<QGraphicsPixmapItem>
 {
 public:
+    // Pixmaps of more pixels than this get their screen copy in the background.
+    static constexpr std::uint64_t BACKGROUND_RESAMPLE_PIXELS = 4000000;
+
     // group: the shape group the item belongs to, or null.
     PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* parent = nullptr);
     ~PixmapItem() override;
@@ -28,8 +34,10 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
-    // A new screen copy of `target` pixels; false when none could be made.
-    bool Resample(const QSize& target, double ratio);
+    // A new screen copy of `target` pixels, made here; a null one when it cannot be made.
+    void Resample(const QSize& target, double ratio);
+    // The same, made off the GUI thread; the item repaints when it is there.
+    void ResampleInBackground(const QSize& target, double ratio);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -12,7 +12,10 @@
 #include <ConfIface/ImplNames.h>
 
 #include <QPainter>
+#include <QSignalSpy>
 #include <QStyleOptionGraphicsItem>
+#include <QTest>
+#include <QThreadPool>
 
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 namespace {
@@ -163,6 +166,56 @@ TEST_F(PixmapItemTest, ANewPixmapOfTheSameSizeGivesANewCopyAndATurnedPictureTheS
     painter.drawImage(0, 0, Resampled(second, {100, 75}));
     painter.end();
     EXPECT_EQ(turned, expected);
+}
+
+// A pixmap above the background threshold: the photo stretched to 2100 x 2000.
+QImage LargePhoto(bool mirrored = false)
+{
+    const QImage image = Photo(400, 260).scaled(2100, 2000).mirrored(mirrored, false);
+    EXPECT_GT(std::uint64_t(image.width()) * std::uint64_t(image.height()), PixmapItem::BACKGROUND_RESAMPLE_PIXELS);
+    return image;
+}
+
+// The paint of a large pixmap never resamples on the GUI thread: it draws what it holds and
+// repaints when the copy made beside it is there.
+TEST_F(PixmapItemTest, ALargePixmapIsResampledBesideThePaintThatAskedForIt)
+{
+    view.scale(0.18, 0.18);
+    const QImage first = LargePhoto();
+    auto* item = new PixmapItem(nullptr, QPixmap::fromImage(first));
+    scene.addItem(item);
+    QCoreApplication::processEvents();
+    QSignalSpy repaints(&scene, &QGraphicsScene::changed);
+    const auto copyShown = [&](const QImage& image, const QSize& size) {
+        const QImage expected = ExpectedCopy(image, size, *item);
+        return QTest::qWaitFor([&] { return Painted(*item) == expected; }, 20000);
+    };
+
+    EXPECT_EQ(Painted(*item), Plain(item->pixmap(), *item)) << "no copy yet: Qt scales the pixmap";
+    EXPECT_TRUE(repaints.wait(20000)) << "the item repaints when its copy is made";
+    EXPECT_TRUE(copyShown(first, {378, 360}));
+
+    // Another zoom: the last copy stretched, then the new one.
+    view.resetTransform();
+    view.scale(0.1, 0.1);
+    const QImage stretched = Painted(*item);
+    EXPECT_NE(stretched, Plain(item->pixmap(), *item));
+    EXPECT_NE(stretched, ExpectedCopy(first, {210, 200}, *item));
+    EXPECT_TRUE(copyShown(first, {210, 200}));
+
+    // A new pixmap while the copy of the one before is being made: that copy is never shown.
+    const QImage second = LargePhoto(true);
+    item->SetPixmap(QPixmap::fromImage(first));
+    Painted(*item);
+    item->SetPixmap(QPixmap::fromImage(second));
+    EXPECT_TRUE(copyShown(second, {210, 200}));
+
+    // Gone before its copy is there: the copy is dropped.
+    item->SetPixmap(QPixmap::fromImage(first));
+    Painted(*item);
+    delete item;
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
 }
 
 TEST_F(PixmapItemTest, ShapeAndBoundsFollowTheItemsOwnTransform)
