@@ -1,7 +1,10 @@
 // The drawing tools' costly paints side by side with their peers, as ratios:
 //  - a 24-megapixel picture's screen copy at viewport size by the pixmap item (the engine's
 //    resizer, conversions included) against cv::resize with INTER_AREA and QImage::scaled, with
-//    the copy's PSNR against the INTER_AREA result;
+//    the copy's PSNR against the INTER_AREA result; the copy is made beside the GUI thread and
+//    the time runs until it is painted;
+//  - the GUI thread's paint of a 24-megapixel picture at 18 %, right after the pixmap was set
+//    and once its copy is there, against QPainter drawing a pre-scaled QImage of that size;
 //  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill.
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -12,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
+#include <QThreadPool>
 
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
@@ -97,10 +101,17 @@ void BM_PixmapItemScreenCopy24Mpx(benchmark::State& state)
     option.exposedRect = item->boundingRect();
     const double scale = double(target.width()) / photo.width();
 
-    const auto paint = [&](double factor) {
+    const auto paintOnce = [&](double factor) {
         QPainter painter(&screen);
         painter.setTransform(QTransform::fromScale(factor, factor));
         item->paint(&painter, &option, nullptr);
+    };
+    // Until the copy made in the background is delivered and painted.
+    const auto paint = [&](double factor) {
+        paintOnce(factor);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        paintOnce(factor);
     };
     // The first paint of a new pixmap also converts it once.
     item->SetPixmap(pixmap);
@@ -130,6 +141,57 @@ void BM_PixmapItemScreenCopy24Mpx(benchmark::State& state)
     state.counters["qimage_psnr_vs_area_db"] = Psnr(Wrap(qtCopy), areaResult);
 }
 BENCHMARK(BM_PixmapItemScreenCopy24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
+void BM_PixmapItemPaint24MpxAt18Percent(benchmark::State& state)
+{
+    EnsureApplication();
+    const QImage photo = LargePhoto();
+    // Two pixmaps taken in turn: each paint follows a new one, as after a new cut-out.
+    const QPixmap pixmaps[] = {QPixmap::fromImage(photo), QPixmap::fromImage(photo.mirrored(true, false))};
+    constexpr double ZOOM = 0.18;
+    const QSize target(qRound(photo.width() * ZOOM), qRound(photo.height() * ZOOM));
+    QGraphicsScene scene(0, 0, photo.width(), photo.height());
+    QGraphicsView view(&scene);
+    view.resize(target.width() + 40, target.height() + 40);
+    auto* item = new PixmapItem(nullptr, pixmaps[1]);
+    scene.addItem(item);
+    QImage screen(target, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    const auto paint = [&] {
+        QPainter painter(&screen);
+        painter.setTransform(QTransform::fromScale(ZOOM, ZOOM));
+        item->paint(&painter, &option, nullptr);
+    };
+    const QImage prescaled = photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+
+    double fresh = 0, held = 0, peer = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        // The paint that follows a new cut-out: the copy is yet to be made.
+        const QPixmap& pixmap = pixmaps[turn++ % 2];
+        const double t = Seconds([&] {
+            item->SetPixmap(pixmap);
+            paint();
+        });
+        state.SetIterationTime(t);
+        fresh += t;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        // Every later paint at this zoom.
+        held += Seconds(paint);
+        peer += Seconds([&] {
+            QPainter painter(&screen);
+            painter.drawImage(0, 0, prescaled);
+        });
+    }
+    state.counters["fresh_vs_prescaled_draw"] = fresh / peer;
+    state.counters["held_vs_prescaled_draw"] = held / peer;
+    state.counters["held_ms"] = 1000.0 * held / double(state.iterations());
+    state.counters["prescaled_draw_ms"] = 1000.0 * peer / double(state.iterations());
+}
+BENCHMARK(BM_PixmapItemPaint24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(16);
 
 // A closed, jagged outline of `vertices` corners around the centre.
 QPolygon Outline(int vertices, const QSize& size)
