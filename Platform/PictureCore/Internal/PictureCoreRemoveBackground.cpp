@@ -428,13 +428,13 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
         return std::nullopt;
     state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), nullptr);
     if (!edge) {
-        // The run's mask is read where it lies: only the recomputed marks make a new frame.
+        // The run's mask is read where it lies, and taken as it is: no copy of a camera-sized frame.
         const boost::intrusive_ptr<Proc::IDataVideo> recomputed =
             beside ? nullptr : Recompute(runner_, run_.stroke->GetMask(), history_.FrameAt(run_.base), &rb);
-        SetMask(state, recomputed ? recomputed : run_.stroke->GetMaskFrame());
+        SetMask(state, recomputed ? recomputed : run_.stroke->TakeMaskFrame());
         return state;
     }
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->GetMaskFrame();
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->TakeMaskFrame();
     if (rb.GetMarkIndex() != IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE) {
         SetMask(state, painted);
         return state;
