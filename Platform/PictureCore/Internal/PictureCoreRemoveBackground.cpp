@@ -235,8 +235,8 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const EffectRu
                                                                   const ISettingsPainter* painter) const
 {
     // Without marks of both kinds the cut has nothing to separate: the found area stays.
-    if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
-        !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
+    if (!Stage::HoldsMarks(
+            marks, {IPictureCoreBrush::INDEX_SELECT_FOREGROUND, IPictureCoreBrush::INDEX_SELECT_BACKGROUND}, true))
         return nullptr;
     const cv::Mat found = FindForeground(runner, image, marks, *GraphCutSettings(painter));
     auto frame = runner.CreateFrameToOverwrite(PIX_FMT_GRAY8,
