@@ -1,5 +1,7 @@
 #include "CoreUtil.h"
 
+#include "Internal/RemoveBackgroundStage.h"
+
 #include <ProcIface/IDataVideo.h>
 
 #include <opencv2/imgproc.hpp>
@@ -20,6 +22,11 @@ cv::Mat View(const Proc::IDataVideo& frame)
 }
 
 } // namespace
+
+bool HoldsMarks(const Proc::IDataVideo& marks, const std::vector<std::uint8_t>& indexes, bool all)
+{
+    return Internal::RemoveBackgroundStage::HoldsMarks(View(marks), indexes, all);
+}
 
 std::vector<Contour> FindContours(const Proc::IDataVideo& marks, const std::vector<std::uint8_t>& indexes,
                                   int smoothing)

@@ -22,6 +22,9 @@ using Contour = std::vector<Geometry::Point<int>>;
 // traced, as the selection painters' smooth boundary does.
 PICTURECORE_EXPORT std::vector<Contour> FindContours(const Proc::IDataVideo& marks,
                                                      const std::vector<std::uint8_t>& indexes, int smoothing);
+// Whether `marks` (8-bit grey, plane 0) holds a pixel of every one of `indexes` (`all`), or of
+// any one; rows are searched with memchr until that is known.
+PICTURECORE_EXPORT bool HoldsMarks(const Proc::IDataVideo& marks, const std::vector<std::uint8_t>& indexes, bool all);
 // Paints `contours` into `frame` (8-bit grey, plane 0) with 255: their areas when `fill` (holes
 // kept clear, by the even-odd rule), else their lines.
 PICTURECORE_EXPORT void PaintContours(const std::vector<Contour>& contours, Proc::IDataVideo& frame, bool fill);

@@ -166,6 +166,54 @@ cv::Mat PlaneOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int type)
         .clone();
 }
 
+// The same stroke's marks with OpenCV: the marks below copied into a kept matrix (the engine's
+// frames come from its pool), the stroke drawn as a line of the brush's width with round ends.
+void PeerMarks(const cv::Mat& below, const Points& points, cv::Mat& marks)
+{
+    below.copyTo(marks);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        cv::line(marks, points[i - 1], points[i], cv::Scalar(Brush::INDEX_SELECT_FOREGROUND), kBrush);
+}
+
+// The window's share of a marking stroke, as the brush tools end it: the marks go into the entry
+// at once and their selection is found beside the window (it is waited for, untimed, before the
+// undo). The peer makes the same marks with OpenCV in the same iteration; "vs_opencv" is the
+// ratio of the two times, "differs" the share of the stroke's box whose foreground marks differ
+// (the engine stamps discs along the stroke).
+void BM_MarkingStrokeEnd(benchmark::State& state)
+{
+    const auto core = Marked();
+    const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+    const Points last = Scaled(LAST);
+    const auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
+    double ours = 0, theirs = 0, differs = 0;
+    cv::Mat peer;
+    for (auto _ : state) {
+        const double t = Bench::Seconds([&] {
+            core->SetPainter(painter);
+            core->BeginPaint(last.front().x, last.front().y);
+            for (const cv::Point& point : last)
+                core->Paint(point.x, point.y);
+            core->EndPaint(last.back().x, last.back().y, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        theirs += Bench::Seconds([&] { PeerMarks(below, last, peer); });
+        cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+        const cv::Rect box = cv::boundingRect(last) + cv::Size(kBrush, kBrush) - cv::Point(kBrush / 2, kBrush / 2);
+        const cv::Rect inside = box & cv::Rect(0, 0, marks.cols, marks.rows);
+        // The found area may have landed meanwhile: the foreground marks are compared.
+        const cv::Mat ourStroke = marks(inside) == Brush::INDEX_SELECT_FOREGROUND;
+        const cv::Mat peerStroke = peer(inside) == Brush::INDEX_SELECT_FOREGROUND;
+        differs = double(cv::countNonZero(ourStroke != peerStroke)) / inside.area();
+        core->GetCutoutFrame({});
+        core->Undo();
+    }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["differs"] = differs;
+}
+BENCHMARK(BM_MarkingStrokeEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+
 Proc::ByteView ViewOf(const cv::Mat& m)
 {
     return {m.data, std::ptrdiff_t(m.step), std::uint32_t(m.cols), std::uint32_t(m.rows), std::uint32_t(m.elemSize())};
@@ -219,6 +267,7 @@ void BM_AdjustEdges(benchmark::State& state)
     const auto core = Marked();
     const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
     double ours = 0, theirs = 0, differs = 0;
+    cv::Mat peer;
     for (auto _ : state) {
         const double t = Bench::Seconds([&] {
             SetUpEdges(*core);

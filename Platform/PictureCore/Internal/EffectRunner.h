@@ -29,6 +29,7 @@ public:
 
     void SetWorkingFormats(std::vector<PixFmt> formats, bool bestMatch);
     void SetProgressController(const boost::intrusive_ptr<Core::IProgressController>& controller);
+    const boost::intrusive_ptr<Core::IProgressController>& GetProgressController() const { return progress_; }
 
     // The effect instance that effects of one class running one after another share: an effect
     // that builds on its earlier frames (a push brush adds each push to one field) goes on from

@@ -78,11 +78,13 @@ SettingsPainterEffectsPackage::StrokeKind PaintRun::Kind() const
 cv::Mat& PaintRun::Mask()
 {
     if (mask_.empty()) {
-        const Conf::FrameInfo& info = frame_->GetFrameInfo();
+        // The mask is painted in a frame of its own, which the run's end hands over as it is.
+        maskFrame_ = NewMaskFrame();
+        mask_ = PixelsOf(*maskFrame_);
         if (baseMask_)
             PixelsOf(*baseMask_).copyTo(mask_);
         else
-            mask_ = cv::Mat::zeros(int(info.height), int(info.width), CV_8U);
+            mask_.setTo(0);
     }
     return mask_;
 }
@@ -302,17 +304,34 @@ bool PaintRun::IsLongOperation() const
     }
 }
 
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::NewMaskFrame() const
+{
+    const Conf::FrameInfo& info = frame_->GetFrameInfo();
+    return frames_->CreateFrameToOverwrite(PIX_FMT_GRAY8,
+                                           Conf::FrameInfo(info.width, info.height, info.aspectNum, info.aspectDen));
+}
+
 boost::intrusive_ptr<Proc::IDataVideo> PaintRun::GetMaskFrame() const
 {
     if (!maskChanged_)
         return baseMask_;
     if (cv::countNonZero(mask_) == 0)
         return {};
-    const Conf::FrameInfo& info = frame_->GetFrameInfo();
-    boost::intrusive_ptr<Proc::IDataVideo> frame =
-        frames_->CreateFrame(PIX_FMT_GRAY8, Conf::FrameInfo(info.width, info.height, info.aspectNum, info.aspectDen));
+    boost::intrusive_ptr<Proc::IDataVideo> frame = NewMaskFrame();
     cv::Mat target = PixelsOf(*frame);
     mask_.copyTo(target);
+    return frame;
+}
+
+boost::intrusive_ptr<Proc::IDataVideo> PaintRun::TakeMaskFrame()
+{
+    if (!maskChanged_ || !maskFrame_ || mask_.data != PixelsOf(*maskFrame_).data)
+        return GetMaskFrame();
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    if (cv::countNonZero(mask_) > 0)
+        frame = std::move(maskFrame_);
+    mask_ = cv::Mat();
+    maskFrame_.reset();
     return frame;
 }
 

@@ -55,6 +55,9 @@ public:
     bool IsMaskChanged() const { return maskChanged_; }
     // The run's mask as a frame (the state's own while unchanged); null when it selects nothing.
     boost::intrusive_ptr<Proc::IDataVideo> GetMaskFrame() const;
+    // As GetMaskFrame, for the run's end: the frame the mask was painted in is handed over
+    // without a copy. The run's mask is gone then: nothing paints or reads it after.
+    boost::intrusive_ptr<Proc::IDataVideo> TakeMaskFrame();
     // The run's mask itself, without a copy; filled once the mask changed.
     const cv::Mat& GetMask() const { return mask_; }
     // The painted pixels; null when the run changed none.
@@ -69,6 +72,8 @@ public:
 private:
     SettingsPainterEffectsPackage::StrokeKind Kind() const;
     cv::Mat& Mask();
+    // A grey frame of the run's size whose samples the caller writes, every one.
+    boost::intrusive_ptr<Proc::IDataVideo> NewMaskFrame() const;
     int Value() const;
     // Stamps from the last point to (x, y); the box of what changed.
     cv::Rect StampTo(cv::Point point);
@@ -92,7 +97,9 @@ private:
     bool wholeImage_;
     const std::optional<MaskLook> look_;
 
+    // Painted in maskFrame_'s pixels, unless a first fill took a matrix of its own.
     cv::Mat mask_;
+    boost::intrusive_ptr<Proc::IDataVideo> maskFrame_;
     bool maskChanged_ = false;
     // Whether a patch of the whole frame was handed back.
     bool shownWhole_ = false;

@@ -27,6 +27,7 @@
 #include <opencv2/core/mat.hpp>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -309,12 +310,13 @@ private:
     // The marks' foreground found by segmentation (`given`'s settings, the marks' foreground and
     // background indexes as its seeds) on `image`, at the working size and scaled back to the
     // marks' size: the foreground where at least half (128).
-    cv::Mat FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
-                           const Proc::SettingsBase& given) const;
+    // Run through `runner`; throws when its progress asks to stop, for what the cut left is no result.
+    cv::Mat FindForeground(const EffectRunner& runner, const boost::intrusive_ptr<Proc::IDataVideo>& image,
+                           const cv::Mat& marks, const Proc::SettingsBase& given) const;
     std::unique_ptr<Proc::SettingsBase> GraphCutSettings(const ISettingsPainter* painter) const;
     // `marks` with their found foreground recomputed on `image`, as a new frame; null when they
     // lack either kind of mark, and the found area stays as it is. Needs no lock.
-    boost::intrusive_ptr<Proc::IDataVideo> Recompute(const cv::Mat& marks,
+    boost::intrusive_ptr<Proc::IDataVideo> Recompute(const EffectRunner& runner, const cv::Mat& marks,
                                                      const boost::intrusive_ptr<Proc::IDataVideo>& image,
                                                      const ISettingsPainter* painter) const;
     // A marking stroke's entry holds its marks at once; the found area of the marks with mask id
@@ -480,6 +482,8 @@ private:
         boost::intrusive_ptr<const ISettingsPainter> painter;
     };
     std::vector<PendingSelection> pendingSelections_;
+    // Asks the recompute under way to stop: a newer stroke's marks go first. Under the engine's lock.
+    std::shared_ptr<std::atomic<bool>> recomputeStop_;
     // A found area landed on the shown state while a stroke was painted: shown when the stroke
     // ends, so that no frame comes in its middle; under the engine's lock.
     bool selectionToShow_ = false;

@@ -3,6 +3,7 @@
 #include "PictureCoreSupport.h"
 #include "StrokeMaskEffects.h"
 
+#include <PictureCore/CoreUtil.h>
 #include <PictureCore/IDrawerEventHandler.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
@@ -22,7 +23,6 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 
 namespace Zantro::PictureCore::Internal {
@@ -127,6 +127,14 @@ bool MarksAlone(const ISettingsPainter* painter, bool wholeImage)
 {
     const auto* removal = dynamic_cast<const SettingsPainterSelCommonRemoveBackground*>(painter);
     return removal && !removal->IsEdgeStage() && !wholeImage;
+}
+
+// Whether ending the open run `run` with EndPaint's `flags` leaves its found area to beside the
+// window. Call with the engine locked.
+bool EndsBeside(const RunState& run, int flags)
+{
+    return (flags & IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE) && run.open &&
+           MarksAlone(run.stroke->GetPainter().get(), run.stroke->IsWholeImage());
 }
 
 } // namespace
@@ -695,9 +703,9 @@ void PictureCoreImpl::EndPaint(int x, int y, int flags)
     // A blender's end mixes in the effects rendering beside since its painter was set.
     keptRender_.WaitIdle();
     bool beside = false;
-    if (flags & END_PAINT_SELECTION_BESIDE) {
+    {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
-        beside = run_.open && MarksAlone(run_.stroke->GetPainter().get(), run_.stroke->IsWholeImage());
+        beside = EndsBeside(run_, flags);
     }
     // Any other end reads the selection, or promises it computed on return.
     if (!beside)
@@ -874,8 +882,7 @@ bool PictureCoreImpl::IsLongOperation(int flags) const
     if (!run_.open)
         return false;
     // Ended beside, a marking stroke's found area is recomputed away from the caller.
-    if ((flags & END_PAINT_SELECTION_BESIDE) &&
-        MarksAlone(run_.stroke->GetPainter().get(), run_.stroke->IsWholeImage()))
+    if (EndsBeside(run_, flags))
         return false;
     return run_.stroke->IsLongOperation();
 }
@@ -897,19 +904,8 @@ bool PictureCoreImpl::HasMarks(const std::vector<std::uint8_t>& indexes) const
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         mask = history_.Current().mask;
     }
-    if (!mask || indexes.empty())
-        return false;
-    // Called on the window's thread for every change of a camera-sized selection: each row is
-    // searched with memchr, one index at a time.
-    const Proc::PlaneReadOnly plane = mask->GetConstPlane(0);
-    for (std::uint32_t y = 0; y < plane.GetHeight(); ++y) {
-        const std::uint8_t* row = plane.GetOffsetPtr(0, y);
-        for (std::uint8_t index : indexes) {
-            if (std::memchr(row, index, plane.GetWidth()))
-                return true;
-        }
-    }
-    return false;
+    // Called on the window's thread for every change of a camera-sized selection.
+    return mask && CoreUtil::HoldsMarks(*mask, indexes, false);
 }
 
 bool PictureCoreImpl::GetStrokes(std::vector<PaintStroke>& strokes) const

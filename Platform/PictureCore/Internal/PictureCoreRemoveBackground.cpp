@@ -18,6 +18,7 @@
 #include <PictureCore/Reflection/IMetaClassContainer.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
 
+#include <CoreIface/RefCounted.h>
 #include <Paramstore/SettingsBase.h>
 
 #include <QImage>
@@ -25,8 +26,10 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 namespace Zantro::PictureCore::Internal {
 
@@ -103,6 +106,43 @@ cv::Mat LoadBackground(const BackgroundSettings& settings, cv::Size size)
     return scaled(middle).clone();
 }
 
+// The engine's progress for a cut beside the window, which also stops when `stop` is set: a
+// newer stroke's marks are to be cut first.
+class StoppableProgress final : public RefCounted<Core::IProgressController>
+{
+public:
+    StoppableProgress(boost::intrusive_ptr<Core::IProgressController> engine,
+                      std::shared_ptr<const std::atomic<bool>> stop)
+        : engine_(std::move(engine)), stop_(std::move(stop))
+    {}
+
+    void Notify(NotifyEvent event) override
+    {
+        if (engine_)
+            engine_->Notify(event);
+    }
+    void SetMaximum(long long maximum) override
+    {
+        if (engine_)
+            engine_->SetMaximum(maximum);
+    }
+    void SetProgress(long long progress) override
+    {
+        if (engine_)
+            engine_->SetProgress(progress);
+    }
+    void IncProgress(long long delta) override
+    {
+        if (engine_)
+            engine_->IncProgress(delta);
+    }
+    bool CheckForStop() const override { return *stop_ || (engine_ && engine_->CheckForStop()); }
+
+private:
+    const boost::intrusive_ptr<Core::IProgressController> engine_;
+    const std::shared_ptr<const std::atomic<bool>> stop_;
+};
+
 std::vector<LassoInfoDetails::Lasso> LassosOf(const std::vector<StateShape>& shapes)
 {
     std::vector<LassoInfoDetails::Lasso> lassos;
@@ -140,8 +180,8 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::BgraFrame(const cv::Mat&
     return frame;
 }
 
-cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVideo>& image, const cv::Mat& marks,
-                                        const Proc::SettingsBase& given) const
+cv::Mat PictureCoreImpl::FindForeground(const EffectRunner& runner, const boost::intrusive_ptr<Proc::IDataVideo>& image,
+                                        const cv::Mat& marks, const Proc::SettingsBase& given) const
 {
     const cv::Size full = marks.size();
     const double scale = std::min(1.0, double(WORKING_SIDE) / std::max(full.width, full.height));
@@ -152,7 +192,7 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
                              std::max(1, int(std::lround(full.height * scale))));
         std::lock_guard<std::mutex> lock(segmentedMutex_);
         if (image != segmentedImage_ || !workingImage_) {
-            workingImage_ = runner_.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
+            workingImage_ = runner.Resize(working, std::uint32_t(small.width), std::uint32_t(small.height));
             segmentedImage_ = image;
         }
         working = workingImage_->Clone(Proc::IDataVideo::CLONE_VIEW);
@@ -167,7 +207,11 @@ cv::Mat PictureCoreImpl::FindForeground(const boost::intrusive_ptr<Proc::IDataVi
     meta->SetDouble(*settings, "Alpha", 255);
     meta->SetDouble(*settings, "KeepSelection", 0);
     boost::intrusive_ptr<Proc::IDataVideo> result = working;
-    runner_.RunTwoInput(*settings, result, GrayFrame(workingMarks));
+    runner.RunTwoInput(*settings, result, GrayFrame(workingMarks));
+    // A stopped segmentation leaves the image as it was, not a mask.
+    if (const auto& progress = runner.GetProgressController(); progress && progress->CheckForStop())
+        throw PictureCoreException() << TagDescription("Finding the selection was stopped")
+                                     << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
     const cv::Mat found = PlaneView(*result);
     if (found.size() == full)
         return found.clone();
@@ -186,17 +230,17 @@ std::unique_ptr<Proc::SettingsBase> PictureCoreImpl::GraphCutSettings(const ISet
     return settings;
 }
 
-boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const cv::Mat& marks,
+boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::Recompute(const EffectRunner& runner, const cv::Mat& marks,
                                                                   const boost::intrusive_ptr<Proc::IDataVideo>& image,
                                                                   const ISettingsPainter* painter) const
 {
     // Without marks of both kinds the cut has nothing to separate: the found area stays.
-    if (!Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_FOREGROUND) ||
-        !Stage::HasIndex(marks, IPictureCoreBrush::INDEX_SELECT_BACKGROUND))
+    if (!Stage::HoldsMarks(
+            marks, {IPictureCoreBrush::INDEX_SELECT_FOREGROUND, IPictureCoreBrush::INDEX_SELECT_BACKGROUND}, true))
         return nullptr;
-    const cv::Mat found = FindForeground(image, marks, *GraphCutSettings(painter));
-    auto frame = runner_.CreateFrameToOverwrite(PIX_FMT_GRAY8,
-                                                Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
+    const cv::Mat found = FindForeground(runner, image, marks, *GraphCutSettings(painter));
+    auto frame = runner.CreateFrameToOverwrite(PIX_FMT_GRAY8,
+                                               Conf::FrameInfo(std::uint32_t(marks.cols), std::uint32_t(marks.rows)));
     cv::Mat out = WritableView(*frame, CV_8U);
     Stage::MergeFound(marks, found, out);
     return frame;
@@ -206,12 +250,17 @@ void PictureCoreImpl::RecomputeBeside(std::uint64_t maskId, const boost::intrusi
                                       std::size_t source, const ISettingsPainter& painter)
 {
     pendingSelections_.push_back({maskId, marks, history_.FrameAt(source), painter.Clone()});
+    // Older marks are cut again after these, for the states that hold them.
+    if (recomputeStop_)
+        *recomputeStop_ = true;
     selectionRecompute_.Post([this] { RecomputeNewestPending(); });
 }
 
 void PictureCoreImpl::RecomputeNewestPending()
 {
     PendingSelection job;
+    std::optional<EffectRunner> runner;
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         // Marks no state holds any more (undone and painted over, another image) need nothing.
@@ -227,12 +276,15 @@ void PictureCoreImpl::RecomputeNewestPending()
         if (pendingSelections_.empty())
             return;
         job = pendingSelections_.back();
+        runner.emplace(runner_);
+        runner->SetProgressController(new StoppableProgress(runner_.GetProgressController(), stop));
+        recomputeStop_ = stop;
     }
     // The marks' frame is never written once in the history: it is read without the lock.
     boost::intrusive_ptr<Proc::IDataVideo> recomputed;
     std::exception_ptr failure;
     try {
-        recomputed = Recompute(PlaneView(*job.marks), job.image, job.painter.get());
+        recomputed = Recompute(*runner, PlaneView(*job.marks), job.image, job.painter.get());
     } catch (...) {
         failure = std::current_exception();
     }
@@ -240,6 +292,12 @@ void PictureCoreImpl::RecomputeNewestPending()
     bool more = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
+        recomputeStop_.reset();
+        // Stopped for newer marks: these stay pending, and what the cut left is dropped.
+        if (*stop) {
+            selectionRecompute_.Post([this] { RecomputeNewestPending(); });
+            return;
+        }
         pendingSelections_.erase(
             std::remove_if(pendingSelections_.begin(), pendingSelections_.end(),
                            [&job](const PendingSelection& pending) { return pending.maskId == job.maskId; }),
@@ -370,13 +428,13 @@ std::optional<SessionState> PictureCoreImpl::RemoveBackgroundEntry(const ISettin
         return std::nullopt;
     state.stroke = new HistoryStroke(run_.stroke->GetStrokes(), nullptr);
     if (!edge) {
-        // The run's mask is read where it lies: only the recomputed marks make a new frame.
+        // The run's mask is read where it lies, and taken as it is: no copy of a camera-sized frame.
         const boost::intrusive_ptr<Proc::IDataVideo> recomputed =
-            beside ? nullptr : Recompute(run_.stroke->GetMask(), history_.FrameAt(run_.base), &rb);
-        SetMask(state, recomputed ? recomputed : run_.stroke->GetMaskFrame());
+            beside ? nullptr : Recompute(runner_, run_.stroke->GetMask(), history_.FrameAt(run_.base), &rb);
+        SetMask(state, recomputed ? recomputed : run_.stroke->TakeMaskFrame());
         return state;
     }
-    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->GetMaskFrame();
+    const boost::intrusive_ptr<Proc::IDataVideo> painted = run_.stroke->TakeMaskFrame();
     if (rb.GetMarkIndex() != IPictureCoreBrush::INDEX_SELECT_REFINE_EDGE) {
         SetMask(state, painted);
         return state;
@@ -410,7 +468,7 @@ void PictureCoreImpl::ApplyMask(const boost::intrusive_ptr<Proc::IDataVideo>& ma
         boost::intrusive_ptr<ISettingsPainter> painter = info.ex.painter->Clone();
         painter->GetBlender().Initialize(info.ex.blender);
         const boost::intrusive_ptr<Proc::IDataVideo> recomputed =
-            Recompute(plane, history_.FrameAt(history_.Position()), painter.get());
+            Recompute(runner_, plane, history_.FrameAt(history_.Position()), painter.get());
         SessionState state =
             MakeState(EffectsSettings(), unsigned(history_.Position()), history_.FrameAt(history_.Position()));
         state.settings.SetPackageName(VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
@@ -754,7 +812,7 @@ void PictureCoreImpl::FindAutomatically(const Proc::SettingsBase& given)
         DropRun();
         const boost::intrusive_ptr<Proc::IDataVideo>& image = history_.FrameAt(history_.Position());
         cv::Mat marks(int(image->GetFrameInfo().height), int(image->GetFrameInfo().width), CV_8U, cv::Scalar(0));
-        Stage::MergeFound(marks, FindForeground(image, marks, given), marks);
+        Stage::MergeFound(marks, FindForeground(runner_, image, marks, given), marks);
         found = cv::countNonZero(marks) > 0;
         if (found) {
             SessionState state = MakeState(EffectsSettings(), unsigned(history_.Position()), image);

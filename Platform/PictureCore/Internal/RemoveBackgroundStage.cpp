@@ -34,11 +34,23 @@ cv::Mat Table(const Map& map)
 
 } // namespace
 
-bool HasIndex(const cv::Mat& marks, std::uint8_t index)
+bool HoldsMarks(const cv::Mat& marks, const std::vector<std::uint8_t>& indexes, bool all)
 {
+    if (indexes.empty())
+        return false;
+    std::vector<bool> seen(indexes.size(), false);
+    std::size_t left = indexes.size();
     for (int y = 0; y < marks.rows; ++y) {
-        if (std::memchr(marks.ptr(y), index, std::size_t(marks.cols)))
-            return true;
+        const std::uint8_t* row = marks.ptr(y);
+        for (std::size_t i = 0; i < indexes.size(); ++i) {
+            if (seen[i] || !std::memchr(row, indexes[i], std::size_t(marks.cols)))
+                continue;
+            if (!all)
+                return true;
+            seen[i] = true;
+            if (--left == 0)
+                return true;
+        }
     }
     return false;
 }

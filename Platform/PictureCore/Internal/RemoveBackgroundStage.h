@@ -12,8 +12,9 @@ namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
 // marking indexes of IPictureCoreBrush: the user's foreground and background marks and the
 // foreground the segmentation found; the edge stage holds a soft selection instead.
 
-// Whether the marks hold at least one pixel of `index`.
-bool HasIndex(const cv::Mat& marks, std::uint8_t index);
+// Whether the marks hold a pixel of every one of `indexes` (`all`), or of any one; rows are
+// searched with memchr until that is known.
+bool HoldsMarks(const cv::Mat& marks, const std::vector<std::uint8_t>& indexes, bool all);
 // The marks as the segmentation reads them: foreground and background marks kept, every other
 // pixel (found or unknown) 0.
 cv::Mat SegmentationMarks(const cv::Mat& marks);

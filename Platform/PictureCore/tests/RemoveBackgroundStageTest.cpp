@@ -108,15 +108,37 @@ TEST(RemoveBackgroundStageTest, MergeFoundKeepsTheUsersMarksAndThresholdsTheRest
     }
 }
 
-TEST(RemoveBackgroundStageTest, HasIndexFindsAMarkAnywhereInARegion)
+TEST(RemoveBackgroundStageTest, HoldsMarksFindsMarksAnywhereInARegion)
 {
     cv::Mat frame(40, 50, CV_8U, cv::Scalar(0));
     frame.at<std::uint8_t>(35, 45) = Brush::INDEX_SELECT_BACKGROUND;
-    EXPECT_TRUE(Stage::HasIndex(frame, Brush::INDEX_SELECT_BACKGROUND));
-    EXPECT_FALSE(Stage::HasIndex(frame, Brush::INDEX_SELECT_FOREGROUND));
-    // A region of the frame: the mark lies past its rows' ends, not inside it.
-    EXPECT_FALSE(Stage::HasIndex(frame(cv::Rect(0, 0, 45, 40)), Brush::INDEX_SELECT_BACKGROUND));
-    EXPECT_TRUE(Stage::HasIndex(frame(cv::Rect(45, 35, 1, 1)), Brush::INDEX_SELECT_BACKGROUND));
+    frame.at<std::uint8_t>(2, 3) = Brush::INDEX_SELECT_FOREGROUND;
+    const std::uint8_t B = Brush::INDEX_SELECT_BACKGROUND, F = Brush::INDEX_SELECT_FOREGROUND;
+    const std::uint8_t found = Brush::INDEX_SELECT_FOUND;
+    struct Case
+    {
+        cv::Rect region;
+        std::vector<std::uint8_t> indexes;
+        bool all;
+        bool expected;
+        const char* what;
+    };
+    const cv::Rect whole(0, 0, 50, 40);
+    const Case cases[] = {
+        {whole, {B}, false, true, "the last rows' mark"},
+        {whole, {found}, false, false, "an index not there"},
+        {whole, {found, B}, false, true, "any of two"},
+        {whole, {F, B}, true, true, "both, in rows far apart"},
+        {whole, {F, found}, true, false, "both, one missing"},
+        {whole, {}, false, false, "no index"},
+        {whole, {}, true, false, "no index, all"},
+        // A region of the frame: a mark past its rows' ends is not inside it.
+        {cv::Rect(0, 0, 45, 40), {B}, false, false, "left of the mark"},
+        {cv::Rect(45, 35, 1, 1), {B}, false, true, "the mark alone"},
+        {cv::Rect(0, 3, 50, 37), {F, B}, true, false, "below the foreground"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Stage::HoldsMarks(frame(c.region), c.indexes, c.all), c.expected) << c.what;
 }
 
 // A damaged record's points billions of pixels away fill what the same outline with those points

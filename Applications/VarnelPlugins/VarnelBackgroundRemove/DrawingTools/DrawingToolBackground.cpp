@@ -29,7 +29,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <stdexcept>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
@@ -55,20 +54,6 @@ cv::Mat PlaneView(const Proc::IDataVideo& frame)
 std::vector<CoreUtil::Contour> SelectionContours(const Proc::IDataVideo& marks, int smoothing)
 {
     return CoreUtil::FindContours(marks, {Brush::INDEX_SELECT_FOUND, Brush::INDEX_SELECT_FOREGROUND}, smoothing);
-}
-
-// Both kinds of marks, looked for row by row until both are seen.
-bool HoldsBothMarks(const cv::Mat& marks)
-{
-    bool foreground = false;
-    bool background = false;
-    const auto cols = std::size_t(marks.cols);
-    for (int y = 0; y < marks.rows && !(foreground && background); ++y) {
-        const std::uint8_t* row = marks.ptr<std::uint8_t>(y);
-        foreground = foreground || std::memchr(row, Brush::INDEX_SELECT_FOREGROUND, cols);
-        background = background || std::memchr(row, Brush::INDEX_SELECT_BACKGROUND, cols);
-    }
-    return foreground && background;
 }
 
 void RemoveFromScene(QGraphicsItem& item, QGraphicsScene* scene)
@@ -150,8 +135,11 @@ DrawingToolBackground::~DrawingToolBackground()
 
 bool DrawingToolBackground::HasBothMarks(const IPictureCoreDrawer& drawer)
 {
-    return drawer.GetMaskInfo(-1).state == MaskInfo::STATE_MARKS && drawer.HasMarks({Brush::INDEX_SELECT_FOREGROUND}) &&
-           drawer.HasMarks({Brush::INDEX_SELECT_BACKGROUND});
+    if (drawer.GetMaskInfo(-1).state != MaskInfo::STATE_MARKS)
+        return false;
+    const boost::intrusive_ptr<Proc::IDataVideo> marks = drawer.GetCurrentImage({-1});
+    return marks &&
+           CoreUtil::HoldsMarks(*marks, {Brush::INDEX_SELECT_FOREGROUND, Brush::INDEX_SELECT_BACKGROUND}, true);
 }
 
 bool DrawingToolBackground::HandleMousePressEvent(QMouseEvent* event)
@@ -252,9 +240,9 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolBackground::CurrentMarks() con
 DrawingToolBackground::SelectionLook DrawingToolBackground::MakeLook(const Proc::IDataVideo& marks, int smoothing)
 {
     SelectionLook look;
-    const cv::Mat full = PlaneView(marks);
-    if (!HoldsBothMarks(full))
+    if (!CoreUtil::HoldsMarks(marks, {Brush::INDEX_SELECT_FOREGROUND, Brush::INDEX_SELECT_BACKGROUND}, true))
         return look;
+    const cv::Mat full = PlaneView(marks);
     look.shown = true;
     look.contours = SelectionContours(marks, smoothing);
     const double scale = std::min(1.0, double(OVERLAY_SIDE) / std::max(full.cols, full.rows));

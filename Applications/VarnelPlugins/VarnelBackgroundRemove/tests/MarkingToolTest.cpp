@@ -19,7 +19,10 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <TestSupport/CancelledProgress.h>
 #include <TestSupport/WaitUntil.h>
+
+#include <CoreIface/RefCounted.h>
 
 #include <QGraphicsPixmapItem>
 #include <QImage>
@@ -31,6 +34,8 @@
 #include <opencv2/imgproc.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -433,6 +438,85 @@ TEST_F(MarkingToolTest, ASessionWrittenRightAfterAStrokeKeepsItsFoundArea)
     const auto mask = restored->GetSelectionMask(-1);
     ASSERT_TRUE(mask);
     EXPECT_EQ(cv::countNonZero((MatOf(mask) == Brush::INDEX_SELECT_FOUND) != found), 0);
+}
+
+// The window's progress display, slow to answer during the first graph cut only: each graph cut
+// announces its steps once.
+class SlowFirstCut : public RefCounted<Core::IProgressController>
+{
+public:
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long) override { ++cuts; }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override
+    {
+        if (slow && cuts == 1)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return false;
+    }
+
+    std::atomic<int> cuts{0};
+    std::atomic<bool> slow{true};
+};
+
+// A stroke that ends while the cut for older marks runs stops that cut: the newest marks are
+// found first, and the older ones are cut again, whole, for the step below. What the stopped cut
+// left is never taken as a selection.
+TEST_F(MarkingToolTest, ANewStrokeStopsTheCutOfOlderMarks)
+{
+    const std::vector<QPointF> cat = {{160, 120}, {200, 140}, {240, 150}};
+    const std::vector<QPointF> wall = {{20, 20}, {20, 120}, {430, 20}};
+    const std::vector<QPointF> ear = {{150, 60}, {170, 70}};
+    const boost::intrusive_ptr<SlowFirstCut> progress(new SlowFirstCut);
+    core->SetProgressController(progress);
+    const auto detach = qScopeGuard([&] {
+        progress->slow = false;
+        core->SetProgressController(nullptr);
+    });
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    ASSERT_TRUE(Testing::WaitUntil([&] { return progress->cuts == 1; })) << "the older marks are being cut";
+    Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    EXPECT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }, 5000))
+        << "the newest marks waited for the older marks' cut";
+    progress->slow = false;
+    core->GetCutoutFrame({});
+    const cv::Mat newest = MatOf(core->GetCurrentImage({-1}));
+    core->Undo();
+    core->GetCutoutFrame({});
+    const cv::Mat older = MatOf(core->GetCurrentImage({-1}));
+
+    const boost::intrusive_ptr<IPictureCore> reference = OpenReference();
+    StrokeWaiting(*reference, SettingsPainterSelBrushForegroundRemoveBackground::Create(), cat);
+    StrokeWaiting(*reference, SettingsPainterSelBrushBackgroundRemoveBackground::Create(), wall);
+    const cv::Mat olderWaited = MatOf(reference->GetCurrentImage({-1}));
+    StrokeWaiting(*reference, SettingsPainterSelBrushForegroundRemoveBackground::Create(), ear);
+    const cv::Mat newestWaited = MatOf(reference->GetCurrentImage({-1}));
+    ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
+    EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
+    EXPECT_EQ(cv::countNonZero(older != olderWaited), 0) << "the stopped cut's marks";
+}
+
+// A cut the progress display stops (its Cancel) gives no selection, whether the stroke's end
+// waits for it or leaves it beside the window: the segmentation stops with no mask made.
+TEST_F(MarkingToolTest, ACutStoppedByTheProgressFindsNothing)
+{
+    for (const int flags : {0, int(IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE)}) {
+        const boost::intrusive_ptr<IPictureCore> engine = OpenReference();
+        StrokeWaiting(*engine, SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {240, 150}});
+        engine->SetProgressController(boost::intrusive_ptr<Testing::CancelledProgress>(new Testing::CancelledProgress));
+        const boost::intrusive_ptr<ISettingsPainter> wall = SettingsPainterSelBrushBackgroundRemoveBackground::Create();
+        wall->SetToolId(8);
+        engine->SetPainter(wall);
+        engine->BeginPaint(20, 20);
+        engine->Paint(430, 20);
+        engine->EndPaint(430, 20, flags);
+        engine->GetCutoutFrame({});
+        const auto marks = engine->GetCurrentImage({-1});
+        ASSERT_TRUE(marks) << flags;
+        EXPECT_EQ(cv::countNonZero(MatOf(marks) == Brush::INDEX_SELECT_FOUND), 0) << flags;
+    }
 }
 
 TEST_F(MarkingToolTest, AStrokeStartsWithThePanelsSmoothing)
