@@ -539,6 +539,53 @@ TEST_F(ObjectFill, ALargeObjectTakesNoCopyOfTheBadgeALittleWayOff)
     EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
 }
 
+// The steps from each of `points` of `bgr` to its right and lower neighbours (those inside the
+// frame), each the largest channel's difference, sorted.
+std::vector<float> PixelSteps(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    std::vector<float> steps;
+    for (const cv::Point& p : points)
+        for (const cv::Point& d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+            const cv::Point q = p + d;
+            if (q.x >= bgr.cols || q.y >= bgr.rows)
+                continue;
+            const cv::Vec3b a = bgr.at<cv::Vec3b>(p), b = bgr.at<cv::Vec3b>(q);
+            steps.push_back(float(std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])})));
+        }
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+// The fifth of the photo lassoed from the collar to the right edge, on the part of the photo it
+// lies in enlarged six times as a camera photo is large and saved as a JPEG: the photo's edges
+// rise over many pixels. Where the fill's pieces of the wall, the suit and the helmet meet, it
+// steps from pixel to pixel no more steeply than the photo's own edges around the hole do but
+// for a third, in its steepest thousandth: the pieces fade into each other as the photo's edges
+// rise, with no hard seam.
+TEST_F(ObjectFill, PiecesOfALargeFillOnACameraPhotoMeetNoSteeperThanThePhotosEdges)
+{
+    constexpr int kScale = 6;
+    const cv::Mat whole = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(whole.empty());
+    const cv::Rect part(190, 150, 322, 310);
+    cv::Mat photo;
+    cv::resize(whole(part), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+    photo = cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    std::vector<cv::Point> lasso;
+    for (const cv::Point& p : {cv::Point(210, 220), {500, 170}, {511, 360}, {430, 440}, {230, 420}})
+        lasso.push_back((p - part.tl()) * kScale);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    const cv::Mat filled = Fill(photo, hole);
+    const RingCheck check(hole, 15 * kScale);
+    ExpectTheRingsColours(check, photo, filled);
+    const double fill = Quantile(PixelSteps(filled, check.holePoints), 0.999),
+                 ring = Quantile(PixelSteps(photo, check.ringPoints), 0.999);
+    EXPECT_LE(fill, 4.0 / 3.0 * ring) << "the fill steps by " << fill << ", the photo's edges by " << ring;
+}
+
 // The evening sky over the launch pad darkens smoothly upwards. A large stretch of it removed
 // (with the rocket's tip) is filled with pieces from above, beside and below the hole; where they
 // meet, and where the fill meets the sky around it, the tone steps no more than the sky's own
