@@ -728,6 +728,163 @@ private:
     Sums sums_[1 + (kChromas - 1) * kHues];
 };
 
+// How the photo's own edges rise, read off a ring around the hole: the step from one pixel to the
+// next that one step in a thousand there reaches, and how many pixels an edge that steep takes to
+// rise, the like step across kEdgeSpan pixels over that one. A photo enlarged from a smaller one
+// rises over many pixels, and a fill laid in pieces that meet in a one-pixel step shows there as a
+// hard seam.
+struct EdgeRise
+{
+    float slope = 255.0f;
+    double width = 1.0;
+};
+
+// The span the rise is read across, in pixels, and so the widest it is told as; and the share of
+// the ring's steps that are steeper than the one read.
+constexpr int kEdgeSpan = 32;
+constexpr double kEdgeShare = 0.001;
+
+EdgeRise EdgeRiseAround(const cv::Mat& bgr, const cv::Mat& hole)
+{
+    const cv::Rect around = Widened(cv::boundingRect(hole), 2 * kEdgeSpan, hole.size());
+    cv::Mat distance;
+    cv::distanceTransform(hole(around) == 0, distance, cv::DIST_L2, 3);
+    // Histograms of the steps across one pixel and across the span, down and across, from the
+    // ring's pixels to pixels outside the hole.
+    std::vector<double> one(256, 0.0), wide(256, 0.0);
+    const auto largest = [&](cv::Point p, cv::Point q) {
+        const cv::Vec3b a = bgr.at<cv::Vec3b>(p + around.tl()), b = bgr.at<cv::Vec3b>(q + around.tl());
+        return std::max(
+            {std::abs(int(a[0]) - int(b[0])), std::abs(int(a[1]) - int(b[1])), std::abs(int(a[2]) - int(b[2]))});
+    };
+    const auto outside = [&](cv::Point q) {
+        return q.x < around.width && q.y < around.height && distance.at<float>(q) > 0;
+    };
+    for (int y = 0; y < around.height; ++y)
+        for (int x = 0; x < around.width; ++x) {
+            const float d = distance.at<float>(y, x);
+            if (d <= 0 || d > float(kEdgeSpan))
+                continue;
+            const cv::Point p(x, y);
+            for (const cv::Point& d1 : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                if (outside(p + d1))
+                    one[std::size_t(largest(p, p + d1))] += 1;
+                if (outside(p + kEdgeSpan * d1))
+                    wide[std::size_t(largest(p, p + kEdgeSpan * d1))] += 1;
+            }
+        }
+    const auto quantile = [](const std::vector<double>& counts) {
+        double total = 0;
+        for (const double c : counts)
+            total += c;
+        double above = 0;
+        for (int v = 255; v > 0; --v) {
+            above += counts[std::size_t(v)];
+            if (above > kEdgeShare * total)
+                return float(v);
+        }
+        return 0.0f;
+    };
+    EdgeRise rise;
+    rise.slope = quantile(one);
+    if (rise.slope > 0)
+        rise.width = std::clamp(double(quantile(wide)) / double(rise.slope), 1.0, double(kEdgeSpan));
+    return rise;
+}
+
+// How far either side of a seam its pieces fade into each other: half the photo's edge `rise`.
+int SeamReach(const EdgeRise& rise)
+{
+    return int(rise.width / 2);
+}
+
+// Where neighbours of the fill copy from sources far apart (more than a patch) and step more
+// steeply than the photo's edges do, two pieces meet in a seam harder than any edge of the photo:
+// the hole's pixels within SeamReach of one, or none where the photo's edges rise at once.
+cv::Mat SeamBands(const Level& level, const EdgeRise& rise)
+{
+    const cv::Mat& hole = level.hole;
+    cv::Mat seams = cv::Mat::zeros(hole.size(), CV_8U);
+    const int reach = SeamReach(rise);
+    if (reach < 1)
+        return seams;
+    const cv::Rect& span = level.span;
+    const auto shift = [&](cv::Point p) {
+        return level.nnf.at<cv::Point>(p) - p;
+    };
+    cv::parallel_for_(cv::Range(span.y, span.br().y), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y)
+            for (int x = span.x; x < span.br().x; ++x) {
+                const cv::Point p(x, y);
+                if (!hole.at<std::uint8_t>(p))
+                    continue;
+                const cv::Vec3b a = level.image.at<cv::Vec3b>(p);
+                for (const cv::Point& d : {cv::Point(1, 0), cv::Point(-1, 0), cv::Point(0, 1), cv::Point(0, -1)}) {
+                    const cv::Point q = p + d;
+                    if (!span.contains(q) || !hole.at<std::uint8_t>(q))
+                        continue;
+                    const cv::Point apart = shift(q) - shift(p);
+                    const cv::Vec3b b = level.image.at<cv::Vec3b>(q);
+                    if (std::max(std::abs(apart.x), std::abs(apart.y)) > kPatch &&
+                        Largest(cv::Vec3f(b) - cv::Vec3f(a)) > rise.slope) {
+                        seams.at<std::uint8_t>(p) = 255;
+                        break;
+                    }
+                }
+            }
+    });
+    return Grown(seams, reach) & hole;
+}
+
+// Each pixel of the SeamBands is to become the mean of what the pieces around it, within
+// SeamReach, carry on to it: across the seam the one piece fades into the other as the photo's
+// edges rise, and inside a piece all carry on the same, which keeps its texture. The change each
+// pixel of the level's span is to take, in units, and naught elsewhere.
+cv::Mat SeamBlend(const Level& level, const EdgeRise& rise)
+{
+    const cv::Rect& span = level.span;
+    cv::Mat changes(span.size(), CV_16SC3, cv::Scalar::all(0));
+    const cv::Mat band = SeamBands(level, rise);
+    const int reach = SeamReach(rise);
+    const cv::Mat& hole = level.hole;
+    const int rows = hole.rows, cols = hole.cols;
+    cv::parallel_for_(cv::Range(span.y, span.br().y), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y) {
+            const std::uint8_t* in = band.ptr<std::uint8_t>(y);
+            auto* out = changes.ptr<cv::Vec3s>(y - span.y);
+            for (int x = span.x; x < span.br().x; ++x) {
+                if (!in[x])
+                    continue;
+                int sum0 = 0, sum1 = 0, sum2 = 0, count = 0;
+                for (int qy = std::max(span.y, y - reach); qy <= std::min(span.br().y - 1, y + reach); ++qy) {
+                    const std::uint8_t* target = level.target.ptr<std::uint8_t>(qy);
+                    const auto* nnf = level.nnf.ptr<cv::Point>(qy);
+                    for (int qx = std::max(span.x, x - reach); qx <= std::min(span.br().x - 1, x + reach); ++qx) {
+                        if (!target[qx])
+                            continue;
+                        const cv::Point s = nnf[qx] + cv::Point(x - qx, y - qy);
+                        if (s.x < 0 || s.y < 0 || s.x >= cols || s.y >= rows || hole.ptr<std::uint8_t>(s.y)[s.x])
+                            continue;
+                        const cv::Vec3b v = level.image.ptr<cv::Vec3b>(s.y)[s.x];
+                        sum0 += v[0];
+                        sum1 += v[1];
+                        sum2 += v[2];
+                        ++count;
+                    }
+                }
+                if (count == 0)
+                    continue;
+                const float n = float(count);
+                const cv::Vec3b& laid = level.image.ptr<cv::Vec3b>(y)[x];
+                out[x - span.x] = cv::Vec3s(cv::saturate_cast<short>(float(sum0) / n - float(laid[0])),
+                                            cv::saturate_cast<short>(float(sum1) / n - float(laid[1])),
+                                            cv::saturate_cast<short>(float(sum2) / n - float(laid[2])));
+            }
+        }
+    });
+    return changes;
+}
+
 // Pieces from different places meet with a step in tone where the photo has none (a sky lit from
 // one side, a wall warmer on one side of the object than on the other), and so may the fill and
 // its surroundings. Across each pair of neighbours the fill should step as the picture steps at
@@ -1184,7 +1341,16 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         const auto cycle = [&] {
             progress.Done(cost.seamCycle * double(box.area()));
         };
+        // The seams are blended after the tone is evened out, which would take a blend's ramp for
+        // a step to even out, and only where a seam is left: one it evened out needs none.
+        const EdgeRise rise = EdgeRiseAround(bgr, levels[0].hole);
+        const cv::Mat blend = SeamBlend(levels[0], rise);
         EvenOutSeams(levels[0], box, cycle);
+        const cv::Rect& span = levels[0].span;
+        cv::Mat spanned = levels[0].image(span), laid;
+        spanned.convertTo(laid, CV_16SC3);
+        cv::add(laid, blend, laid, SeamBands(levels[0], rise)(span));
+        laid.convertTo(spanned, CV_8UC3);
         MeetTheOutline(levels[0], box, cycle);
     }
     levels[0].image.copyTo(bgr, levels[0].hole);

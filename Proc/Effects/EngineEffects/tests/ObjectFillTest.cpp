@@ -539,6 +539,74 @@ TEST_F(ObjectFill, ALargeObjectTakesNoCopyOfTheBadgeALittleWayOff)
     EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
 }
 
+// The steps from each of `points` of `bgr` to its right and lower neighbours (those inside the
+// frame), each the largest channel's difference, sorted.
+std::vector<float> PixelSteps(const cv::Mat& bgr, const std::vector<cv::Point>& points)
+{
+    std::vector<float> steps;
+    for (const cv::Point& p : points)
+        for (const cv::Point& d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+            const cv::Point q = p + d;
+            if (q.x >= bgr.cols || q.y >= bgr.rows)
+                continue;
+            const cv::Vec3b a = bgr.at<cv::Vec3b>(p), b = bgr.at<cv::Vec3b>(q);
+            steps.push_back(float(std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])})));
+        }
+    std::sort(steps.begin(), steps.end());
+    return steps;
+}
+
+// The fifth of the photo lassoed from the collar to the right edge, on the part of the photo it
+// lies in enlarged six times and saved as a JPEG (`hole` is told the lasso).
+cv::Mat CameraPhotoOfTheLasso(const cv::Mat& astronaut, cv::Mat& hole)
+{
+    constexpr int kScale = 6;
+    const cv::Rect part(190, 150, 322, 310);
+    cv::Mat photo;
+    cv::resize(astronaut(part), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+    std::vector<cv::Point> lasso;
+    for (const cv::Point& p : {cv::Point(210, 220), {500, 170}, {511, 360}, {430, 440}, {230, 420}})
+        lasso.push_back((p - part.tl()) * kScale);
+    hole = cv::Mat::zeros(photo.size(), CV_8U);
+    cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+}
+
+// On camera photos, whose edges rise over many pixels: the fifth of the photo lassoed over the
+// collar, the wall and the helmet (CameraPhotoOfTheLasso), and the name tag as the wand selects
+// it (CameraPhotoOfTheTag), where pieces of the lit and of the shaded suit meet. Inside the fill,
+// past the few pixels along its outline where it meets what the selection left (the tag's rim),
+// it steps from pixel to pixel no more steeply than the photo's own edges around the hole do but
+// for a third, in its steepest thousandth: the pieces fade into each other as the photo's edges
+// rise, with no hard seam.
+TEST_F(ObjectFill, PiecesOfALargeFillOnACameraPhotoMeetNoSteeperThanThePhotosEdges)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    cv::Mat lasso;
+    const cv::Mat lassoed = CameraPhotoOfTheLasso(astronaut, lasso);
+    cv::Point onCamera;
+    const cv::Mat tagged = CameraPhotoOfTheTag(astronaut, onCamera);
+    const Hole cases[] = {{"the lasso", lasso},
+                          {"the name tag", NameTag::OnTheEnlargement(tagged.size(), cv::Point(3257, 2656) - onCamera)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const cv::Mat& photo = c.hole.size() == lassoed.size() ? lassoed : tagged;
+        const cv::Mat filled = Fill(photo, c.hole);
+        const RingCheck check(c.hole, 90);
+        ExpectTheRingsColours(check, photo, filled);
+        cv::Mat inside;
+        cv::erode(c.hole, inside, cv::getStructuringElement(cv::MORPH_RECT, {7, 7}));
+        std::vector<cv::Point> inner;
+        cv::findNonZero(inside, inner);
+        const double fill = Quantile(PixelSteps(filled, inner), 0.999),
+                     ring = Quantile(PixelSteps(photo, check.ringPoints), 0.999);
+        EXPECT_LE(fill, 4.0 / 3.0 * ring) << "the fill steps by " << fill << ", the photo's edges by " << ring;
+    }
+}
+
 // The evening sky over the launch pad darkens smoothly upwards. A large stretch of it removed
 // (with the rocket's tip) is filled with pieces from above, beside and below the hole; where they
 // meet, and where the fill meets the sky around it, the tone steps no more than the sky's own
