@@ -33,6 +33,8 @@ struct MixFrame
     // instead of scanning the whole frame.
     boost::intrusive_ptr<const Proc::IDataVideo> mask;
     cv::Rect maskBox;
+    // Counts the steps given the frame, so that the one written longest ago is known.
+    std::uint64_t step = 0;
 };
 // A new frame of what MixBack of `input` by `amount`, then MixByMask by `mask` (when given),
 // make of a copy of `result`. With a mask covering the frame only the box around its non-zero
