@@ -112,6 +112,18 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
     }
 }
 
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    for (std::uint32_t y = 0; y < height;
+         ++y, dst += dstStride, back += backStride, src += srcStride, mask += maskStride) {
+        for (std::uint32_t x = 0; x < 4 * width; ++x)
+            dst[x] = Mix(Mix(src[x], back[x], alpha), src[x], mask[x / 4]);
+    }
+}
+
 } // namespace Scalar
 
 #if defined(__SSE2__)
@@ -162,6 +174,32 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
         Row(dst, src, nullptr, 4 * width, step);
 }
 
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    const __m128i a = _mm_set1_epi16(short(alpha));
+    for (std::uint32_t y = 0; y < height;
+         ++y, dst += dstStride, back += backStride, src += srcStride, mask += maskStride) {
+        std::uint32_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            std::int32_t four;
+            std::memcpy(&four, mask + x, 4);
+            // Each pixel's mask byte in the bytes of its four samples.
+            const __m128i m = _mm_cvtsi32_si128(four);
+            const __m128i spread = _mm_unpacklo_epi16(_mm_unpacklo_epi8(m, m), _mm_unpacklo_epi8(m, m));
+            const __m128i s = Load(src + 4 * x);
+            const __m128i b = Load(back + 4 * x);
+            const __m128i low = Mix(Mix(Low(s), Low(b), a), Low(s), Low(spread));
+            const __m128i high = Mix(Mix(High(s), High(b), a), High(s), High(spread));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x), _mm_packus_epi16(low, high));
+        }
+        Scalar::BlendPackedConstThenMask(dst + 4 * x, 0, back + 4 * x, 0, src + 4 * x, 0, mask + x, 0, width - x, 1,
+                                         alpha);
+    }
+}
+
 #else
 
 void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
@@ -181,6 +219,15 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
                       std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
 {
     Scalar::BlendPackedAlpha(dst, dstStride, src, srcStride, width, height, alpha);
+}
+
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    Scalar::BlendPackedConstThenMask(dst, dstStride, back, backStride, src, srcStride, mask, maskStride, width, height,
+                                     alpha);
 }
 
 #endif

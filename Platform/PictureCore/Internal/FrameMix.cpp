@@ -139,12 +139,25 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
         into->known = false;
         out = into->frame->Clone(Proc::IDataVideo::CLONE_SHARED);
     }
-    Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW, box), box);
-    // A shared region writes into `out`.
-    const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED, box);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW, box);
-    MixBack(*target, *source, amount);
-    MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW, box));
+    if (d->GetBytesPerPixel(0) == 4) {
+        // Both mixes in one pass over the box.
+        const Proc::PlaneWritable to = out->GetPlane(0);
+        const Proc::PlaneReadOnly back = result.GetConstPlane(0);
+        const Proc::PlaneReadOnly from = input.GetConstPlane(0);
+        const std::size_t x = std::size_t(box.x) * 4, y = std::size_t(box.y);
+        Proc::BlendPackedConstThenMask(to.GetOffsetPtr(x, y), std::int32_t(to.GetPitch()), back.GetOffsetPtr(x, y),
+                                       std::int32_t(back.GetPitch()), from.GetOffsetPtr(x, y),
+                                       std::int32_t(from.GetPitch()), weights.GetOffsetPtr(std::size_t(box.x), y),
+                                       std::int32_t(weights.GetPitch()), std::uint32_t(box.width),
+                                       std::uint32_t(box.height), std::uint32_t(std::clamp(amount, 0, 255)));
+    } else {
+        Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW, box), box);
+        // A shared region writes into `out`.
+        const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED, box);
+        const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW, box);
+        MixBack(*target, *source, amount);
+        MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW, box));
+    }
     if (into) {
         into->input = inputFrame;
         into->box = box;
