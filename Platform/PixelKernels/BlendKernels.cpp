@@ -3,7 +3,7 @@
 #include <cstring>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace Zantro::Proc {
@@ -112,6 +112,18 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
     }
 }
 
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    for (std::uint32_t y = 0; y < height;
+         ++y, dst += dstStride, back += backStride, src += srcStride, mask += maskStride) {
+        for (std::uint32_t x = 0; x < 4 * width; ++x)
+            dst[x] = Mix(Mix(src[x], back[x], alpha), src[x], mask[x / 4]);
+    }
+}
+
 } // namespace Scalar
 
 #if defined(__SSE2__)
@@ -162,6 +174,76 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
         Row(dst, src, nullptr, 4 * width, step);
 }
 
+namespace {
+
+// Each of four pixels' mask bytes in the bytes of its four samples.
+inline __m128i Spread(const std::uint8_t* mask)
+{
+    std::int32_t four;
+    std::memcpy(&four, mask, 4);
+    const __m128i m = _mm_cvtsi32_si128(four);
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(m, m), _mm_unpacklo_epi8(m, m));
+}
+
+// The same blends in sixteen 16-bit lanes: half the instructions of two eight-lane halves.
+inline __attribute__((always_inline, target("avx2"))) __m256i Mix16(__m256i s, __m256i d, __m256i a)
+{
+    const __m256i t =
+        _mm256_add_epi16(_mm256_mullo_epi16(s, a), _mm256_mullo_epi16(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+    const __m256i u = _mm256_add_epi16(t, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(u, _mm256_srli_epi16(u, 8)), 8);
+}
+
+__attribute__((target("avx2"))) void ConstThenMaskWide(std::uint8_t* dst, std::int32_t dstStride,
+                                                       const std::uint8_t* back, std::int32_t backStride,
+                                                       const std::uint8_t* src, std::int32_t srcStride,
+                                                       const std::uint8_t* mask, std::int32_t maskStride,
+                                                       std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
+{
+    const __m256i a = _mm256_set1_epi16(short(alpha));
+    for (std::uint32_t y = 0; y < height;
+         ++y, dst += dstStride, back += backStride, src += srcStride, mask += maskStride) {
+        std::uint32_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const __m256i w = _mm256_cvtepu8_epi16(Spread(mask + x));
+            const __m256i s = _mm256_cvtepu8_epi16(Load(src + 4 * x));
+            const __m256i o = Mix16(Mix16(s, _mm256_cvtepu8_epi16(Load(back + 4 * x)), a), s, w);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x),
+                             _mm_packus_epi16(_mm256_castsi256_si128(o), _mm256_extracti128_si256(o, 1)));
+        }
+        Scalar::BlendPackedConstThenMask(dst + 4 * x, 0, back + 4 * x, 0, src + 4 * x, 0, mask + x, 0, width - x, 1,
+                                         alpha);
+    }
+}
+
+} // namespace
+
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    if (__builtin_cpu_supports("avx2")) {
+        ConstThenMaskWide(dst, dstStride, back, backStride, src, srcStride, mask, maskStride, width, height, alpha);
+        return;
+    }
+    const __m128i a = _mm_set1_epi16(short(alpha));
+    for (std::uint32_t y = 0; y < height;
+         ++y, dst += dstStride, back += backStride, src += srcStride, mask += maskStride) {
+        std::uint32_t x = 0;
+        for (; x + 4 <= width; x += 4) {
+            const __m128i spread = Spread(mask + x);
+            const __m128i s = Load(src + 4 * x);
+            const __m128i b = Load(back + 4 * x);
+            const __m128i low = Mix(Mix(Low(s), Low(b), a), Low(s), Low(spread));
+            const __m128i high = Mix(Mix(High(s), High(b), a), High(s), High(spread));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 4 * x), _mm_packus_epi16(low, high));
+        }
+        Scalar::BlendPackedConstThenMask(dst + 4 * x, 0, back + 4 * x, 0, src + 4 * x, 0, mask + x, 0, width - x, 1,
+                                         alpha);
+    }
+}
+
 #else
 
 void BlendPlaneConstAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
@@ -181,6 +263,15 @@ void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint
                       std::uint32_t width, std::uint32_t height, std::uint32_t alpha)
 {
     Scalar::BlendPackedAlpha(dst, dstStride, src, srcStride, width, height, alpha);
+}
+
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha)
+{
+    Scalar::BlendPackedConstThenMask(dst, dstStride, back, backStride, src, srcStride, mask, maskStride, width, height,
+                                     alpha);
 }
 
 #endif

@@ -28,6 +28,13 @@ void BlendPlaneMaskAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::u
 // alpha / 255; the destination's fourth byte keeps its value.
 void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
                       std::uint32_t width, std::uint32_t height, std::uint32_t alpha);
+// Four-byte pixels (width counts pixels) in one pass: t = `back` blended with src by the global
+// alpha as BlendPlaneConstAlpha blends it, then dst = t * m + src * (255 - m) with m the pixel's
+// mask byte, each step with its own rounding.
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha);
 
 namespace Scalar {
 
@@ -38,6 +45,10 @@ void BlendPlaneMaskAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::u
                          std::uint32_t alpha);
 void BlendPackedAlpha(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* src, std::int32_t srcStride,
                       std::uint32_t width, std::uint32_t height, std::uint32_t alpha);
+void BlendPackedConstThenMask(std::uint8_t* dst, std::int32_t dstStride, const std::uint8_t* back,
+                              std::int32_t backStride, const std::uint8_t* src, std::int32_t srcStride,
+                              const std::uint8_t* mask, std::int32_t maskStride, std::uint32_t width,
+                              std::uint32_t height, std::uint32_t alpha);
 
 } // namespace Scalar
 

@@ -8,8 +8,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Zantro::PictureCore::Internal {
+
+namespace {
+
+// Whether two frames show the same pixels of the same memory.
+bool SamePixels(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
+{
+    const Proc::PlaneReadOnly x = a.GetConstPlane(0);
+    const Proc::PlaneReadOnly y = b.GetConstPlane(0);
+    return x.GetData() == y.GetData() && x.GetPitch() == y.GetPitch() && x.GetWidth() == y.GetWidth() &&
+           x.GetHeight() == y.GetHeight();
+}
+
+} // namespace
 
 cv::Mat PlaneView(const Proc::IDataVideo& frame, int type)
 {
@@ -50,21 +64,28 @@ void MixBack(Proc::IDataVideo& result, const Proc::IDataVideo& input, int amount
 void MixByMask(Proc::IDataVideo& result, const Proc::IDataVideo& input, const Proc::IDataVideo& mask)
 {
     const PixFmtDescription* d = PixFmtDescription::Find(result.GetPixFmt());
-    const int bytes = d && !d->IsPlanar() ? d->GetBytesPerPixel(0) : 1;
+    const std::uint32_t bytes = d && !d->IsPlanar() ? std::uint32_t(d->GetBytesPerPixel(0)) : 1;
     const Proc::PlaneReadOnly weights = mask.GetConstPlane(0);
     Proc::PlaneWritable out = result.GetPlane(0);
     const Proc::PlaneReadOnly in = input.GetConstPlane(0);
-    const std::uint32_t width = std::min(out.GetWidth() / std::uint32_t(bytes), weights.GetWidth());
+    const std::uint32_t width = std::min(out.GetWidth() / bytes, weights.GetWidth());
     const std::uint32_t height = std::min(out.GetHeight(), weights.GetHeight());
+    // The input's share of each sample, for the blending kernel: 255 - w of the pixel's weight w.
+    std::vector<std::uint8_t> share(std::size_t(width) * bytes);
     for (std::uint32_t y = 0; y < height; ++y) {
-        std::uint8_t* o = out.GetOffsetPtr(0, y);
-        const std::uint8_t* s = in.GetOffsetPtr(0, y);
         const std::uint8_t* m = weights.GetOffsetPtr(0, y);
-        for (std::uint32_t x = 0; x < width; ++x) {
-            const std::uint32_t w = m[x];
-            for (int c = 0; c < bytes; ++c, ++o, ++s)
-                *o = std::uint8_t(Proc::Div255(*o * w + *s * (255 - w)));
+        if (bytes == 4) {
+            // Four samples of a pixel at once.
+            for (std::uint32_t x = 0; x < width; ++x) {
+                const std::uint32_t four = (255u - m[x]) * 0x01010101u;
+                std::memcpy(&share[std::size_t(x) * 4], &four, 4);
+            }
+        } else {
+            for (std::uint32_t x = 0; x < width; ++x)
+                std::fill_n(&share[std::size_t(x) * bytes], bytes, std::uint8_t(255 - m[x]));
         }
+        Proc::BlendPlaneMaskAlpha(out.GetOffsetPtr(0, y), 0, in.GetOffsetPtr(0, y), 0, share.data(), 0, width * bytes,
+                                  1, 255);
     }
 }
 
@@ -87,7 +108,14 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
             MixByMask(*out, input, *mask);
         return out;
     }
-    const cv::Rect box = cv::boundingRect(PlaneView(*mask)(cv::Rect(0, 0, int(info.width), int(info.height))));
+    const bool knownMask = into && into->mask && SamePixels(*into->mask, *mask);
+    const cv::Rect box = knownMask
+                             ? into->maskBox
+                             : cv::boundingRect(PlaneView(*mask)(cv::Rect(0, 0, int(info.width), int(info.height))));
+    if (into && !knownMask) {
+        into->mask = boost::intrusive_ptr<const Proc::IDataVideo>(mask);
+        into->maskBox = box;
+    }
     if (box.empty())
         return input.Clone(Proc::IDataVideo::CLONE_VIEW);
     const auto part = [](const Proc::IDataVideo& frame, int mode, const cv::Rect& rect) {
@@ -104,21 +132,37 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
             into->frame = input.Clone(Proc::IDataVideo::CLONE_DEEP);
         } else if (!into->known || into->input != inputFrame) {
             Proc::CopyPlane(input.GetConstPlane(0), into->frame->GetPlane(0));
-        } else if (!into->box.empty()) {
-            // What the last step mixed goes back to the input.
+        } else if (!into->box.empty() && (into->box & box) != into->box) {
+            // What the last step mixed goes back to the input, unless this step writes it all.
             Paste(*into->frame, *part(input, Proc::IDataVideo::CLONE_VIEW, into->box), into->box);
         }
         into->known = false;
         out = into->frame->Clone(Proc::IDataVideo::CLONE_SHARED);
     }
-    Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW, box), box);
-    // A shared region writes into `out`.
-    const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED, box);
-    const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW, box);
-    MixBack(*target, *source, amount);
-    MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW, box));
-    if (into)
-        *into = MixFrame{into->frame, inputFrame, box, true};
+    if (d->GetBytesPerPixel(0) == 4) {
+        // Both mixes in one pass over the box.
+        const Proc::PlaneWritable to = out->GetPlane(0);
+        const Proc::PlaneReadOnly back = result.GetConstPlane(0);
+        const Proc::PlaneReadOnly from = input.GetConstPlane(0);
+        const std::size_t x = std::size_t(box.x) * 4, y = std::size_t(box.y);
+        Proc::BlendPackedConstThenMask(to.GetOffsetPtr(x, y), std::int32_t(to.GetPitch()), back.GetOffsetPtr(x, y),
+                                       std::int32_t(back.GetPitch()), from.GetOffsetPtr(x, y),
+                                       std::int32_t(from.GetPitch()), weights.GetOffsetPtr(std::size_t(box.x), y),
+                                       std::int32_t(weights.GetPitch()), std::uint32_t(box.width),
+                                       std::uint32_t(box.height), std::uint32_t(std::clamp(amount, 0, 255)));
+    } else {
+        Paste(*out, *part(result, Proc::IDataVideo::CLONE_VIEW, box), box);
+        // A shared region writes into `out`.
+        const boost::intrusive_ptr<Proc::IDataVideo> target = part(*out, Proc::IDataVideo::CLONE_SHARED, box);
+        const boost::intrusive_ptr<Proc::IDataVideo> source = part(input, Proc::IDataVideo::CLONE_VIEW, box);
+        MixBack(*target, *source, amount);
+        MixByMask(*target, *source, *part(*mask, Proc::IDataVideo::CLONE_VIEW, box));
+    }
+    if (into) {
+        into->input = inputFrame;
+        into->box = box;
+        into->known = true;
+    }
     return out;
 }
 

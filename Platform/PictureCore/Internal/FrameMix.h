@@ -28,6 +28,13 @@ struct MixFrame
     cv::Rect box;
     // False while a step writes it, or after one failed: it may hold anything.
     bool known = false;
+    // The mask of the last step and the box around its non-zero part. A mask is never written
+    // once given, so a step through the same pixels (a view of them too) finds the box here
+    // instead of scanning the whole frame.
+    boost::intrusive_ptr<const Proc::IDataVideo> mask;
+    cv::Rect maskBox;
+    // Counts the steps given the frame, so that the one written longest ago is known.
+    std::uint64_t step = 0;
 };
 // A new frame of what MixBack of `input` by `amount`, then MixByMask by `mask` (when given),
 // make of a copy of `result`. With a mask covering the frame only the box around its non-zero

@@ -270,6 +270,7 @@ void PictureCoreImpl::Reset(const ResetSettings& settings)
                 history_.SetMask(target, currentMask, currentMaskId);
         }
         blendRunner_.Clear();
+        run_.DropMixFrames();
         wandColours_.Clear();
         segmentedImage_.reset();
         workingImage_.reset();
@@ -322,6 +323,7 @@ void PictureCoreImpl::RollbackTransaction()
         history_.RollbackTransaction();
         DropRun();
         blendRunner_.Clear();
+        run_.DropMixFrames();
         wandColours_.Clear();
         segmentedImage_.reset();
         workingImage_.reset();

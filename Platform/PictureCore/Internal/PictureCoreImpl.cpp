@@ -495,8 +495,6 @@ boost::intrusive_ptr<Proc::IDataVideo> PictureCoreImpl::RenderRunPreview(const E
         job = PrepareRunJob(settings);
         if (!job || !(job->input = run_.stroke->Reduced(job->input, size)))
             return {};
-        // The run's mix frames are of the full size.
-        job->mixInto.reset();
         for (boost::intrusive_ptr<Proc::IDataVideo>* mask : {&job->renderMask, &job->mixMask}) {
             if (*mask && !(*mask = run_.stroke->Reduced(*mask, size)))
                 return {};

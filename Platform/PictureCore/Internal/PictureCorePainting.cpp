@@ -243,7 +243,10 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderEffectBrush(const EffectsSetti
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderBlender(const EffectsSettings& given)
 {
-    return RenderRunJob(PrepareBlender(given));
+    RunJob job = PrepareBlender(given);
+    if (!job.passThrough)
+        job.mixInto = run_.MixFrameToWrite();
+    return RenderRunJob(std::move(job));
 }
 
 PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& given) const
@@ -252,13 +255,6 @@ PictureCoreImpl::RunJob PictureCoreImpl::PrepareBlender(const EffectsSettings& g
     job.entry.SetResetIndex(run_.resetIndex);
     job.mixMask = BlenderMask();
     job.passThrough = !job.mixMask;
-    // One neither held by a job nor shown nor kept elsewhere.
-    for (const std::shared_ptr<MixFrame>& kept : run_.mixFrames) {
-        if (kept.use_count() == 1 && (!kept->frame || !Proc::SharesPixels(*kept->frame))) {
-            job.mixInto = kept;
-            break;
-        }
-    }
     return job;
 }
 
@@ -578,8 +574,10 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         hadPreview = run_.open && run_.preview;
         DropRun();
         const bool keeps = KeepsEffectsAcrossRuns(painter_.get());
-        if (!keeps)
+        if (!keeps) {
             blendRunner_.ClearKept();
+            run_.DropMixFrames();
+        }
         run_.base = history_.Position();
         run_.source = run_.base;
         run_.continues = false;
@@ -655,6 +653,8 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
             if (run_.open) {
                 serial = run_.serial;
                 job = PrepareRunJob(settings);
+                if (job && job->keepsEffects && !job->passThrough)
+                    job->mixInto = run_.MixFrameToWrite();
             }
         }
         std::optional<RunRender> outside;

@@ -21,9 +21,15 @@ namespace Zantro::PictureCore::Internal {
 // The engine's lock guards it.
 struct RunState
 {
-    // Ends the run: what it rendered and held goes; its base, source and entry stay readable,
-    // for the entry the run's end pushes.
+    // Ends the run: what it rendered and held goes, but for the mix frames; its base, source and
+    // entry stay readable, for the entry the run's end pushes.
     void Close();
+    // Lets go of the mix frames: the next runs mix other effects in.
+    void DropMixFrames();
+    // The mix frame a step writes: one that neither a job, the window nor the history holds
+    // (one with pixels first); when all are held, a new one in place of the one written longest
+    // ago, whose holders keep its pixels. Null while jobs hold them all.
+    std::shared_ptr<MixFrame> MixFrameToWrite();
     // Bytes of the frames the run holds beside the history's.
     std::uint64_t FrameBytes() const;
 
@@ -63,9 +69,13 @@ struct RunState
         std::array<WarpFrame, 2> frames;
     };
     Warp warp;
-    // The blender run's mix frames, written again by its steps; with two, one is free while
-    // the window shows the other.
-    std::array<std::shared_ptr<MixFrame>, 2> mixFrames{std::make_shared<MixFrame>(), std::make_shared<MixFrame>()};
+    // The blender runs' mix frames, written again by their steps and kept for the next runs
+    // that mix the same effects in (a retouch's intensity changes, each a run of its own); with
+    // three, one is free while the history holds the stroke's and the last change's, or the
+    // window the step shown.
+    std::array<std::shared_ptr<MixFrame>, 3> mixFrames{std::make_shared<MixFrame>(), std::make_shared<MixFrame>(),
+                                                       std::make_shared<MixFrame>()};
+    std::uint64_t mixSteps = 0;
     // The state a two-input run over a replaced background ends with; its preview hides the
     // placed foreground, which the flattened preview shows instead.
     std::optional<SessionState> cutout;

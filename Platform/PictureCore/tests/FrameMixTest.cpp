@@ -31,6 +31,32 @@ Frame Mask(int width, int height, const cv::Rect& box)
     return mask;
 }
 
+// The mix by a mask rounds as every blend of the engine does, D(t) = (u + (u >> 8)) >> 8 with
+// u = t + 128, each pixel's weight on its four samples; rows of odd widths end in a kernel's tail.
+TEST(FrameMix, AMixByAMaskRoundsAsTheBlendsDo)
+{
+    for (const cv::Size size : {cv::Size(61, 7), cv::Size(256, 3), cv::Size(1, 1)}) {
+        const Frame result = MakeFrame(PIX_FMT_BGRA, size.width, size.height, 4);
+        const Frame input = MakeFrame(PIX_FMT_BGRA, size.width, size.height, 5);
+        const Frame mask = MakeFrame(PIX_FMT_GRAY8, size.width, size.height, 6);
+        const cv::Mat r = PlaneView(*result, CV_8UC4).clone();
+        const cv::Mat i = PlaneView(*input, CV_8UC4);
+        const cv::Mat w = PlaneView(*mask);
+        cv::Mat expected(r.size(), CV_8UC4);
+        for (int y = 0; y < r.rows; ++y) {
+            for (int x = 0; x < r.cols; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    const int weight = w.at<std::uint8_t>(y, x);
+                    const int u = r.at<cv::Vec4b>(y, x)[c] * weight + i.at<cv::Vec4b>(y, x)[c] * (255 - weight) + 128;
+                    expected.at<cv::Vec4b>(y, x)[c] = std::uint8_t((u + (u >> 8)) >> 8);
+                }
+            }
+        }
+        MixByMask(*result, *input, *mask);
+        EXPECT_EQ(cv::norm(PlaneView(*result, CV_8UC4), expected, cv::NORM_INF), 0) << size;
+    }
+}
+
 // Steps written into one kept frame show what a new frame shows, whatever the last step's box
 // or input was; the kept frame's storage is the one written.
 TEST(FrameMix, AMixIntoAKeptFrameShowsWhatANewFrameShows)
@@ -59,6 +85,29 @@ TEST(FrameMix, AMixIntoAKeptFrameShowsWhatANewFrameShows)
         const Frame written = MixedCopy(*result, inputs[step.input], step.amount, mask.get(), &kept);
         EXPECT_EQ(written->GetConstPlane(0).GetData(), kept.frame->GetConstPlane(0).GetData()) << step.what;
         EXPECT_EQ(cv::norm(PlaneView(*written, CV_8UC4), PlaneView(*fresh, CV_8UC4), cv::NORM_INF), 0) << step.what;
+    }
+}
+
+// The steps of a slider run mix through one mask, given anew as a view of the same pixels: its
+// box is found once, not by a scan of the whole frame each step. A mark written into the mask
+// afterwards (as no caller does: a mask is never written once given) shows whether a step
+// scanned it again.
+TEST(FrameMix, StepsThroughTheSameMaskFindItsBoxWithoutAScanOfTheFrame)
+{
+    constexpr int w = 96, h = 64;
+    const boost::intrusive_ptr<const Proc::IDataVideo> input = MakeFrame(PIX_FMT_BGRA, w, h, 1);
+    const Frame result = MakeFrame(PIX_FMT_BGRA, w, h, 3);
+    const Frame mask = Mask(w, h, {10, 10, 30, 20});
+    const Frame clean = mask->Clone(Proc::IDataVideo::CLONE_DEEP);
+    MixFrame kept;
+    MixedCopy(*result, input, 60, mask.get(), &kept);
+    WritableView(*mask, CV_8U).at<std::uint8_t>(50, 80) = 255;
+    for (const int amount : {140, 20}) {
+        const Frame view = mask->Clone(Proc::IDataVideo::CLONE_VIEW);
+        const Frame written = MixedCopy(*result, input, amount, view.get(), &kept);
+        const Frame fresh = MixedCopy(*result, input, amount, clean.get());
+        EXPECT_EQ(cv::norm(PlaneView(*written, CV_8UC4), PlaneView(*fresh, CV_8UC4), cv::NORM_INF), 0)
+            << "amount " << amount;
     }
 }
 

@@ -93,6 +93,36 @@ TEST(BlendKernels, PackedAlphaMatchesTheScalarTwinAndKeepsTheFourthByte)
     }
 }
 
+// The one pass gives what the blend by the global alpha and then the one by the mask give, for
+// every (source, back) pair with every mask value among them, and a row ending in a tail.
+TEST(BlendKernels, ConstThenMaskMatchesTheTwoBlendsOneAfterTheOther)
+{
+    std::vector<std::uint8_t> src, back;
+    AllPairs(src, back);
+    const std::uint32_t pixels = 65536 / 4;
+    std::vector<std::uint8_t> mask(pixels), share(65536);
+    for (std::uint32_t g : {0u, 1u, 127u, 128u, 254u, 255u}) {
+        for (std::uint32_t shift = 0; shift < 256; shift += 51) {
+            for (std::uint32_t i = 0; i < pixels; ++i)
+                mask[i] = std::uint8_t(i * 7 + shift);
+            for (std::uint32_t i = 0; i < 65536; ++i)
+                share[i] = std::uint8_t(255 - mask[i / 4]);
+            std::vector<std::uint8_t> expected = back;
+            BlendPlaneConstAlpha(expected.data(), 0, src.data(), 0, 65536, 1, g);
+            BlendPlaneMaskAlpha(expected.data(), 0, src.data(), 0, share.data(), 0, 65536, 1, 255);
+            for (std::uint32_t width : {pixels, pixels - 3}) {
+                std::vector<std::uint8_t> fast(65536, 7), scalar(65536, 7);
+                BlendPackedConstThenMask(fast.data(), 0, back.data(), 0, src.data(), 0, mask.data(), 0, width, 1, g);
+                Scalar::BlendPackedConstThenMask(scalar.data(), 0, back.data(), 0, src.data(), 0, mask.data(), 0, width,
+                                                 1, g);
+                ASSERT_EQ(fast, scalar) << "alpha " << g << " width " << width;
+                for (std::uint32_t i = 0; i < 65536; ++i)
+                    ASSERT_EQ(fast[i], i < 4 * width ? expected[i] : 7) << "alpha " << g << " at " << i;
+            }
+        }
+    }
+}
+
 TEST(BlendKernels, WorkedValues)
 {
     struct Case

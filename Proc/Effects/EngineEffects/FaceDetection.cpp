@@ -243,11 +243,9 @@ protected:
                 return !progress->CheckForStop();
             });
             modelPath_ = GetSettings().GetFaceModelPath();
-            if (progress) {
+            if (progress)
                 reached(1.0);
-                if (progress->CheckForStop())
-                    Fail("The face detection was cancelled");
-            }
+            StopIfAsked();
         }
         const auto grey = InFormat(frame, PIX_FMT_GRAY8, Frames());
         const cv::Mat full = PlaneMat(grey->GetConstPlane(0));
@@ -277,14 +275,19 @@ private:
     // The model's read, when this detection reads it, in quarters of its file.
     static constexpr long long kReadSteps = 4;
 
-    // One step done; a stop request ends the detection before any face is written.
+    // One step done.
     void Step() const
     {
+        if (const auto& progress = GetProgressController())
+            progress->IncProgress(1);
+        StopIfAsked();
+    }
+
+    // A stop request ends the detection before any face is written.
+    void StopIfAsked() const
+    {
         const auto& progress = GetProgressController();
-        if (!progress)
-            return;
-        progress->IncProgress(1);
-        if (progress->CheckForStop())
+        if (progress && progress->CheckForStop())
             Fail("The face detection was cancelled");
     }
 

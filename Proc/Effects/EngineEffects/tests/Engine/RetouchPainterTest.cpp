@@ -542,6 +542,51 @@ TEST_F(RetouchPainterTest, IntensityChangesInARowAreOneUndoStepThatShowsTheLastC
     EXPECT_EQ(change(120), stroke + 5);
 }
 
+// A typed value or a click on the slider is a run of its own: it writes again a mix frame of the
+// runs before that no one holds any more (the change it takes the place of let go of it), never
+// one the history or the window still holds, and shows what a fresh run shows.
+TEST_F(RetouchPainterTest, IntensityChangesWriteAFreeMixFrameOfTheRunsBeforeAndNeverOneStillHeld)
+{
+    auto painter = SettingsPainterEffectBlenderWithBrush::Create();
+    painter->SetEffectsSettings(Skin(25, 60));
+    core->SetPainter(painter);
+    const std::vector<cv::Point> cheek{{100, 150}, {200, 160}, {300, 170}};
+    Stroke(cheek);
+    const cv::Mat afterStroke = Current().clone();
+    const auto change = [&](int amount) {
+        core->BeginPaint(MAX, MAX);
+        core->UpdateSettings(Skin(25, amount), false);
+        core->EndPaint(MAX, MAX, 0);
+        const boost::intrusive_ptr<Proc::IDataVideo> shown = core->GetCurrentImage();
+        EXPECT_EQ(Differing(MatOf(shown), FreshStep(nullptr, {cheek}, Skin(25, amount))), 0) << "amount " << amount;
+        return shown;
+    };
+    // Blocks of a frame's size taken after each change, so that a new frame could not come back
+    // at the address of one let go.
+    std::vector<const std::uint8_t*> storage;
+    std::vector<std::vector<std::uint8_t>> taken;
+    for (const int amount : {140, 200, 30, 90, 170}) {
+        const boost::intrusive_ptr<Proc::IDataVideo> shown = change(amount);
+        storage.push_back(shown->GetConstPlane(0).GetData());
+        taken.emplace_back(std::size_t(shown->GetConstPlane(0).GetPitch()) * shown->GetConstPlane(0).GetHeight(), 1);
+    }
+    // The stroke's entry holds one frame, each change's the next: from the third change on, a
+    // change writes the one the change before it let go of.
+    EXPECT_NE(storage[1], storage[0]);
+    EXPECT_EQ(storage[2], storage[0]);
+    EXPECT_EQ(storage[3], storage[1]);
+    EXPECT_EQ(storage[4], storage[0]);
+    // One the window still holds after the history let go of it stays as it was.
+    const boost::intrusive_ptr<Proc::IDataVideo> held = core->GetCurrentImage();
+    const cv::Mat heldPixels = MatOf(held).clone();
+    for (const int amount : {60, 250, 10, 120}) {
+        EXPECT_NE(change(amount)->GetConstPlane(0).GetData(), held->GetConstPlane(0).GetData()) << "amount " << amount;
+        EXPECT_EQ(Differing(MatOf(held), heldPixels), 0) << "after the change to " << amount;
+    }
+    core->Undo();
+    EXPECT_EQ(Differing(Current(), afterStroke), 0) << "the stroke's entry stays as it was";
+}
+
 TEST_F(RetouchPainterTest, FaceSliderStepsShowWhatAFreshRunShowsAndLeaveTheirSourceAlone)
 {
     const auto FacePainter = [](const boost::intrusive_ptr<IEffectSettings>& none) {
