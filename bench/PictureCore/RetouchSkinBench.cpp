@@ -25,6 +25,24 @@ constexpr double kDeviation = 25.0;
 // Two intensities the slider moves between, as blend amounts of the source.
 constexpr int kAmounts[] = {60, 140};
 
+// A stroke across a cheek: from its first point to its last, the brush of `size` pixels.
+struct Stroke
+{
+    int x0, y0, x1, y1, size;
+
+    // What the engine mixes again at each step: the stroke's points widened by the brush's radius.
+    cv::Rect Box(const cv::Size& photo) const
+    {
+        const int r = size / 2;
+        return cv::Rect(cv::Point(x0 - r, y0 - r), cv::Point(x1 + r, y1 + r)) & cv::Rect(cv::Point(), photo);
+    }
+};
+// The drag's stroke, and the longer one of the window's changes, each paired with its peer.
+constexpr Stroke kDragStroke{1500, 1200, 2500, 1400, 200};
+constexpr Stroke kChangeStroke{2200, 1800, 3800, 2100, 300};
+constexpr int kStrokes = 2;
+constexpr Stroke kStrokesOf[kStrokes] = {kDragStroke, kChangeStroke};
+
 EffectsSettings Skin(int amount)
 {
     Proc::SettingsEffectBlur blur(Proc::SettingsEffectBlur::ALGORITHM_SURFACE);
@@ -38,15 +56,16 @@ EffectsSettings Skin(int amount)
 
 void BM_EngineSkinIntensityStep(benchmark::State& state)
 {
-    auto core = Bench::RetouchCore(int(state.range(0)), int(state.range(1)), 200, 30);
+    const Stroke& s = kDragStroke;
+    auto core = Bench::RetouchCore(int(state.range(0)), int(state.range(1)), s.size, 30);
     auto painter = SettingsPainterEffectBlenderWithBrush::Create();
     painter->SetEffectsSettings(Skin(kAmounts[0]));
     core->SetPainter(painter);
     // A stroke across a cheek, then the slider moves.
-    core->BeginPaint(1500, 1200);
-    for (int x = 1550; x <= 2500; x += 50)
-        core->Paint(x, 1200 + (x - 1500) / 5);
-    core->EndPaint(2500, 1400, 0);
+    core->BeginPaint(s.x0, s.y0);
+    for (int x = s.x0 + 50; x <= s.x1; x += 50)
+        core->Paint(x, s.y0 + (x - s.x0) * (s.y1 - s.y0) / (s.x1 - s.x0));
+    core->EndPaint(s.x1, s.y1, 0);
     core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
     // The drag's first step renders the blur.
     core->UpdateSettings(Skin(kAmounts[0]), false);
@@ -66,14 +85,15 @@ BENCHMARK(BM_EngineSkinIntensityStep)
 // first one after the stroke is a step of its own, the next ones take the place of the last).
 void BM_EngineSkinIntensityChange(benchmark::State& state)
 {
-    auto core = Bench::RetouchCore(6000, 4000, 300, 30);
+    const Stroke& s = kChangeStroke;
+    auto core = Bench::RetouchCore(6000, 4000, s.size, 30);
     auto painter = SettingsPainterEffectBlenderWithBrush::Create();
     painter->SetEffectsSettings(Skin(kAmounts[0]));
     core->SetPainter(painter);
-    core->BeginPaint(2200, 1800);
-    for (int x = 2300; x <= 3800; x += 100)
-        core->Paint(x, 1800 + (x - 2200) / 5);
-    core->EndPaint(3800, 2100, 0);
+    core->BeginPaint(s.x0, s.y0);
+    for (int x = s.x0 + 100; x <= s.x1; x += 100)
+        core->Paint(x, s.y0 + (x - s.x0) * (s.y1 - s.y0) / (s.x1 - s.x0));
+    core->EndPaint(s.x1, s.y1, 0);
     const auto change = [&core](int amount) {
         core->BeginPaint(IPictureCoreDrawerPainter::MAX_POS, IPictureCoreDrawerPainter::MAX_POS);
         core->UpdateSettings(Skin(amount), false);
@@ -87,16 +107,15 @@ void BM_EngineSkinIntensityChange(benchmark::State& state)
 }
 BENCHMARK(BM_EngineSkinIntensityChange)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The step's blend as the engine makes it within a drag: the whole photo kept in one frame, only
-// the stroke's box (its points widened by the brush's radius) mixed again each step.
+// The step's blend as the engine makes it: the whole photo kept in one frame, only the box of
+// stroke range(2) (of kStrokesOf) mixed again each step.
 void BM_AddWeighted(benchmark::State& state)
 {
     const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(int(state.range(0)), int(state.range(1)))).clone();
     cv::Mat smoothed;
     cv::blur(photo, smoothed, cv::Size(7, 7));
     cv::Mat out = photo.clone();
-    const cv::Rect box =
-        cv::Rect(1500 - 100, 1200 - 100, 1000 + 200, 200 + 200) & cv::Rect(0, 0, photo.cols, photo.rows);
+    const cv::Rect box = kStrokesOf[state.range(2)].Box(photo.size());
     std::size_t step = 0;
     for (auto _ : state) {
         const double amount = kAmounts[++step % 2] / 255.0;
@@ -105,7 +124,12 @@ void BM_AddWeighted(benchmark::State& state)
         benchmark::DoNotOptimize(out.data);
     }
 }
-// At the step's 12 and 24 megapixels.
-BENCHMARK(BM_AddWeighted)->Args({kWidth, kHeight})->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime();
+// The drag's stroke at the step's 12 and 24 megapixels, and the change's stroke.
+BENCHMARK(BM_AddWeighted)
+    ->Args({kWidth, kHeight, 0})
+    ->Args({6000, 4000, 0})
+    ->Args({6000, 4000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
