@@ -406,6 +406,27 @@ cv::Mat SurfaceColours(const cv::Mat& bgr)
     return colours;
 }
 
+// Which of `tones` the middle of `hole` (the half of its radius about its centre), as the photo
+// has it, lies nearest: the surface the blemish was clicked on.
+std::size_t ToneOfMiddle(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Vec3f>& tones)
+{
+    const cv::Moments m = cv::moments(hole, true);
+    cv::Mat middle(hole.size(), CV_8U, cv::Scalar(0));
+    cv::circle(middle, cv::Point(cvRound(m.m10 / m.m00), cvRound(m.m01 / m.m00)),
+               cvRound(std::sqrt(m.m00 / CV_PI) / 2.0), cv::Scalar(255), cv::FILLED);
+    middle &= hole;
+    if (!cv::countNonZero(middle))
+        middle = hole;
+    const cv::Rect box = cv::boundingRect(middle);
+    const cv::Scalar mean = cv::mean(SurfaceColours(bgr(box)), middle(box));
+    const cv::Vec3f tone{float(mean[0]), float(mean[1]), float(mean[2])};
+    std::size_t nearest = 0;
+    for (std::size_t k = 1; k < tones.size(); ++k)
+        if ((tone - tones[k]).dot(tone - tones[k]) < (tone - tones[nearest]).dot(tone - tones[nearest]))
+            nearest = k;
+    return nearest;
+}
+
 // The edge of `tone` where it crosses the ring within `reach` of `crossing`, read from the pixels
 // of `measured` there; false when too few pixels read it.
 bool EdgeNear(const TowardsTone& tone, const cv::Mat& measured, cv::Point2f crossing, int reach, Edge& edge)
@@ -639,21 +660,33 @@ std::vector<cv::Mat> JunctionRegions(const cv::Mat& bgr, const cv::Mat& hole, co
     return regions;
 }
 
-// Where two sides' rings meet in two places and the edge between their surfaces, carried on from
-// each crossing its own way, turns inside the hole (the fringe's edge running into the side
-// hair's), the signed distances from that bent seam over the ring's part (positive on the first
-// side's); empty when the edges run on nearly along one line or four in five of each arc do not
-// lie on its own side of the bend. `bgr` is the ring's part as a view of the frame.
-cv::Mat BentSeam(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side>& sides,
-                 const std::vector<cv::Vec3f>& tones, int side, int ringWidth, const cv::Mat& arcsOnly)
+// Whether `e` runs along `chord` (from its crossing to another's), not straying from it by more
+// than a small angle.
+bool RunsAlong(const Edge& e, cv::Point2f chord)
+{
+    // The sine of the most an edge's way may stray from the chord.
+    constexpr float kStraight = 0.25f;
+    return std::abs(e.normal.dot(chord)) <= kStraight * std::sqrt(chord.dot(chord));
+}
+
+// How far past the ring the edges between two sides' surfaces are read: a camera photo's ring is
+// a few pixels of an edge many times as wide.
+int EdgesReach(int side, int ringWidth)
+{
+    return std::max(ringWidth, side / 8);
+}
+
+// Where two sides' rings meet in two places, the edge between their surfaces at each crossing,
+// read past the ring as far out as the frame that `bgr` (the ring's part as a view of it) allows;
+// false when the rings do not meet in two places or too few pixels read an edge.
+bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side>& sides,
+                   const std::vector<cv::Vec3f>& tones, int side, int ringWidth, Edge (&edges)[2])
 {
     const cv::Mat meeting = (Grown(sides[0].ring, 1) & sides[1].ring) | (Grown(sides[1].ring, 1) & sides[0].ring);
     cv::Mat pieces, stats, centres;
     if (cv::connectedComponentsWithStats(meeting, pieces, stats, centres, 8, CV_32S) != 3)
-        return {};
-    // The edges are read past the ring, as far out as the frame that `bgr` is a view of allows: a
-    // camera photo's ring is a few pixels of an edge many times as wide.
-    const int past = std::max(ringWidth, side / 8);
+        return false;
+    const int past = EdgesReach(side, ringWidth);
     cv::Size frame;
     cv::Point origin, wideOrigin;
     bgr.locateROI(frame, origin);
@@ -666,19 +699,28 @@ cv::Mat BentSeam(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side
     const double scale = side / 64.0;
     const TowardsTone tone(SurfaceColours(wide), tones[0], tones[1], wideHole, scale);
     const cv::Mat measured = ~Grown(wideHole, int(std::ceil(3.0 * scale)) + 1);
-    Edge edges[2];
     for (int k = 0; k < 2; ++k) {
         const cv::Point2f crossing(float(centres.at<double>(k + 1, 0)) + float(shift.x),
                                    float(centres.at<double>(k + 1, 1)) + float(shift.y));
         edges[k] = {0, 1, {}, {}, {}};
         if (!EdgeNear(tone, measured, crossing, NearCrossing(side, ringWidth) + past, edges[k]))
-            return {};
+            return false;
         edges[k].through -= cv::Point2f(shift);
     }
-    const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
+    return true;
+}
+
+// Where the edge between two sides' surfaces, carried on from each crossing (`edges`) its own
+// way, turns inside the hole (the fringe's edge running into the side hair's), the signed
+// distances from that bent seam over the ring's part (positive on the `first` arc's side); empty
+// when the edges run on nearly along one line or four in five of each arc do not lie on its own
+// side of the bend.
+cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second, int side,
+                 int ringWidth)
+{
     // Between two surfaces alone the bend may lie just past the hole (the hairline's corner beside
     // it); among three, a bend past the hole is where the third surface is.
-    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, past);
+    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, EdgesReach(side, ringWidth));
     if (region.empty() || !HoldsMost(region, first) || !HoldsMost(~region, second))
         return {};
     cv::Mat inside, outside;
@@ -698,8 +740,6 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
                              const std::vector<cv::Mat>& spread, std::vector<cv::Mat>& of)
 {
     constexpr std::size_t n = 3;
-    // The sine of the most an edge's way may stray from the line between the crossings.
-    constexpr float kStraight = 0.25f;
     if (edges.size() != n)
         return;
     std::vector<cv::Mat> within(n);
@@ -713,8 +753,7 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
         const float length = std::sqrt(chord.dot(chord));
         if (length < 1.0f || m.m00 <= 0)
             continue;
-        if (std::abs(own[0]->normal.dot(chord)) > kStraight * length ||
-            std::abs(own[1]->normal.dot(chord)) > kStraight * length) {
+        if (!RunsAlong(*own[0], chord) || !RunsAlong(*own[1], chord)) {
             // Edges that turn towards each other inside the hole bound the side where they meet.
             const cv::Mat bent = BentRegion(hole, *own[0], *own[1], arcs[k], 0);
             if (!bent.empty() && HoldsMost(bent, arcs[k]))
@@ -883,11 +922,27 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // step cuts a staircase; where two sides meet, their weights add up to 1.
     const float reach = std::max(1.5f, float(side) / 32.0f);
     if (sides.size() == 2) {
+        const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
         cv::Mat seam;
-        if (n == 2)
-            seam = BentSeam(bgr, hole, sides, tones, side, ringWidth, arcsOnly);
+        Edge edges[2];
+        if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, edges)) {
+            seam = BentSeam(hole, edges, first, second, side, ringWidth);
+            // Where the photo's edges near both crossings lie past the ring and run across the
+            // line between them, no edge parts the hole: a straight seam would lay one surface
+            // over the other (the background's side filled with hair and shadow across a cheek).
+            // The hole is healed whole from the surface its middle lies on.
+            const cv::Point2f chord = edges[1].through - edges[0].through;
+            const cv::Mat reached = ring | hole;
+            const auto unheld = [&](const Edge& e) {
+                const cv::Point at(e.through);
+                return !RunsAlong(e, chord) &&
+                       (!cv::Rect(cv::Point(), reached.size()).contains(at) || !reached.at<std::uint8_t>(at));
+            };
+            if (seam.empty() && unheld(edges[0]) && unheld(edges[1]))
+                return {{hole, sides[ToneOfMiddle(bgr, hole, tones)].ring, {}}};
+        }
         if (seam.empty())
-            seam = SeamLine(sides[0].ring & arcsOnly, sides[1].ring & arcsOnly, side);
+            seam = SeamLine(first, second, side);
         if (!seam.empty()) {
             const float soft = EdgeSoftness(bgr, ring, seam, reach);
             for (std::size_t k = 0; k < 2; ++k) {
@@ -962,11 +1017,12 @@ cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale)
 // The hole split by the surfaces of its ring: where the ring runs over two or three (a blemish on
 // the hairline, on the edge of the lips, on the jaw where hair and background meet past it), the
 // lines between them run on through the hole and each side is healed from its own surface, so
-// that skin is healed from skin and hair from hair; else the hole is one side. Each surface is the
-// one arc of the ring it holds most of, and the arcs hold nearly all of it (a light strand in the
-// hair is hair). Three surfaces are tried before two: where the face's edge meets hair and a pale
-// background, two would heal the skin from the background too. Where colour alone does not part
-// two surfaces, their texture may (`byTexture` tells).
+// that skin is healed from skin and hair from hair; else the hole is one side, of the whole ring
+// or, where no edge of the photo parts two surfaces, of the one its middle lies on. Each
+// surface is the one arc of the ring it holds most of, and the arcs hold nearly all of it (a light
+// strand in the hair is hair). Three surfaces are tried before two: where the face's edge meets
+// hair and a pale background, two would heal the skin from the background too. Where colour alone
+// does not part two surfaces, their texture may (`byTexture` tells).
 std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, int ringWidth, int side,
                           bool& byTexture)
 {
@@ -1837,10 +1893,13 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
     // judged by; and the grain on it, made only when they do not fit.
     const SmoothLayer layer(bgr, hole, side);
-    const cv::Mat across = layer.Across();
     cv::Mat grain, ringGrain;
     bool byTexture = false;
     const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side, byTexture);
+    // A hole healed whole from one surface of its ring draws its layer from that surface alone.
+    const cv::Mat across = sides.size() == 1 && cv::countNonZero(ring & ~sides[0].ring)
+                               ? layer.Across(sides[0].ring, part.tl())
+                               : layer.Across();
     // Whole pieces, then grain on the layer: each over the split sides first where there are some.
     const int attempts = sides.size() > 1 ? 2 : 1;
     HealShares shares(progress, 2 * attempts + 1);
@@ -2000,8 +2059,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     // they bring in lies far from the smooth layer drawn across the hole (teeth or an eye onto a
     // cheek, the jaw's outline or a fold moved), or has colours the surroundings lack, pieces of
     // grain alone on that layer, so that what crosses the hole stays in its place; when those do
-    // not fit either, another fill takes over.
-    const std::vector<Side> whole{{inPart, ring, {}}};
+    // not fit either, another fill takes over. Healed whole, the hole is held by the ring the
+    // split gives it: all of it, or the one surface its middle lies on.
+    const std::vector<Side> whole = sides.size() == 1 ? sides : std::vector<Side>{{inPart, ring, {}}};
     const auto attempt = [&](const std::vector<Side>& of, bool layered) {
         const bool fits = heal(of, layered);
         shares.StageDone();

@@ -1167,6 +1167,34 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
     EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
 }
 
+// Brush 60 at 15 % on the window's 24 MP photo over the cheek beside the face's edge: the ring
+// runs over the shaded skin and over the pale background and ear past it, but no edge of the
+// photo runs between where they meet (the edges near there lie past the ring, across that line).
+// The skin stays skin: no more than a few hundred pixels of the cheek below the click turn more than
+// 25 darker in luma, where a straight seam between the surfaces' meetings laid a dark band of
+// hair and shadow from the background's side over five thousand of them.
+TEST_F(InpaintSpot, ALargeSpotOnTheCheekWhoseSurfacesMeetAlongNoEdgeLaysNoBandAcrossIt)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    constexpr int kRadius = 195, kAround = 1200;
+    const cv::Point onWhole(2271, 987);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    const cv::Mat heal = Fill(camera, Disc(camera.size(), onWhole - crop.tl(), kRadius));
+    const cv::Rect cheek = cv::Rect(2140, 930, 100, 100) - crop.tl();
+    cv::Mat before, after;
+    cv::cvtColor(camera(cheek), before, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(heal(cheek), after, cv::COLOR_BGR2GRAY);
+    before.convertTo(before, CV_32F);
+    after.convertTo(after, CV_32F);
+    const int darker = cv::countNonZero(before - after > 25.0f);
+    EXPECT_LE(darker, 500) << darker << " px of the cheek turned more than 25 darker";
+}
+
 // Brush 50 over the eye under the fringe, at 91 % on the photo and at 12 % on the window's 24 MP
 // photo: the fringe's edge runs along the ring's top and turns into the side hair's at its right,
 // so the hair comes in only where the ring has it. A straight seam between where the hair's arc
