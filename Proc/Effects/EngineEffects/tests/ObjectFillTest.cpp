@@ -338,6 +338,16 @@ double CoolAndLight(const cv::Mat& bgr, const std::vector<cv::Point>& points)
     return double(cool) / double(std::max<std::size_t>(points.size(), 1));
 }
 
+// `part` enlarged to `size` and saved as a JPEG, as a camera photo's pixels are.
+cv::Mat EnlargedAsByACamera(const cv::Mat& part, const cv::Size& size)
+{
+    cv::Mat camera;
+    cv::resize(part, camera, size, 0, 0, cv::INTER_CUBIC);
+    std::vector<std::uint8_t> jpeg;
+    cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
+    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+}
+
 // A part of the photo around the name tag enlarged as to 6000 x 4000 and saved as a JPEG: a
 // camera photo's scale, large enough that the tag is no more than a third of it. `corner` is told
 // where the part's corner lies on the whole enlargement.
@@ -345,12 +355,8 @@ cv::Mat CameraPhotoOfTheTag(const cv::Mat& astronaut, cv::Point& corner)
 {
     // Whole steps of the camera's scale: 32 of the photo's pixels across are 375 of its, 16 down 125.
     const cv::Rect part(192, 240, 224, 240);
-    cv::Mat camera;
-    cv::resize(astronaut(part), camera, cv::Size(part.width / 32 * 375, part.height / 16 * 125), 0, 0, cv::INTER_CUBIC);
-    std::vector<std::uint8_t> jpeg;
-    cv::imencode(".jpg", camera, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
     corner = cv::Point(part.x * 375 / 32, part.y * 125 / 16);
-    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    return EnlargedAsByACamera(astronaut(part), cv::Size(part.width / 32 * 375, part.height / 16 * 125));
 }
 
 // The name tag as the wand selects it, clicked on its emblem, on the photo and on a camera photo
@@ -562,16 +568,12 @@ cv::Mat CameraPhotoOfTheLasso(const cv::Mat& astronaut, cv::Mat& hole)
 {
     constexpr int kScale = 6;
     const cv::Rect part(190, 150, 322, 310);
-    cv::Mat photo;
-    cv::resize(astronaut(part), photo, cv::Size(), kScale, kScale, cv::INTER_CUBIC);
-    std::vector<std::uint8_t> jpeg;
-    cv::imencode(".jpg", photo, jpeg, {cv::IMWRITE_JPEG_QUALITY, 92});
     std::vector<cv::Point> lasso;
     for (const cv::Point& p : {cv::Point(210, 220), {500, 170}, {511, 360}, {430, 440}, {230, 420}})
         lasso.push_back((p - part.tl()) * kScale);
-    hole = cv::Mat::zeros(photo.size(), CV_8U);
+    hole = cv::Mat::zeros(part.size() * kScale, CV_8U);
     cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
-    return cv::imdecode(jpeg, cv::IMREAD_COLOR);
+    return EnlargedAsByACamera(astronaut(part), part.size() * kScale);
 }
 
 // On camera photos, whose edges rise over many pixels: the fifth of the photo lassoed over the
