@@ -5,8 +5,12 @@
 //    the time runs until it is painted;
 //  - the GUI thread's paint of a 24-megapixel picture at 18 %, right after the pixmap was set
 //    and once its copy is there, against QPainter drawing a pre-scaled QImage of that size;
-//  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill.
+//  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill;
+//  - a tick of a smooth 2713-point marching outline on a 1600x1000 view once its frame is held, and
+//    its first paint of that frame, against QPainter drawing the same polyline with a plain
+//    solid cosmetic pen.
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
+#include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 
 #include <QApplication>
@@ -242,5 +246,62 @@ void BM_GreyRegionPaint5000Vertices(benchmark::State& state)
     state.counters["vs_path_fill"] = ours / peer;
 }
 BENCHMARK(BM_GreyRegionPaint5000Vertices)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(30);
+
+// A closed, smooth, wavy outline of `vertices` points round the centre, as a mask's contour runs.
+QPolygon WavyOutline(int vertices, const QSize& size)
+{
+    QPolygon outline;
+    const QPointF centre(size.width() / 2.0, size.height() / 2.0);
+    for (int i = 0; i < vertices; ++i) {
+        const double angle = 2.0 * M_PI * i / vertices, r = 0.4 * (1 + 0.05 * std::sin(angle * 37));
+        outline
+            << (centre + QPointF(std::cos(angle) * r * size.width(), std::sin(angle) * r * size.height())).toPoint();
+    }
+    return outline;
+}
+
+void BM_PathItemTick2713Points(benchmark::State& state)
+{
+    EnsureApplication();
+    const QSize size(1600, 1000);
+    QGraphicsScene scene(0, 0, size.width(), size.height());
+    QGraphicsView view(&scene);
+    view.resize(size);
+    auto* item = new PathItem(view, false);
+    for (const QPoint& p : WavyOutline(2713, size))
+        item->AddPoint(p);
+    item->Close();
+    scene.addItem(item);
+    const QTransform t = item->deviceTransform(view.viewportTransform());
+    const QPolygonF polyline = t.map(QPolygonF(item->path().toFillPolygon()));
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    QStyleOptionGraphicsItem option;
+    const auto paint = [&] {
+        return Seconds([&] {
+            QPainter painter(&canvas);
+            painter.setTransform(t);
+            item->paint(&painter, &option, view.viewport());
+        });
+    };
+    canvas.fill(Qt::gray);
+    const double first = paint();
+
+    double ours = 0, peer = 0;
+    for (auto _ : state) {
+        canvas.fill(Qt::gray);
+        const double tick = paint();
+        state.SetIterationTime(tick);
+        ours += tick;
+        canvas.fill(Qt::gray);
+        peer += Seconds([&] {
+            QPainter painter(&canvas);
+            painter.setPen(QPen(Qt::black, 0));
+            painter.drawPolyline(polyline);
+        });
+    }
+    state.counters["vs_solid_pen"] = ours / peer;
+    state.counters["first_frame_vs_solid_pen"] = first / (peer / double(state.iterations()));
+}
+BENCHMARK(BM_PathItemTick2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PathItem.h"
 
+#include "OutlineFrames.h"
+
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 #include <VarnelUtil/UI/PointPositionFix.h>
 
@@ -47,22 +49,44 @@ private:
     std::function<void()> close_;
 };
 
+void DrawOutline(QPainter& painter, const QPolygonF& polygon, int dashOffset)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen line(LINE_COLOR, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    line.setCosmetic(true);
+    painter.setPen(line);
+    painter.drawPolyline(polygon);
+
+    QPen dashes(DASH_COLOR, 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
+    dashes.setCosmetic(true);
+    dashes.setDashPattern({5, 5});
+    dashes.setDashOffset(dashOffset);
+    painter.setPen(dashes);
+    painter.drawPolyline(polygon);
+}
+
 } // namespace
 
 struct PathItem::Impl
 {
-    Impl(const QPointF& centre, bool backwardDashes) : sceneCentre(centre), backward(backwardDashes) {}
+    Impl(QGraphicsView& v, bool backwardDashes) : view(v), sceneCentre(v.sceneRect().center()), backward(backwardDashes)
+    {}
 
+    int PenOffset() const { return backward ? dashOffset : -dashOffset; }
+
+    QGraphicsView& view;
     QPointF sceneCentre;
     bool backward;
     QPainterPath path;
     int dashOffset = 0;
     QTimer timer;
     bool closed = false;
+    // The view's frames of the outline: a tick then repaints and draws only the line's tiles.
+    OutlineFrames frames;
 };
 
 PathItem::PathItem(QGraphicsView& view, bool backward, QObject*, QGraphicsItem* parent)
-    : QGraphicsPathItem(parent), Unrenderable(this), d(std::make_unique<Impl>(view.sceneRect().center(), backward))
+    : QGraphicsPathItem(parent), Unrenderable(this), d(std::make_unique<Impl>(view, backward))
 {
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
@@ -76,6 +100,7 @@ PathItem::~PathItem() = default;
 
 void PathItem::Commit()
 {
+    d->frames.Forget();
     setPath(d->path);
 }
 
@@ -178,9 +203,10 @@ bool PathItem::IsEmpty() const
 void PathItem::SetBackwardDirection(bool backward)
 {
     d->backward = backward;
+    d->frames.Forget();
 }
 
-void PathItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+void PathItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget* widget)
 {
     painter->save();
     const QTransform t = painter->transform();
@@ -190,24 +216,27 @@ void PathItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     for (int i = 0; i < d->path.elementCount(); ++i)
         polygon.append(FixMapPointHack(d->sceneCentre, t, ElementPoint(d->path, i)));
 
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPen line(LINE_COLOR, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    line.setCosmetic(true);
-    painter->setPen(line);
-    painter->drawPolyline(polygon);
-
-    QPen dashes(DASH_COLOR, 1.5, Qt::CustomDashLine, Qt::RoundCap, Qt::RoundJoin);
-    dashes.setCosmetic(true);
-    dashes.setDashPattern({5, 5});
-    dashes.setDashOffset(d->backward ? d->dashOffset : -d->dashOffset);
-    painter->setPen(dashes);
-    painter->drawPolyline(polygon);
+    QPaintDevice* device = painter->device();
+    if (widget == d->view.viewport() && device->devicePixelRatioF() == 1) {
+        // Room for the pen's half width and its antialiasing.
+        const QRect area = polygon.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3) &
+                           QRect(0, 0, device->width(), device->height());
+        d->frames.Place(t, area);
+        d->frames.Paint(*painter, d->PenOffset(),
+                        [&polygon](QPainter& p, int offset) { DrawOutline(p, polygon, offset); });
+    } else {
+        DrawOutline(*painter, polygon, d->PenOffset());
+    }
     painter->restore();
 }
 
 void PathItem::Step(QGraphicsView& view)
 {
     d->dashOffset = (d->dashOffset + 1) % DASH_PERIOD;
+    if (d->frames.IsPlacedAt(deviceTransform(view.viewportTransform()))) {
+        view.viewport()->repaint(d->frames.Dirty(DASH_PERIOD));
+        return;
+    }
     const QRect dirty = view.mapFromScene(mapToScene(d->path)).boundingRect().toRect().adjusted(-2, -2, 12, 12);
     view.viewport()->repaint(dirty);
 }

@@ -11,6 +11,7 @@ class QGraphicsView;
 namespace Zantro::Varnel::VarnelDrawingTools {
 
 // The outline of a lasso: a black line with white dashes marching along it, built point by point.
+// On its view each dash offset is drawn once and kept until the outline or its placement changes.
 class VARNELDRAWINGTOOLS_EXPORT PathItem : public QGraphicsPathItem, private Unrenderable
 {
 public:

@@ -1,5 +1,6 @@
 #include "PixmapItem.h"
 
+#include <VarnelUtil/DrawingTools/ScreenResample.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
 #include <Paramstore/SettingsResizer.h>
@@ -61,22 +62,8 @@ ScreenCopy MakeScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>
     copy.source = source ? std::move(source) : PictureUtil::ImageUtils::ImageToFrame(image);
     if (!copy.source)
         return copy;
-    Proc::SettingsResizer settings;
-    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
-    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
-    const Conf::FrameInfo& info = copy.source->GetFrameInfo();
-    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(1, target.width())),
-                                                std::uint32_t(std::max(1, target.height())), info.aspectNum,
-                                                info.aspectDen));
-    settings.SetOddWidthAllowed(true);
-    settings.SetOddHeightAllowed(true);
-    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
     try {
-        // A view: the resizer replaces it and leaves the source frame as it is.
-        boost::intrusive_ptr<Proc::IDataVideo> frame = copy.source->Clone(Proc::IDataVideo::CLONE_VIEW);
-        resizer->SetSettings(settings);
-        resizer->Process(frame);
-        copy.image = Util::ImageUtils().FrameToImage(frame);
+        copy.image = Util::ImageUtils().FrameToImage(ResampleForScreen(*resizer, copy.source, target));
     } catch (const std::exception& error) {
         LOG(ERROR) << "Resampling a pixmap item failed: " << error.what();
     }

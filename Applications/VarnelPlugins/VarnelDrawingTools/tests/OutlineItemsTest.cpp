@@ -3,6 +3,7 @@
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/LassoEndCircle.h>
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
+#include <VarnelUtil/UI/PointPositionFix.h>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -10,9 +11,11 @@
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QStyleOptionGraphicsItem>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
@@ -217,6 +220,152 @@ TEST_F(OutlineItemsTest, TheGreyRegionShadesWhatAnOddEvenFillOfTheSameRegionsCov
     GreyRegionItem outside;
     outside.Update({{star, true}});
     EXPECT_EQ(outside.rect(), QRectF()) << "not in a scene: the rectangle stays";
+}
+
+// The outline as drawn straight onto the view with its pens, at every dash offset it can take.
+class PathFramesTest : public OutlineItemsTest
+{
+protected:
+    PathFramesTest()
+    {
+        scene.setBackgroundBrush(QColor(90, 140, 200));
+        scene.addRect(40, 40, 150, 120, Qt::NoPen, QColor(230, 200, 60));
+        for (int i = 0; i < 600; ++i) {
+            const double a = 2 * M_PI * i / 600, r = 1 + 0.06 * std::sin(a * 23);
+            item->AddPoint(QPointF(200 + 170 * r * std::cos(a), 150 + 120 * r * std::sin(a)).toPoint());
+        }
+        item->Close();
+        scene.addItem(item);
+        view.show();
+    }
+
+    QImage Grab() { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32); }
+
+    std::vector<QImage> Direct()
+    {
+        item->hide();
+        const QImage background = Grab();
+        item->show();
+        const QTransform t = item->deviceTransform(view.viewportTransform());
+        QPolygonF polygon;
+        const QPainterPath path = item->path();
+        for (int i = 0; i < path.elementCount(); ++i)
+            polygon << FixMapPointHack(scene.sceneRect().center(), t, {path.elementAt(i).x, path.elementAt(i).y});
+        std::vector<QImage> frames;
+        for (int offset = -9; offset <= 9; ++offset) {
+            QImage frame = background;
+            QPainter painter(&frame);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawPolyline(polygon);
+            pen.setColor(Qt::white);
+            pen.setDashPattern({5, 5});
+            pen.setDashOffset(offset);
+            painter.setPen(pen);
+            painter.drawPolyline(polygon);
+            frames.push_back(frame);
+        }
+        frames.push_back(background);
+        return frames;
+    }
+
+    // The largest channel difference from the nearest of `frames`.
+    static int Nearest(const QImage& shown, const std::vector<QImage>& frames)
+    {
+        int best = 256;
+        for (const QImage& frame : frames) {
+            int worst = 0;
+            for (int y = 0; y < shown.height(); ++y)
+                for (int x = 0; x < shown.width(); ++x) {
+                    const QRgb a = shown.pixel(x, y), b = frame.pixel(x, y);
+                    worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                      std::abs(qBlue(a) - qBlue(b))});
+                }
+            best = std::min(best, worst);
+        }
+        return best;
+    }
+
+    PathItem* item = new PathItem(view, false);
+};
+
+TEST_F(PathFramesTest, OnceItsFramesAreHeldATickRepaintsOnlyTheTilesTheLineCrosses)
+{
+    QTest::qWait(800); // the first round of dash offsets draws every frame once
+    std::vector<QRegion> painted;
+    struct Recorder : QObject
+    {
+        std::vector<QRegion>& regions;
+        explicit Recorder(std::vector<QRegion>& r) : regions(r) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                regions.push_back(static_cast<QPaintEvent*>(e)->region());
+            return false;
+        }
+    } recorder(painted);
+    view.viewport()->installEventFilter(&recorder);
+    QTest::qWait(120);
+    view.viewport()->removeEventFilter(&recorder);
+    ASSERT_FALSE(painted.empty()) << "the dashes march";
+
+    const std::vector<QImage> frames = Direct();
+    const QImage& background = frames.back();
+    const QRect outline = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+    for (const QRegion& region : painted) {
+        long area = 0;
+        for (const QRect& r : region)
+            area += long(r.width()) * r.height();
+        EXPECT_LT(area, long(outline.width()) * outline.height() / 2) << "a tick repaints the line, not its box";
+        for (size_t f = 0; f + 1 < frames.size(); ++f)
+            for (int y = 0; y < background.height(); ++y)
+                for (int x = 0; x < background.width(); ++x)
+                    if (frames[f].pixel(x, y) != background.pixel(x, y))
+                        ASSERT_TRUE(region.contains(QPoint(x, y))) << "a drawn pixel at " << x << "," << y;
+    }
+}
+
+TEST_F(PathFramesTest, TheViewShowsTheOutlineAsDrawnDirectlyAfterEveryChange)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"settled",
+         [] {
+             QTest::qWait(600);
+         }},
+        {"a point added",
+         [&] {
+             item->AddPoint({390, 290});
+         }},
+        {"a point moved",
+         [&] {
+             item->SetPoint(5, QPointF(20, 20));
+         }},
+        {"zoomed in",
+         [&] {
+             view.scale(2, 2);
+         }},
+        {"scrolled",
+         [&] {
+             view.centerOn(300, 200);
+         }},
+        {"marching backward",
+         [&] {
+             item->SetBackwardDirection(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grab(); // frames held for what was there before
+        c.change();
+        EXPECT_LE(Nearest(Grab(), Direct()), 1);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "CanvasItem.h"
 
 #include "PainterStateGuard.h"
+#include "ScreenResample.h"
 #include "UIDefaultValue.h"
 
 #include <VarnelUtil/Utils/QtUtils.h>
@@ -58,6 +59,18 @@ QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Pro
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
+// Any thread may run it, one at a time per resizer; null when the resizer failed.
+QImage ScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& resizer, const Util::ImageUtils& utils,
+                  const boost::intrusive_ptr<Proc::IDataVideo>& frame, const QSize& size)
+{
+    try {
+        return ScreenImage(utils, ResampleForScreen(*resizer, frame, size));
+    } catch (const std::exception& error) {
+        LOG(ERROR) << "Scaling the canvas failed: " << error.what();
+        return {};
+    }
+}
+
 } // namespace
 
 struct CanvasItem::Impl
@@ -75,8 +88,17 @@ struct CanvasItem::Impl
     bool showWithMask = true;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer;
     int format = -1;
-    boost::intrusive_ptr<Proc::IDataVideo> scaledFrame;
+    // The on-screen copy and the frame generation and size it was made for; null where the
+    // resizer failed. Until a newer one comes it is shown stretched.
     QPixmap scaledPixmap;
+    std::uint64_t scaledGeneration = 0;
+    QSize scaledSize;
+    // The copy's size on screen at the last paint.
+    QSize shownSize;
+    // A large frame's copy is made beside the GUI thread, one at a time: the job has the resizer.
+    QFutureWatcher<QImage> scaling;
+    std::uint64_t scalingGeneration = 0;
+    QSize scalingSize;
     // The full-size image of the current frame while it is being made; a newer frame's
     // generation leaves an older result unused.
     QFuture<QImage> pending;
@@ -89,6 +111,7 @@ CanvasItem::CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr
     : QObject(parent), d(std::make_unique<Impl>(utils, nullptr))
 {
     setTransformationMode(Qt::SmoothTransformation);
+    WatchScaling();
     SetFrame(frame);
 }
 
@@ -97,6 +120,7 @@ CanvasItem::CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* cont
 {
     setZValue(UIDefaultValue::ZValue::Default);
     setTransformationMode(Qt::SmoothTransformation);
+    WatchScaling();
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::RESET_FRAME, this, &CanvasItem::ResetFrame, false);
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
                                              &CanvasItem::OnShowVideoWithMaskChanged, false);
@@ -161,8 +185,9 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     prepareGeometryChange();
     setPixmap(QPixmap());
     d->frame = frame;
-    d->scaledPixmap = QPixmap();
-    d->scaledFrame.reset();
+    // The last copy stays on screen until the new frame's comes, unless the size changed.
+    if (frame->GetFrameInfo() != d->frameInfo)
+        d->scaledPixmap = QPixmap();
     ++d->generation;
     d->pixmapPending = false;
     d->pending = {};
@@ -170,6 +195,7 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     const int format = frame->GetPixFmt();
     if (format != d->format) {
         d->format = format;
+        d->scaling.waitForFinished();
         if (d->resizer)
             d->resizer->Reset();
     }
@@ -187,6 +213,21 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
             owner->views().first()->centerOn(this);
         }
     }
+}
+
+void CanvasItem::WatchScaling()
+{
+    connect(&d->scaling, &QFutureWatcher<QImage>::finished, this, [this] {
+        // The next paint shows this copy or asks for the one it now needs.
+        update();
+        const QImage image = d->scaling.result();
+        if (d->scalingGeneration != d->generation)
+            return;
+        d->scaledPixmap = QPixmap::fromImage(image);
+        d->scaledPixmap.setDevicePixelRatio(GetPrimaryScreenPixelRatio());
+        d->scaledGeneration = d->scalingGeneration;
+        d->scaledSize = d->scalingSize;
+    });
 }
 
 void CanvasItem::MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
@@ -249,31 +290,26 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
     if (width > viewport.width() * ratio || height > viewport.height() * ratio)
         return nullptr;
 
-    if (d->scaledFrame && d->scaledPixmap.size() == QSize(width, height))
-        return &d->scaledPixmap;
+    const QSize size(width, height);
+    d->shownSize = size;
+    if (d->scaledGeneration == d->generation && d->scaledSize == size)
+        return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 
-    Proc::SettingsResizer settings;
-    settings.SetResizeMode(Proc::SettingsResizer::RESIZE_TO_FRAME);
-    settings.SetCustomMode(Proc::SettingsResizer::CUSTOM_EXACT);
-    settings.SetOutputFrameInfo(Conf::FrameInfo(std::uint32_t(std::max(width, 1)), std::uint32_t(std::max(height, 1)),
-                                                info.aspectNum, info.aspectDen));
-    settings.SetOddWidthAllowed(true);
-    settings.SetOddHeightAllowed(true);
-    settings.SetResizeMethod(Proc::SettingsResizer::METHOD_BICUBIC);
-    try {
-        // A view of the frame: the resizer's writes never reach the engine's own frame.
-        d->scaledFrame = d->frame->Clone(Proc::IDataVideo::CLONE_VIEW);
-        d->resizer->SetSettings(settings);
-        d->resizer->Process(d->scaledFrame);
-    } catch (const std::exception& error) {
-        LOG(ERROR) << "Scaling the canvas failed: " << error.what();
-        d->scaledFrame.reset();
-        d->scaledPixmap = QPixmap();
-        return nullptr;
+    if (std::uint64_t(info.width) * info.height <= BACKGROUND_PIXMAP_PIXELS) {
+        d->scaling.waitForFinished();
+        d->scaledPixmap = QPixmap::fromImage(ScreenCopy(d->resizer, d->utils, d->frame, size));
+        d->scaledPixmap.setDevicePixelRatio(ratio);
+        d->scaledGeneration = d->generation;
+        d->scaledSize = size;
+        return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
     }
-    d->scaledPixmap = d->scaledFrame ? d->utils.FrameToPixmap(d->scaledFrame) : QPixmap();
-    d->scaledPixmap.setDevicePixelRatio(ratio);
-    return &d->scaledPixmap;
+    if (!d->scaling.isRunning()) {
+        d->scalingGeneration = d->generation;
+        d->scalingSize = size;
+        // Copies only: the job may outlive the item.
+        d->scaling.setFuture(QtConcurrent::run(&ScreenCopy, d->resizer, d->utils, d->frame, size));
+    }
+    return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 }
 
 void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -290,11 +326,18 @@ void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         QGraphicsPixmapItem::paint(painter, option, widget);
         return;
     }
-    // Pixel for pixel on the screen at the item's on-screen position.
+    // Pixel for pixel on the screen at the item's on-screen position; a copy of another size,
+    // shown until the new one comes, stretched over it.
     const PainterStateGuard guard(painter);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
-    painter->drawPixmap(0, 0, *scaled);
+    if (d->scaledSize == d->shownSize) {
+        painter->drawPixmap(0, 0, *scaled);
+        return;
+    }
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(d->shownSize) / scaled->devicePixelRatio()), *scaled,
+                        QRectF(scaled->rect()));
 }
 
 } // namespace Zantro::Varnel

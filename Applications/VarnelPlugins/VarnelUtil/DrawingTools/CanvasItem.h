@@ -34,6 +34,8 @@ class IWorkspaceController;
 // frame-only canvas shows one fixed frame. At any zoom but 100 % it paints a copy that the
 // engine's resizer scaled to the exact number of screen pixels, cached until the frame or the
 // on-screen size changes; a copy is never larger than the viewport, beyond that Qt scales.
+// A large frame's copy is made off the GUI thread: until it is there the item paints its last
+// copy stretched, or else as if it had none.
 // The full-size pixmap of a large frame is made off the GUI thread: until it is there the item
 // keeps the frame's geometry, paints the scaled copy, and waits only where it needs the pixmap.
 class VARNELUTIL_EXPORT CanvasItem : public QObject, public QGraphicsPixmapItem, public DrawerEventHandlerUI
@@ -70,6 +72,8 @@ private slots:
 private:
     void SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     void MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    // Takes a copy made in the background when it is still for the current frame.
+    void WatchScaling();
     // The on-screen copy of the frame, or null where Qt is to scale the full pixmap.
     const QPixmap* ScaledPixmap(const QTransform& world);
 

@@ -32,16 +32,22 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <mutex>
+
 namespace Zantro::Varnel::Test {
 namespace {
 
 struct ResizerLog
 {
-    int processed = 0;
+    std::atomic<int> processed = 0;
     int resets = 0;
     QSize lastSize;
 };
 ResizerLog resizerLog;
+// A test that holds it keeps the resizer waiting, for three seconds at most.
+std::timed_mutex resizerGate;
 
 // Scales with Qt, after writing into the frame it is given as an in-place effect may.
 class CountingResizer final : public RefCounted<Proc::IOneInputEffectVideo>
@@ -58,6 +64,7 @@ public:
     void SetThreadCount(std::int32_t) override {}
     void Process(boost::intrusive_ptr<Proc::IDataVideo>& frame) override
     {
+        const std::unique_lock<std::timed_mutex> held(resizerGate, std::chrono::seconds(3));
         ++resizerLog.processed;
         *frame->GetPlane(0).GetData() = 0x5A;
         const Conf::FrameInfo& out = settings_.GetOutputFrameInfo();
@@ -77,10 +84,11 @@ private:
     Proc::SettingsResizer settings_;
 };
 
-boost::intrusive_ptr<Proc::IDataVideo> MakeFrame(int width, int height, QImage::Format format = QImage::Format_RGB888)
+boost::intrusive_ptr<Proc::IDataVideo> MakeFrame(int width, int height, QImage::Format format = QImage::Format_RGB888,
+                                                 const QColor& colour = QColor(10, 200, 30))
 {
     QImage image(width, height, format);
-    image.fill(QColor(10, 200, 30));
+    image.fill(colour);
     return Util::ImageUtils::ImageToFrame(image);
 }
 
@@ -116,7 +124,9 @@ protected:
 
     CanvasItemTest()
     {
-        resizerLog = {};
+        resizerLog.processed = 0;
+        resizerLog.resets = 0;
+        resizerLog.lastSize = QSize();
         view.setFrameShape(QFrame::NoFrame);
         view.setAlignment(Qt::AlignLeft | Qt::AlignTop);
         view.resize(640, 480);
@@ -124,14 +134,16 @@ protected:
     }
 
     // Paints the canvas as the view would at `scale`.
-    void PaintAt(CanvasItem& canvas, double scale)
+    QImage PaintAt(CanvasItem& canvas, double scale)
     {
         view.setTransform(QTransform::fromScale(scale, scale));
         QImage target(view.viewport()->size(), QImage::Format_ARGB32);
+        target.fill(Qt::black);
         QPainter painter(&target);
         painter.setWorldTransform(QTransform::fromScale(scale, scale));
         QStyleOptionGraphicsItem option;
         canvas.paint(&painter, &option, nullptr);
+        return target;
     }
 
     Util::ImageUtils utils;
@@ -271,7 +283,7 @@ TEST_F(CanvasItemTest, ALargeFrameKeepsItsGeometryAndPaintsItsCopyWhileItsPixmap
     EXPECT_EQ(canvas->boundingRect(), whole);
     EXPECT_TRUE(canvas->contains(QPointF(LARGE_WIDTH - 1, LARGE_HEIGHT - 1)));
     PaintAt(*canvas, 0.1);
-    EXPECT_EQ(resizerLog.processed, 1);
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return resizerLog.processed == 1; }));
     ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !canvas->pixmap().isNull(); }));
     EXPECT_EQ(canvas->pixmap().size(), QSize(LARGE_WIDTH, LARGE_HEIGHT));
     EXPECT_EQ(canvas->pixmap().toImage().pixelColor(LARGE_WIDTH / 2, LARGE_HEIGHT / 2), QColor(10, 200, 30));
@@ -311,6 +323,42 @@ TEST_F(CanvasItemTest, ANewerFrameWinsOverAPixmapStillInTheMaking)
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
     EXPECT_EQ(canvas.boundingRect(), QRectF(0, 0, 40, 30));
+}
+
+TEST_F(CanvasItemTest, ALargeFramesCopyIsMadeBesideTheGuiThreadAndTheLastOneShownUntilItComes)
+{
+    const QColor first(10, 200, 30), second(200, 40, 90);
+    drawer->currentImage = MakeFrame(LARGE_WIDTH, LARGE_HEIGHT, QImage::Format_RGB888, first);
+    auto* canvas = new CanvasItem(utils, &controller, &scene);
+    scene.addItem(canvas);
+    const QPoint centre(LARGE_WIDTH / 20, LARGE_HEIGHT / 20);
+    PaintAt(*canvas, 0.1);
+    // The first copy and the pixmap are made and taken.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(PaintAt(*canvas, 0.1).pixelColor(centre), first);
+    const int made = resizerLog.processed;
+
+    std::unique_lock<std::timed_mutex> hold(resizerGate);
+    drawer->currentImage = MakeFrame(LARGE_WIDTH, LARGE_HEIGHT, QImage::Format_RGB888, second);
+    canvas->Update();
+    const auto start = std::chrono::steady_clock::now();
+    const QImage shown = PaintAt(*canvas, 0.1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1)) << "the paint waited for the resizer";
+    EXPECT_EQ(shown.pixelColor(centre), first) << "the last copy stays until the new one comes";
+    hold.unlock();
+
+    EXPECT_TRUE(Zantro::Testing::WaitUntil([&] { return PaintAt(*canvas, 0.1).pixelColor(centre) == second; }));
+    EXPECT_GT(resizerLog.processed, made);
+    EXPECT_EQ(resizerLog.lastSize, QSize(200, 200));
+    // Once the copy is there, paints take it and ask for no more.
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    const int settled = resizerLog.processed;
+    PaintAt(*canvas, 0.1);
+    PaintAt(*canvas, 0.1);
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_EQ(resizerLog.processed, settled);
 }
 
 } // namespace

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <VarnelUtil/VarnelUtilExport.h>
+
+#include <boost/intrusive_ptr.hpp>
+
+class QSize;
+
+namespace Zantro::Proc {
+class IDataVideo;
+class IOneInputEffectVideo;
+} // namespace Zantro::Proc
+
+namespace Zantro::Varnel {
+
+// The on-screen copy of `frame` by the engine's resizer: bicubic, to exactly `size` pixels.
+// The frame is left as it is. Any thread may call it, one caller at a time per resizer; throws
+// what the resizer throws.
+VARNELUTIL_EXPORT boost::intrusive_ptr<Proc::IDataVideo>
+ResampleForScreen(Proc::IOneInputEffectVideo& resizer, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
+                  const QSize& size);
+
+} // namespace Zantro::Varnel
