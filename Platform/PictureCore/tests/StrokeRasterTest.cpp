@@ -260,6 +260,28 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
     EXPECT_LT(cv::countNonZero(selected(face)), 0.1 * face.area()) << "the face";
 }
 
+// The astronaut enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest above the
+// mission patch: the suit goes on past the seam below the patch in the same orange, and its segment
+// runs on into the flag beside the sleeve. The click means the suit: the chest below the seam and
+// the sleeve with it, nothing of the flag.
+TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& photo = *copy;
+    ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
+    const cv::Rect belowTheSeam(2320, 3400, 320, 320), sleeve(560, 3040, 320, 400);
+    // The flag above the shoulder and beside the sleeve.
+    const cv::Rect flag[] = {{0, 0, 320, 2000}, {0, 3080, 200, 800}};
+    cv::Rect area;
+    const cv::Mat selected = WandRegion(photo, {2442, 2368}, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_GT(cv::countNonZero(selected(belowTheSeam)), 0.95 * belowTheSeam.area()) << "the chest below the seam";
+    EXPECT_GT(cv::countNonZero(selected(sleeve)), 0.95 * sleeve.area()) << "the sleeve";
+    for (const cv::Rect& part : flag)
+        EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the flag";
+}
+
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
 // touch neither it nor each other: a click on the band takes the band alone, not the patches its
 // convex outline holds, whether the band fills a small share of that outline (a thin band) or the
