@@ -249,11 +249,17 @@ constexpr double kPathAgreement = 0.3;
 // The path also stops at a seam or fold across a surface (a suit's pocket seam), where the clicked
 // segment goes on beyond it in the colour it has on the path's side: a part of the segment past
 // the path whose median colour lies within this share of the tolerance of that side's, and which
-// is at most kSeamPart of what the path reached of the segment, is the same surface and stays. One
-// of another colour (a flag the suit's segment runs into) lies further off; the other of two alike
-// things a soft edge parts (the face below the hair) is about as large as the one the path found.
+// is at most kSeamPart of what the path reached of the segment, is the same surface and stays where
+// a seam lies between them (kSeamLine). One of another colour (a flag the suit's segment runs into)
+// lies further off.
 constexpr double kSeamShare = 0.3;
 constexpr double kSeamPart = 0.25;
+// A seam is a line of another shade than the surface either side of it: the pixels within kSeamLine
+// of both the part and the path lie further than kSeamShare of the tolerance from the part's colour
+// and from the path's within kSeamSide of the part. Where the path stopped at shading instead (on a
+// face whose skin its segment shares with the hair), the line has the colour of one side or the
+// other, and the part is a thing of its own.
+constexpr int kSeamLine = 3, kSeamSide = 8;
 // Print splits a thing's segments on a soft copy (a woven name tag enlarged from a small photo),
 // and neither they nor the path join its parts. The pixels of the clicked colour joined to the
 // click take them in, with the print they enclose, where they stay within this share of the
@@ -1029,12 +1035,37 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
     return round ? *round : SurfaceAcrossTheLine(lab, path, seed, step);
 }
 
+// Whether the part `label` of `parts` (within `box`), of median colour `colour`, lies across a seam
+// (kSeamLine, kSeamSide) from the surface `reached` holds, and in its colour.
+bool AcrossASeam(const cv::Mat& parts, int label, cv::Rect box, cv::Vec3f colour, const cv::Mat& reached,
+                 const cv::Mat& lab, double tolerance)
+{
+    const int margin = kSeamSide + 1;
+    const cv::Rect around = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+                            cv::Rect(0, 0, lab.cols, lab.rows);
+    const cv::Mat part = parts(around) == label, path = reached(around);
+    const auto within = [](const cv::Mat& mask, int distance) {
+        cv::Mat grown;
+        cv::dilate(mask, grown,
+                   cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * distance + 1, 2 * distance + 1)));
+        return grown;
+    };
+    const cv::Mat side = path & within(part, kSeamSide), line = within(part, kSeamLine) & within(path, kSeamLine);
+    if (cv::countNonZero(side) == 0 || cv::countNonZero(line) == 0)
+        return false;
+    const cv::Mat colours = lab(around);
+    const cv::Vec3f sideColour = MedianColour(colours, side), lineColour = MedianColour(colours, line);
+    const double alike = kSeamShare * tolerance;
+    return cv::norm(colour - sideColour) <= alike && cv::norm(lineColour - sideColour) > alike &&
+           cv::norm(lineColour - colour) > alike;
+}
+
 // The parts of `beyond` (8-connected) that go on the surface `reached` holds past a seam the path
-// stopped at (kSeamShare, kSeamPart), as 255 in a mask of its size.
+// stopped at (kSeamShare, kSeamPart, AcrossASeam), as 255 in a mask of its size.
 cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat& lab, double tolerance)
 {
-    cv::Mat parts;
-    const int count = cv::connectedComponents(beyond, parts, 8, CV_32S);
+    cv::Mat parts, boxes, centres;
+    const int count = cv::connectedComponentsWithStats(beyond, parts, boxes, centres, 8, CV_32S);
     cv::Mat kept = cv::Mat::zeros(beyond.size(), CV_8U);
     const int held = cv::countNonZero(reached);
     if (count <= 1 || held == 0)
@@ -1061,7 +1092,12 @@ cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat
             std::nth_element(values.begin(), middle, values.end());
             median[int(c)] = *middle;
         }
-        same[i] = cv::norm(median - surface) <= kSeamShare * tolerance;
+        const int label = int(i);
+        same[i] = cv::norm(median - surface) <= kSeamShare * tolerance &&
+                  AcrossASeam(parts, label,
+                              {boxes.at<int>(label, cv::CC_STAT_LEFT), boxes.at<int>(label, cv::CC_STAT_TOP),
+                               boxes.at<int>(label, cv::CC_STAT_WIDTH), boxes.at<int>(label, cv::CC_STAT_HEIGHT)},
+                              median, reached, lab, tolerance);
     }
     for (int y = 0; y < lab.rows; ++y) {
         const int* part = parts.ptr<int>(y);
