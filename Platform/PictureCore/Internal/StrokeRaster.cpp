@@ -246,6 +246,20 @@ constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
+// The path also stops at a seam or fold across a surface (a suit's pocket seam), where the clicked
+// segment goes on beyond it in the colour it has on the path's side: a part of the segment past
+// the path whose median colour lies within this share of the tolerance of that side's, and which
+// is at most kSeamPart of what the path reached of the segment, is the same surface and stays where
+// a seam lies between them (kSeamLine). One of another colour (a flag the suit's segment runs into)
+// lies further off.
+constexpr double kSeamShare = 0.3;
+constexpr double kSeamPart = 0.25;
+// A seam is a line of another shade than the surface either side of it: the pixels within kSeamLine
+// of both the part and the path lie further than kSeamShare of the tolerance from the part's colour
+// and from the path's within kSeamSide of the part. Where the path stopped at shading instead (on a
+// face whose skin its segment shares with the hair), the line has the colour of one side or the
+// other, and the part is a thing of its own.
+constexpr int kSeamLine = 3, kSeamSide = 8;
 // Print splits a thing's segments on a soft copy (a woven name tag enlarged from a small photo),
 // and neither they nor the path join its parts. The pixels of the clicked colour joined to the
 // click take them in, with the print they enclose, where they stay within this share of the
@@ -1021,10 +1035,84 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
     return round ? *round : SurfaceAcrossTheLine(lab, path, seed, step);
 }
 
+// Whether the part `label` of `parts` (within `box`), of median colour `colour`, lies across a seam
+// (kSeamLine, kSeamSide) from the surface `reached` holds, and in its colour.
+bool AcrossASeam(const cv::Mat& parts, int label, cv::Rect box, cv::Vec3f colour, const cv::Mat& reached,
+                 const cv::Mat& lab, double tolerance)
+{
+    const int margin = kSeamSide + 1;
+    const cv::Rect around = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
+                            cv::Rect(0, 0, lab.cols, lab.rows);
+    const cv::Mat part = parts(around) == label, path = reached(around);
+    const auto within = [](const cv::Mat& mask, int distance) {
+        cv::Mat grown;
+        cv::dilate(mask, grown,
+                   cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * distance + 1, 2 * distance + 1)));
+        return grown;
+    };
+    const cv::Mat side = path & within(part, kSeamSide), line = within(part, kSeamLine) & within(path, kSeamLine);
+    if (cv::countNonZero(side) == 0 || cv::countNonZero(line) == 0)
+        return false;
+    const cv::Mat colours = lab(around);
+    const cv::Vec3f sideColour = MedianColour(colours, side), lineColour = MedianColour(colours, line);
+    const double alike = kSeamShare * tolerance;
+    return cv::norm(colour - sideColour) <= alike && cv::norm(lineColour - sideColour) > alike &&
+           cv::norm(lineColour - colour) > alike;
+}
+
+// The parts of `beyond` (8-connected) that go on the surface `reached` holds past a seam the path
+// stopped at (kSeamShare, kSeamPart, AcrossASeam), as 255 in a mask of its size.
+cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat& lab, double tolerance)
+{
+    cv::Mat parts, boxes, centres;
+    const int count = cv::connectedComponentsWithStats(beyond, parts, boxes, centres, 8, CV_32S);
+    cv::Mat kept = cv::Mat::zeros(beyond.size(), CV_8U);
+    const int held = cv::countNonZero(reached);
+    if (count <= 1 || held == 0)
+        return kept;
+    const cv::Vec3f surface = MedianColour(lab, reached);
+    // Each part's colours, channel by channel, for its median.
+    std::vector<std::vector<float>> channels(std::size_t(count) * 3);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* colour = lab.ptr<cv::Vec3f>(y);
+        const int* part = parts.ptr<int>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (part[x] != 0)
+                for (int c = 0; c < 3; ++c)
+                    channels[std::size_t(part[x]) * 3 + std::size_t(c)].push_back(colour[x][c]);
+    }
+    std::vector<char> same(std::size_t(count), 0);
+    for (std::size_t i = 1; i < std::size_t(count); ++i) {
+        if (double(channels[i * 3].size()) > kSeamPart * held)
+            continue;
+        cv::Vec3f median;
+        for (std::size_t c = 0; c < 3; ++c) {
+            std::vector<float>& values = channels[i * 3 + c];
+            const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+            std::nth_element(values.begin(), middle, values.end());
+            median[int(c)] = *middle;
+        }
+        const int label = int(i);
+        same[i] = cv::norm(median - surface) <= kSeamShare * tolerance &&
+                  AcrossASeam(parts, label,
+                              {boxes.at<int>(label, cv::CC_STAT_LEFT), boxes.at<int>(label, cv::CC_STAT_TOP),
+                               boxes.at<int>(label, cv::CC_STAT_WIDTH), boxes.at<int>(label, cv::CC_STAT_HEIGHT)},
+                              median, reached, lab, tolerance);
+    }
+    for (int y = 0; y < lab.rows; ++y) {
+        const int* part = parts.ptr<int>(y);
+        auto* out = kept.ptr<std::uint8_t>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            out[x] = same[std::size_t(part[x])] ? 255 : 0;
+    }
+    return kept;
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
-// shading well before it has all of the skin). Where it reaches less, it was stopped by the
+// shading well before it has all of the skin), but for the clicked surface going on past a seam
+// (PastTheSeam). Where it reaches less, it was stopped by the
 // grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
 // segment is mostly another colour than the click (kStraddleShare, kForeignShare) or a blend
 // (kMixedShare).
@@ -1059,7 +1147,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
         cv::Mat reach;
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
-        region &= reach;
+        region &= reach | PastTheSeam(clickedSegment & ~reach, clickedSegment & path, lab, tolerance);
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.

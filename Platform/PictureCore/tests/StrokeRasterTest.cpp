@@ -260,6 +260,66 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
     EXPECT_LT(cv::countNonZero(selected(face)), 0.1 * face.area()) << "the face";
 }
 
+// The astronaut, small and at a camera's 24 megapixels, clicked on the fair hair above the face:
+// the hair's segment runs on into the skin, and the path from the click stops at the face's shading
+// part of the way down. The rest of the face beyond it is not the hair past a seam, and stays out:
+// the selection holds no more of the face (at 24 megapixels) or of the chin and neck (small) than
+// the path took.
+TEST(StrokeRaster, TheWandTakesNoMoreOfTheFaceThanThePathFromTheHairClickedOn)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    cv::Mat bicubic;
+    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect face(2400, 820, 500, 330), chinAndNeck(185, 150, 75, 45);
+    struct Click
+    {
+        const char* copy;
+        const cv::Mat* photo;
+        cv::Point at;
+        cv::Rect part;
+        double most; // of the part
+    };
+    const Click clicks[] = {
+        {"small", &small, {217, 35}, chinAndNeck, 0.5},
+        {"bicubic", &bicubic, {2396, 386}, face, 0.72},
+        {"ImageMagick", magick ? &*magick : nullptr, {2900, 238}, face, 0.7},
+        {"ImageMagick", magick ? &*magick : nullptr, {2724, 316}, face, 0.5},
+    };
+    for (const Click& click : clicks) {
+        if (!click.photo)
+            continue;
+        SCOPED_TRACE(testing::Message() << click.copy << " at " << click.at);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(*click.photo, click.at, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(click.at) != 0) << "the hair clicked";
+        EXPECT_LE(cv::countNonZero(selected(click.part)), click.most * click.part.area()) << "the face";
+    }
+}
+
+// The astronaut enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest above the
+// mission patch: the suit goes on past the seam below the patch in the same orange, and its segment
+// runs on into the flag beside the sleeve. The click means the suit: the chest below the seam and
+// the sleeve with it, nothing of the flag.
+TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& photo = *copy;
+    ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
+    const cv::Rect belowTheSeam(2320, 3400, 320, 320), sleeve(560, 3040, 320, 400);
+    // The flag above the shoulder and beside the sleeve.
+    const cv::Rect flag[] = {{0, 0, 320, 2000}, {0, 3080, 200, 800}};
+    cv::Rect area;
+    const cv::Mat selected = WandRegion(photo, {2442, 2368}, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_GT(cv::countNonZero(selected(belowTheSeam)), 0.95 * belowTheSeam.area()) << "the chest below the seam";
+    EXPECT_GT(cv::countNonZero(selected(sleeve)), 0.95 * sleeve.area()) << "the sleeve";
+    for (const cv::Rect& part : flag)
+        EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the flag";
+}
+
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
 // touch neither it nor each other: a click on the band takes the band alone, not the patches its
 // convex outline holds, whether the band fills a small share of that outline (a thin band) or the
