@@ -706,10 +706,10 @@ void EraseBackgroundToolsWidget::OnRequestToolChange(RequestResponse& response)
                 if (page == PAGE_BACKGROUND) {
                     ResetEngineState(false);
                     SetCurrentStep(PAGE_SELECT);
-                } else {
-                    drawer->ResetSelection(0);
-                    emit resetLasso();
                 }
+                // The cut-out resets to the marks it was cut from: those go too, or the next tool shows them.
+                drawer->ResetSelection(0);
+                emit resetLasso();
             }
         }
     } catch (...) {

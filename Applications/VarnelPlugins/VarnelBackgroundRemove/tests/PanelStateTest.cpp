@@ -287,6 +287,8 @@ TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
         int reason;
         QMessageBox::StandardButton answer;
         QString text;
+        // Applied, then undone back to the cut-out.
+        bool undone = false;
     };
     const Row rows[] = {
         {"marks, leave, cancel", 0, 0, QMessageBox::Cancel, "Leaving the tab leads to loss of selection."},
@@ -295,6 +297,7 @@ TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
         {"edges, paste, continue", 1, 2, QMessageBox::Ok, "Pasting the image leads to loss of selection."},
         {"cut-out, paste, cancel", 2, 2, QMessageBox::Cancel, "Pasting the image will discard all changes."},
         {"cut-out, leave, continue", 2, 0, QMessageBox::Ok, "Leaving the tab will discard all changes."},
+        {"undone cut-out, leave, continue", 2, 0, QMessageBox::Ok, "Leaving the tab will discard all changes.", true},
     };
     Requester requester;
     for (const Row& row : rows) {
@@ -310,6 +313,14 @@ TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
             ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
             Settle();
         }
+        if (row.undone) {
+            Child("applyToolButton")->click();
+            ASSERT_TRUE(WaitUntil([this] { return Page() == 0 && drawer->CountShapes(SHAPE_TYPE_FOREGROUND) == 0; }));
+            Settle();
+            Undo();
+            ASSERT_TRUE(WaitUntil([this] { return Page() == 2 && Image().channels() == 4; }));
+            Settle();
+        }
         alerts.clear();
         answers = {row.answer};
         RequestResponse response;
@@ -321,12 +332,12 @@ TEST_F(PanelStateTest, LeavingTheTabAsksByStepAndReasonAndContinuingResets)
         const bool continued = row.answer == QMessageBox::Ok;
         EXPECT_EQ(response.allowed, continued);
         if (continued) {
-            if (row.page != 2) {
-                ASSERT_TRUE(WaitUntil([this] { return !drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}); }));
-            }
+            ASSERT_TRUE(WaitUntil([this] { return !drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND}); }));
             ASSERT_TRUE(WaitUntil([this] { return Image().channels() == original.channels(); }));
             Settle();
             EXPECT_EQ(Page(), 0);
+            EXPECT_FALSE(drawer->HasMarks({Brush::INDEX_SELECT_FOREGROUND, Brush::INDEX_SELECT_BACKGROUND}));
+            EXPECT_EQ(cv::countNonZero(Mask()), 0) << "no selection is left for the next tool to show";
             EXPECT_EQ(VarnelDrawingTools::Test::Differing(Image(), original), 0);
         } else {
             EXPECT_EQ(Page(), row.page) << "a refusal keeps the work";
