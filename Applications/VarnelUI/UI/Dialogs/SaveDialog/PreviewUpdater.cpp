@@ -13,9 +13,7 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/MetadataSettings.h>
 #include <PictureCore/PictureCoreException.h>
-#include <PictureUtilInt/HeifReader.h>
 #include <ProcIface/IDataVideo.h>
-#include <QtPixmapUtil/ImageUtils.h>
 
 #include <QLabel>
 #include <QLocale>
@@ -92,16 +90,6 @@ struct PreviewKey
     }
 };
 
-// The encoded picture as the saved file will show it; Qt has no HEIF reader, libheif has.
-boost::intrusive_ptr<Proc::IDataVideo> Decode(const QByteArray& blob)
-{
-    if (!PictureUtil::HeifReader::IsHeif(blob))
-        return PictureUtil::ImageUtils::LoadFrame(blob);
-    PictureUtil::HeifReader reader(blob);
-    const QImage image = reader.IsOpen() ? reader.Read() : QImage();
-    return image.isNull() ? nullptr : PictureUtil::ImageUtils::ImageToFrame(image);
-}
-
 struct PreviewEntry
 {
     std::uint64_t fileSize = 0;
@@ -153,13 +141,13 @@ boost::intrusive_ptr<Proc::IDataVideo> PreviewUpdater::GetFrame() const
     return d->frame;
 }
 
-void PreviewUpdater::AddResult(const QByteArray& blob, const std::string& formatName, const FormatSettingsPtr& options,
-                               const PictureCore::MetadataSettings& metadata, bool decodeBlob, bool transparency)
+void PreviewUpdater::AddResult(std::uint64_t fileSize, const boost::intrusive_ptr<const Proc::IDataVideo>& decoded,
+                               const std::string& formatName, const FormatSettingsPtr& options,
+                               const PictureCore::MetadataSettings& metadata, bool transparency)
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> source = decodeBlob ? Decode(blob) : d->frame;
     PreviewEntry entry;
-    entry.preview = d->previewLabel->GeneratePreview(source ? source : d->frame, transparency);
-    entry.fileSize = std::uint64_t(blob.size());
+    entry.preview = d->previewLabel->GeneratePreview(decoded ? decoded : d->frame, transparency);
+    entry.fileSize = fileSize;
     d->cache.insert_or_assign(PreviewKey(formatName, options, metadata), entry);
 }
 

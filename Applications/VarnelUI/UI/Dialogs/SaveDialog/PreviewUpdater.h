@@ -8,10 +8,10 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
-class QByteArray;
 class QLabel;
 
 namespace Zantro::PictureCore {
@@ -43,10 +43,11 @@ public:
     // The image to encode: what a save of the document writes.
     boost::intrusive_ptr<Proc::IDataVideo> GetFrame() const;
 
-    // Caches one finished encoding; decodeBlob previews the decoded data, so the encoding's losses
-    // show. Shows nothing.
-    void AddResult(const QByteArray& blob, const std::string& formatName, const PictureUtil::FormatSettingsPtr& options,
-                   const PictureCore::MetadataSettings& metadata, bool decodeBlob, bool transparency);
+    // Caches one finished encoding of fileSize bytes; its preview shows decoded, the encoding as
+    // read back so that its losses show, or the frame when that is null. Shows nothing.
+    void AddResult(std::uint64_t fileSize, const boost::intrusive_ptr<const Proc::IDataVideo>& decoded,
+                   const std::string& formatName, const PictureUtil::FormatSettingsPtr& options,
+                   const PictureCore::MetadataSettings& metadata, bool transparency);
     // Shows the cached result of these choices and returns true, or shows the waiting state.
     bool ShowResult(const std::string& formatName, const PictureUtil::FormatSettingsPtr& options,
                     const PictureCore::MetadataSettings& metadata, bool transparency, bool showWaitLabel);

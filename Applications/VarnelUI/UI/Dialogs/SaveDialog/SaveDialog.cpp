@@ -43,6 +43,7 @@
 #include <boost/exception/diagnostic_information.hpp>
 #include <glog/logging.h>
 
+#include <cstdint>
 #include <map>
 #include <utility>
 
@@ -231,8 +232,8 @@ struct SaveDialog::Impl
         if (ShowCurrentResult(showWaitLabel))
             return;
 
-        const auto frame = previewUpdater->GetFrame();
-        Internal::EncodeInBackground(controller->GetImageUtils().FrameToImage(frame), save, dialog,
+        Internal::EncodeInBackground(previewUpdater->GetFrame(), controller->GetImageUtils(), save,
+                                     previewLabel->size(), dialog,
                                      [this](const Internal::PreviewEncoding& encoding) { HandleSaved(encoding); });
     }
 
@@ -243,9 +244,9 @@ struct SaveDialog::Impl
         const std::string& codec = encoding.settings.GetCodecID();
         const std::string formatName = formatComboBox->GetFormatNameForCodec(codec);
         // Filed under the options the data was made with: the user may have moved on meanwhile.
-        previewUpdater->AddResult(encoding.data, formatName,
+        previewUpdater->AddResult(std::uint64_t(encoding.data.size()), encoding.decoded, formatName,
                                   FormatSettingsFor(encoding.settings.GetFormatSettings(), formatName),
-                                  encoding.settings.GetMetadataSettings(), encoding.settings.IsEncodeMode(),
+                                  encoding.settings.GetMetadataSettings(),
                                   formatComboBox->CodecSupportsTransparency(codec));
         ShowCurrentResult(true);
     }

@@ -15,6 +15,7 @@
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/PictureCoreException.h>
+#include <ProcIface/IDataVideo.h>
 #include <ZQtUtil/AlertBox.h>
 #include <ZQtUtil/SystemUtils.h>
 
@@ -377,6 +378,30 @@ TEST_F(SaveDialogTest, ThePngSizeShownIsTheSizeOfTheFileWritten)
     const double written = double(QFileInfo(target).size());
     ASSERT_GT(written, 50000) << "the photo compresses to a size worth estimating";
     EXPECT_NEAR(shown / written, 1.0, 0.02) << size->text().toStdString() << " for " << written << " bytes";
+}
+
+// A 24 MP photo, whose conversion, encoding and decoding all happen beside the window and come
+// back as large as the preview: the size shown is still the written file's.
+TEST_F(SaveDialogTest, ALargePhotosEstimateIsTheSizeOfTheFileWritten)
+{
+    source = Folder() + "/large.bmp";
+    ASSERT_TRUE(QImage(SKIMAGE_DATA_DIR "/chelsea.png")
+                    .scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                    .save(source));
+    const auto controller = WorkspaceController::Create(*provider, ioPath(source.toStdString()), "");
+    SaveDialog dialog(controller.get(), {}, {}, nullptr);
+    auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 60000));
+
+    Select(dialog, FormatHelper::FORMAT_PNG);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ShownBytes(size->text()) > 0; }, 60000));
+    const double shown = ShownBytes(size->text());
+
+    const QString target = Folder() + "/large.png";
+    ASSERT_EQ(controller->Save(IWorkspaceController::SaveSettings(target)),
+              PictureCore::IPictureCoreIO::SAVE_RESULT_SUCCESS);
+    EXPECT_NEAR(shown / double(QFileInfo(target).size()), 1.0, 0.01)
+        << size->text().toStdString() << " for " << QFileInfo(target).size() << " bytes";
 }
 
 // The preview's pixels, to tell one encoding's look from another's.
@@ -756,7 +781,7 @@ TEST_F(SaveDialogTest, PreviewResultsAreCachedByFormatOptionsAndMetadata)
     PictureCore::MetadataSettings metadata;
     const std::string format = FormatHelper::FORMAT_JPEG;
     EXPECT_FALSE(updater.ShowResult(format, jpeg(4), metadata, false, true));
-    updater.AddResult(QByteArray(2048, 'x'), format, jpeg(4), metadata, false, false);
+    updater.AddResult(2048, nullptr, format, jpeg(4), metadata, false);
 
     EXPECT_TRUE(updater.ShowResult(format, jpeg(4), metadata, false, true));
     EXPECT_FALSE(size.text().isEmpty());
