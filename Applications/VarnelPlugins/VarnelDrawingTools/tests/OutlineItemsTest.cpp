@@ -322,8 +322,9 @@ TEST_F(PathFramesTest, OnceItsFramesAreHeldATickRepaintsOnlyTheTilesTheLineCross
         for (size_t f = 0; f + 1 < frames.size(); ++f)
             for (int y = 0; y < background.height(); ++y)
                 for (int x = 0; x < background.width(); ++x)
-                    if (frames[f].pixel(x, y) != background.pixel(x, y))
+                    if (frames[f].pixel(x, y) != background.pixel(x, y)) {
                         ASSERT_TRUE(region.contains(QPoint(x, y))) << "a drawn pixel at " << x << "," << y;
+                    }
     }
 }
 
