@@ -336,46 +336,6 @@ cv::Mat SkinLike(const cv::Mat& distance, double feather)
     return SoftBound(distance, 3.5f, 2.5f, 0.5f, feather);
 }
 
-// The skin `weight` takes, carried on to the skin's own edge: the shaded skin at the temples and
-// along the hairline, as yellow and dark as the hair's light ends, is told from them by lying on
-// the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
-// from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
-// (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
-// along that edge; the skin's side is 255 but for a soft rim of a few pixels (no more than
-// `feather`) inside it, so that no colour crosses onto the hair. The brows, 0 on `brows`, are
-// left to the flood: the shade at a brow's outer end that runs on into the temple is skin, and the
-// brows themselves are kept off by `brows` afterwards.
-cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
-                      const cv::Mat& brows, double feather)
-{
-    enum Seed
-    {
-        Unknown = 0,
-        Skin = 1,
-        Other = 2
-    };
-    cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
-    cv::Mat lightness;
-    cv::extractChannel(lab, lightness, 0);
-    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
-    seeds.setTo(Skin, weight == 255);
-    cv::Mat smooth;
-    cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
-    cv::watershed(smooth, seeds);
-    // The meeting line follows the grain in steps of a few pixels: smoothed over about `feather`.
-    cv::Mat skin = seeds == Skin;
-    if (feather >= 1) {
-        cv::GaussianBlur(skin, skin, cv::Size(0, 0), feather / 2);
-        skin = skin > 127;
-    }
-    cv::Mat inside;
-    cv::distanceTransform(skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
-    const double rim = std::clamp(feather, 1.0, 5.0);
-    cv::Mat edged;
-    inside.convertTo(edged, CV_8U, 255 / rim);
-    return edged;
-}
-
 // A colour weight with the spots it keeps off that lie within the skin and are no larger than
 // `largest` pixels taken in: a crease's deep shade, a nostril or a mole is the skin's own, and
 // foundation covers it as it does the skin round it. The hair, the eyes and the mouth reach the
@@ -398,6 +358,59 @@ void TakeInSpots(cv::Mat& weight, double largest)
             if (spot[std::size_t(label[x])])
                 row[x] = 255;
     }
+}
+
+// The skin `weight` takes, carried on to the skin's own edge: the shaded skin at the temples and
+// along the hairline, as yellow and dark as the hair's light ends, is told from them by lying on
+// the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
+// from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
+// (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
+// along that edge. The weight ramps across that line over three `feather`s, a share of the face's
+// size, so that its edge is as soft on a 24-megapixel face as on a small one, and is 0 on and
+// beside what the flood starts from outside the skin: no colour reaches the hair. Spots within the
+// skin no larger than `largestSpot` pixels are the skin's. The brows, 0 on `brows`, are left to the
+// flood: the shade at a brow's outer end that runs on into the temple is skin, and the brows
+// themselves are kept off by `brows` afterwards.
+cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
+                      const cv::Mat& brows, double feather, double largestSpot)
+{
+    enum Seed
+    {
+        Unknown = 0,
+        Skin = 1,
+        Other = 2
+    };
+    cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
+    cv::Mat lightness;
+    cv::extractChannel(lab, lightness, 0);
+    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
+    seeds.setTo(Skin, weight == 255);
+    const cv::Mat hair = seeds == Other;
+    cv::Mat smooth;
+    cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
+    cv::watershed(smooth, seeds);
+    // The meeting line follows the grain in steps of a few pixels: smoothed over about `feather`.
+    cv::Mat skin = seeds == Skin;
+    if (feather >= 1) {
+        cv::GaussianBlur(skin, skin, cv::Size(0, 0), feather / 2);
+        skin = skin > 127;
+    }
+    TakeInSpots(skin, largestSpot);
+    // Centred on the line, but 0 half a pixel before the hair.
+    const double rim = std::max(1.0, 3 * feather);
+    cv::Mat inside, outside, fromHair;
+    cv::distanceTransform(skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::distanceTransform(~skin, outside, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::distanceTransform(~(hair & ~skin), fromHair, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::Mat edged, offHair;
+    // Half a pixel each side of the line, so that it makes no step of its own.
+    cv::Mat across = inside - outside;
+    cv::subtract(across, 0.5, across, skin);
+    cv::add(across, 0.5, across, ~skin);
+    across.convertTo(edged, CV_8U, 255 / rim, 127.5);
+    fromHair.convertTo(offHair, CV_8U, 255 / rim, -127.5 / rim);
+    cv::min(edged, offHair, edged);
+    return edged;
 }
 
 // 255 but on the brows as the picture draws them, soft along their edge: the landmarks often trace
@@ -569,10 +582,10 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     // forehead's spreads of its lightness.
                     const float darkest = forehead.centre[0] - 3 * ShadedSpread(forehead, cheeks);
                     const cv::Mat brows = BrowsDrawn(lab, area, face, forehead, feather);
-                    cv::max(weight, SkinToItsEdge(lab, distance, weight, darkest, brows, feather), weight);
                     // Spots no larger than the smaller eye.
-                    TakeInSpots(weight, std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
-                                                 cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour()))));
+                    const double spot = std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
+                                                 cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour())));
+                    weight = SkinToItsEdge(lab, distance, weight, darkest, brows, feather, spot);
                     cv::min(weight, brows, weight);
                     colours.emplace_back(area, weight);
                 } else {

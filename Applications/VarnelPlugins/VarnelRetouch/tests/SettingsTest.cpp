@@ -398,6 +398,13 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
     // The fringe, the hairline and the forehead, the brows and the eyes under them.
     const cv::Rect upper = camera.Box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
     EXPECT_LE(LargestStep(region, upper), 64) << "the bound cuts the foundation in steps";
+    // Across the hairline, clear of the brows, no steeper than a ramp of 1 % of the face's width.
+    std::vector<cv::Point> points;
+    for (const auto& p : camera.faces[0].GetOutline().GetContour())
+        points.emplace_back(p.x, p.y);
+    const cv::Rect outline = cv::boundingRect(points);
+    const double ramp = std::max(outline.width, outline.height) / 100.0;
+    EXPECT_LE(LargestStep(region, camera.Box(195, 70, 45, 14)), 255 / ramp) << "a hard edge at the hairline";
     const cv::Mat fringe = region(camera.Box(212, 66, 24, 9)), forehead = region(camera.Box(218, 84, 18, 5));
     EXPECT_EQ(cv::countNonZero(fringe >= 128), 0) << "the hair";
     EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
@@ -468,7 +475,7 @@ TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
 
 // On the camera's copy of the face the skin under the hairline and at the left temple is shaded,
 // as yellow and dark as the hair's light ends beside it: foundation reaches it up to the edge
-// against the hair, fully a few pixels inside, and the hair over and beside it stays clear.
+// against the hair, fully a soft edge's width inside, and the hair over and beside it stays clear.
 TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
 {
     CameraFace camera;
@@ -476,7 +483,7 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
     const cv::Mat& region = camera.region;
     ExpectFoundation(region,
                      {
-                         {"the skin along the hairline", camera.Box(218, 82, 6, 1), true},
+                         {"the skin along the hairline", camera.Box(218, 83, 6, 1), true},
                          {"the hair over it", camera.Box(218, 77, 6, 2), false},
                          {"the shaded temple", camera.Box(186, 84, 2, 12), true},
                          {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
