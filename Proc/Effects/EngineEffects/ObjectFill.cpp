@@ -55,6 +55,11 @@ constexpr float kLuma[3] = {0.114f, 0.587f, 0.299f};
 constexpr int kSeamCycles = 6;
 // The seam correction's solves: lightness, and the blue and the red against it.
 constexpr int kSeamSolves = 3;
+// The seam correction's stages besides the cycles of its solves, each reported as one cycle's
+// work: the blend of the seams, the set-up and the finish of evening them out, and the set-up of
+// meeting the outline. On a large box each takes as long as a few cycles.
+constexpr int kSeamBlendStages = 1, kEvenOutStages = 5, kOutlineStages = 2;
+constexpr int kSeamStages = kSeamBlendStages + kEvenOutStages + kOutlineStages;
 // Where the fill meets the photo: the bands either side of the outline whose colours are held
 // alike, in pixels, and the reach of the window along it whose means look past the grain.
 constexpr int kOutlineBand = 3, kOutlineGrain = 3;
@@ -89,7 +94,7 @@ constexpr int kSteps = 100;
 // What each stage costs, in about nanoseconds of one core: per pixel of the picture (its pyramid,
 // and the sources of each level, found on one core), per hole pixel of a level (a search, a vote,
 // the start from the coarser level) and per pixel of the hole's box and cycle of the seam
-// correction (its set-up counted as one more cycle).
+// correction (each of its stages counted as one more cycle).
 constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 300, kVoteCost = 170, kStartCost = 30,
                  kSeamCost = 15;
 // How many times faster the stages that run on every core go, at most: the searches and votes,
@@ -214,10 +219,17 @@ int LevelCount(const cv::Mat& hole, double radius)
 // that a coarse level's blur makes look alike. A source also costs for the share of its patch
 // that is `foreign` (ForeignToTheRing, at the finest level's size): the free band reaches past
 // the ring next to the hole, over a badge or a tag in colours the ring does not show.
-void FindSources(Level& level, int reach, double band, const cv::Mat& foreign)
+// `done` is told the share of the finding done after each of its stages.
+void FindSources(Level& level, int reach, double band, const cv::Mat& foreign, const std::function<void(double)>& done)
 {
+    // Each stage takes a pass or two over the level: a like share of the finding.
+    constexpr int kStages = 5;
+    const auto staged = [&] {
+        done(1.0 / kStages);
+    };
     cv::Mat distance, share;
     cv::distanceTransform(level.hole == 0, distance, cv::DIST_L2, 3);
+    staged();
     cv::resize(foreign, share, distance.size(), 0, 0, cv::INTER_AREA);
     cv::blur(share, share, cv::Size(kPatch, kPatch));
     const double falloff = std::max(1.0, band / 2.0);
@@ -233,6 +245,7 @@ void FindSources(Level& level, int reach, double band, const cv::Mat& foreign)
             }
         }
     });
+    staged();
     const cv::Mat near = distance <= float(reach + kHalf);
     cv::Mat source = ~Grown(level.hole, kHalf) & near;
     // A source patch lies whole inside the picture.
@@ -243,12 +256,15 @@ void FindSources(Level& level, int reach, double band, const cv::Mat& foreign)
     if (!inner.empty())
         inside(inner).setTo(255);
     source &= inside;
+    staged();
     cv::findNonZero(source, level.sources);
     level.away.setTo(kNotSource, source == 0);
+    staged();
     cv::distanceTransform(level.hole, level.depth, cv::DIST_L2, 3);
     level.target = Grown(level.hole, kHalf);
     level.span = cv::boundingRect(level.target);
     level.targets = cv::countNonZero(level.target(level.span));
+    staged();
 }
 
 // The sources of a level free of any cost for their distance or their colours, per hole pixel.
@@ -894,6 +910,12 @@ cv::Mat SeamBlend(const Level& level, const EdgeRise& rise)
 // the hole and the pixels beside it.
 void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
 {
+    // Every cycle and stage is reported, also where there is nothing to even out.
+    int reported = 0;
+    const auto stage = [&] {
+        ++reported;
+        cycle();
+    };
     // Only smooth stretches of the fill are evened out: at an edge or in a busy texture the fill
     // stays as laid and holds the offset at naught, so that no edge's contrast (a soft one the
     // pieces show softer still) spreads over the smooth parts as a tint.
@@ -909,6 +931,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         return cv::Mat(cv::max(ranges[0], cv::max(ranges[1], ranges[2])) <= kSmoothRange);
     };
     const cv::Mat smooth = smoothIn(box);
+    stage();
     const auto at = [&](cv::Point p) {
         const cv::Vec3b v = level.image.at<cv::Vec3b>(p);
         return cv::Vec3f(v[0], v[1], v[2]);
@@ -951,9 +974,10 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
                     out[x] = 255;
         }
     }
+    stage();
     if (cv::countNonZero(hole) == 0) {
-        for (int i = 0; i < kSeamSolves * kSeamCycles; ++i)
-            cycle();
+        while (reported < kEvenOutStages + kSeamSolves * kSeamCycles)
+            stage();
         return;
     }
     // A step across is read through a blur down the columns only, and a step down through one
@@ -975,6 +999,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     };
     const cv::Mat softColumns = blurredAlong(true), softRows = blurredAlong(false);
     fine.release();
+    stage();
     // What the step from p to its neighbour p + d, both in the box, lacks of the sources' step, in
     // lightness and in the blue and the red against it.
     const auto excess = [&](cv::Point p, cv::Point d) {
@@ -1040,6 +1065,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
             std::swap(down, downBefore);
         }
     });
+    stage();
     std::vector<cv::Mat> parts;
     cv::split(rhs, parts);
     // The colour is evened out only farther from every edge than the blur reaches: nearer, the
@@ -1051,7 +1077,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
         parts[std::size_t(i)].setTo(0, ~calmHole);
     cv::Mat offsets[kSeamSolves];
     for (int i = 0; i < kSeamSolves; ++i)
-        offsets[i] = SolveMaskedPoisson(i == 0 ? hole : calmHole, parts[std::size_t(i)], kSeamCycles, cycle);
+        offsets[i] = SolveMaskedPoisson(i == 0 ? hole : calmHole, parts[std::size_t(i)], kSeamCycles, stage);
     // How the colours change with the light, learnt from a ring around the hole.
     const int ringWidth = std::max(2 * kPatch, int(level.radius * kShadeRing));
     const cv::Rect around = Widened(box, ringWidth, level.image.size());
@@ -1061,6 +1087,7 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     cv::GaussianBlur(soft, soft, cv::Size(0, 0), kGrain);
     const ShadeLines lines(soft, (level.hole(around) == 0) & (fromHole <= float(ringWidth)) & smoothIn(around));
     soft.release();
+    stage();
     cv::Mat image = level.image(box);
     for (int y = 0; y < box.height; ++y) {
         const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
@@ -1101,6 +1128,7 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
     bands.setTo(3, (outside > float(kOutlineBand)) & (outside <= float(2 * kOutlineBand)));
     std::vector<cv::Point> rim;
     cv::findNonZero(~hole & (outside <= 1.0f), rim);
+    cycle();
     // The mean colours of the three bands near a pixel, if each has a pixel there.
     const auto bandMeans = [&](cv::Point q, cv::Vec3f(&means)[3]) {
         cv::Vec3f sums[3];
@@ -1173,6 +1201,7 @@ void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void(
                 rhs.at<cv::Vec3f>(p) += gap;
         }
     }
+    cycle();
     std::vector<cv::Mat> parts;
     cv::split(rhs, parts);
     for (cv::Mat& part : parts)
@@ -1198,9 +1227,7 @@ Costs CostsHere()
 {
     const int threads = std::max(1, cv::getNumThreads());
     const double gain = std::min(threads, kParallelGain), seamGain = std::min(threads, kSeamGain);
-    // The seam correction's set-up is spread over its cycles.
-    return {kSearchCost / gain, kVoteCost / gain, kStartCost / gain,
-            kSeamCost / seamGain * double(kSeamCycles + 1) / double(kSeamCycles)};
+    return {kSearchCost / gain, kVoteCost / gain, kStartCost / gain, kSeamCost / seamGain};
 }
 
 // Steps of the progress bar as the work goes on, each a like share of it: the finest level
@@ -1209,6 +1236,15 @@ class Progress
 {
 public:
     Progress(double total, const std::function<void()>& step) : total_(std::max(total, 1.0)), step_(step) {}
+
+    // The work turned out to be `total` in all: the share shown stays, the steps left spread
+    // over what is left.
+    void Replan(double total)
+    {
+        const double planned = std::max(total, 1.0);
+        done_ *= planned / total_;
+        total_ = planned;
+    }
 
     void Done(double work)
     {
@@ -1223,7 +1259,7 @@ public:
     void Finish() { Done(total_); }
 
 private:
-    const double total_;
+    double total_;
     const std::function<void()>& step_;
     double done_ = 0;
     int reported_ = 0;
@@ -1276,33 +1312,44 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
         levels[l].hole = levels[l].hole != 0;
     }
+    // The plan of the work, for the progress bar. On a large photo finding the sources of every
+    // level takes a good share of it, before the levels searched are known: it is planned for
+    // all of them, and planned again once the coarsest searched is.
+    const Costs cost = CostsHere();
+    std::vector<double> holes;
+    for (const Level& level : levels)
+        holes.push_back(double(cv::countNonZero(level.hole)));
+    const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
+    const auto searching = [&](std::size_t searched) {
+        double work = double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles + kSeamStages) *
+                      cost.seamCycle;
+        for (std::size_t l = 0; l < searched; ++l) {
+            const int rounds = l + 1 == searched ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
+            work += holes[l] * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
+        }
+        return work;
+    };
+    double prepared = kPyramidCost * double(bgr.total());
+    for (const Level& level : levels)
+        prepared += kSourcesCost * double(level.image.total());
+    Progress progress(prepared + searching(levels.size()), step);
     const cv::Mat foreign =
         ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
-    double prepared = kPyramidCost * double(bgr.total());
+    progress.Done(kPyramidCost * double(bgr.total()));
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
-        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l), foreign);
-        prepared += kSourcesCost * double(levels[l].image.total());
+        const double sourcesCost = kSourcesCost * double(levels[l].image.total());
+        FindSources(levels[l], std::max(kPatch, reach >> l), SourceBand(radius) / double(1 << l), foreign,
+                    [&](double share) { progress.Done(share * sourcesCost); });
     }
     const double choices = FreeChoices(levels[0]);
     for (std::size_t l = 1; l < levels.size(); ++l)
         if (FreeChoices(levels[l]) < kCoarsestChoices * choices) {
             levels.resize(l);
+            holes.resize(l);
+            progress.Replan(prepared + searching(l));
             break;
         }
-    // The plan of the work, for the progress bar.
-    const Costs cost = CostsHere();
-    std::vector<double> holes;
-    double total = prepared;
-    for (std::size_t l = 0; l < levels.size(); ++l) {
-        holes.push_back(double(cv::countNonZero(levels[l].hole)));
-        const int rounds = l + 1 == levels.size() ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
-        total += holes.back() * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
-    }
-    const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    total += double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles) * cost.seamCycle;
-    Progress progress(total, step);
-    progress.Done(prepared);
     Level& coarsest = levels.back();
     if (coarsest.sources.empty()) {
         // Nothing whole around the hole to copy: a smooth fill from its border.
@@ -1345,6 +1392,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         // a step to even out, and only where a seam is left: one it evened out needs none.
         const EdgeRise rise = EdgeRiseAround(bgr, levels[0].hole);
         const cv::Mat blend = SeamBlend(levels[0], rise);
+        cycle();
         EvenOutSeams(levels[0], box, cycle);
         const cv::Rect& span = levels[0].span;
         cv::Mat spanned = levels[0].image(span), laid;

@@ -30,6 +30,7 @@
 
 #include <TestSupport/CancelledProgress.h>
 #include <TestSupport/ImageDifference.h>
+#include <TestSupport/StepCounter.h>
 
 #include <QApplication>
 #include <QDir>
@@ -889,6 +890,33 @@ TEST_F(ObjectRemoveToolTest, ACancelledHealOfASpotLeavesThePhotoTheHistoryAndThe
     controller->SetProgressController(idle);
     ASSERT_TRUE(Erase());
     EXPECT_FALSE(Same(Image(), d.marked));
+}
+
+// Cancel in the progress display during the object fill of an outlined object, a few steps in:
+// the photo, its history and its marking stay as they were, and the next Start Erasing fills it.
+TEST_F(ObjectRemoveToolTest, ACancelledFillOfAnObjectLeavesThePhotoTheHistoryAndTheMarkingAsTheyWere)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenCopy("rocket.jpg"));
+    Child<LassoSelectionWidget>("lassoButton")->MenuButtons().at(1)->click();
+    Polygon({{192, 117}, {207, 117}, {206, 190}, {190, 190}});
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    const cv::Mat marked = Image(), mask = Mask() != 0;
+    const int position = drawer->GetHistoryPosition();
+    const auto idle = controller->GetProgressController();
+    Zantro::Testing::StepCounter cancelled(3);
+    controller->SetProgressController(&cancelled);
+    Button("startButton")->click();
+    Settle();
+    controller->SetProgressController(idle);
+    EXPECT_GT(cancelled.Maximum(), 3) << "the fill reports its steps, so the display offers Cancel";
+    EXPECT_EQ(cancelled.Steps(), 3) << "the stop is answered at the step it was asked at";
+    EXPECT_EQ(drawer->GetHistoryPosition(), position);
+    EXPECT_TRUE(Same(Image(), marked));
+    EXPECT_TRUE(Same(Mask() != 0, mask));
+    EXPECT_TRUE(Button("startButton")->isEnabled());
+
+    ASSERT_TRUE(Erase());
+    EXPECT_FALSE(Same(Image(), marked));
 }
 
 TEST_F(ObjectRemoveToolTest, APanelHearsTheEngineOfTheImageItWasGivenLastAndNoneOnceGone)

@@ -844,4 +844,34 @@ TEST_F(ObjectFill, ItsProgressBarMovesWithTheWork)
     EXPECT_LE(worst, 0.2);
 }
 
+// No stretch of the fill goes without a step, where a stop is answered: not the finding of every
+// level's sources on a large photo, before the search, nor the set-up of the seams' correction. A
+// zigzag stroke over a photo enlarged to about a camera's scale: a thin hole across most of it.
+TEST_F(ObjectFill, NoStretchOfALargeFillGoesWithoutAStep)
+{
+    cv::Mat photo;
+    cv::resize(cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png"), photo, cv::Size(2048, 2048), 0, 0, cv::INTER_CUBIC);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    std::vector<cv::Point> zigzag;
+    for (int i = 0; i <= 6; ++i)
+        zigzag.emplace_back(300 + i * 240, i % 2 ? 300 : 1750);
+    cv::polylines(hole, zigzag, false, cv::Scalar(255), 20);
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    StepTimes steps;
+    const std::clock_t start = std::clock();
+    Fill(photo, hole, &steps);
+    const double whole = double(std::clock() - start);
+    Zantro::Testing::StepCounter stop(2);
+    EXPECT_ANY_THROW(Fill(photo, hole, &stop)) << "a stop among the first steps ends the fill";
+    cv::setNumThreads(threads);
+
+    ASSERT_EQ(std::int64_t(steps.times.size()), steps.Maximum());
+    double longest = 0;
+    for (std::size_t i = 0; i < steps.times.size(); ++i)
+        longest = std::max(longest, double(steps.times[i] - (i == 0 ? start : steps.times[i - 1])) / whole);
+    EXPECT_LE(longest, 0.08) << "the longest stretch without a step, as a share of the fill";
+    EXPECT_EQ(stop.Steps(), 2);
+}
+
 } // namespace
