@@ -858,18 +858,25 @@ TEST_F(ObjectFill, NoStretchOfALargeFillGoesWithoutAStep)
     cv::polylines(hole, zigzag, false, cv::Scalar(255), 20);
     const int threads = cv::getNumThreads();
     cv::setNumThreads(1);
-    StepTimes steps;
-    const std::clock_t start = std::clock();
-    Fill(photo, hole, &steps);
-    const double whole = double(std::clock() - start);
+    // The longest stretch of one fill, as a share of its processor time.
+    const auto longestStretch = [&] {
+        StepTimes steps;
+        const std::clock_t start = std::clock();
+        Fill(photo, hole, &steps);
+        const double whole = double(std::clock() - start);
+        EXPECT_EQ(std::int64_t(steps.times.size()), steps.Maximum());
+        double longest = 0;
+        for (std::size_t i = 0; i < steps.times.size(); ++i)
+            longest = std::max(longest, double(steps.times[i] - (i == 0 ? start : steps.times[i - 1])) / whole);
+        return longest;
+    };
+    // The better of two: a stretch without a step is in every run, the machine's own pauses (a
+    // page cleared for a first allocation) are not.
+    const double longest = std::min(longestStretch(), longestStretch());
     Zantro::Testing::StepCounter stop(2);
     EXPECT_ANY_THROW(Fill(photo, hole, &stop)) << "a stop among the first steps ends the fill";
     cv::setNumThreads(threads);
 
-    ASSERT_EQ(std::int64_t(steps.times.size()), steps.Maximum());
-    double longest = 0;
-    for (std::size_t i = 0; i < steps.times.size(); ++i)
-        longest = std::max(longest, double(steps.times[i] - (i == 0 ? start : steps.times[i - 1])) / whole);
     EXPECT_LE(longest, 0.08) << "the longest stretch without a step, as a share of the fill";
     EXPECT_EQ(stop.Steps(), 2);
 }
