@@ -22,7 +22,6 @@
 
 #include <glog/logging.h>
 
-#include <algorithm>
 #include <cmath>
 
 namespace Zantro::Varnel::VarnelDrawingTools {

@@ -4,7 +4,6 @@
 
 #include <QGraphicsPixmapItem>
 
-#include <cstdint>
 #include <memory>
 
 namespace Zantro::Varnel::VarnelDrawingTools {
@@ -17,9 +16,6 @@ namespace Zantro::Varnel::VarnelDrawingTools {
 class VARNELDRAWINGTOOLS_EXPORT PixmapItem : public SceneGraphicsItemT<QGraphicsPixmapItem>
 {
 public:
-    // Pixmaps of more pixels than this get their screen copy in the background.
-    static constexpr std::uint64_t BACKGROUND_RESAMPLE_PIXELS = 4000000;
-
     // group: the shape group the item belongs to, or null.
     PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* parent = nullptr);
     ~PixmapItem() override;

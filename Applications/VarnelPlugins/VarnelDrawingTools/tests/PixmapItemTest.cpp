@@ -1,6 +1,7 @@
 #include "DrawingToolsTestSupport.h"
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+#include <VarnelUtil/DrawingTools/ScreenResample.h>
 
 #include <Paramstore/SettingsResizer.h>
 #include <ProcIface/IEffectFactory.h>
@@ -172,7 +173,7 @@ TEST_F(PixmapItemTest, ANewPixmapOfTheSameSizeGivesANewCopyAndATurnedPictureTheS
 QImage LargePhoto(bool mirrored = false)
 {
     const QImage image = Photo(400, 260).scaled(2100, 2000).mirrored(mirrored, false);
-    EXPECT_GT(std::uint64_t(image.width()) * std::uint64_t(image.height()), PixmapItem::BACKGROUND_RESAMPLE_PIXELS);
+    EXPECT_GT(std::uint64_t(image.width()) * std::uint64_t(image.height()), BACKGROUND_RESAMPLE_PIXELS);
     return image;
 }
 

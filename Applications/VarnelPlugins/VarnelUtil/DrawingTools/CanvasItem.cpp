@@ -32,8 +32,6 @@
 
 #include <glog/logging.h>
 
-#include <algorithm>
-
 namespace Zantro::Varnel {
 
 using ConnectorID = VarnelInt::IObjectsConnectorID;
@@ -200,7 +198,7 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
             d->resizer->Reset();
     }
     const Conf::FrameInfo& info = frame->GetFrameInfo();
-    if (std::uint64_t(info.width) * info.height > BACKGROUND_PIXMAP_PIXELS)
+    if (std::uint64_t(info.width) * info.height > BACKGROUND_RESAMPLE_PIXELS)
         MakePixmapInBackground(frame);
     else
         setPixmap(d->utils.FrameToPixmap(frame));
@@ -295,7 +293,7 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
     if (d->scaledGeneration == d->generation && d->scaledSize == size)
         return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 
-    if (std::uint64_t(info.width) * info.height <= BACKGROUND_PIXMAP_PIXELS) {
+    if (std::uint64_t(info.width) * info.height <= BACKGROUND_RESAMPLE_PIXELS) {
         d->scaling.waitForFinished();
         d->scaledPixmap = QPixmap::fromImage(ScreenCopy(d->resizer, d->utils, d->frame, size));
         d->scaledPixmap.setDevicePixelRatio(ratio);

@@ -8,7 +8,6 @@
 
 #include <boost/intrusive_ptr.hpp>
 
-#include <cstdint>
 #include <memory>
 
 class QGraphicsScene;
@@ -43,9 +42,6 @@ class VARNELUTIL_EXPORT CanvasItem : public QObject, public QGraphicsPixmapItem,
     Q_OBJECT
 
 public:
-    // Frames of more pixels than this get their pixmap in the background.
-    static constexpr std::uint64_t BACKGROUND_PIXMAP_PIXELS = 4000000;
-
     // `utils` converts frames to pixmaps and must outlive the canvas.
     CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame, QObject* parent);
     CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* controller, QObject* parent);

@@ -2,6 +2,7 @@
 // it paints at other zooms than 100 %, made by a counting stand-in for the engine's resizer.
 #include "Fakes.h"
 #include <VarnelUtil/DrawingTools/CanvasItem.h>
+#include <VarnelUtil/DrawingTools/ScreenResample.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 
@@ -273,7 +274,7 @@ TEST_F(CanvasItemTest, NoCopyLargerThanTheViewport)
 // Just above the size whose pixmap is made in the background.
 constexpr int LARGE_WIDTH = 2001;
 constexpr int LARGE_HEIGHT = 2000;
-static_assert(std::uint64_t(LARGE_WIDTH) * LARGE_HEIGHT > CanvasItem::BACKGROUND_PIXMAP_PIXELS);
+static_assert(std::uint64_t(LARGE_WIDTH) * LARGE_HEIGHT > BACKGROUND_RESAMPLE_PIXELS);
 
 TEST_F(CanvasItemTest, ALargeFrameKeepsItsGeometryAndPaintsItsCopyWhileItsPixmapIsMade)
 {
