@@ -176,17 +176,17 @@ void PeerMarks(const cv::Mat& below, const Points& points, cv::Mat& marks)
 }
 
 // The window's share of a marking stroke, as the brush tools end it: the marks go into the entry
-// at once and their selection is found beside the window (it is waited for, untimed, before the
-// undo). The peer makes the same marks with OpenCV in the same iteration; "vs_opencv" is the
-// ratio of the two times, "differs" the share of the stroke's box whose foreground marks differ
-// (the engine stamps discs along the stroke).
+// at once and their selection is found beside the window (waited for, untimed, before the peer
+// runs: "cut_waited_ms" is that wait). The peer makes the same marks with OpenCV in the same
+// iteration; "vs_opencv" is the ratio of the two times, "differs" the share of the stroke's box
+// whose foreground marks differ (the engine stamps discs along the stroke).
 void BM_MarkingStrokeEnd(benchmark::State& state)
 {
     const auto core = Marked();
     const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
     const Points last = Scaled(LAST);
     const auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
-    double ours = 0, theirs = 0, differs = 0;
+    double ours = 0, theirs = 0, waited = 0, differs = 0;
     cv::Mat peer;
     for (auto _ : state) {
         const double t = Bench::Seconds([&] {
@@ -198,6 +198,8 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
         });
         state.SetIterationTime(t);
         ours += t;
+        // The cut beside the window ends before the peer runs, so that the two never share a core.
+        waited += Bench::Seconds([&] { core->GetCutoutFrame({}); });
         theirs += Bench::Seconds([&] { PeerMarks(below, last, peer); });
         cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
         const cv::Rect box = cv::boundingRect(last) + cv::Size(kBrush, kBrush) - cv::Point(kBrush / 2, kBrush / 2);
@@ -206,10 +208,10 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
         const cv::Mat ourStroke = marks(inside) == Brush::INDEX_SELECT_FOREGROUND;
         const cv::Mat peerStroke = peer(inside) == Brush::INDEX_SELECT_FOREGROUND;
         differs = double(cv::countNonZero(ourStroke != peerStroke)) / inside.area();
-        core->GetCutoutFrame({});
         core->Undo();
     }
     state.counters["vs_opencv"] = ours / theirs;
+    state.counters["cut_waited_ms"] = 1000.0 * waited / double(state.iterations());
     state.counters["differs"] = differs;
 }
 BENCHMARK(BM_MarkingStrokeEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
