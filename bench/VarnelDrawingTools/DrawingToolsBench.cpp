@@ -30,6 +30,7 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <thread>
 
 using namespace Zantro::Varnel::VarnelDrawingTools;
 
@@ -288,8 +289,11 @@ void BM_PathItemTick2713Points(benchmark::State& state)
 
     double ours = 0, peer = 0;
     for (auto _ : state) {
+        // The item's own timer moves the dash on, as on screen: each tick is its step and the
+        // paint of the next frame, the first round of frames drawn, the later ones held.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
         canvas.fill(Qt::gray);
-        const double tick = paint();
+        const double tick = Seconds([] { QCoreApplication::processEvents(); }) + paint();
         state.SetIterationTime(tick);
         ours += tick;
         canvas.fill(Qt::gray);
