@@ -294,17 +294,55 @@ float ShadedSpread(const Tone& forehead, const Tone& cheeks)
     return std::max(forehead.spread[0], cheeks.spread[0] / 2);
 }
 
+// Per column of `area`, the first row judged by the cheeks' tone rather than the forehead's: under
+// the brows' lowest point, but over each eye half an eye's height under the line through the brows'
+// points, which often trace a brow's upper edge. The lid between a brow and its eye lies in the
+// eye's shade, as the cheeks do; a brow's outer end often runs down beside its eye, and the brows'
+// lowest point would judge the lid under the other brow by the lit forehead.
+std::vector<int> BrowsLine(const Proc::Face& face, const cv::Rect& area)
+{
+    const Proc::Face::Eyebrows& brows = face.GetEyebrows();
+    const int lowest = std::max(cv::boundingRect(PointsOf(brows.GetLeft())).br().y,
+                                cv::boundingRect(PointsOf(brows.GetRight())).br().y) -
+                       area.y;
+    std::vector<int> rows(std::size_t(std::max(area.width, 0)), lowest);
+    Points points = PointsOf(brows.GetLeft(), area.tl());
+    const Points right = PointsOf(brows.GetRight(), area.tl());
+    points.insert(points.end(), right.begin(), right.end());
+    if (points.size() < 2)
+        return rows;
+    std::sort(points.begin(), points.end(), [](const cv::Point& a, const cv::Point& b) { return a.x < b.x; });
+    for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+        const cv::Rect box = cv::boundingRect(PointsOf(eye->GetContour(), area.tl()));
+        for (int x = std::max(box.x, 0); x < std::min(box.br().x, area.width); ++x) {
+            // The brows' line at x, level beyond their ends.
+            const auto next = std::find_if(points.begin(), points.end(), [x](const cv::Point& p) { return p.x > x; });
+            int y = 0;
+            if (next == points.begin())
+                y = next->y;
+            else if (next == points.end())
+                y = points.back().y;
+            else {
+                const cv::Point& a = *(next - 1);
+                y = a.y + (next->y - a.y) * (x - a.x) / std::max(1, next->x - a.x);
+            }
+            rows[std::size_t(x)] = std::min(rows[std::size_t(x)], y + box.height / 2);
+        }
+    }
+    return rows;
+}
+
 // How far each pixel of `lab` lies from the face's skin, lit or shaded, in spreads of its tone (32-bit
-// float): the forehead's tone above row `brows`, the cheeks' below.
-cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, int brows)
+// float): the forehead's tone above the row `brows` gives for its column, the cheeks' below.
+cv::Mat SkinDistance(const cv::Mat& lab, const Tone& forehead, const Tone& cheeks, const std::vector<int>& brows)
 {
     cv::Mat distance(lab.size(), CV_32F);
     for (int y = 0; y < lab.rows; ++y) {
-        const bool above = y < brows;
-        const Tone& tone = above ? forehead : cheeks;
         const auto* in = lab.ptr<cv::Vec3b>(y);
         auto* out = distance.ptr<float>(y);
         for (int x = 0; x < lab.cols; ++x) {
+            const bool above = y < brows[std::size_t(x)];
+            const Tone& tone = above ? forehead : cheeks;
             const float lightness = in[x][0];
             // A highlight is the skin with the light's white added: its colour fades towards grey
             // as far as its lightness goes towards white.
@@ -365,14 +403,16 @@ void TakeInSpots(cv::Mat& weight, double largest)
 // the face's side of the strongest edge between the two. A flood of `lab`, smoothed of its grain,
 // from the skin `weight` takes fully and from what lies five spreads or more from the skin's tone
 // (`distance`) or is darker than `darkest` (the lashes, an eye's corner, the hair's shade) meets
-// along that edge. The weight ramps across that line over three `feather`s, a share of the face's
-// size, so that its edge is as soft on a 24-megapixel face as on a small one, and is 0 on and
-// beside what the flood starts from outside the skin: no colour reaches the hair. Spots within the
-// skin no larger than `largestSpot` pixels are the skin's. The brows, 0 on `brows`, are left to the
-// flood: the shade at a brow's outer end that runs on into the temple is skin, and the brows
-// themselves are kept off by `brows` afterwards.
+// along that edge; over the eyes' upper lashes (255 on `lashes`) what is darker than `darkest` is
+// never the skin's. The weight ramps across that line over three `feather`s, a share of the face's
+// size, so that its edge is as soft on a 24-megapixel face as on a small one, over one on the lids
+// (255 on `lids`), and is 0 on and beside what the flood starts from outside the skin: no colour
+// reaches the hair. Spots within the skin no larger than `largestSpot` pixels are the skin's. The
+// brows, 0 on `brows`, are left to the flood: the shade at a brow's outer end that runs on into the
+// temple is skin, and the brows themselves are kept off by `brows` afterwards.
 cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
-                      const cv::Mat& brows, double feather, double largestSpot)
+                      const cv::Mat& brows, const cv::Mat& lashes, const cv::Mat& lids, double feather,
+                      double largestSpot)
 {
     enum Seed
     {
@@ -385,6 +425,8 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     cv::extractChannel(lab, lightness, 0);
     seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
     seeds.setTo(Skin, weight == 255);
+    // The lashes, which the cheeks' wide shading would take for skin.
+    seeds.setTo(Other, (lightness < darkest) & (lashes >= 128));
     const cv::Mat hair = seeds == Other;
     cv::Mat smooth;
     cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
@@ -397,20 +439,52 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     }
     TakeInSpots(skin, largestSpot);
     // Centred on the line, but 0 half a pixel before the hair.
-    const double rim = std::max(1.0, 3 * feather);
     cv::Mat inside, outside, fromHair;
     cv::distanceTransform(skin, inside, cv::DIST_L2, cv::DIST_MASK_5);
     cv::distanceTransform(~skin, outside, cv::DIST_L2, cv::DIST_MASK_5);
     cv::distanceTransform(~(hair & ~skin), fromHair, cv::DIST_L2, cv::DIST_MASK_5);
-    cv::Mat edged, offHair;
     // Half a pixel each side of the line, so that it makes no step of its own.
     cv::Mat across = inside - outside;
     cv::subtract(across, 0.5, across, skin);
     cv::add(across, 0.5, across, ~skin);
-    across.convertTo(edged, CV_8U, 255 / rim, 127.5);
-    fromHair.convertTo(offHair, CV_8U, 255 / rim, -127.5 / rim);
-    cv::min(edged, offHair, edged);
+    const auto ramp = [&](double rim) {
+        cv::Mat edged, offHair;
+        across.convertTo(edged, CV_8U, 255 / rim, 127.5);
+        fromHair.convertTo(offHair, CV_8U, 255 / rim, -127.5 / rim);
+        cv::min(edged, offHair, edged);
+        return edged;
+    };
+    // A lid between its brow and its lashes is about four feathers tall: on the lids the ramp is one
+    // feather, so that a lid takes the colour fully, and turns into the hair's over a few.
+    cv::Mat onLids;
+    lids.convertTo(onLids, CV_32F, 1 / 255.0);
+    if (feather >= 1)
+        cv::GaussianBlur(onLids, onLids, cv::Size(0, 0), 2 * feather);
+    cv::Mat wide, narrow;
+    ramp(std::max(1.0, 3 * feather)).convertTo(wide, CV_32F);
+    ramp(std::max(1.0, feather)).convertTo(narrow, CV_32F);
+    cv::Mat edged = wide + onLids.mul(narrow - wide);
+    edged.convertTo(edged, CV_8U);
     return edged;
+}
+
+// Where an eye's upper lashes may lie: within the eye's height over its upper edge, on `area` of the
+// picture.
+cv::Mat LashesOf(const Proc::Face& face, const cv::Rect& area)
+{
+    cv::Mat lashes(area.size(), CV_8U, cv::Scalar(0));
+    for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+        const Points contour = PointsOf(eye->GetContour(), area.tl());
+        if (contour.size() < 4)
+            continue;
+        // The dlib eye runs from one corner (0) over the upper edge to the other corner (3).
+        Points band(contour.begin(), contour.begin() + 4);
+        const int tall = std::max(1, cv::boundingRect(contour).height);
+        for (int i = 3; i >= 0; --i)
+            band.emplace_back(band[std::size_t(i)].x, band[std::size_t(i)].y - tall);
+        Fill(lashes, band, 255);
+    }
+    return lashes;
 }
 
 // 255 but on the brows as the picture draws them, soft along their edge: the landmarks often trace
@@ -449,6 +523,10 @@ cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& f
         cv::extractChannel(lab(read), lightness, 0);
         lightness.convertTo(lightness, CV_32F);
         cv::GaussianBlur(lightness, lightness, cv::Size(0, 0), std::max(1.0, feather / 2));
+        // What lies past the lashes does not count as lighter below: the lid's shaded margin over
+        // the lashes is darker than the lid above it, but has the lashes under it, not the lid.
+        const int lashLine = cv::boundingRect(contour).y - tall / 2 - area.y;
+        lightness.rowRange(std::clamp(lashLine - read.y, 0, lightness.rows), lightness.rows) = 0.f;
         cv::Mat darker;
         cv::morphologyEx(lightness, darker, cv::MORPH_BLACKHAT,
                          cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, 2 * tall + 1)));
@@ -460,8 +538,7 @@ cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& f
             p -= near.tl();
         cv::polylines(zone, std::vector<Points>{points}, false, cv::Scalar(255), 2 * tall, cv::LINE_AA);
         // Clear of the lashes, which are as dark between the lid and the eye's white.
-        const int lashes = std::clamp(cv::boundingRect(contour).y - tall / 2 - area.y - near.y, 0, zone.rows);
-        zone.rowRange(lashes, zone.rows) = 0;
+        zone.rowRange(std::clamp(lashLine - near.y, 0, zone.rows), zone.rows) = 0;
         if (feather >= 1)
             cv::GaussianBlur(zone, zone, cv::Size(0, 0), feather);
         cv::max(off, 255 - zone, off);
@@ -571,12 +648,9 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             if (!area.empty()) {
                 const cv::Mat lab = LabOf(picture, area);
                 const Tone cheeks = CheekTone(lab, area, face);
-                const int browLine = std::max(cv::boundingRect(PointsOf(face.GetEyebrows().GetLeft())).br().y,
-                                              cv::boundingRect(PointsOf(face.GetEyebrows().GetRight())).br().y) -
-                                     area.y;
                 if (skin) {
                     const Tone forehead = ForeheadTone(lab, area, face);
-                    const cv::Mat distance = SkinDistance(lab, forehead, cheeks, browLine);
+                    const cv::Mat distance = SkinDistance(lab, forehead, cheeks, BrowsLine(face, area));
                     cv::Mat weight = SkinLike(distance, feather);
                     // The temples and the hairline, shaded, lie within three of the shaded
                     // forehead's spreads of its lightness.
@@ -585,7 +659,11 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     // Spots no larger than the smaller eye.
                     const double spot = std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour())));
-                    weight = SkinToItsEdge(lab, distance, weight, darkest, brows, feather, spot);
+                    cv::Mat lids(lab.size(), CV_8U, cv::Scalar(0));
+                    Lid(lids, face.GetEyes().GetLeft(), face.GetEyebrows().GetLeft(), area.tl());
+                    Lid(lids, face.GetEyes().GetRight(), face.GetEyebrows().GetRight(), area.tl());
+                    weight =
+                        SkinToItsEdge(lab, distance, weight, darkest, brows, LashesOf(face, area), lids, feather, spot);
                     cv::min(weight, brows, weight);
                     colours.emplace_back(area, weight);
                 } else {

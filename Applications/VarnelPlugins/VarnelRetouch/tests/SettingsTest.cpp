@@ -476,6 +476,8 @@ TEST_F(RetouchTest, FoundationKeepsOffTheBrowsAsDrawnNotABandRoundTheirPoints)
 // On the camera's copy of the face the skin under the hairline and at the left temple is shaded,
 // as yellow and dark as the hair's light ends beside it: foundation reaches it up to the edge
 // against the hair, fully a soft edge's width inside, and the hair over and beside it stays clear.
+// Each lid, only a few soft edges tall between its brow and its lashes, takes it fully down to the
+// lashes, which stay clear.
 TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
 {
     CameraFace camera;
@@ -488,12 +490,16 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeAgainstTheHair)
                          {"the shaded temple", camera.Box(186, 84, 2, 12), true},
                          {"the temple beside the brow's outer end", camera.Box(188, 89, 2, 3), true},
                          {"the hair beside it", camera.Box(180, 84, 3, 12), false},
+                         {"the left lid down to its lashes", camera.Box(198, 94, 8, 1), true},
+                         {"the right lid down to its lashes", camera.Box(236, 96, 10, 1), true},
+                         {"the right eye's lash line", camera.Box(236, 98, 10, 2), false},
                      },
                      16);
 }
 
 // At the photo's own size too foundation reaches the shaded temple and the skin along the hairline,
-// and stops at the lashes over the right eye, darker than any shade of the forehead.
+// and stops at the lashes over the right eye, darker than any shade of the forehead: the lid takes
+// it down to them, the lid's shaded margin over them a little, the lash line none.
 TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
 {
     FacesCache::SetModelPath(FacesCache::GetDefaultModelPath());
@@ -505,7 +511,9 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
                      {
                          {"the skin along the hairline", cv::Rect(218, 82, 6, 1), true},
                          {"the shaded temple", cv::Rect(186, 84, 2, 12), true},
+                         {"the right lid down to its lashes", cv::Rect(236, 96, 10, 1), true},
                          {"the right eye's upper lashes", cv::Rect(236, 97, 10, 2), false},
+                         {"the right eye's lash line", cv::Rect(236, 98, 10, 2), false},
                      },
                      64);
 }
