@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace Zantro::Proc::PlatformEffects {
@@ -64,7 +65,7 @@ cv::Rect SelectedBox(const cv::Mat& selected)
 
 // Fills the selection, the frame's extra alpha plane 0 (non-zero where the object to remove
 // is), from the picture around it. A small round selection takes one piece of its surroundings,
-// blended into its border (HealFromNearby); a larger one gets the object fill (FillObject),
+// blended into its border (HealFromNearby); a larger one gets the object fill (ObjectFill),
 // which moves whole pieces of the surroundings into the hole, so that texture continues across
 // it instead of smearing. The search is confined to the selection's box
 // widened on each side by the lookup size in tenths of the box's larger side (and by at least
@@ -100,10 +101,17 @@ protected:
         // is filled from all around it.
         const bool spot = IsBrushSpot(selected, box);
         const int margin = std::max(s.GetPatchSize(), int(std::ceil(longer * s.GetLookupSize() / 10.0)));
-        // An object is filled from its surroundings, within a reach that follows its width.
-        const int reach = ObjectFillReach(selected(box), s.GetLookupSize());
+        // An object is filled from its surroundings, within a reach that follows its width; its
+        // progress shows from here on, as finding that width and taking the picture to BGR take a
+        // while on a large photo. A spot's fill starts only where its heal finds no piece.
+        std::optional<ObjectFill> fill;
+        const auto startFill = [&] {
+            fill.emplace(selected(box), s.GetLookupSize(), StepOfProgress(ObjectFillSteps(selected(box))));
+        };
+        if (!spot)
+            startFill();
         // A spot's piece lies within the margin: the area holds it whole.
-        const int room = spot ? HealMargin(longer, margin) : reach + 8;
+        const int room = spot ? HealMargin(longer, margin) : fill->Reach() + 8;
         cv::Rect area = cv::Rect(box.x - room, box.y - room, box.width + 2 * room, box.height + 2 * room) &
                         cv::Rect(0, 0, selected.cols, selected.rows);
         // Subsampled chroma: the area starts and ends on chroma samples.
@@ -123,7 +131,9 @@ protected:
         const FramePtr filled = ProcessColoursInBgr(*part, Frames(), [&](cv::Mat& bgr) {
             if (spot && HealFromNearby(bgr, partHole, margin, ShareOfProgress()))
                 return;
-            FillObject(bgr, partHole, reach, StepOfProgress(ObjectFillSteps(partHole)));
+            if (!fill)
+                startFill();
+            fill->Fill(bgr, partHole);
         });
         // Back into the frame through the selection alone, plane by plane.
         FramePtr target = result->Clone(IDataVideo::CLONE_SHARED);
@@ -141,14 +151,16 @@ protected:
     }
 
 private:
-    // One step of `steps` done; a stop request ends the fill, and the frame stays as it was.
-    std::function<void()> StepOfProgress(int steps) const
+    // Some of `steps` done, or none between two stages of the work; a stop request ends the fill,
+    // and the frame stays as it was.
+    std::function<void(int)> StepOfProgress(int steps) const
     {
         const auto progress = Started(steps);
-        return [progress] {
+        return [progress](int done) {
             if (!progress)
                 return;
-            progress->IncProgress(1);
+            if (done > 0)
+                progress->IncProgress(done);
             StopWhenAsked(*progress);
         };
     }

@@ -91,12 +91,13 @@ constexpr double kShadeRing = 0.5;
 constexpr int kGroups = 8;
 // The steps of the progress bar.
 constexpr int kSteps = 100;
-// What each stage costs, in about nanoseconds of one core: per pixel of the picture (its pyramid,
-// and the sources of each level, found on one core), per hole pixel of a level (a search, a vote,
-// the start from the coarser level) and per pixel of the hole's box and cycle of the seam
+// What each stage costs, in about nanoseconds of one core: per pixel of the picture (its conversion
+// to BGR, its pyramid, the colours foreign to the ring, and the sources of each level, found on one
+// core), per pixel of the hole's box (its inscribed radius), per hole pixel of a level (a search, a
+// vote, the start from the coarser level) and per pixel of the hole's box and cycle of the seam
 // correction (each of its stages counted as one more cycle).
-constexpr double kPyramidCost = 10, kSourcesCost = 25, kSearchCost = 300, kVoteCost = 170, kStartCost = 30,
-                 kSeamCost = 15;
+constexpr double kConvertCost = 3, kRadiusCost = 12, kPyramidCost = 3, kRingCost = 12, kSourcesCost = 25,
+                 kSearchCost = 300, kVoteCost = 170, kStartCost = 30, kSeamCost = 15;
 // How many times faster the stages that run on every core go, at most: the searches and votes,
 // and the seam correction, which waits on memory.
 constexpr int kParallelGain = 5, kSeamGain = 2;
@@ -202,12 +203,12 @@ double SourceBand(double radius)
     return std::max(radius / 4.0, 2.0 * kPatch);
 }
 
-// The levels of the pyramid for a hole of `radius` (its InscribedRadius).
-int LevelCount(const cv::Mat& hole, double radius)
+// The levels of the pyramid for a hole of `radius` (its InscribedRadius) in a picture of `size`.
+int LevelCount(cv::Size size, double radius)
 {
     int levels = 1;
     while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
-           std::min(hole.cols, hole.rows) >> levels >= 4 * kPatch)
+           std::min(size.width, size.height) >> levels >= 4 * kPatch)
         ++levels;
     return levels;
 }
@@ -1230,40 +1231,23 @@ Costs CostsHere()
     return {kSearchCost / gain, kVoteCost / gain, kStartCost / gain, kSeamCost / seamGain};
 }
 
-// Steps of the progress bar as the work goes on, each a like share of it: the finest level
-// takes the most.
-class Progress
+// What the fill of a hole costs in all, in the units above: converting the picture of `pixels`
+// and finding the inscribed radius over the hole's box of `boxPixels`, the pyramid, and for each
+// level the sources over its picture's pixels, and for the finest `searched` of them the searches
+// and votes over its hole's pixels, then the seam correction over the hole's box grown by one.
+double PlannedWork(const Costs& cost, double pixels, double boxPixels, const std::vector<double>& levelPixels,
+                   const std::vector<double>& holes, std::size_t searched, double seamBox)
 {
-public:
-    Progress(double total, const std::function<void()>& step) : total_(std::max(total, 1.0)), step_(step) {}
-
-    // The work turned out to be `total` in all: the share shown stays, the steps left spread
-    // over what is left.
-    void Replan(double total)
-    {
-        const double planned = std::max(total, 1.0);
-        done_ *= planned / total_;
-        total_ = planned;
+    double work = (kConvertCost + kPyramidCost + kRingCost) * pixels + kRadiusCost * boxPixels;
+    for (const double level : levelPixels)
+        work += kSourcesCost * level;
+    work += seamBox * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles + kSeamStages) * cost.seamCycle;
+    for (std::size_t l = 0; l < searched; ++l) {
+        const int rounds = l + 1 == searched ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
+        work += holes[l] * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
     }
-
-    void Done(double work)
-    {
-        done_ += work;
-        const int due = std::min(kSteps, int(double(kSteps) * done_ / total_));
-        while (reported_ < due) {
-            ++reported_;
-            step_();
-        }
-    }
-
-    void Finish() { Done(total_); }
-
-private:
-    double total_;
-    const std::function<void()>& step_;
-    double done_ = 0;
-    int reported_ = 0;
-};
+    return work;
+}
 
 // Fills the hole from its border by Telea's method. On a frame a few pixels across that method
 // makes up colours found nowhere around the hole, so it works on the frame widened by copies of its
@@ -1283,24 +1267,90 @@ void SmoothFill(cv::Mat& bgr, const cv::Mat& hole)
 
 } // namespace
 
-int ObjectFillReach(const cv::Mat& hole, double lookup)
-{
-    const double width = 2.0 * InscribedRadius(hole);
-    return std::max(4 * kPatch, int(std::ceil(width * std::max(0.0, lookup) / 10.0)));
-}
-
 int ObjectFillSteps(const cv::Mat& hole)
 {
     return cv::countNonZero(hole) == 0 ? 0 : kSteps;
 }
 
-void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::function<void()>& step)
+// Steps of the progress bar as the work goes on, each a like share of it: the finest level takes
+// the most. The first goes out at once, so that the bar shows the work under way from its start.
+class ObjectFill::Progress
+{
+public:
+    explicit Progress(std::function<void(int)> step) : step_(std::move(step))
+    {
+        reported_ = 1;
+        step_(1);
+    }
+
+    // The work turned out to be `total` in all: the share shown stays, the steps left spread
+    // over what is left.
+    void Replan(double total)
+    {
+        const double planned = std::max(total, 1.0);
+        done_ *= planned / total_;
+        total_ = planned;
+    }
+
+    // `work` more done: the steps it completes are told, or none, which still lets a stop end the
+    // fill between any two stages.
+    void Done(double work)
+    {
+        done_ += work;
+        const int due = std::min(kSteps, int(double(kSteps) * done_ / total_));
+        if (reported_ >= due)
+            step_(0);
+        while (reported_ < due) {
+            ++reported_;
+            step_(1);
+        }
+    }
+
+    void Finish() { Done(total_); }
+
+private:
+    const std::function<void(int)> step_;
+    double total_ = 1;
+    double done_ = 0;
+    int reported_ = 0;
+};
+
+ObjectFill::ObjectFill(const cv::Mat& hole, double lookup, std::function<void(int)> step)
+    : progress_(std::make_unique<Progress>(std::move(step)))
+{
+    const cv::Rect box = cv::boundingRect(hole);
+    const double holePixels = double(cv::countNonZero(hole(box)));
+    radius_ = box.empty() ? 0.0 : InscribedRadius(hole(box));
+    reach_ = std::max(4 * kPatch, int(std::ceil(2.0 * radius_ * std::max(0.0, lookup) / 10.0)));
+    // The plan until the picture is given: it spans the reach around the hole, and each level of
+    // the pyramid holds a quarter of the finer one's pixels.
+    const cv::Size picture(box.width + 2 * reach_, box.height + 2 * reach_);
+    const int levels = LevelCount(picture, radius_);
+    std::vector<double> levelPixels, holes;
+    for (int l = 0; l < levels; ++l) {
+        levelPixels.push_back(double(picture.area()) / double(1 << (2 * l)));
+        holes.push_back(holePixels / double(1 << (2 * l)));
+    }
+    const double boxPixels = double(box.area());
+    progress_->Replan(PlannedWork(CostsHere(), double(picture.area()), boxPixels, levelPixels, holes,
+                                  std::size_t(levels), double((box.width + 2) * (box.height + 2))));
+    progress_->Done(kRadiusCost * boxPixels);
+}
+
+ObjectFill::~ObjectFill() = default;
+
+void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
 {
     CV_Assert(bgr.type() == CV_8UC3 && hole.type() == CV_8UC1 && hole.size() == bgr.size());
-    if (cv::countNonZero(hole) == 0)
+    Progress& progress = *progress_;
+    progress.Done(kConvertCost * double(bgr.total()));
+    if (cv::countNonZero(hole) == 0) {
+        progress.Finish();
         return;
-    const double radius = InscribedRadius(hole);
-    const int count = LevelCount(hole, radius);
+    }
+    const double radius = radius_;
+    const int reach = reach_;
+    const int count = LevelCount(hole.size(), radius);
     std::vector<Level> levels(static_cast<std::size_t>(count));
     levels[0].image = bgr.clone();
     levels[0].hole = hole != 0;
@@ -1312,30 +1362,26 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         cv::resize(finer.hole, levels[l].hole, size, 0, 0, cv::INTER_AREA);
         levels[l].hole = levels[l].hole != 0;
     }
-    // The plan of the work, for the progress bar. On a large photo finding the sources of every
-    // level takes a good share of it, before the levels searched are known: it is planned for
-    // all of them, and planned again once the coarsest searched is.
+    // The plan of the work, for the progress bar, now that the picture and its levels are known. On
+    // a large photo finding the sources of every level takes a good share of it, before the levels
+    // searched are known: it is planned for all of them, and planned again once the coarsest
+    // searched is.
     const Costs cost = CostsHere();
-    std::vector<double> holes;
-    for (const Level& level : levels)
+    std::vector<double> holes, levelPixels;
+    for (const Level& level : levels) {
         holes.push_back(double(cv::countNonZero(level.hole)));
+        levelPixels.push_back(double(level.image.total()));
+    }
     const cv::Rect box = cv::boundingRect(Grown(levels[0].hole, 1));
-    const auto searching = [&](std::size_t searched) {
-        double work = double(box.area()) * (kSeamSolves * kSeamCycles + kOutlineSolves * kOutlineCycles + kSeamStages) *
-                      cost.seamCycle;
-        for (std::size_t l = 0; l < searched; ++l) {
-            const int rounds = l + 1 == searched ? kCoarsestRounds : l == 0 ? kFinestRounds : kRounds;
-            work += holes[l] * (rounds * (cost.search + cost.vote) + cost.start + cost.vote);
-        }
-        return work;
+    const double boxPixels = double(cv::boundingRect(levels[0].hole).area());
+    const auto planned = [&](std::size_t searched) {
+        return PlannedWork(cost, double(bgr.total()), boxPixels, levelPixels, holes, searched, double(box.area()));
     };
-    double prepared = kPyramidCost * double(bgr.total());
-    for (const Level& level : levels)
-        prepared += kSourcesCost * double(level.image.total());
-    Progress progress(prepared + searching(levels.size()), step);
+    progress.Replan(planned(levels.size()));
+    progress.Done(kPyramidCost * double(bgr.total()));
     const cv::Mat foreign =
         ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
-    progress.Done(kPyramidCost * double(bgr.total()));
+    progress.Done(kRingCost * double(bgr.total()));
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));
         const double sourcesCost = kSourcesCost * double(levels[l].image.total());
@@ -1347,7 +1393,7 @@ void FillObject(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::functio
         if (FreeChoices(levels[l]) < kCoarsestChoices * choices) {
             levels.resize(l);
             holes.resize(l);
-            progress.Replan(prepared + searching(l));
+            progress.Replan(planned(l));
             break;
         }
     Level& coarsest = levels.back();

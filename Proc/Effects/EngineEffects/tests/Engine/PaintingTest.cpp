@@ -21,7 +21,9 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -884,6 +886,62 @@ TEST_F(PaintingTest, RunQueries)
     painter->Initialize(Blender::IBlender::Initializer(1, Color(255, 0, 0, 120), true));
     core->SetPainter(painter);
     EXPECT_EQ(core->GetPainter()->GetColor(), Color(255, 0, 0, 120));
+}
+
+// When each step of a piece of work went out, from the start of the clock, and a stop asked once
+// `stopAfter` steps had.
+class TimedSteps : public Zantro::Testing::StepCounter
+{
+public:
+    using StepCounter::StepCounter;
+
+    void IncProgress(long long delta) override
+    {
+        StepCounter::IncProgress(delta);
+        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+
+    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    std::vector<double> times;
+};
+
+// On a photo of a camera's scale a thin stroke's fill spends a good share of its time before its
+// search begins: finding the hole's width, taking the picture to BGR, building its pyramid. The
+// bar shows its first step at once, so that its Cancel answers from the start, and a stop asked
+// then ends the fill within those stages, the photo, its marking and the history as they were.
+TEST_F(PaintingTest, AnObjectFillOnALargePhotoShowsAStepAtOnceAndStopsBeforeItsSearch)
+{
+    cv::Mat large;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(4000, 3000), 0, 0, cv::INTER_CUBIC);
+    const std::string path = dir.filePath("large.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(path, large, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+    core = IPictureCore::Create(MakeInitializer(dir, path));
+    photo = MatOf(core->GetCurrentImage());
+    UseBrush(40, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    Stroke(SettingsPainterSelBrush::Create(), {{300, 300}, {1300, 2700}, {2300, 300}, {3300, 2700}});
+    const cv::Mat mask = Mask();
+    const int position = core->GetHistoryPosition();
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15.0);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+
+    TimedSteps stop(1);
+    core->SetProgressController(&stop);
+    EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
+    const double stopped = std::chrono::duration<double>(std::chrono::steady_clock::now() - stop.start).count();
+    EXPECT_EQ(core->GetHistoryPosition(), position);
+    EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
+    EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
+
+    TimedSteps whole;
+    core->SetProgressController(&whole);
+    core->ApplyEffectsSettings(removal, {});
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - whole.start).count();
+    core->SetProgressController(nullptr);
+    ASSERT_EQ(std::int64_t(whole.times.size()), whole.Maximum());
+    EXPECT_LE(whole.times.front(), took / 50) << "the first step out after " << whole.times.front() << " s of " << took;
+    EXPECT_LE(stopped, took / 30) << "a stop asked at the first step ended the fill after " << stopped << " s of "
+                                  << took;
 }
 
 } // namespace
