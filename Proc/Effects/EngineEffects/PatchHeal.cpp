@@ -677,16 +677,16 @@ int EdgesReach(int side, int ringWidth)
 }
 
 // Where two sides' rings meet in two places, the edge between their surfaces at each crossing,
-// read past the ring as far out as the frame that `bgr` (the ring's part as a view of it) allows;
-// false when the rings do not meet in two places or too few pixels read an edge.
+// read up to `past` pixels past the ring as far out as the frame that `bgr` (the ring's part as a
+// view of it) allows; false when the rings do not meet in two places or too few pixels read an
+// edge.
 bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side>& sides,
-                   const std::vector<cv::Vec3f>& tones, int side, int ringWidth, Edge (&edges)[2])
+                   const std::vector<cv::Vec3f>& tones, int side, int ringWidth, int past, Edge (&edges)[2])
 {
     const cv::Mat meeting = (Grown(sides[0].ring, 1) & sides[1].ring) | (Grown(sides[1].ring, 1) & sides[0].ring);
     cv::Mat pieces, stats, centres;
     if (cv::connectedComponentsWithStats(meeting, pieces, stats, centres, 8, CV_32S) != 3)
         return false;
-    const int past = EdgesReach(side, ringWidth);
     cv::Size frame;
     cv::Point origin, wideOrigin;
     bgr.locateROI(frame, origin);
@@ -714,13 +714,12 @@ bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Si
 // way, turns inside the hole (the fringe's edge running into the side hair's), the signed
 // distances from that bent seam over the ring's part (positive on the `first` arc's side); empty
 // when the edges run on nearly along one line or four in five of each arc do not lie on its own
-// side of the bend.
-cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second, int side,
-                 int ringWidth)
+// side of the bend. The bend may lie up to `past` pixels past the hole, as far as the edges were read.
+cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second, int past)
 {
     // Between two surfaces alone the bend may lie just past the hole (the hairline's corner beside
     // it); among three, a bend past the hole is where the third surface is.
-    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, EdgesReach(side, ringWidth));
+    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, past);
     if (region.empty() || !HoldsMost(region, first) || !HoldsMost(~region, second))
         return {};
     cv::Mat inside, outside;
@@ -925,8 +924,9 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
         cv::Mat seam;
         Edge edges[2];
-        if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, edges)) {
-            seam = BentSeam(hole, edges, first, second, side, ringWidth);
+        const int past = EdgesReach(side, ringWidth);
+        if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, past, edges)) {
+            seam = BentSeam(hole, edges, first, second, past);
             // Where the photo's edges near both crossings lie past the ring and run across the
             // line between them, no edge parts the hole: a straight seam would lay one surface
             // over the other (the background's side filled with hair and shadow across a cheek).
