@@ -1276,15 +1276,16 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
     }
 }
 
-// Brush 50 at 19 % on the window's 24 MP photo over the fringe's edge above the brow: the ring runs
-// over the fringe's lit and shaded strands at its top and the forehead's skin at its bottom, whose
-// colours overlap (the lit strands are as light as the skin). Each side of the photo heals from its
-// own surface: no more than a seventh of the photo's hair in the disc turns more than 20 lighter in
-// luma (the skin's tone laid over it: more than a quarter when the disc was healed whole), no more
-// than a fifth of its skin more than 20 darker (the straight seam between where the fringe's edge
-// crosses the ring cuts below the edge's curve), and the disc's outline steps no more than the
-// ring does. Luma past a blur of a fortieth of the radius; the photo's sides by the nearer of the
-// ring's mean colours at its bottom (the skin) and its top (the hair).
+// Brush 61 at 11.6 % (a disc of 263 px radius) on the window's 24 MP photo over the fringe's edge
+// above the brow: the ring runs over the fringe's lit and shaded strands at its top and the
+// forehead's skin at its bottom, whose colours overlap (the lit strands are as light as the skin).
+// Each side of the photo heals from its own surface: no more than a seventh of the photo's hair in
+// the disc turns more than 20 lighter in luma (the skin's tone laid over it: more than a quarter
+// when the disc was healed whole), no more than a fifth of its skin more than 20 darker (the
+// straight seam between where the fringe's edge crosses the ring cuts below the edge's curve), and
+// the disc's outline steps no more than the ring does. Luma past a blur of a fortieth of the
+// radius; the photo's sides by the nearer of the ring's mean colours at its bottom (the skin) and
+// its top (the hair).
 TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFromSkin)
 {
     const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
