@@ -64,6 +64,9 @@ cv::Vec3f SurfaceColour(const cv::Vec3b& bgr)
     return {y, kWarmth * (bgr[2] - y), kWarmth * (bgr[0] - y)};
 }
 
+// Surface colour units between two surfaces' mean tones, at the least.
+constexpr float kSurfacesApart = 60.0f;
+
 // `labels` (CV_32S, one a colour) for `count` groups of `colours`, each found by cutting the
 // group whose colours spread most in two across its mean, along the way they spread most: the
 // hair against the rest first, then the rest's skin against the background beside it.
@@ -170,8 +173,6 @@ bool Parted(const std::vector<cv::Vec3f>& colours, const cv::Mat& labels, int a,
 bool SplitInto(const std::vector<cv::Vec3f>& colours, const std::vector<float>& textures, int count, std::size_t least,
                std::vector<cv::Vec3f>& tones, cv::Mat& labels)
 {
-    // Surface colour units between two surfaces' mean tones.
-    constexpr float kApart = 60.0f;
     least = std::max<std::size_t>(least, 1);
     if (colours.size() < std::size_t(count) * least)
         return false;
@@ -190,7 +191,7 @@ bool SplitInto(const std::vector<cv::Vec3f>& colours, const std::vector<float>& 
         tones[std::size_t(k)] = centres.at<cv::Vec3f>(k);
         for (int j = 0; j < k; ++j) {
             const cv::Vec3f axis = tones[std::size_t(k)] - tones[std::size_t(j)];
-            if (axis.dot(axis) < kApart * kApart || !Parted(colours, labels, j, k, tones, textures))
+            if (axis.dot(axis) < kSurfacesApart * kSurfacesApart || !Parted(colours, labels, j, k, tones, textures))
                 return false;
         }
     }
@@ -677,16 +678,16 @@ int EdgesReach(int side, int ringWidth)
 }
 
 // Where two sides' rings meet in two places, the edge between their surfaces at each crossing,
-// read past the ring as far out as the frame that `bgr` (the ring's part as a view of it) allows;
-// false when the rings do not meet in two places or too few pixels read an edge.
+// read up to `past` pixels past the ring as far out as the frame that `bgr` (the ring's part as a
+// view of it) allows; false when the rings do not meet in two places or too few pixels read an
+// edge.
 bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Side>& sides,
-                   const std::vector<cv::Vec3f>& tones, int side, int ringWidth, Edge (&edges)[2])
+                   const std::vector<cv::Vec3f>& tones, int side, int ringWidth, int past, Edge (&edges)[2])
 {
     const cv::Mat meeting = (Grown(sides[0].ring, 1) & sides[1].ring) | (Grown(sides[1].ring, 1) & sides[0].ring);
     cv::Mat pieces, stats, centres;
     if (cv::connectedComponentsWithStats(meeting, pieces, stats, centres, 8, CV_32S) != 3)
         return false;
-    const int past = EdgesReach(side, ringWidth);
     cv::Size frame;
     cv::Point origin, wideOrigin;
     bgr.locateROI(frame, origin);
@@ -714,13 +715,12 @@ bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Si
 // way, turns inside the hole (the fringe's edge running into the side hair's), the signed
 // distances from that bent seam over the ring's part (positive on the `first` arc's side); empty
 // when the edges run on nearly along one line or four in five of each arc do not lie on its own
-// side of the bend.
-cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second, int side,
-                 int ringWidth)
+// side of the bend. The bend may lie up to `past` pixels past the hole, as far as the edges were read.
+cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second, int past)
 {
     // Between two surfaces alone the bend may lie just past the hole (the hairline's corner beside
     // it); among three, a bend past the hole is where the third surface is.
-    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, EdgesReach(side, ringWidth));
+    const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, past);
     if (region.empty() || !HoldsMost(region, first) || !HoldsMost(~region, second))
         return {};
     cv::Mat inside, outside;
@@ -781,28 +781,27 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
     }
 }
 
-// The hole split by `count` surfaces of its ring, told by the ring's `points` (of `near`, its band
-// next to the hole) and their `colours`; empty when the ring does not run over that many.
+// The hole split by the surfaces of its ring of `tones`, told by the ring's `points` (of `near`, its
+// band next to the hole): each point of the tone it lies nearest, or of its tone by `toneOf` (one a
+// point) where given; empty when the ring does not run over that many.
 std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& near,
-                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& colours,
-                          const std::vector<float>& textures, int count, int ringWidth, int side)
+                          const std::vector<cv::Point>& points, const std::vector<cv::Vec3f>& tones,
+                          const std::vector<std::size_t>& toneOf, int ringWidth, int side)
 {
-    std::vector<cv::Vec3f> tones;
-    cv::Mat labels;
-    if (!SplitInto(colours, textures, count, colours.size() / 10, tones, labels))
-        return {};
-    const std::size_t n = std::size_t(count);
+    const int count = int(tones.size());
+    const std::size_t n = tones.size();
     // Each ring pixel by its tone, then by the tone most of the ring around it has.
     std::vector<cv::Mat> ofTone(n), shares(n);
     for (cv::Mat& mask : ofTone)
         mask = cv::Mat(near.size(), CV_8U, cv::Scalar(0));
-    for (const cv::Point& p : points) {
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const cv::Point& p = points[i];
         const cv::Vec3f c = SurfaceColour(bgr.at<cv::Vec3b>(p));
         std::size_t nearest = 0;
         for (std::size_t k = 1; k < n; ++k)
             if ((c - tones[k]).dot(c - tones[k]) < (c - tones[nearest]).dot(c - tones[nearest]))
                 nearest = k;
-        ofTone[nearest].at<std::uint8_t>(p) = 255;
+        ofTone[toneOf.empty() ? nearest : toneOf[i]].at<std::uint8_t>(p) = 255;
     }
     const cv::Size window(2 * ringWidth + 1, 2 * ringWidth + 1);
     for (std::size_t k = 0; k < n; ++k)
@@ -925,8 +924,9 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
         cv::Mat seam;
         Edge edges[2];
-        if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, edges)) {
-            seam = BentSeam(hole, edges, first, second, side, ringWidth);
+        const int past = EdgesReach(side, ringWidth);
+        if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, past, edges)) {
+            seam = BentSeam(hole, edges, first, second, past);
             // Where the photo's edges near both crossings lie past the ring and run across the
             // line between them, no edge parts the hole: a straight seam would lay one surface
             // over the other (the background's side filled with hair and shadow across a cheek).
@@ -1014,6 +1014,97 @@ cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale)
     return energy;
 }
 
+// Where the ring (`points`, its band next to `hole`) runs over two surfaces whose colours overlap
+// (blond hair's lit and shaded strands, the lit ones as light as the skin below the hairline, so
+// that its colours fall in no two heaps), the two arcs it parts into, each of one tone: of every
+// way of cutting the ring in two arcs, the one whose arcs' mean colours (`tones`) lie furthest
+// apart for their lengths, with `toneOf` telling each point's arc. True when both cuts are steps
+// of the photo's: over a twenty-fifth of the ring on each side of each, the colour rises three
+// quarters of the way from one tone to the other or more, where light falling off over one
+// surface, rising evenly round the ring, rises less than half of it.
+bool ArcsOfTwoSurfaces(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Point>& points,
+                       std::vector<cv::Vec3f>& tones, std::vector<std::size_t>& toneOf)
+{
+    // The ring in pieces of two degrees; the stretch each side of a cut, in pieces; the least
+    // share of the ring an arc holds; how far the colour rises across a cut.
+    constexpr int kPieces = 180, kStretch = 7;
+    constexpr double kLeast = 0.2, kRise = 0.75;
+    const cv::Moments m = cv::moments(hole, true);
+    if (m.m00 <= 0 || points.empty())
+        return false;
+    const cv::Point2d centre(m.m10 / m.m00, m.m01 / m.m00);
+    std::vector<int> pieceOf(points.size());
+    std::vector<double> counts(kPieces, 0);
+    std::vector<cv::Vec3d> sums(kPieces, cv::Vec3d());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const cv::Point2d d = cv::Point2d(points[i]) - centre;
+        const double turn = (std::atan2(d.y, d.x) + CV_PI) / (2 * CV_PI);
+        pieceOf[i] = std::min(kPieces - 1, int(turn * kPieces));
+        ++counts[std::size_t(pieceOf[i])];
+        sums[std::size_t(pieceOf[i])] += cv::Vec3d(SurfaceColour(bgr.at<cv::Vec3b>(points[i])));
+    }
+    // Running sums over the pieces taken round twice: an arc may run past the first piece.
+    std::vector<double> countsTo(2 * kPieces + 1, 0);
+    std::vector<cv::Vec3d> sumsTo(2 * kPieces + 1, cv::Vec3d());
+    for (int k = 0; k < 2 * kPieces; ++k) {
+        countsTo[std::size_t(k + 1)] = countsTo[std::size_t(k)] + counts[std::size_t(k % kPieces)];
+        sumsTo[std::size_t(k + 1)] = sumsTo[std::size_t(k)] + sums[std::size_t(k % kPieces)];
+    }
+    const double all = countsTo[kPieces];
+    const cv::Vec3d total = sumsTo[kPieces];
+    // The pieces from `from` on, `length` of them (from in 0..kPieces - 1).
+    const auto countOf = [&](int from, int length) {
+        return countsTo[std::size_t(from + length)] - countsTo[std::size_t(from)];
+    };
+    const auto sumOf = [&](int from, int length) {
+        return sumsTo[std::size_t(from + length)] - sumsTo[std::size_t(from)];
+    };
+    double best = 0;
+    int bestFrom = 0, bestLength = 0;
+    for (int from = 0; from < kPieces; ++from)
+        for (int length = 1; length < kPieces; ++length) {
+            const double inside = countOf(from, length), outside = all - inside;
+            if (inside < kLeast * all || outside < kLeast * all)
+                continue;
+            const cv::Vec3d apart = sumOf(from, length) / inside - (total - sumOf(from, length)) / outside;
+            const double between = inside * outside * apart.dot(apart);
+            if (between > best) {
+                best = between;
+                bestFrom = from;
+                bestLength = length;
+            }
+        }
+    if (best <= 0)
+        return false;
+    const double inside = countOf(bestFrom, bestLength);
+    const cv::Vec3d first = sumOf(bestFrom, bestLength) / inside,
+                    second = (total - sumOf(bestFrom, bestLength)) / (all - inside);
+    const cv::Vec3d way = second - first;
+    const double apart = std::sqrt(way.dot(way));
+    if (apart < kSurfacesApart)
+        return false;
+    // The rise across a cut before piece `at`, from the stretch before it to the one past it, as a
+    // share of the way from the first tone to the second.
+    const auto rise = [&](int at) {
+        const int before = (at - kStretch + 2 * kPieces) % kPieces;
+        const double ahead = countOf(at % kPieces, kStretch), behind = countOf(before, kStretch);
+        if (ahead <= 0 || behind <= 0)
+            return 0.0;
+        const cv::Vec3d step = sumOf(at % kPieces, kStretch) / ahead - sumOf(before, kStretch) / behind;
+        return step.dot(way) / (apart * apart);
+    };
+    // Into the first arc the colour falls from the second tone to the first, and out of it rises.
+    if (-rise(bestFrom) < kRise || rise(bestFrom + bestLength) < kRise)
+        return false;
+    tones = {cv::Vec3f(first), cv::Vec3f(second)};
+    toneOf.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int offset = (pieceOf[i] - bestFrom + kPieces) % kPieces;
+        toneOf[i] = offset < bestLength ? 0 : 1;
+    }
+    return true;
+}
+
 // The hole split by the surfaces of its ring: where the ring runs over two or three (a blemish on
 // the hairline, on the edge of the lips, on the jaw where hair and background meet past it), the
 // lines between them run on through the hole and each side is healed from its own surface, so
@@ -1038,8 +1129,16 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     const std::size_t step = std::max<std::size_t>(1, points.size() / (4 * kMostSamples));
     for (std::size_t i = 0; i < points.size(); i += step)
         colours.push_back(SurfaceColour(bgr.at<cv::Vec3b>(points[i])));
+    // The sides of `count` surfaces the colours (and `textures`, where given) fall in.
+    const auto byColour = [&](int count, const std::vector<float>& textures) {
+        std::vector<cv::Vec3f> tones;
+        cv::Mat labels;
+        if (!SplitInto(colours, textures, count, colours.size() / 10, tones, labels))
+            return std::vector<Side>();
+        return SidesBy(bgr, hole, ring, near, points, tones, {}, ringWidth, side);
+    };
     for (int count = 3; count >= 2; --count) {
-        std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, {}, count, ringWidth, side);
+        std::vector<Side> sides = byColour(count, {});
         if (!sides.empty())
             return sides;
     }
@@ -1049,10 +1148,17 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     std::vector<float> textures;
     for (std::size_t i = 0; i < points.size(); i += step)
         textures.push_back(texture.at<float>(points[i]));
-    std::vector<Side> sides = SidesBy(bgr, hole, ring, near, points, colours, textures, 2, ringWidth, side);
+    std::vector<Side> sides = byColour(2, textures);
     if (!sides.empty()) {
         byTexture = true;
         return sides;
+    }
+    std::vector<cv::Vec3f> tones;
+    std::vector<std::size_t> toneOf;
+    if (ArcsOfTwoSurfaces(bgr, hole, points, tones, toneOf)) {
+        sides = SidesBy(bgr, hole, ring, near, points, tones, toneOf, ringWidth, side);
+        if (!sides.empty())
+            return sides;
     }
     return {{hole, ring, {}}};
 }

@@ -1276,6 +1276,69 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
     }
 }
 
+// Brush 61 at 11.6 % (a disc of 263 px radius) on the window's 24 MP photo over the fringe's edge
+// above the brow: the ring runs over the fringe's lit and shaded strands at its top and the
+// forehead's skin at its bottom, whose colours overlap (the lit strands are as light as the skin).
+// Each side of the photo heals from its own surface: no more than a seventh of the photo's hair in
+// the disc turns more than 20 lighter in luma (the skin's tone laid over it: more than a quarter
+// when the disc was healed whole), no more than a fifth of its skin more than 20 darker (the
+// straight seam between where the fringe's edge crosses the ring cuts below the edge's curve), and
+// the disc's outline steps no more than the ring does. Luma past a blur of a fortieth of the
+// radius; the photo's sides by the nearer of the ring's mean colours at its bottom (the skin) and
+// its top (the hair).
+TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFromSkin)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    constexpr int kRadius = 263, kAround = 1200;
+    constexpr float kTurned = 20.0f;
+    const cv::Point onWhole(2600, 463);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    const cv::Point click = onWhole - crop.tl();
+    const cv::Mat disc = Disc(camera.size(), click, kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+    const cv::Rect box = cv::boundingRect(Disc(camera.size(), click, kRadius + 12));
+    cv::Mat before, after;
+    cv::GaussianBlur(camera(box), before, cv::Size(0, 0), kRadius / 40.0);
+    cv::GaussianBlur(heal(box), after, cv::Size(0, 0), kRadius / 40.0);
+    // The ring's skin below the brow's arc of it, its hair above the fringe's.
+    const cv::Mat around = Disc(camera.size(), click, kRadius + 8)(box) & ~disc(box);
+    cv::Mat skinArc = around.clone(), hairArc = around.clone();
+    const cv::Point at = click - box.tl();
+    skinArc.rowRange(0, at.y + int(0.87 * kRadius)).setTo(0);
+    hairArc.rowRange(at.y - kRadius / 2, hairArc.rows).setTo(0);
+    const cv::Scalar skin = cv::mean(before, skinArc), hair = cv::mean(before, hairArc);
+    cv::Mat ofSkin(before.size(), CV_8U);
+    ofSkin.forEach<std::uint8_t>([&](std::uint8_t& s, const int* p) {
+        const cv::Vec3b c = before.at<cv::Vec3b>(p[0], p[1]);
+        double toSkin = 0, toHair = 0;
+        for (int k = 0; k < 3; ++k) {
+            toSkin += (c[k] - skin[k]) * (c[k] - skin[k]);
+            toHair += (c[k] - hair[k]) * (c[k] - hair[k]);
+        }
+        s = toSkin < toHair ? 255 : 0;
+    });
+    cv::Mat lumaBefore, lumaAfter;
+    cv::cvtColor(before, lumaBefore, cv::COLOR_BGR2GRAY);
+    cv::cvtColor(after, lumaAfter, cv::COLOR_BGR2GRAY);
+    lumaBefore.convertTo(lumaBefore, CV_32F);
+    lumaAfter.convertTo(lumaAfter, CV_32F);
+    const cv::Mat inDisc = disc(box), skinInDisc = inDisc & ofSkin, hairInDisc = inDisc & ~ofSkin;
+    ASSERT_GT(cv::countNonZero(skinInDisc), 0) << "the disc reaches the skin";
+    const double lighterHair =
+        double(cv::countNonZero(hairInDisc & (lumaAfter - lumaBefore > kTurned))) / cv::countNonZero(hairInDisc);
+    const double darkerSkin =
+        double(cv::countNonZero(skinInDisc & (lumaBefore - lumaAfter > kTurned))) / cv::countNonZero(skinInDisc);
+    EXPECT_LE(lighterHair, 1.0 / 7) << lighterHair * 100 << " % of the hair turned lighter";
+    EXPECT_LE(darkerSkin, 1.0 / 5) << darkerSkin * 100 << " % of the skin turned darker";
+    const auto [across, beside] = Steps(heal(box), disc(box));
+    EXPECT_LE(across, beside) << "the disc's outline steps more than the ring does";
+}
+
 // Keeps every share of the work an effect reports.
 class ProgressRecord : public Zantro::Testing::StepCounter
 {
