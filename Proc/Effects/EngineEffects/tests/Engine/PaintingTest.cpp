@@ -21,7 +21,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -888,20 +888,23 @@ TEST_F(PaintingTest, RunQueries)
     EXPECT_EQ(core->GetPainter()->GetColor(), Color(255, 0, 0, 120));
 }
 
-// When each step of a piece of work went out, from the start of the clock, and a stop asked once
-// `stopAfter` steps had.
+// The processor time this process had spent when each step of a piece of work went out, from the
+// start, and a stop asked once `stopAfter` steps had. Processor time, not the clock's: a loaded
+// machine that holds the work up between two steps adds none.
 class TimedSteps : public Zantro::Testing::StepCounter
 {
 public:
     using StepCounter::StepCounter;
 
+    static double Now() { return double(std::clock()) / CLOCKS_PER_SEC; }
+
     void IncProgress(long long delta) override
     {
         StepCounter::IncProgress(delta);
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(Now() - start);
     }
 
-    const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    const double start = Now();
     std::vector<double> times;
 };
 
@@ -928,7 +931,7 @@ TEST_F(PaintingTest, AnObjectFillOnALargePhotoShowsAStepAtOnceAndStopsBeforeItsS
     TimedSteps stop(1);
     core->SetProgressController(&stop);
     EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
-    const double stopped = std::chrono::duration<double>(std::chrono::steady_clock::now() - stop.start).count();
+    const double stopped = TimedSteps::Now() - stop.start;
     EXPECT_EQ(core->GetHistoryPosition(), position);
     EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
     EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
@@ -936,7 +939,7 @@ TEST_F(PaintingTest, AnObjectFillOnALargePhotoShowsAStepAtOnceAndStopsBeforeItsS
     TimedSteps whole;
     core->SetProgressController(&whole);
     core->ApplyEffectsSettings(removal, {});
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - whole.start).count();
+    const double took = TimedSteps::Now() - whole.start;
     core->SetProgressController(nullptr);
     ASSERT_EQ(std::int64_t(whole.times.size()), whole.Maximum());
     EXPECT_LE(whole.times.front(), took / 50) << "the first step out after " << whole.times.front() << " s of " << took;
