@@ -38,9 +38,10 @@ constexpr int BIN_SHIFT = 4;
 constexpr int BINS = 256 >> BIN_SHIFT;
 // A colour neither side's marks come near is as likely on either.
 constexpr double UNSEEN = 1e-5;
-// The mean squared step of brightness between neighbours the contrast is scaled down to: the cut
-// then weighs a step of that size at exp(-1/2) of an even one, however textured the photo.
-constexpr double MEAN_STEP = 36.0;
+// The mean squared step of brightness between neighbours the contrast is scaled down to: however
+// textured the photo, the cut then weighs an average step at 0.8 of an even one, and the change
+// between the sides' colours decides where it runs.
+constexpr double MEAN_STEP = 16.0;
 
 int BinOf(const cv::Vec4b& p)
 {

@@ -214,7 +214,7 @@ TEST(RemoveBackgroundStageTest, TheCutGuideTellsTheMarkedColoursApartAndScalesTh
     cv::Mat steps;
     cv::subtract(brightness.colRange(1, size.width), brightness.colRange(0, size.width - 1), steps, cv::noArray(),
                  CV_32F);
-    EXPECT_NEAR(steps.dot(steps) / double(steps.total()), 36.0, 8.0);
+    EXPECT_NEAR(steps.dot(steps) / double(steps.total()), 16.0, 4.0);
 
     // A smooth photo keeps its brightness steps as they are.
     cv::Mat ramp(size, CV_8UC4);
