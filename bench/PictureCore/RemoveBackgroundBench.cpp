@@ -1,6 +1,7 @@
-// The selection update of background removal after one stroke on a 12-megapixel photo (the
-// segmentation runs on the working size and is scaled back), beside the segmentation effect
-// alone on that working size, in one run: the ratio shows the engine's share.
+// The selection update of background removal after one stroke on a 12- and a 24-megapixel photo
+// (the segmentation runs on the working size and is scaled back), beside the segmentation effect
+// alone on that working size, in one run: the ratio shows the engine's share, the colours of the
+// marks learnt for the cut included.
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/IPictureCoreBrush.h>
@@ -23,6 +24,7 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -32,9 +34,14 @@ using Zantro::Bench::FrameOf;
 
 namespace {
 
-constexpr int kWidth = 4000, kHeight = 3000; // 12 megapixels
-// The working size the engine segments a photo of this shape at.
-constexpr int kWorkingWidth = 1024, kWorkingHeight = 768;
+// The working side the engine segments a photo at.
+constexpr int kWorkingSide = 1024;
+
+cv::Size WorkingSize(cv::Size size)
+{
+    const double scale = double(kWorkingSide) / std::max(size.width, size.height);
+    return {int(std::lround(size.width * scale)), int(std::lround(size.height * scale))};
+}
 
 std::vector<cv::Point> Loop(double scale, double sx, double sy)
 {
@@ -49,7 +56,7 @@ std::vector<cv::Point> Loop(double scale, double sx, double sy)
 
 struct Environment
 {
-    Environment()
+    explicit Environment(cv::Size size)
     {
         static int argc = 1;
         static char name[] = "PictureCoreRemoveBackgroundBench";
@@ -66,7 +73,7 @@ struct Environment
         const cv::Rect area(75, 50, cat.cols, cat.rows);
         cat.copyTo(placed(area), hard(area));
         cv::Mat large;
-        cv::resize(placed, large, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
+        cv::resize(placed, large, size, 0, 0, cv::INTER_CUBIC);
         cv::cvtColor(large, pixels, cv::COLOR_BGR2BGRA);
         frame = FrameOf(pixels, PIX_FMT_BGRA);
     }
@@ -75,10 +82,12 @@ struct Environment
     boost::intrusive_ptr<Proc::IDataVideo> frame;
 };
 
-Environment& Env()
+// The photo at 12 megapixels (4000 x 3000) or 24 (6000 x 4000).
+Environment& Env(int megapixels)
 {
-    static Environment environment;
-    return environment;
+    static Environment twelve(cv::Size(4000, 3000));
+    static Environment twentyFour(cv::Size(6000, 4000));
+    return megapixels == 24 ? twentyFour : twelve;
 }
 
 template <class Painter>
@@ -96,12 +105,12 @@ void Stroke(IPictureCore& core, const std::vector<cv::Point>& points)
 // The segmentation effect on the working size, with the same marks reduced, as the peer does it.
 struct Peer
 {
-    Peer()
+    explicit Peer(const cv::Mat& pixels)
     {
         cv::Mat small;
-        cv::resize(Env().pixels, small, cv::Size(kWorkingWidth, kWorkingHeight), 0, 0, cv::INTER_AREA);
+        cv::resize(pixels, small, WorkingSize(pixels.size()), 0, 0, cv::INTER_AREA);
         cv::Mat marks(small.size(), CV_8U, cv::Scalar(0));
-        const double sx = kWorkingWidth / 600.0, sy = kWorkingHeight / 400.0;
+        const double sx = small.cols / 600.0, sy = small.rows / 400.0;
         cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(0.9, sx, sy)}, false,
                       cv::Scalar(IPictureCoreBrush::INDEX_SELECT_FOREGROUND), 16);
         cv::polylines(marks, std::vector<std::vector<cv::Point>>{Loop(1.1, sx, sy)}, false,
@@ -128,20 +137,21 @@ struct Peer
 };
 
 // One foreground stroke, its selection recomputed, undone between the runs; the peer runs
-// after each, and the counter is the ratio of the two.
+// after each, and the counter is the ratio of the two. The argument: the photo's megapixels.
 void BM_SelectionUpdateAfterStroke(benchmark::State& state)
 {
+    const Environment& env = Env(int(state.range(0)));
     IPictureCore::Initializer init;
-    init.frame = Env().frame;
+    init.frame = env.frame;
     auto core = IPictureCore::Create(init);
     SettingsBrush brush;
     brush.SetSize(60);
     core->SetBrushSettings(brush);
-    const double sx = kWidth / 600.0, sy = kHeight / 400.0;
+    const double sx = env.pixels.cols / 600.0, sy = env.pixels.rows / 400.0;
     Stroke<SettingsPainterSelBrushForegroundRemoveBackground>(*core, Loop(0.9, sx, sy));
     Stroke<SettingsPainterSelBrushBackgroundRemoveBackground>(*core, Loop(1.1, sx, sy));
     const std::vector<cv::Point> line = {{int(160 * sx), int(200 * sy)}, {int(440 * sx), int(200 * sy)}};
-    const Peer peer;
+    const Peer peer(env.pixels);
     double ours = 0, theirs = 0;
     for (auto _ : state) {
         const double t =
@@ -153,6 +163,11 @@ void BM_SelectionUpdateAfterStroke(benchmark::State& state)
     }
     state.counters["vs_segmentation"] = ours / theirs;
 }
-BENCHMARK(BM_SelectionUpdateAfterStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+BENCHMARK(BM_SelectionUpdateAfterStroke)
+    ->Arg(12)
+    ->Arg(24)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 
 } // namespace

@@ -202,6 +202,9 @@ cv::Mat PictureCoreImpl::FindForeground(const EffectRunner& runner, const boost:
     }
     std::unique_ptr<Proc::SettingsBase> settings(given.Clone());
     const auto meta = MetaOf(SEGMENTATION_CLASS_ID);
+    // The cut weighs its neighbours by the marks' colours and the photo's own contrast.
+    if (int(meta->GetDouble(*settings, "Algorithm")) == ALGORITHM_GRAPH_CUT)
+        working = BgraFrame(Stage::CutGuide(BgraOf(working), workingMarks));
     meta->SetDouble(*settings, "Foreground", IPictureCoreBrush::INDEX_SELECT_FOREGROUND);
     meta->SetDouble(*settings, "Background", IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
     meta->SetDouble(*settings, "Alpha", 255);

@@ -7,6 +7,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace Zantro::PictureCore::Internal::RemoveBackgroundStage {
@@ -30,6 +31,62 @@ cv::Mat Table(const Map& map)
     for (int v = 0; v < 256; ++v)
         table.at<std::uint8_t>(v) = static_cast<std::uint8_t>(map(v));
     return table;
+}
+
+// Each side's colours in a histogram of 16 bins a channel.
+constexpr int BIN_SHIFT = 4;
+constexpr int BINS = 256 >> BIN_SHIFT;
+// A colour neither side's marks come near is as likely on either.
+constexpr double UNSEEN = 1e-5;
+// The mean squared step of brightness between neighbours the contrast is scaled down to: however
+// textured the photo, the cut then weighs an average step at 0.8 of an even one, and the change
+// between the sides' colours decides where it runs.
+constexpr double MEAN_STEP = 16.0;
+
+int BinOf(const cv::Vec4b& p)
+{
+    return ((p[0] >> BIN_SHIFT) * BINS + (p[1] >> BIN_SHIFT)) * BINS + (p[2] >> BIN_SHIFT);
+}
+
+// The histogram blurred by [1 4 6 4 1] / 16 along each channel's bins: a colour near the marked
+// ones counts as one of them, and a blend of both sides' colours falls between them.
+void Blur(std::vector<double>& histogram)
+{
+    static constexpr double TAPS[] = {1.0 / 16, 4.0 / 16, 6.0 / 16, 4.0 / 16, 1.0 / 16};
+    std::vector<double> blurred(histogram.size());
+    for (const int stride : {BINS * BINS, BINS, 1}) {
+        for (int i = 0; i < int(histogram.size()); ++i) {
+            const int at = (i / stride) % BINS;
+            double sum = 0.0;
+            for (int k = -2; k <= 2; ++k)
+                if (at + k >= 0 && at + k < BINS)
+                    sum += TAPS[k + 2] * histogram[std::size_t(i + k * stride)];
+            blurred[std::size_t(i)] = sum;
+        }
+        histogram.swap(blurred);
+    }
+}
+
+// The share of a colour among the marks of `side`, by bin.
+std::vector<double> ColoursOf(const cv::Mat& pixels, const cv::Mat& marks, std::uint8_t side)
+{
+    std::vector<double> histogram(std::size_t(BINS * BINS * BINS), 0.0);
+    double count = 0.0;
+    for (int y = 0; y < pixels.rows; ++y) {
+        const cv::Vec4b* p = pixels.ptr<cv::Vec4b>(y);
+        const std::uint8_t* m = marks.ptr<std::uint8_t>(y);
+        for (int x = 0; x < pixels.cols; ++x) {
+            if (m[x] == side) {
+                histogram[std::size_t(BinOf(p[x]))] += 1.0;
+                count += 1.0;
+            }
+        }
+    }
+    Blur(histogram);
+    if (count > 0.0)
+        for (double& share : histogram)
+            share /= count;
+    return histogram;
 }
 
 } // namespace
@@ -119,6 +176,51 @@ void MergeFound(const cv::Mat& marks, const cv::Mat& found, cv::Mat& out)
                 o[x] = IsMark(m[x]) ? m[x] : (f[x] >= 128 ? FOUND : 0);
         }
     });
+}
+
+cv::Mat CutGuide(const cv::Mat& pixels, const cv::Mat& marks)
+{
+    const std::vector<double> fore = ColoursOf(pixels, marks, FOREGROUND);
+    const std::vector<double> back = ColoursOf(pixels, marks, BACKGROUND);
+    std::vector<std::uint8_t> likelier(fore.size());
+    for (std::size_t i = 0; i < fore.size(); ++i)
+        likelier[i] = cv::saturate_cast<std::uint8_t>(255.0 * (fore[i] + UNSEEN) / (fore[i] + back[i] + 2 * UNSEEN));
+    cv::Mat side(pixels.size(), CV_8U);
+    for (int y = 0; y < pixels.rows; ++y) {
+        const cv::Vec4b* p = pixels.ptr<cv::Vec4b>(y);
+        std::uint8_t* s = side.ptr<std::uint8_t>(y);
+        for (int x = 0; x < pixels.cols; ++x)
+            s[x] = likelier[std::size_t(BinOf(p[x]))];
+    }
+    // Single pixels of the other side's colours (noise, a whisker) are no way through.
+    cv::GaussianBlur(side, side, cv::Size(0, 0), 1.0);
+
+    cv::Mat grey;
+    cv::cvtColor(pixels, grey, cv::COLOR_BGRA2GRAY);
+    cv::Mat steps;
+    double sum = 0.0;
+    double count = 0.0;
+    if (grey.cols > 1) {
+        cv::subtract(grey.colRange(1, grey.cols), grey.colRange(0, grey.cols - 1), steps, cv::noArray(), CV_32F);
+        sum += steps.dot(steps);
+        count += double(steps.total());
+    }
+    if (grey.rows > 1) {
+        cv::subtract(grey.rowRange(1, grey.rows), grey.rowRange(0, grey.rows - 1), steps, cv::noArray(), CV_32F);
+        sum += steps.dot(steps);
+        count += double(steps.total());
+    }
+    const double meanStep = count > 0.0 ? sum / count : 0.0;
+    const double gain = meanStep > MEAN_STEP ? std::sqrt(MEAN_STEP / meanStep) : 1.0;
+    const double middle = cv::mean(grey)[0];
+    cv::Mat brightness;
+    grey.convertTo(brightness, CV_8U, gain, 128.0 - gain * middle);
+
+    cv::Mat alpha;
+    cv::extractChannel(pixels, alpha, 3);
+    cv::Mat guide;
+    cv::merge(std::vector<cv::Mat>{side, brightness, brightness, alpha}, guide);
+    return guide;
 }
 
 cv::Mat HardSelection(const cv::Mat& marks)

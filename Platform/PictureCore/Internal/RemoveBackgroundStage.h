@@ -25,6 +25,12 @@ cv::Mat ReducedMarks(const cv::Mat& marks, const cv::Size& size);
 // foreground where it is at least half), into `out` (`marks` itself, or a plane of its size):
 // pixels without a user's mark become INDEX_SELECT_FOUND where found and 0 elsewhere.
 void MergeFound(const cv::Mat& marks, const cv::Mat& found, cv::Mat& out);
+// What the graph cut reads in place of the BGRA `pixels` (a copy of its alpha) under the
+// segmentation `marks` of its size: in the first channel how much likelier each pixel's colour is
+// among the foreground marks than among the background ones, in the other two its brightness
+// with the contrast scaled to the photo's own. A cut then crosses the change from one side's
+// colours to the other's, and no longer runs through textured fur because its steps are large.
+cv::Mat CutGuide(const cv::Mat& pixels, const cv::Mat& marks);
 // 255 where the marks select (foreground marked or found), 0 elsewhere.
 cv::Mat HardSelection(const cv::Mat& marks);
 // The trimap of matting around the edge of a hard selection: 0 background, 255 foreground,

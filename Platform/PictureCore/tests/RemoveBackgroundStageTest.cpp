@@ -166,5 +166,68 @@ TEST(RemoveBackgroundStageTest, FarOutlinesFillWhatTheirNearCopiesFill)
     EXPECT_EQ(cv::countNonZero(drawn != expected), 0);
 }
 
+// Each side's colours from its marks: red texture marked as foreground on the left, blue as
+// background on the right, a green patch neither marks. The guide's first channel tells the sides
+// apart through the texture; its brightness keeps the photo's steps, scaled to an average the
+// cut weighs alike on any photo; its alpha is the photo's.
+TEST(RemoveBackgroundStageTest, TheCutGuideTellsTheMarkedColoursApartAndScalesTheContrast)
+{
+    const cv::Size size(200, 100);
+    cv::RNG rng(7);
+    cv::Mat pixels(size, CV_8UC4);
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const int grain = rng.uniform(-40, 41);
+            const bool left = x < size.width / 2;
+            pixels.at<cv::Vec4b>(y, x) =
+                cv::Vec4b(cv::saturate_cast<std::uint8_t>((left ? 40 : 200) + grain), 60,
+                          cv::saturate_cast<std::uint8_t>((left ? 200 : 40) + grain), std::uint8_t(x % 256));
+        }
+    }
+    const cv::Rect unmarked(90, 40, 20, 20);
+    pixels(unmarked).setTo(cv::Scalar(40, 220, 40, 255));
+    cv::Mat marks(size, CV_8U, cv::Scalar(0));
+    marks(cv::Rect(10, 0, 20, size.height)).setTo(Brush::INDEX_SELECT_FOREGROUND);
+    marks(cv::Rect(170, 0, 20, size.height)).setTo(Brush::INDEX_SELECT_BACKGROUND);
+
+    const cv::Mat guide = Stage::CutGuide(pixels, marks);
+    ASSERT_EQ(guide.type(), CV_8UC4);
+    ASSERT_EQ(guide.size(), size);
+    cv::Mat side, brightness, other, alpha, given;
+    cv::extractChannel(guide, side, 0);
+    cv::extractChannel(guide, brightness, 1);
+    cv::extractChannel(guide, other, 2);
+    cv::extractChannel(guide, alpha, 3);
+    cv::extractChannel(pixels, given, 3);
+    double least = 0, most = 0;
+    cv::minMaxLoc(side(cv::Rect(5, 5, 75, 30)), &least);
+    EXPECT_GE(least, 230) << "the foreground's texture";
+    cv::minMaxLoc(side(cv::Rect(120, 5, 75, 30)), nullptr, &most);
+    EXPECT_LE(most, 25) << "the background's texture";
+    cv::minMaxLoc(side(cv::Rect(95, 45, 10, 10)), &least, &most);
+    EXPECT_NEAR(least, 128, 3) << "colours neither side marked";
+    EXPECT_NEAR(most, 128, 3);
+    EXPECT_EQ(cv::norm(brightness, other, cv::NORM_INF), 0);
+    EXPECT_EQ(cv::norm(alpha, given, cv::NORM_INF), 0);
+
+    // The grain's steps are far larger than the average the brightness is scaled to.
+    cv::Mat steps;
+    cv::subtract(brightness.colRange(1, size.width), brightness.colRange(0, size.width - 1), steps, cv::noArray(),
+                 CV_32F);
+    EXPECT_NEAR(steps.dot(steps) / double(steps.total()), 16.0, 4.0);
+
+    // A smooth photo keeps its brightness steps as they are.
+    cv::Mat ramp(size, CV_8UC4);
+    for (int x = 0; x < size.width; ++x)
+        ramp.col(x).setTo(cv::Scalar(x, x, x, 255));
+    cv::Mat grey;
+    cv::cvtColor(ramp, grey, cv::COLOR_BGRA2GRAY);
+    cv::extractChannel(Stage::CutGuide(ramp, marks), brightness, 1);
+    cv::Mat shift;
+    cv::subtract(brightness, grey, shift, cv::noArray(), CV_16S);
+    cv::minMaxLoc(shift, &least, &most);
+    EXPECT_LE(most - least, 1) << "a ramp's steps, moved to the middle of the range (rounded)";
+}
+
 } // namespace
 } // namespace Zantro::PictureCore::Test

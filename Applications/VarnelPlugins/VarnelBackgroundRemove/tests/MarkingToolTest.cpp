@@ -187,19 +187,27 @@ TEST_F(MarkingToolTest, ForegroundAndBackgroundStrokesSelectTheCatAndOutlineIt)
     EXPECT_EQ(outlines.size(), contours.size());
     cv::Mat drawn = cv::Mat::zeros(marks.size(), CV_8U);
     cv::Mat traced = cv::Mat::zeros(marks.size(), CV_8U);
+    cv::Mat joined = cv::Mat::zeros(marks.size(), CV_8U);
     cv::drawContours(drawn, contours, -1, cv::Scalar(255), 1);
     for (VarnelDrawingTools::PathItem* outline : outlines) {
         const QPainterPath& path = outline->path();
+        std::vector<cv::Point> corners;
         for (int i = 0; i < path.elementCount(); ++i) {
             const QPoint p = QPointF(path.elementAt(i)).toPoint();
+            corners.emplace_back(p.x(), p.y());
             if (p.x() >= 0 && p.y() >= 0 && p.x() < traced.cols && p.y() < traced.rows)
                 traced.at<std::uint8_t>(p.y(), p.x()) = 255;
         }
+        cv::polylines(joined, std::vector<std::vector<cv::Point>>{corners}, true, cv::Scalar(255), 1);
     }
     cv::Mat missed;
     cv::dilate(drawn, missed, cv::Mat::ones(3, 3, CV_8U));
     EXPECT_EQ(cv::countNonZero(traced & ~missed), 0) << "every outline point lies on OpenCV's contour";
-    EXPECT_GT(cv::countNonZero(traced), cv::countNonZero(drawn) / 2);
+    // Straight runs of the contour are drawn by their ends: the lines between the points cover it.
+    cv::Mat near;
+    cv::dilate(joined, near, cv::Mat::ones(3, 3, CV_8U));
+    ASSERT_GT(cv::countNonZero(drawn), 0);
+    EXPECT_EQ(cv::countNonZero(drawn & ~near), 0) << "a part of OpenCV's contour has no outline";
 
     // The overlay shades neither the wall's marks nor the selection.
     const auto overlays = Overlays();
