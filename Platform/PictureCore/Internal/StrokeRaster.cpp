@@ -338,6 +338,19 @@ cv::Vec3d LabOf(const cv::Vec3b& v)
     return {v[0] * 100.0 / 255.0, double(v[1]) - 128.0, double(v[2]) - 128.0};
 }
 
+// The pixels of `labels` whose label `chosen` marks, as 255.
+cv::Mat Chosen(const cv::Mat& labels, const std::vector<char>& chosen)
+{
+    cv::Mat mask(labels.size(), CV_8U);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        auto* out = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            out[x] = chosen[std::size_t(label[x])] ? 255 : 0;
+    }
+    return mask;
+}
+
 // The segment a click at `seed` of colour `clicked` means: the one there, unless its mean colour
 // lies further than kStraddleShare tolerances from the click and a segment within kSegmentReach of
 // it lies within that (the segmentation drew an edge of soft print a pixel or two off, and the
@@ -421,14 +434,7 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& col
             open.push_back(to);
         }
     }
-    cv::Mat region(work.size(), CV_8U);
-    for (int y = 0; y < work.rows; ++y) {
-        const int* row = labels.ptr<int>(y);
-        auto* out = region.ptr<std::uint8_t>(y);
-        for (int x = 0; x < work.cols; ++x)
-            out[x] = joined[std::size_t(row[x])] ? 255 : 0;
-    }
-    return region;
+    return Chosen(labels, joined);
 }
 
 // Adds to `mask` (0 or 255) what it encloses.
@@ -567,15 +573,9 @@ cv::Mat PartsMeeting(const cv::Mat& candidates, const cv::Mat& meeting)
             if (in[x] != 0)
                 meets[std::size_t(part[x])] = 1;
     }
-    cv::Mat met = cv::Mat::zeros(parts.size(), CV_8U);
-    for (int y = 0; y < parts.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        auto* out = met.ptr<std::uint8_t>(y);
-        for (int x = 0; x < parts.cols; ++x)
-            if (part[x] != 0 && meets[std::size_t(part[x])])
-                out[x] = 255;
-    }
-    return met;
+    // Label 0 is what lies outside the candidates.
+    meets[0] = 0;
+    return Chosen(parts, meets);
 }
 
 // Adds to `mask` (0 or 255) the pixels of a band kFrameWidth wide around it that lie within
@@ -1035,25 +1035,21 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
     return round ? *round : SurfaceAcrossTheLine(lab, path, seed, step);
 }
 
-// Whether the part `label` of `parts` (within `box`), of median colour `colour`, lies across a seam
-// (kSeamLine, kSeamSide) from the surface `reached` holds, and in its colour.
-bool AcrossASeam(const cv::Mat& parts, int label, cv::Rect box, cv::Vec3f colour, const cv::Mat& reached,
-                 const cv::Mat& lab, double tolerance)
+// Whether the part `part` (255, on `colours`, a crop of the working copy reaching kSeamSide + 1
+// past it), of median colour `colour`, lies across a seam (kSeamLine, kSeamSide) from the surface
+// `reached` holds, and in its colour.
+bool AcrossASeam(const cv::Mat& part, cv::Vec3f colour, const cv::Mat& reached, const cv::Mat& colours,
+                 double tolerance)
 {
-    const int margin = kSeamSide + 1;
-    const cv::Rect around = cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) &
-                            cv::Rect(0, 0, lab.cols, lab.rows);
-    const cv::Mat part = parts(around) == label, path = reached(around);
     const auto within = [](const cv::Mat& mask, int distance) {
         cv::Mat grown;
         cv::dilate(mask, grown,
                    cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * distance + 1, 2 * distance + 1)));
         return grown;
     };
-    const cv::Mat side = path & within(part, kSeamSide), line = within(part, kSeamLine) & within(path, kSeamLine);
+    const cv::Mat side = reached & within(part, kSeamSide), line = within(part, kSeamLine) & within(reached, kSeamLine);
     if (cv::countNonZero(side) == 0 || cv::countNonZero(line) == 0)
         return false;
-    const cv::Mat colours = lab(around);
     const cv::Vec3f sideColour = MedianColour(colours, side), lineColour = MedianColour(colours, line);
     const double alike = kSeamShare * tolerance;
     return cv::norm(colour - sideColour) <= alike && cv::norm(lineColour - sideColour) > alike &&
@@ -1066,46 +1062,27 @@ cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat
 {
     cv::Mat parts, boxes, centres;
     const int count = cv::connectedComponentsWithStats(beyond, parts, boxes, centres, 8, CV_32S);
-    cv::Mat kept = cv::Mat::zeros(beyond.size(), CV_8U);
     const int held = cv::countNonZero(reached);
     if (count <= 1 || held == 0)
-        return kept;
+        return cv::Mat::zeros(beyond.size(), CV_8U);
     const cv::Vec3f surface = MedianColour(lab, reached);
-    // Each part's colours, channel by channel, for its median.
-    std::vector<std::vector<float>> channels(std::size_t(count) * 3);
-    for (int y = 0; y < lab.rows; ++y) {
-        const auto* colour = lab.ptr<cv::Vec3f>(y);
-        const int* part = parts.ptr<int>(y);
-        for (int x = 0; x < lab.cols; ++x)
-            if (part[x] != 0)
-                for (int c = 0; c < 3; ++c)
-                    channels[std::size_t(part[x]) * 3 + std::size_t(c)].push_back(colour[x][c]);
-    }
+    const cv::Rect image(0, 0, lab.cols, lab.rows);
+    const int margin = kSeamSide + 1;
     std::vector<char> same(std::size_t(count), 0);
-    for (std::size_t i = 1; i < std::size_t(count); ++i) {
-        if (double(channels[i * 3].size()) > kSeamPart * held)
+    for (int label = 1; label < count; ++label) {
+        if (double(boxes.at<int>(label, cv::CC_STAT_AREA)) > kSeamPart * held)
             continue;
-        cv::Vec3f median;
-        for (std::size_t c = 0; c < 3; ++c) {
-            std::vector<float>& values = channels[i * 3 + c];
-            const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-            std::nth_element(values.begin(), middle, values.end());
-            median[int(c)] = *middle;
-        }
-        const int label = int(i);
-        same[i] = cv::norm(median - surface) <= kSeamShare * tolerance &&
-                  AcrossASeam(parts, label,
-                              {boxes.at<int>(label, cv::CC_STAT_LEFT), boxes.at<int>(label, cv::CC_STAT_TOP),
-                               boxes.at<int>(label, cv::CC_STAT_WIDTH), boxes.at<int>(label, cv::CC_STAT_HEIGHT)},
-                              median, reached, lab, tolerance);
+        const cv::Rect around =
+            cv::Rect(boxes.at<int>(label, cv::CC_STAT_LEFT) - margin, boxes.at<int>(label, cv::CC_STAT_TOP) - margin,
+                     boxes.at<int>(label, cv::CC_STAT_WIDTH) + 2 * margin,
+                     boxes.at<int>(label, cv::CC_STAT_HEIGHT) + 2 * margin) &
+            image;
+        const cv::Mat part = parts(around) == label, colours = lab(around);
+        const cv::Vec3f median = MedianColour(colours, part);
+        same[std::size_t(label)] = cv::norm(median - surface) <= kSeamShare * tolerance &&
+                                   AcrossASeam(part, median, reached(around), colours, tolerance);
     }
-    for (int y = 0; y < lab.rows; ++y) {
-        const int* part = parts.ptr<int>(y);
-        auto* out = kept.ptr<std::uint8_t>(y);
-        for (int x = 0; x < lab.cols; ++x)
-            out[x] = same[std::size_t(part[x])] ? 255 : 0;
-    }
-    return kept;
+    return Chosen(parts, same);
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
