@@ -66,9 +66,12 @@ QRect MapToViewport(const QGraphicsView& view, const QRectF& rect)
 
 bool IsOpaque(const QImage& image)
 {
-    for (int y = 0; y < image.height(); ++y) {
+    // The sizes are read once: a call per pixel costs more than the test on a large picture.
+    const int width = image.width();
+    const int height = image.height();
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
+        for (int x = 0; x < width; ++x)
             if (qAlpha(line[x]) != 255)
                 return false;
     }

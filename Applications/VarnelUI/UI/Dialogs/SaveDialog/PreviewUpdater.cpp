@@ -104,7 +104,9 @@ struct PreviewUpdater::Impl
     PreviewLabel* previewLabel = nullptr;
     QPointer<GifLabel> waitLabel;
     QPointer<QMovie> sizeMovie;
+    // Rendered when first asked for; the engine's image stands in when the scene renders nothing.
     boost::intrusive_ptr<Proc::IDataVideo> frame;
+    boost::intrusive_ptr<Proc::IDataVideo> currentImage;
     boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer;
     std::map<PreviewKey, PreviewEntry> cache;
 };
@@ -121,13 +123,10 @@ PreviewUpdater::PreviewUpdater(QLabel* sizeLabel, PreviewLabel* previewLabel,
     d->waitLabel->hide();
     d->waitLabel->Init(VarnelUI::Constants::SAVE_PREVIEW_ANIMATION, false);
     d->drawer = drawer;
-    // The picture the save writes: the scene with its items where the engine draws on one.
-    if (PictureCore::IDrawable* drawable = drawer ? drawer->GetDrawable() : nullptr)
-        d->frame = drawable->Render({});
-    if (!d->frame && drawer)
-        d->frame = drawer->GetCurrentImage();
-    // Without a frame the engine could not render one, which is what its memory code tells the user.
-    if (!d->frame)
+    if (drawer)
+        d->currentImage = drawer->GetCurrentImage();
+    // Without an image the engine could not render one, which is what its memory code tells the user.
+    if (!d->currentImage)
         BOOST_THROW_EXCEPTION(PictureCore::PictureCoreException()
                               << PictureCore::TagPictureCoreErrorCode(PictureCore::PICTURE_CORE_ERROR_NOT_ENOUGH_MEMORY)
                               << PictureCore::TagLevelID(PictureCore::MESSAGE_LEVEL_INFO)
@@ -136,8 +135,15 @@ PreviewUpdater::PreviewUpdater(QLabel* sizeLabel, PreviewLabel* previewLabel,
 
 PreviewUpdater::~PreviewUpdater() = default;
 
-boost::intrusive_ptr<Proc::IDataVideo> PreviewUpdater::GetFrame() const
+boost::intrusive_ptr<Proc::IDataVideo> PreviewUpdater::GetFrame()
 {
+    if (d->frame)
+        return d->frame;
+    // The picture the save writes: the scene with its items where the engine draws on one.
+    if (PictureCore::IDrawable* drawable = d->drawer->GetDrawable())
+        d->frame = drawable->Render({});
+    if (!d->frame)
+        d->frame = d->currentImage;
     return d->frame;
 }
 
@@ -146,7 +152,7 @@ void PreviewUpdater::AddResult(std::uint64_t fileSize, const boost::intrusive_pt
                                const PictureCore::MetadataSettings& metadata, bool transparency)
 {
     PreviewEntry entry;
-    entry.preview = d->previewLabel->GeneratePreview(decoded ? decoded : d->frame, transparency);
+    entry.preview = d->previewLabel->GeneratePreview(decoded ? decoded : GetFrame(), transparency);
     entry.fileSize = fileSize;
     d->cache.insert_or_assign(PreviewKey(formatName, options, metadata), entry);
 }

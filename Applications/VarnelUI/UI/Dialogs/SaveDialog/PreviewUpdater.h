@@ -40,8 +40,9 @@ public:
                    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer);
     ~PreviewUpdater() override;
 
-    // The image to encode: what a save of the document writes.
-    boost::intrusive_ptr<Proc::IDataVideo> GetFrame() const;
+    // The image to encode: what a save of the document writes. The scene renders it, on the
+    // window's thread and at the whole image's size, at the first call only.
+    boost::intrusive_ptr<Proc::IDataVideo> GetFrame();
 
     // Caches one finished encoding of fileSize bytes; its preview shows decoded, the encoding as
     // read back so that its losses show, or the frame when that is null. Shows nothing.

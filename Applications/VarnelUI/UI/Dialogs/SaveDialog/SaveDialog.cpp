@@ -98,6 +98,10 @@ struct SaveDialog::Impl
     IWorkspaceController* controller;
     // Centred once, when it opens; shown again it stays where the user put it.
     bool placed = false;
+    // The first estimate renders the whole picture on this thread: it waits until the dialog has
+    // drawn itself, so the dialog opens at once; until then the size and preview wait.
+    bool drawn = false;
+    bool estimating = false;
 
     QLabel* captionLabel = nullptr;
     QLabel* fileNameLabel = nullptr;
@@ -209,7 +213,10 @@ struct SaveDialog::Impl
     void UpdatePreview(SaveDialog* dialog, bool showWaitLabel)
     {
         try {
-            StartPreview(dialog, showWaitLabel);
+            if (estimating)
+                StartPreview(dialog, showWaitLabel);
+            else
+                ShowCurrentResult(showWaitLabel);
         } catch (...) {
             LOG(WARNING) << "The save preview failed: " << boost::current_exception_diagnostic_information();
         }
@@ -235,6 +242,12 @@ struct SaveDialog::Impl
         Internal::EncodeInBackground(previewUpdater->GetFrame(), controller->GetImageUtils(), save,
                                      previewLabel->size(), dialog,
                                      [this](const Internal::PreviewEncoding& encoding) { HandleSaved(encoding); });
+    }
+
+    void StartEstimates(SaveDialog* dialog)
+    {
+        if (!std::exchange(estimating, true))
+            UpdatePreview(dialog, true);
     }
 
     void HandleSaved(const Internal::PreviewEncoding& encoding)
@@ -549,6 +562,11 @@ SaveDialog::SaveDialog(IWorkspaceController* controller, const QString& imageFol
                 [this] { d->UpdatePreview(this, true); });
 
     LoadSettings();
+    // A dialog still hidden when the event loop runs has nothing to draw first.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible())
+            d->StartEstimates(this);
+    });
 }
 
 SaveDialog::~SaveDialog()
@@ -606,6 +624,14 @@ void SaveDialog::setVisible(bool visible)
         }
     }
     QDialog::setVisible(visible);
+}
+
+void SaveDialog::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    // Queued: the drawing reaches the screen before the estimate holds this thread.
+    if (!std::exchange(d->drawn, true))
+        QTimer::singleShot(0, this, [this] { d->StartEstimates(this); });
 }
 
 void SaveDialog::changeEvent(QEvent* event)

@@ -50,6 +50,7 @@ protected:
     void LoadSettings() override;
     void SaveSettings() const override;
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

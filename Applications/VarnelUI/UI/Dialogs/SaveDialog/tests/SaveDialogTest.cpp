@@ -11,6 +11,7 @@
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspaceMetadata.h>
 
+#include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/IStatisticsEventHandler.h>
@@ -292,6 +293,61 @@ TEST_F(SaveDialogTest, OpenInFolderIsOfferedWhereTheDesktopCanOpenAFolderAndIsRe
     EXPECT_FALSE(openInFolder(false)) << "the unchecked box is remembered";
 }
 
+// Counts the paintings of the widgets it filters.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+
+    int paints = 0;
+};
+
+// A window's scene: counts its renders and the dialog's paintings before the first. Renders
+// nothing, so the engine's image stands in.
+class SceneSpy : public PictureCore::IDrawable
+{
+public:
+    explicit SceneSpy(const PaintCounter& painted) : painted(painted) {}
+    boost::intrusive_ptr<Proc::IDataVideo> Render(const Margins&) override
+    {
+        if (renders++ == 0)
+            paintsBeforeFirst = painted.paints;
+        return nullptr;
+    }
+
+    const PaintCounter& painted;
+    int renders = 0;
+    int paintsBeforeFirst = -1;
+};
+
+// The whole picture renders on the window's thread: the dialog is drawn first, and one render
+// serves every estimate.
+TEST_F(SaveDialogTest, TheDialogIsDrawnBeforeThePictureRendersForItsEstimates)
+{
+    const auto controller = Open("photo.png");
+    PaintCounter paints;
+    SceneSpy scene(paints);
+    controller->GetVarnelDrawer()->SetDrawable(&scene);
+    {
+        SaveDialog dialog(controller.get(), {}, {}, nullptr);
+        EXPECT_EQ(scene.renders, 0) << "rendered while the dialog was built";
+        dialog.installEventFilter(&paints);
+        dialog.show();
+        auto* size = dialog.findChild<QLabel*>("fileSizeLabel");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty(); }, 5000));
+        EXPECT_GT(scene.paintsBeforeFirst, 0);
+        const QString pngSize = size->text();
+        Select(dialog, FormatHelper::FORMAT_BMP);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty() && size->text() != pngSize; }, 5000));
+        EXPECT_EQ(scene.renders, 1);
+    }
+    controller->GetVarnelDrawer()->SetDrawable(nullptr);
+}
+
 TEST_F(SaveDialogTest, TheSizeOfTheChosenEncodingIsShown)
 {
     const auto controller = Open("photo.png");
@@ -484,7 +540,8 @@ TEST_F(SaveDialogTest, AnEncodingIsFiledUnderTheOptionsItWasMadeWith)
         QMetaObject::invokeMethod(slider, "valueChangeFinished");
     };
     const int first = slider->GetValue();
-    // Changed while the first encoding still runs.
+    // The first encoding starts from the event loop; the quality changes while it runs.
+    QCoreApplication::processEvents();
     choose(30);
     QThreadPool::globalInstance()->waitForDone();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !size->text().isEmpty(); }, 5000));
