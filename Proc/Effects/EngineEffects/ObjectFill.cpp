@@ -34,7 +34,11 @@ constexpr int kCoarsestRounds = 8, kRounds = 3, kFinestRounds = 2;
 // the number of threads.
 constexpr int kBand = 32;
 // Colours of overlapping pieces closer than this (squared, 20 units a channel) are averaged.
-constexpr int kAgreement = 3 * 20 * 20;
+// At the finest level the pieces of two neighbouring blocks the coarse layout laid differ by more
+// than that along their whole edge, which averaging only the best's look-alikes would lay as a
+// hard straight step: there pieces up to 60 units a channel apart are averaged, which blends such
+// a step over a patch while two truly different colours (the suit and the visor) stay apart.
+constexpr int kAgreement = 3 * 20 * 20, kFinestAgreement = 3 * 60 * 60;
 // Neighbours whose step the fill made is at most this in every channel, and differs from the step
 // their sources show by at most as much, are evened out to the sources' step; a larger one is an
 // edge the fill laid.
@@ -489,9 +493,10 @@ void InBands(const cv::Mat& mask, const std::function<void(const cv::Range& band
 }
 
 // Each hole pixel becomes the weighted mean of what the patches over it copy there, a patch
-// weighing the more the closer it matched: overlapping patches agree, so no step shows. `done`
-// is told the share of the hole done, band by band.
-void Vote(Level& level, const std::function<void(double)>& done)
+// weighing the more the closer it matched, of those within `agreement` of the best's colour:
+// overlapping patches agree, so no step shows. `done` is told the share of the hole done, band by
+// band.
+void Vote(Level& level, int agreement, const std::function<void(double)>& done)
 {
     const cv::Rect& span = level.span;
     std::vector<int> costs;
@@ -573,7 +578,7 @@ void Vote(Level& level, const std::function<void(double)>& done)
                             const std::uint8_t* v = value[i];
                             const int d0 = int(v[0]) - int(b[0]), d1 = int(v[1]) - int(b[1]),
                                       d2 = int(v[2]) - int(b[2]);
-                            if (d0 * d0 + d1 * d1 + d2 * d2 > kAgreement)
+                            if (d0 * d0 + d1 * d1 + d2 * d2 > agreement)
                                 continue;
                             sum0 += weight[i] * float(v[0]);
                             sum1 += weight[i] * float(v[1]);
@@ -1403,6 +1408,11 @@ void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
         progress.Finish();
         return;
     }
+    // The finest level's vote blends the edges of the coarse layout's blocks; a level that is the
+    // layout itself has none.
+    const auto agreement = [&](std::size_t l) {
+        return l == 0 && levels.size() > 1 ? kFinestAgreement : kAgreement;
+    };
     // The rounds of a level, searched and voted.
     const auto rounds = [&](std::size_t l, int count) {
         Level& level = levels[l];
@@ -1410,7 +1420,7 @@ void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
             InBands(
                 level.target, [&](const cv::Range& bands) { Search(level, round, bands); },
                 [&](double share) { progress.Done(share * cost.search * holes[l]); });
-            Vote(level, [&](double share) { progress.Done(share * cost.vote * holes[l]); });
+            Vote(level, agreement(l), [&](double share) { progress.Done(share * cost.vote * holes[l]); });
         }
     };
     cv::Mat start;
@@ -1426,7 +1436,8 @@ void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
             break;
         StartFrom(fine, levels[std::size_t(l) + 1]);
         progress.Done(cost.start * holes[std::size_t(l)]);
-        Vote(fine, [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
+        Vote(fine, agreement(std::size_t(l)),
+             [&](double share) { progress.Done(share * cost.vote * holes[std::size_t(l)]); });
         rounds(std::size_t(l), l == 0 ? kFinestRounds : kRounds);
         finest = std::size_t(l);
     }

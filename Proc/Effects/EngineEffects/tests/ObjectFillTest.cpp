@@ -12,6 +12,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -801,6 +802,107 @@ TEST_F(ObjectFill, AWideFillOnACameraPhotoMeetsNoStepInToneAtTheFramesEdge)
     const double own = std::max(LargestGreyStep(photo, top, cv::Range(2, 54 * kScale)),
                                 LargestGreyStep(photo, top, cv::Range(176 * kScale, 212 * kScale)));
     EXPECT_LE(LargestGreyStep(filled, top, cv::Range(56 * kScale, 174 * kScale)), 1.5 * own);
+}
+
+// Where each hole pixel of `filled` was copied from: the centre of the 7 x 7 patch of the photo
+// around it (wholly outside the hole, within `reach` of the pixel) most like the fill's patch
+// there; -1, -1 where there is none. Outside the hole the fill is the photo, so its patches there
+// are the photo's.
+cv::Mat SourcesOf(const cv::Mat& filled, const cv::Mat& hole, int reach)
+{
+    constexpr int kHalf = 3;
+    cv::Mat covered;
+    cv::dilate(hole, covered, cv::getStructuringElement(cv::MORPH_RECT, {2 * kHalf + 1, 2 * kHalf + 1}));
+    const cv::Rect inner(kHalf, kHalf, filled.cols - 2 * kHalf, filled.rows - 2 * kHalf);
+    const auto distance = [&](cv::Point p, cv::Point s, int bound) {
+        int sum = 0;
+        for (int dy = -kHalf; dy <= kHalf && sum < bound; ++dy) {
+            const auto* a = filled.ptr<cv::Vec3b>(p.y + dy) + p.x;
+            const auto* b = filled.ptr<cv::Vec3b>(s.y + dy) + s.x;
+            for (int dx = -kHalf; dx <= kHalf; ++dx)
+                for (int c = 0; c < 3; ++c) {
+                    const int d = int(a[dx][c]) - int(b[dx][c]);
+                    sum += d * d;
+                }
+        }
+        return sum;
+    };
+    cv::Mat sources(filled.size(), CV_32SC2, cv::Scalar::all(-1));
+    std::vector<cv::Point> points;
+    cv::findNonZero(hole, points);
+    cv::parallel_for_(cv::Range(0, int(points.size())), [&](const cv::Range& range) {
+        for (int i = range.start; i < range.end; ++i) {
+            const cv::Point p = points[std::size_t(i)];
+            if (!inner.contains(p))
+                continue;
+            const cv::Rect near = cv::Rect(p.x - reach, p.y - reach, 2 * reach + 1, 2 * reach + 1) & inner;
+            int best = INT_MAX;
+            for (int y = near.y; y < near.br().y; ++y)
+                for (int x = near.x; x < near.br().x; ++x)
+                    if (!covered.at<std::uint8_t>(y, x)) {
+                        const int d = distance(p, {x, y}, best);
+                        if (d < best) {
+                            best = d;
+                            sources.at<cv::Point>(p) = {x, y};
+                        }
+                    }
+        }
+    });
+    return sources;
+}
+
+// The share of the pairs of neighbouring hole pixels of `filled` that are a seam: the two copy
+// from places that are not neighbours, and step in some channel by more than `step` beyond what
+// the photo steps by beside either source. Pieces laid as blocks have such a step all along
+// their edges; pieces that blend into each other, or meet where the photo has an edge, have few.
+double SeamShare(const cv::Mat& photo, const cv::Mat& filled, const cv::Mat& hole, int reach, float step = 24.0f)
+{
+    const cv::Mat sources = SourcesOf(filled, hole, reach);
+    const cv::Rect frame(0, 0, photo.cols, photo.rows);
+    const auto largest = [](const cv::Vec3b& a, const cv::Vec3b& b) {
+        return float(std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}));
+    };
+    const auto photoStep = [&](cv::Point a, cv::Point b) {
+        return frame.contains(a) && frame.contains(b) ? largest(photo.at<cv::Vec3b>(a), photo.at<cv::Vec3b>(b)) : 0.0f;
+    };
+    std::vector<cv::Point> points;
+    cv::findNonZero(hole, points);
+    int pairs = 0, seams = 0;
+    for (const cv::Point& p : points)
+        for (const cv::Point& d : {cv::Point(1, 0), cv::Point(0, 1)}) {
+            const cv::Point q = p + d;
+            if (!frame.contains(q) || !hole.at<std::uint8_t>(q))
+                continue;
+            const cv::Point sp = sources.at<cv::Point>(p), sq = sources.at<cv::Point>(q);
+            if (sp.x < 0 || sq.x < 0)
+                continue;
+            ++pairs;
+            if (sp + d == sq)
+                continue;
+            const float own = std::max(photoStep(sp, sp + d), photoStep(sq - d, sq));
+            seams += largest(filled.at<cv::Vec3b>(p), filled.at<cv::Vec3b>(q)) - own > step ? 1 : 0;
+        }
+    return double(seams) / double(std::max(pairs, 1));
+}
+
+// A brush of 25 px over the name tag and over the mission patch, on the photo: the fill's pieces
+// meet without hard steps the photo has nowhere beside their sources (where it once laid a block
+// of the visor with a flat top and straight sides below the tag, and a block of orange with
+// straight sides across the patch), at no more than one pair of neighbours in 100.
+TEST_F(ObjectFill, ThePiecesOfABrushedFillMeetWithoutBlocksEdges)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    cv::Mat tag = cv::Mat::zeros(photo.size(), CV_8U), patch = tag.clone();
+    for (const int y : {349, 369})
+        cv::line(tag, {290, y}, {320, y}, cv::Scalar(255), 25);
+    cv::line(patch, {120, 300}, {200, 470}, cv::Scalar(255), 25);
+    const Hole cases[] = {{"the name tag", tag}, {"the mission patch", patch}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double seams = SeamShare(photo, Fill(photo, c.hole), c.hole, 40);
+        EXPECT_LE(seams, 0.01) << seams * 100 << " % of the neighbours meet at a seam";
+    }
 }
 
 // Records the processor time of each step.
