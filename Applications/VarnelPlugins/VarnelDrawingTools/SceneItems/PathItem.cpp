@@ -91,7 +91,7 @@ PathItem::PathItem(QGraphicsView& view, bool backward, QObject*, QGraphicsItem* 
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     d->timer.setInterval(ANIMATION_MS);
-    QObject::connect(&d->timer, &QTimer::timeout, &view, [this, &view] { Step(view); });
+    QObject::connect(&d->timer, &QTimer::timeout, &view, [this] { Step(); });
     d->timer.start();
     setZValue(UIDefaultValue::ZValue::PathItem);
 }
@@ -230,8 +230,9 @@ void PathItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
     painter->restore();
 }
 
-void PathItem::Step(QGraphicsView& view)
+void PathItem::Step()
 {
+    QGraphicsView& view = d->view;
     d->dashOffset = (d->dashOffset + 1) % DASH_PERIOD;
     if (d->frames.IsPlacedAt(deviceTransform(view.viewportTransform()))) {
         view.viewport()->repaint(d->frames.Dirty(DASH_PERIOD));

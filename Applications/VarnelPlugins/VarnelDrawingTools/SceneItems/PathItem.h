@@ -38,7 +38,7 @@ public:
 
 private:
     void Commit();
-    void Step(QGraphicsView& view);
+    void Step();
 
     struct Impl;
     std::unique_ptr<Impl> d;

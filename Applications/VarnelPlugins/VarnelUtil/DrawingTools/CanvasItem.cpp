@@ -1,5 +1,6 @@
 #include "CanvasItem.h"
 
+#include "BackgroundJob.h"
 #include "PainterStateGuard.h"
 #include "ScreenResample.h"
 #include "UIDefaultValue.h"
@@ -73,9 +74,19 @@ QImage ScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& resize
 
 struct CanvasItem::Impl
 {
-    Impl(const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
+    // What an on-screen copy is of: a frame generation at a size.
+    struct CopyKey
+    {
+        std::uint64_t generation = 0;
+        QSize size;
+    };
+
+    Impl(CanvasItem& owner, const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
         : utils(imageUtils), controller(workspaceController),
-          drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer())
+          drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer()),
+          scaling([&owner](const CopyKey& key, const QImage& image) {
+              owner.TakeScaledCopy(key.generation, key.size, image);
+          })
     {}
 
     const Util::ImageUtils& utils;
@@ -86,17 +97,12 @@ struct CanvasItem::Impl
     bool showWithMask = true;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer;
     int format = -1;
-    // The on-screen copy and the frame generation and size it was made for; null where the
-    // resizer failed. Until a newer one comes it is shown stretched.
+    // The on-screen copy and what it was made of; null where the resizer failed. Until a newer
+    // one comes it is shown stretched.
     QPixmap scaledPixmap;
-    std::uint64_t scaledGeneration = 0;
-    QSize scaledSize;
-    // The copy's size on screen at the last paint.
-    QSize shownSize;
+    CopyKey scaled;
     // A large frame's copy is made beside the GUI thread, one at a time: the job has the resizer.
-    QFutureWatcher<QImage> scaling;
-    std::uint64_t scalingGeneration = 0;
-    QSize scalingSize;
+    BackgroundJob<CopyKey, QImage> scaling;
     // The full-size image of the current frame while it is being made; a newer frame's
     // generation leaves an older result unused.
     QFuture<QImage> pending;
@@ -106,19 +112,17 @@ struct CanvasItem::Impl
 
 CanvasItem::CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                        QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(utils, nullptr))
+    : QObject(parent), d(std::make_unique<Impl>(*this, utils, nullptr))
 {
     setTransformationMode(Qt::SmoothTransformation);
-    WatchScaling();
     SetFrame(frame);
 }
 
 CanvasItem::CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* controller, QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(utils, controller))
+    : QObject(parent), d(std::make_unique<Impl>(*this, utils, controller))
 {
     setZValue(UIDefaultValue::ZValue::Default);
     setTransformationMode(Qt::SmoothTransformation);
-    WatchScaling();
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::RESET_FRAME, this, &CanvasItem::ResetFrame, false);
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
                                              &CanvasItem::OnShowVideoWithMaskChanged, false);
@@ -193,7 +197,7 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     const int format = frame->GetPixFmt();
     if (format != d->format) {
         d->format = format;
-        d->scaling.waitForFinished();
+        d->scaling.Wait();
         if (d->resizer)
             d->resizer->Reset();
     }
@@ -213,19 +217,15 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     }
 }
 
-void CanvasItem::WatchScaling()
+void CanvasItem::TakeScaledCopy(std::uint64_t generation, const QSize& size, const QImage& image)
 {
-    connect(&d->scaling, &QFutureWatcher<QImage>::finished, this, [this] {
-        // The next paint shows this copy or asks for the one it now needs.
-        update();
-        const QImage image = d->scaling.result();
-        if (d->scalingGeneration != d->generation)
-            return;
-        d->scaledPixmap = QPixmap::fromImage(image);
-        d->scaledPixmap.setDevicePixelRatio(GetPrimaryScreenPixelRatio());
-        d->scaledGeneration = d->scalingGeneration;
-        d->scaledSize = d->scalingSize;
-    });
+    // The next paint shows this copy or asks for the one it now needs.
+    update();
+    if (generation != d->generation)
+        return;
+    d->scaledPixmap = QPixmap::fromImage(image);
+    d->scaledPixmap.setDevicePixelRatio(GetPrimaryScreenPixelRatio());
+    d->scaled = {generation, size};
 }
 
 void CanvasItem::MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
@@ -268,7 +268,7 @@ bool CanvasItem::contains(const QPointF& point) const
     return d->pixmapPending ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
 }
 
-const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
+const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world, QSize& shown)
 {
     const double scale = world.m11();
     if ((scale >= 0.99999 && scale <= 1.00001) || !d->frame || !d->resizer || !scene() || scene()->views().isEmpty())
@@ -289,30 +289,27 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
         return nullptr;
 
     const QSize size(width, height);
-    d->shownSize = size;
-    if (d->scaledGeneration == d->generation && d->scaledSize == size)
+    shown = size;
+    if (d->scaled.generation == d->generation && d->scaled.size == size)
         return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 
     if (std::uint64_t(info.width) * info.height <= BACKGROUND_RESAMPLE_PIXELS) {
-        d->scaling.waitForFinished();
+        d->scaling.Wait();
         d->scaledPixmap = QPixmap::fromImage(ScreenCopy(d->resizer, d->utils, d->frame, size));
         d->scaledPixmap.setDevicePixelRatio(ratio);
-        d->scaledGeneration = d->generation;
-        d->scaledSize = size;
+        d->scaled = {d->generation, size};
         return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
     }
-    if (!d->scaling.isRunning()) {
-        d->scalingGeneration = d->generation;
-        d->scalingSize = size;
-        // Copies only: the job may outlive the item.
-        d->scaling.setFuture(QtConcurrent::run(&ScreenCopy, d->resizer, d->utils, d->frame, size));
-    }
+    d->scaling.Start({d->generation, size}, [resizer = d->resizer, utils = d->utils, frame = d->frame, size] {
+        return ScreenCopy(resizer, utils, frame, size);
+    });
     return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 }
 
 void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QPixmap* scaled = ScaledPixmap(painter->worldTransform());
+    QSize shown;
+    const QPixmap* scaled = ScaledPixmap(painter->worldTransform(), shown);
     if (!scaled && d->pixmapPending) {
         // The full size is needed now: its image, waited for; the pixmap follows from the event loop.
         const PainterStateGuard guard(painter);
@@ -329,12 +326,12 @@ void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const PainterStateGuard guard(painter);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
-    if (d->scaledSize == d->shownSize) {
+    if (d->scaled.size == shown) {
         painter->drawPixmap(0, 0, *scaled);
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(d->shownSize) / scaled->devicePixelRatio()), *scaled,
+    painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(shown) / scaled->devicePixelRatio()), *scaled,
                         QRectF(scaled->rect()));
 }
 
