@@ -1,6 +1,7 @@
 #include "CanvasItem.h"
 
 #include "BackgroundJob.h"
+#include "FramePixmap.h"
 #include "PainterStateGuard.h"
 #include "ScreenResample.h"
 #include "UIDefaultValue.h"
@@ -24,12 +25,10 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <QFutureWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtConcurrent>
 
 #include <glog/logging.h>
 
@@ -49,13 +48,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
         LOG(ERROR) << "The canvas has no resize effect: " << error.what();
         return {};
     }
-}
-
-// The image in the layout a raster pixmap keeps, so that the pixmap takes it without a copy.
-QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
-{
-    const QImage image = utils.FrameToImage(frame);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 // Any thread may run it, one at a time per resizer; null when the resizer failed.
@@ -86,7 +78,8 @@ struct CanvasItem::Impl
           drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer()),
           scaling([&owner](const CopyKey& key, const QImage& image) {
               owner.TakeScaledCopy(key.generation, key.size, image);
-          })
+          }),
+          pixmap(imageUtils, [&owner](const QPixmap& made) { owner.setPixmap(made); })
     {}
 
     const Util::ImageUtils& utils;
@@ -103,10 +96,8 @@ struct CanvasItem::Impl
     CopyKey scaled;
     // A large frame's copy is made beside the GUI thread, one at a time: the job has the resizer.
     BackgroundJob<CopyKey, QImage> scaling;
-    // The full-size image of the current frame while it is being made; a newer frame's
-    // generation leaves an older result unused.
-    QFuture<QImage> pending;
-    bool pixmapPending = false;
+    // The full-size pixmap of the current frame; a newer frame leaves an older one unused.
+    FramePixmap pixmap;
     std::uint64_t generation = 0;
 };
 
@@ -191,8 +182,6 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     if (frame->GetFrameInfo() != d->frameInfo)
         d->scaledPixmap = QPixmap();
     ++d->generation;
-    d->pixmapPending = false;
-    d->pending = {};
 
     const int format = frame->GetPixFmt();
     if (format != d->format) {
@@ -202,10 +191,7 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
             d->resizer->Reset();
     }
     const Conf::FrameInfo& info = frame->GetFrameInfo();
-    if (std::uint64_t(info.width) * info.height > BACKGROUND_RESAMPLE_PIXELS)
-        MakePixmapInBackground(frame);
-    else
-        setPixmap(d->utils.FrameToPixmap(frame));
+    d->pixmap.Make(frame);
 
     if (info != d->frameInfo) {
         d->frameInfo = info;
@@ -228,27 +214,9 @@ void CanvasItem::TakeScaledCopy(std::uint64_t generation, const QSize& size, con
     d->scaled = {generation, size};
 }
 
-void CanvasItem::MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
-{
-    d->pixmapPending = true;
-    // Copies only: the job may outlive the item.
-    d->pending = QtConcurrent::run(&ScreenImage, d->utils, frame);
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation = d->generation] {
-        watcher->deleteLater();
-        if (generation != d->generation)
-            return;
-        QImage image = d->pending.result();
-        d->pending = {};
-        d->pixmapPending = false;
-        setPixmap(QPixmap::fromImage(std::move(image)));
-    });
-    watcher->setFuture(d->pending);
-}
-
 QRectF CanvasItem::boundingRect() const
 {
-    if (!d->pixmapPending)
+    if (!d->pixmap.IsPending())
         return QGraphicsPixmapItem::boundingRect();
     const Conf::FrameInfo& info = d->frame->GetFrameInfo();
     return QRectF(offset(), QSizeF(double(info.width), double(info.height)));
@@ -256,7 +224,7 @@ QRectF CanvasItem::boundingRect() const
 
 QPainterPath CanvasItem::shape() const
 {
-    if (!d->pixmapPending)
+    if (!d->pixmap.IsPending())
         return QGraphicsPixmapItem::shape();
     QPainterPath path;
     path.addRect(boundingRect());
@@ -265,7 +233,7 @@ QPainterPath CanvasItem::shape() const
 
 bool CanvasItem::contains(const QPointF& point) const
 {
-    return d->pixmapPending ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
+    return d->pixmap.IsPending() ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
 }
 
 const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world, QSize& shown)
@@ -310,11 +278,11 @@ void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
 {
     QSize shown;
     const QPixmap* scaled = ScaledPixmap(painter->worldTransform(), shown);
-    if (!scaled && d->pixmapPending) {
+    if (!scaled && d->pixmap.IsPending()) {
         // The full size is needed now: its image, waited for; the pixmap follows from the event loop.
         const PainterStateGuard guard(painter);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
-        painter->drawImage(offset(), d->pending.result());
+        painter->drawImage(offset(), d->pixmap.PendingImage());
         return;
     }
     if (!scaled) {

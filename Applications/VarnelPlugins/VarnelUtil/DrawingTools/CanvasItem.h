@@ -68,7 +68,6 @@ private slots:
 
 private:
     void SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
-    void MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
     // The on-screen copy of the frame, or null where Qt is to scale the full pixmap; `shown`
     // gets the size it takes on screen.
     const QPixmap* ScaledPixmap(const QTransform& world, QSize& shown);
