@@ -8,7 +8,9 @@
 //  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill;
 //  - a tick of a smooth 2713-point marching outline on a 1600x1000 view once its frame is held, and
 //    its first paint of that frame, against QPainter drawing the same polyline with a plain
-//    solid cosmetic pen.
+//    solid cosmetic pen;
+//  - the window thread's share of the paint and the ten ticks that follow a new placement of that
+//    outline (its frames drawn beside), against drawing the same dashed outline directly each time.
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -307,5 +309,68 @@ void BM_PathItemTick2713Points(benchmark::State& state)
     state.counters["first_frame_vs_solid_pen"] = first / (peer / double(state.iterations()));
 }
 BENCHMARK(BM_PathItemTick2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
+
+void BM_PathItemTenTicksAfterAZoom2713Points(benchmark::State& state)
+{
+    EnsureApplication();
+    const QSize size(1600, 1000);
+    QGraphicsScene scene(0, 0, size.width(), size.height());
+    QGraphicsView view(&scene);
+    view.setFrameShape(QFrame::NoFrame);
+    view.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view.resize(size);
+    auto* item = new PathItem(view, false);
+    for (const QPoint& p : WavyOutline(2713, size))
+        item->AddPoint(p);
+    item->Close();
+    scene.addItem(item);
+    // The view paints as on screen: the item's own timer repaints what each tick changes.
+    view.show();
+    QCoreApplication::processEvents();
+    // Two zooms taken in turn: each round starts at a new placement.
+    const QTransform zooms[] = {QTransform(), QTransform::fromScale(0.9, 0.9)};
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    const auto direct = [&](const QPolygonF& polyline, int offset) {
+        canvas.fill(Qt::gray);
+        return Seconds([&] {
+            QPainter painter(&canvas);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+            pen.setCosmetic(true);
+            painter.setPen(pen);
+            painter.drawPolyline(polyline);
+            pen.setColor(Qt::white);
+            pen.setDashPattern({5, 5});
+            pen.setDashOffset(offset);
+            painter.setPen(pen);
+            painter.drawPolyline(polyline);
+        });
+    };
+    constexpr int TICKS = 10;
+
+    double ours = 0, peer = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        // The zoom's own repaint, then ten ticks.
+        double round = Seconds([&] {
+            view.setTransform(zooms[turn++ % 2]);
+            view.viewport()->repaint();
+        });
+        for (int tick = 0; tick < TICKS; ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            round += Seconds([] { QCoreApplication::processEvents(); });
+        }
+        state.SetIterationTime(round);
+        ours += round;
+        const QTransform at = item->deviceTransform(view.viewportTransform());
+        const QPolygonF polyline = at.map(QPolygonF(item->path().toFillPolygon()));
+        for (int tick = 0; tick <= TICKS; ++tick)
+            peer += direct(polyline, -tick);
+    }
+    state.counters["vs_direct_dashed_draws"] = ours / peer;
+    state.counters["direct_draw_ms"] = 1000.0 * peer / double(state.iterations() * (TICKS + 1));
+}
+BENCHMARK(BM_PathItemTenTicksAfterAZoom2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
+#include <VarnelUtil/DrawingTools/FramePixmap.h>
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
 
 #include <CoreIface/Exception.h>
@@ -44,14 +45,18 @@ private:
 struct PixmapGroupItem::Impl
 {
     Impl(PixmapGroupItem& owner, const PictureCore::ForegroundInfo& record)
-        : info(record), image(new VarnelDrawingTools::PixmapItem(&owner, QPixmap(), &owner)), provider(image)
+        : info(record), image(new VarnelDrawingTools::PixmapItem(&owner, QPixmap(), &owner)), provider(image),
+          picture(Util::ImageUtils(), [&owner](const QPixmap& pixmap) { owner.ShowPicture(pixmap); })
     {}
 
     PictureCore::ForegroundInfo info;
-    // The version of the shape's picture shown; -1 for none.
+    // The version of the shape's picture shown or on its way; -1 for none.
     int frameVersion = -1;
     VarnelDrawingTools::PixmapItem* image;
     CutoutProvider provider;
+    // The last picture stays on screen while a large one is made.
+    FramePixmap picture;
+    bool reloading = false;
 };
 
 PixmapGroupItem::PixmapGroupItem(QGraphicsView& view, PictureCore::IPictureCoreDrawer& drawer,
@@ -146,20 +151,33 @@ void PixmapGroupItem::Apply()
 
 void PixmapGroupItem::ReloadImage()
 {
-    prepareGeometryChange();
     d->frameVersion = -1;
     if (!d->info.IsVisible() || !d->info.IsPresent()) {
-        d->provider.SetPixmap(QPixmap());
+        d->picture.Drop();
+        ShowPicture(QPixmap());
         return;
     }
     try {
         d->frameVersion = GetCoreShape().GetShapeFrameVersion(d->info.GetId(), -1);
-        const auto frame = GetCoreShape().GetShapeFrame(d->info.GetId(), -1);
-        d->provider.SetPixmap(frame ? Util::ImageUtils().FrameToPixmap(frame) : QPixmap());
+        // The caller places a picture made at once.
+        d->reloading = true;
+        d->picture.Make(GetCoreShape().GetShapeFrame(d->info.GetId(), -1));
+        d->reloading = false;
     } catch (const Exception& e) {
         LOG(WARNING) << "The cut-out's picture cannot be shown: " << e.what();
-        d->provider.SetPixmap(QPixmap());
+        d->picture.Drop();
+        ShowPicture(QPixmap());
     }
+}
+
+void PixmapGroupItem::ShowPicture(const QPixmap& pixmap)
+{
+    const QSize before = d->image->pixmap().size();
+    prepareGeometryChange();
+    d->provider.SetPixmap(pixmap);
+    // A picture that comes later than its record and of another size is placed anew.
+    if (!d->reloading && pixmap.size() != before && !pixmap.isNull() && isVisible())
+        SetScaleImpl(d->info.scale);
 }
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -34,7 +34,9 @@ public:
     static constexpr double POSITION_TOLERANCE = 1e-5;
 
 private:
+    // Asks for the shape's picture; a large one comes later, the last one shown meanwhile.
     void ReloadImage();
+    void ShowPicture(const QPixmap& pixmap);
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -22,14 +22,22 @@ bool IsBlank(const QImage& image, const QRect& rect)
 
 } // namespace
 
-void OutlineFrames::Place(const QTransform& placement, const QRect& area)
+OutlineFrames::OutlineFrames()
+    : job_([this](const std::uint64_t& generation, const Drawn& drawn) { Take(generation, drawn); })
+{}
+
+void OutlineFrames::Place(const QTransform& placement, const QRect& area, int frames, Draw draw)
 {
     if (area_ == area && IsPlacedAt(placement))
         return;
     placement_ = placement;
     area_ = area;
-    frames_.clear();
-    tiles_ = QRegion();
+    count_ = frames;
+    draw_ = std::move(draw);
+    ++generation_;
+    drawn_ = {};
+    ready_ = false;
+    DrawBeside();
 }
 
 bool OutlineFrames::IsPlacedAt(const QTransform& placement) const
@@ -40,49 +48,72 @@ bool OutlineFrames::IsPlacedAt(const QTransform& placement) const
 void OutlineFrames::Forget()
 {
     area_ = QRect();
-    frames_.clear();
-    tiles_ = QRegion();
+    draw_ = nullptr;
+    ++generation_;
+    drawn_ = {};
+    ready_ = false;
 }
 
-void OutlineFrames::Paint(QPainter& painter, int frame, const Draw& draw)
+bool OutlineFrames::Paint(QPainter& painter, int frame) const
 {
     if (area_.isEmpty())
-        return; // off the device
-    auto held = frames_.find(frame);
-    if (held == frames_.end()) {
-        QImage drawn(area_.size(), QImage::Format_ARGB32_Premultiplied);
-        drawn.fill(Qt::transparent);
-        QPainter p(&drawn);
-        p.translate(-area_.topLeft());
+        return true; // off the device
+    if (!ready_ || frame < 0 || frame >= int(drawn_.frames.size()))
+        return false;
+    for (const Tile& tile : drawn_.frames[std::size_t(frame)])
+        painter.drawImage(tile.at, tile.image);
+    return true;
+}
+
+QRegion OutlineFrames::Dirty() const
+{
+    return ready_ ? drawn_.tiles : QRegion();
+}
+
+void OutlineFrames::DrawBeside()
+{
+    if (area_.isEmpty() || !draw_)
+        return;
+    // One job at a time: one for an older placement ends first, then this one starts.
+    job_.Start(generation_, [area = area_, frames = count_, draw = draw_] { return DrawAll(area, frames, draw); });
+}
+
+void OutlineFrames::Take(std::uint64_t generation, const Drawn& drawn)
+{
+    if (generation != generation_) {
+        DrawBeside();
+        return;
+    }
+    drawn_ = drawn;
+    ready_ = true;
+}
+
+OutlineFrames::Drawn OutlineFrames::DrawAll(const QRect& area, int frames, const Draw& draw)
+{
+    Drawn drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-area.topLeft());
         draw(p, frame);
         p.end();
-        held = frames_.emplace(frame, Cut(drawn)).first;
+        std::vector<Tile>& tiles = drawn.frames.emplace_back();
         std::vector<QRect> rects;
-        for (const Tile& tile : held->second)
-            rects.emplace_back(tile.at, tile.image.size());
+        for (int y = 0; y < image.height(); y += TILE)
+            for (int x = 0; x < image.width(); x += TILE) {
+                const QRect rect = QRect(x, y, TILE, TILE) & image.rect();
+                if (!IsBlank(image, rect)) {
+                    tiles.push_back({area.topLeft() + rect.topLeft(), image.copy(rect)});
+                    rects.emplace_back(tiles.back().at, rect.size());
+                }
+            }
+        // One frame's tiles are sorted and apart, as a region's rectangles must be.
         QRegion region;
-        region.setRects(rects.data(), static_cast<int>(rects.size()));
-        tiles_ |= region;
+        region.setRects(rects.data(), int(rects.size()));
+        drawn.tiles |= region;
     }
-    for (const Tile& tile : held->second)
-        painter.drawImage(tile.at, tile.image);
-}
-
-QRegion OutlineFrames::Dirty(int frames) const
-{
-    return static_cast<int>(frames_.size()) < frames ? QRegion(area_) : tiles_;
-}
-
-std::vector<OutlineFrames::Tile> OutlineFrames::Cut(const QImage& drawn) const
-{
-    std::vector<Tile> tiles;
-    for (int y = 0; y < drawn.height(); y += TILE)
-        for (int x = 0; x < drawn.width(); x += TILE) {
-            const QRect rect = QRect(x, y, TILE, TILE) & drawn.rect();
-            if (!IsBlank(drawn, rect))
-                tiles.push_back({area_.topLeft() + rect.topLeft(), drawn.copy(rect)});
-        }
-    return tiles;
+    return drawn;
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools

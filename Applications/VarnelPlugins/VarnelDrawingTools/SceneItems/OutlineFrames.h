@@ -1,12 +1,14 @@
 #pragma once
 
+#include <VarnelUtil/DrawingTools/BackgroundJob.h>
+
 #include <QImage>
 #include <QRect>
 #include <QRegion>
 #include <QTransform>
 
+#include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 class QPainter;
@@ -15,24 +17,29 @@ namespace Zantro::Varnel::VarnelDrawingTools {
 
 // The frames of a marching outline as drawn on a device, each kept as the small tiles its line
 // touches: a wide antialiased stroke costs its whole bounding box to fill, a tile only its pixels.
-// Frames hold for one placement of the outline on the device; a new placement forgets them.
+// The frames of a placement are drawn beside the GUI thread, all of them in one job, and hold
+// for that placement only; a new placement or a change of the outline forgets them.
 class OutlineFrames
 {
 public:
-    // Draws frame `frame` in device pixels.
+    // Draws frame `frame` in device pixels, beside the GUI thread: it holds copies only.
     using Draw = std::function<void(QPainter& painter, int frame)>;
 
-    // The outline now lies at `placement` and covers `area` of the device.
-    void Place(const QTransform& placement, const QRect& area);
+    OutlineFrames();
+
+    // The outline now lies at `placement` and covers `area` of the device; at a new placement
+    // its frames 0 .. `frames` - 1 are drawn with `draw`.
+    void Place(const QTransform& placement, const QRect& area, int frames, Draw draw);
     bool IsPlacedAt(const QTransform& placement) const;
     // The outline changed.
     void Forget();
 
-    // Paints frame `frame`, drawing it first with `draw` when it is not held.
-    void Paint(QPainter& painter, int frame, const Draw& draw);
-    // What a change of frame repaints: the tiles of every held frame once `frames` of them are
-    // held, else the whole area.
-    QRegion Dirty(int frames) const;
+    // Paints frame `frame` from its tiles; false while the frames are still being drawn, for the
+    // caller to draw it itself.
+    bool Paint(QPainter& painter, int frame) const;
+    // What a change of frame repaints: the tiles of every frame once they are drawn, nothing
+    // while they are being drawn (the dashes wait for them).
+    QRegion Dirty() const;
 
 private:
     struct Tile
@@ -40,13 +47,25 @@ private:
         QPoint at;
         QImage image;
     };
+    struct Drawn
+    {
+        std::vector<std::vector<Tile>> frames;
+        QRegion tiles;
+    };
 
-    std::vector<Tile> Cut(const QImage& drawn) const;
+    static Drawn DrawAll(const QRect& area, int frames, const Draw& draw);
+    void DrawBeside();
+    void Take(std::uint64_t generation, const Drawn& drawn);
 
     QTransform placement_;
     QRect area_;
-    std::map<int, std::vector<Tile>> frames_;
-    QRegion tiles_;
+    int count_ = 0;
+    Draw draw_;
+    // Bumped by every new placement and change, so that frames of an older one are dropped.
+    std::uint64_t generation_ = 0;
+    Drawn drawn_;
+    bool ready_ = false;
+    BackgroundJob<std::uint64_t, Drawn> job_;
 };
 
 } // namespace Zantro::Varnel::VarnelDrawingTools

@@ -81,7 +81,8 @@ struct PathItem::Impl
     int dashOffset = 0;
     QTimer timer;
     bool closed = false;
-    // The view's frames of the outline: a tick then repaints and draws only the line's tiles.
+    // The view's frames of the outline, drawn beside the window: a tick then repaints and draws
+    // only the line's tiles.
     OutlineFrames frames;
 };
 
@@ -91,7 +92,7 @@ PathItem::PathItem(QGraphicsView& view, bool backward, QObject*, QGraphicsItem* 
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     d->timer.setInterval(ANIMATION_MS);
-    QObject::connect(&d->timer, &QTimer::timeout, &view, [this, &view] { Step(view); });
+    QObject::connect(&d->timer, &QTimer::timeout, &view, [this] { Step(); });
     d->timer.start();
     setZValue(UIDefaultValue::ZValue::PathItem);
 }
@@ -221,20 +222,26 @@ void PathItem::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget
         // Room for the pen's half width and its antialiasing.
         const QRect area = polygon.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3) &
                            QRect(0, 0, device->width(), device->height());
-        d->frames.Place(t, area);
-        d->frames.Paint(*painter, d->PenOffset(),
-                        [&polygon](QPainter& p, int offset) { DrawOutline(p, polygon, offset); });
+        d->frames.Place(t, area, DASH_PERIOD, [polygon, backward = d->backward](QPainter& p, int frame) {
+            DrawOutline(p, polygon, backward ? frame : -frame);
+        });
+        // Until the frames are there, each is drawn as it comes.
+        if (!d->frames.Paint(*painter, d->dashOffset))
+            DrawOutline(*painter, polygon, d->PenOffset());
     } else {
         DrawOutline(*painter, polygon, d->PenOffset());
     }
     painter->restore();
 }
 
-void PathItem::Step(QGraphicsView& view)
+void PathItem::Step()
 {
+    QGraphicsView& view = d->view;
     d->dashOffset = (d->dashOffset + 1) % DASH_PERIOD;
     if (d->frames.IsPlacedAt(deviceTransform(view.viewportTransform()))) {
-        view.viewport()->repaint(d->frames.Dirty(DASH_PERIOD));
+        const QRegion dirty = d->frames.Dirty();
+        if (!dirty.isEmpty())
+            view.viewport()->repaint(dirty);
         return;
     }
     const QRect dirty = view.mapFromScene(mapToScene(d->path)).boundingRect().toRect().adjusted(-2, -2, 12, 12);

@@ -11,7 +11,8 @@ class QGraphicsView;
 namespace Zantro::Varnel::VarnelDrawingTools {
 
 // The outline of a lasso: a black line with white dashes marching along it, built point by point.
-// On its view each dash offset is drawn once and kept until the outline or its placement changes.
+// On its view the dash offsets of a placement are drawn beside the window and kept until the outline
+// or its placement changes; until they are there the outline is drawn directly and holds still.
 class VARNELDRAWINGTOOLS_EXPORT PathItem : public QGraphicsPathItem, private Unrenderable
 {
 public:
@@ -38,7 +39,7 @@ public:
 
 private:
     void Commit();
-    void Step(QGraphicsView& view);
+    void Step();
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -1,5 +1,6 @@
 #include "PixmapItem.h"
 
+#include <VarnelUtil/DrawingTools/BackgroundJob.h>
 #include <VarnelUtil/DrawingTools/ScreenResample.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
@@ -14,11 +15,9 @@
 #include <QtPixmapUtil/ImageUtils.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
-#include <QFutureWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
-#include <QtConcurrent>
 
 #include <glog/logging.h>
 
@@ -88,6 +87,28 @@ struct PixmapItem::Impl
         }
     };
 
+    // A copy that comes after the item is gone is dropped.
+    explicit Impl(PixmapItem& owner)
+        : job([this, &owner](const Made& copyMade, const ScreenCopy& copy) { Take(owner, copyMade, copy); })
+    {}
+
+    // A copy made in the background, taken while it is still for the item's pixmap.
+    void Take(PixmapItem& owner, const Made& copyMade, const ScreenCopy& copy)
+    {
+        const qint64 current = owner.pixmap().cacheKey();
+        if (copyMade.key == current) {
+            sourceFrame = copy.source;
+            sourceKey = copyMade.key;
+        }
+        if (copyMade.generation == generation && copyMade.key == current) {
+            made = copyMade;
+            screenCopy = QPixmap::fromImage(copy.image);
+            screenCopy.setDevicePixelRatio(made.ratio);
+        }
+        // The next paint shows this copy or asks for the one it now needs.
+        owner.update();
+    }
+
     QPixmap screenCopy;
     Made made;
     boost::intrusive_ptr<Proc::IDataVideo> sourceFrame;
@@ -97,29 +118,14 @@ struct PixmapItem::Impl
     std::uint64_t generation = 1;
     bool fastPaint = false;
     // The copy being made off the GUI thread, at most one at a time: it has the resizer.
-    QFutureWatcher<ScreenCopy> job;
-    Made jobMade;
+    BackgroundJob<Made, ScreenCopy> job;
 };
 
 PixmapItem::PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* parent)
-    : QGraphicsPixmapItem(parent), SceneGraphicsItemT<QGraphicsPixmapItem>(group, parent), d(std::make_unique<Impl>())
+    : QGraphicsPixmapItem(parent), SceneGraphicsItemT<QGraphicsPixmapItem>(group, parent),
+      d(std::make_unique<Impl>(*this))
 {
     setPixmap(pixmap);
-    // The watcher is the context: a copy that comes after the item is gone is dropped.
-    QObject::connect(&d->job, &QFutureWatcher<ScreenCopy>::finished, &d->job, [this] {
-        const ScreenCopy copy = d->job.result();
-        if (d->jobMade.key == this->pixmap().cacheKey()) {
-            d->sourceFrame = copy.source;
-            d->sourceKey = d->jobMade.key;
-        }
-        if (d->jobMade.generation == d->generation && d->jobMade.key == this->pixmap().cacheKey()) {
-            d->made = d->jobMade;
-            d->screenCopy = QPixmap::fromImage(copy.image);
-            d->screenCopy.setDevicePixelRatio(d->made.ratio);
-        }
-        // The next paint shows this copy or asks for the one it now needs.
-        update();
-    });
 }
 
 PixmapItem::~PixmapItem() = default;
@@ -182,8 +188,7 @@ void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         if (std::uint64_t(source.width()) * std::uint64_t(source.height()) <= BACKGROUND_RESAMPLE_PIXELS) {
             Resample(target, ratio);
         } else {
-            if (!d->job.isRunning())
-                ResampleInBackground(target, ratio);
+            ResampleInBackground(target, ratio);
             if (d->made.generation != wanted.generation || d->made.key != wanted.key || d->screenCopy.isNull()) {
                 QGraphicsPixmapItem::paint(painter, option, widget);
                 return;
@@ -214,7 +219,7 @@ void PixmapItem::Resample(const QSize& target, double ratio)
 {
     const QPixmap& source = pixmap();
     // The background copy has the resizer; waited for only when a large pixmap gave way to a small one.
-    d->job.waitForFinished();
+    d->job.Wait();
     if (d->sourceKey != source.cacheKey()) {
         d->sourceFrame.reset();
         d->sourceKey = source.cacheKey();
@@ -234,8 +239,10 @@ void PixmapItem::ResampleInBackground(const QSize& target, double ratio)
     // The pixmap's own image, shared: a raster pixmap gives it without a copy, and painting
     // into the pixmap later detaches it.
     const QImage image = frame ? QImage() : source.toImage();
-    d->jobMade = {d->generation, source.cacheKey(), target, ratio};
-    d->job.setFuture(QtConcurrent::run(&MakeScreenCopy, d->resizer, std::move(frame), image, target));
+    d->job.Start({d->generation, source.cacheKey(), target, ratio},
+                 [resizer = d->resizer, frame = std::move(frame), image, target] {
+                     return MakeScreenCopy(resizer, frame, image, target);
+                 });
 }
 
 } // namespace Zantro::Varnel::VarnelDrawingTools

@@ -328,6 +328,54 @@ TEST_F(PathFramesTest, OnceItsFramesAreHeldATickRepaintsOnlyTheTilesTheLineCross
     }
 }
 
+TEST_F(PathFramesTest, AfterAChangeTheTicksLeaveTheDrawingOfTheFramesBesideTheWindow)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a point added",
+         [&] {
+             item->AddPoint({390, 290});
+         }},
+        {"zoomed out",
+         [&] {
+             view.scale(0.8, 0.8);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        QTest::qWait(600);
+        change();
+        // The repaints the change itself asks for, and the paint at the new placement.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+        }
+        Grab();
+        std::vector<QRegion> painted;
+        struct Recorder : QObject
+        {
+            std::vector<QRegion>& regions;
+            explicit Recorder(std::vector<QRegion>& r) : regions(r) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    regions.push_back(static_cast<QPaintEvent*>(e)->region());
+                return false;
+            }
+        } recorder(painted);
+        view.viewport()->installEventFilter(&recorder);
+        QTest::qWait(600);
+        view.viewport()->removeEventFilter(&recorder);
+        ASSERT_FALSE(painted.empty()) << "the dashes march again";
+        const QRect outline = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
+        for (const QRegion& region : painted) {
+            long area = 0;
+            for (const QRect& r : region)
+                area += long(r.width()) * r.height();
+            EXPECT_LT(area, long(outline.width()) * outline.height() / 2) << "no tick repaints the outline's box";
+        }
+    }
+}
+
 TEST_F(PathFramesTest, TheViewShowsTheOutlineAsDrawnDirectlyAfterEveryChange)
 {
     struct Case

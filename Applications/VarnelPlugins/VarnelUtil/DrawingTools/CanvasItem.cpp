@@ -1,5 +1,7 @@
 #include "CanvasItem.h"
 
+#include "BackgroundJob.h"
+#include "FramePixmap.h"
 #include "PainterStateGuard.h"
 #include "ScreenResample.h"
 #include "UIDefaultValue.h"
@@ -23,12 +25,10 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
-#include <QFutureWatcher>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtConcurrent>
 
 #include <glog/logging.h>
 
@@ -50,13 +50,6 @@ boost::intrusive_ptr<Proc::IOneInputEffectVideo> CreateResizer()
     }
 }
 
-// The image in the layout a raster pixmap keeps, so that the pixmap takes it without a copy.
-QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
-{
-    const QImage image = utils.FrameToImage(frame);
-    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
-}
-
 // Any thread may run it, one at a time per resizer; null when the resizer failed.
 QImage ScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& resizer, const Util::ImageUtils& utils,
                   const boost::intrusive_ptr<Proc::IDataVideo>& frame, const QSize& size)
@@ -73,9 +66,20 @@ QImage ScreenCopy(const boost::intrusive_ptr<Proc::IOneInputEffectVideo>& resize
 
 struct CanvasItem::Impl
 {
-    Impl(const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
+    // What an on-screen copy is of: a frame generation at a size.
+    struct CopyKey
+    {
+        std::uint64_t generation = 0;
+        QSize size;
+    };
+
+    Impl(CanvasItem& owner, const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
         : utils(imageUtils), controller(workspaceController),
-          drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer())
+          drawer(controller ? controller->GetVarnelDrawer() : nullptr), resizer(CreateResizer()),
+          scaling([&owner](const CopyKey& key, const QImage& image) {
+              owner.TakeScaledCopy(key.generation, key.size, image);
+          }),
+          pixmap(imageUtils, [&owner](const QPixmap& made) { owner.setPixmap(made); })
     {}
 
     const Util::ImageUtils& utils;
@@ -86,39 +90,30 @@ struct CanvasItem::Impl
     bool showWithMask = true;
     boost::intrusive_ptr<Proc::IOneInputEffectVideo> resizer;
     int format = -1;
-    // The on-screen copy and the frame generation and size it was made for; null where the
-    // resizer failed. Until a newer one comes it is shown stretched.
+    // The on-screen copy and what it was made of; null where the resizer failed. Until a newer
+    // one comes it is shown stretched.
     QPixmap scaledPixmap;
-    std::uint64_t scaledGeneration = 0;
-    QSize scaledSize;
-    // The copy's size on screen at the last paint.
-    QSize shownSize;
+    CopyKey scaled;
     // A large frame's copy is made beside the GUI thread, one at a time: the job has the resizer.
-    QFutureWatcher<QImage> scaling;
-    std::uint64_t scalingGeneration = 0;
-    QSize scalingSize;
-    // The full-size image of the current frame while it is being made; a newer frame's
-    // generation leaves an older result unused.
-    QFuture<QImage> pending;
-    bool pixmapPending = false;
+    BackgroundJob<CopyKey, QImage> scaling;
+    // The full-size pixmap of the current frame; a newer frame leaves an older one unused.
+    FramePixmap pixmap;
     std::uint64_t generation = 0;
 };
 
 CanvasItem::CanvasItem(const Util::ImageUtils& utils, const boost::intrusive_ptr<Proc::IDataVideo>& frame,
                        QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(utils, nullptr))
+    : QObject(parent), d(std::make_unique<Impl>(*this, utils, nullptr))
 {
     setTransformationMode(Qt::SmoothTransformation);
-    WatchScaling();
     SetFrame(frame);
 }
 
 CanvasItem::CanvasItem(const Util::ImageUtils& utils, IWorkspaceController* controller, QObject* parent)
-    : QObject(parent), d(std::make_unique<Impl>(utils, controller))
+    : QObject(parent), d(std::make_unique<Impl>(*this, utils, controller))
 {
     setZValue(UIDefaultValue::ZValue::Default);
     setTransformationMode(Qt::SmoothTransformation);
-    WatchScaling();
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::RESET_FRAME, this, &CanvasItem::ResetFrame, false);
     Util::ObjectsConnector::RegisterReceiver(ConnectorID::SHOW_IMAGE_WITH_MASK, this,
                                              &CanvasItem::OnShowVideoWithMaskChanged, false);
@@ -187,21 +182,16 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     if (frame->GetFrameInfo() != d->frameInfo)
         d->scaledPixmap = QPixmap();
     ++d->generation;
-    d->pixmapPending = false;
-    d->pending = {};
 
     const int format = frame->GetPixFmt();
     if (format != d->format) {
         d->format = format;
-        d->scaling.waitForFinished();
+        d->scaling.Wait();
         if (d->resizer)
             d->resizer->Reset();
     }
     const Conf::FrameInfo& info = frame->GetFrameInfo();
-    if (std::uint64_t(info.width) * info.height > BACKGROUND_RESAMPLE_PIXELS)
-        MakePixmapInBackground(frame);
-    else
-        setPixmap(d->utils.FrameToPixmap(frame));
+    d->pixmap.Make(frame);
 
     if (info != d->frameInfo) {
         d->frameInfo = info;
@@ -213,42 +203,20 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     }
 }
 
-void CanvasItem::WatchScaling()
+void CanvasItem::TakeScaledCopy(std::uint64_t generation, const QSize& size, const QImage& image)
 {
-    connect(&d->scaling, &QFutureWatcher<QImage>::finished, this, [this] {
-        // The next paint shows this copy or asks for the one it now needs.
-        update();
-        const QImage image = d->scaling.result();
-        if (d->scalingGeneration != d->generation)
-            return;
-        d->scaledPixmap = QPixmap::fromImage(image);
-        d->scaledPixmap.setDevicePixelRatio(GetPrimaryScreenPixelRatio());
-        d->scaledGeneration = d->scalingGeneration;
-        d->scaledSize = d->scalingSize;
-    });
-}
-
-void CanvasItem::MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
-{
-    d->pixmapPending = true;
-    // Copies only: the job may outlive the item.
-    d->pending = QtConcurrent::run(&ScreenImage, d->utils, frame);
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, generation = d->generation] {
-        watcher->deleteLater();
-        if (generation != d->generation)
-            return;
-        QImage image = d->pending.result();
-        d->pending = {};
-        d->pixmapPending = false;
-        setPixmap(QPixmap::fromImage(std::move(image)));
-    });
-    watcher->setFuture(d->pending);
+    // The next paint shows this copy or asks for the one it now needs.
+    update();
+    if (generation != d->generation)
+        return;
+    d->scaledPixmap = QPixmap::fromImage(image);
+    d->scaledPixmap.setDevicePixelRatio(GetPrimaryScreenPixelRatio());
+    d->scaled = {generation, size};
 }
 
 QRectF CanvasItem::boundingRect() const
 {
-    if (!d->pixmapPending)
+    if (!d->pixmap.IsPending())
         return QGraphicsPixmapItem::boundingRect();
     const Conf::FrameInfo& info = d->frame->GetFrameInfo();
     return QRectF(offset(), QSizeF(double(info.width), double(info.height)));
@@ -256,7 +224,7 @@ QRectF CanvasItem::boundingRect() const
 
 QPainterPath CanvasItem::shape() const
 {
-    if (!d->pixmapPending)
+    if (!d->pixmap.IsPending())
         return QGraphicsPixmapItem::shape();
     QPainterPath path;
     path.addRect(boundingRect());
@@ -265,10 +233,10 @@ QPainterPath CanvasItem::shape() const
 
 bool CanvasItem::contains(const QPointF& point) const
 {
-    return d->pixmapPending ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
+    return d->pixmap.IsPending() ? boundingRect().contains(point) : QGraphicsPixmapItem::contains(point);
 }
 
-const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
+const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world, QSize& shown)
 {
     const double scale = world.m11();
     if ((scale >= 0.99999 && scale <= 1.00001) || !d->frame || !d->resizer || !scene() || scene()->views().isEmpty())
@@ -289,35 +257,32 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world)
         return nullptr;
 
     const QSize size(width, height);
-    d->shownSize = size;
-    if (d->scaledGeneration == d->generation && d->scaledSize == size)
+    shown = size;
+    if (d->scaled.generation == d->generation && d->scaled.size == size)
         return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 
     if (std::uint64_t(info.width) * info.height <= BACKGROUND_RESAMPLE_PIXELS) {
-        d->scaling.waitForFinished();
+        d->scaling.Wait();
         d->scaledPixmap = QPixmap::fromImage(ScreenCopy(d->resizer, d->utils, d->frame, size));
         d->scaledPixmap.setDevicePixelRatio(ratio);
-        d->scaledGeneration = d->generation;
-        d->scaledSize = size;
+        d->scaled = {d->generation, size};
         return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
     }
-    if (!d->scaling.isRunning()) {
-        d->scalingGeneration = d->generation;
-        d->scalingSize = size;
-        // Copies only: the job may outlive the item.
-        d->scaling.setFuture(QtConcurrent::run(&ScreenCopy, d->resizer, d->utils, d->frame, size));
-    }
+    d->scaling.Start({d->generation, size}, [resizer = d->resizer, utils = d->utils, frame = d->frame, size] {
+        return ScreenCopy(resizer, utils, frame, size);
+    });
     return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 }
 
 void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
-    const QPixmap* scaled = ScaledPixmap(painter->worldTransform());
-    if (!scaled && d->pixmapPending) {
+    QSize shown;
+    const QPixmap* scaled = ScaledPixmap(painter->worldTransform(), shown);
+    if (!scaled && d->pixmap.IsPending()) {
         // The full size is needed now: its image, waited for; the pixmap follows from the event loop.
         const PainterStateGuard guard(painter);
         painter->setRenderHint(QPainter::SmoothPixmapTransform, transformationMode() == Qt::SmoothTransformation);
-        painter->drawImage(offset(), d->pending.result());
+        painter->drawImage(offset(), d->pixmap.PendingImage());
         return;
     }
     if (!scaled) {
@@ -329,12 +294,12 @@ void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
     const PainterStateGuard guard(painter);
     const QTransform world = painter->worldTransform();
     painter->setWorldTransform(QTransform::fromTranslate(world.dx(), world.dy()));
-    if (d->scaledSize == d->shownSize) {
+    if (d->scaled.size == shown) {
         painter->drawPixmap(0, 0, *scaled);
         return;
     }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(d->shownSize) / scaled->devicePixelRatio()), *scaled,
+    painter->drawPixmap(QRectF(QPointF(0.0, 0.0), QSizeF(shown) / scaled->devicePixelRatio()), *scaled,
                         QRectF(scaled->rect()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <boost/intrusive_ptr.hpp>
 
+#include <cstdint>
 #include <memory>
 
 class QGraphicsScene;
@@ -67,11 +68,12 @@ private slots:
 
 private:
     void SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
-    void MakePixmapInBackground(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
+    // The on-screen copy of the frame, or null where Qt is to scale the full pixmap; `shown`
+    // gets the size it takes on screen.
+    const QPixmap* ScaledPixmap(const QTransform& world, QSize& shown);
+
     // Takes a copy made in the background when it is still for the current frame.
-    void WatchScaling();
-    // The on-screen copy of the frame, or null where Qt is to scale the full pixmap.
-    const QPixmap* ScaledPixmap(const QTransform& world);
+    void TakeScaledCopy(std::uint64_t generation, const QSize& size, const QImage& image);
 
     struct Impl;
     std::unique_ptr<Impl> d;

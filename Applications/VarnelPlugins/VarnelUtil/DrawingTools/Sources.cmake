@@ -4,6 +4,8 @@ list(APPEND VARNELUTIL_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/BrushSettings.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CanvasItem.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PainterStateGuard.h
+    ${CMAKE_CURRENT_LIST_DIR}/BackgroundJob.h
+    ${CMAKE_CURRENT_LIST_DIR}/FramePixmap.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ScreenResample.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Constants/ApplicationSettingsKeys.h
     ${CMAKE_CURRENT_LIST_DIR}/Constants/ConnectorIds.cpp
