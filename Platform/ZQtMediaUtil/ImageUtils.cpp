@@ -14,9 +14,11 @@
 
 #include <QImage>
 #include <QPixmap>
+#include <QSize>
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Zantro::Util {
 
@@ -204,6 +206,30 @@ Frame ImageUtils::PixmapToFrame(const QPixmap& pixmap,
                                 const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& factory)
 {
     return ImageToFrame(pixmap.toImage(), factory);
+}
+
+ImageUtils::PaintableFrame
+ImageUtils::CreatePaintableFrame(const QSize& size, QImage::Format format, bool zeroed,
+                                 const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& factory)
+{
+    const PixFmt layouts[] = {PIX_FMT_RGB24, PIX_FMT_BGR24, PIX_FMT_GRAY8, PIX_FMT_RGBA, kArgb32Layout};
+    const auto* layout =
+        std::find_if(std::begin(layouts), std::end(layouts), [format](PixFmt f) { return SameLayout(f) == format; });
+    if (layout == std::end(layouts) || size.isEmpty())
+        return {};
+    try {
+        const auto frames = factory ? factory : Proc::FactoryDataVideo::Create();
+        const Conf::FrameInfo info(static_cast<std::uint32_t>(size.width()), static_cast<std::uint32_t>(size.height()));
+        PaintableFrame result{
+            zeroed ? frames->CreateFrame(*layout, info) : frames->CreateFrameToOverwrite(*layout, info), QImage()};
+        const Proc::PlaneWritable plane = result.frame->GetPlane(0);
+        result.image = QImage(plane.GetData(), size.width(), size.height(), plane.GetPitch(), format);
+        return result;
+    } catch (...) {
+        LOG(ERROR) << "Cannot make a frame of " << size.width() << "x" << size.height()
+                   << " pixels: " << boost::current_exception_diagnostic_information();
+        return {};
+    }
 }
 
 } // namespace Zantro::Util

@@ -4,8 +4,10 @@
 
 #include <ProcIface/IFactoryDataVideo.h>
 
-class QImage;
+#include <QImage>
+
 class QPixmap;
+class QSize;
 
 namespace Zantro::Proc {
 class IEffectFactory;
@@ -39,6 +41,18 @@ public:
     ImageToFrame(const QImage& image, const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& factory = {});
     static boost::intrusive_ptr<Proc::IDataVideo>
     PixmapToFrame(const QPixmap& pixmap, const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& factory = {});
+
+    // A new frame and an image that paints straight into its memory, valid while the frame
+    // lives; for the formats a frame has the exact layout of (RGB888, BGR888, Grayscale8,
+    // RGBA8888, ARGB32). The samples read as zero when zeroed, else they may hold anything.
+    // Both null for another format or when the frame cannot be made.
+    struct PaintableFrame
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> frame;
+        QImage image;
+    };
+    static PaintableFrame CreatePaintableFrame(const QSize& size, QImage::Format format, bool zeroed,
+                                               const boost::intrusive_ptr<const Proc::IFactoryDataVideo>& factory = {});
 
 private:
     boost::intrusive_ptr<Proc::IEffectFactory> effectFactory_;

@@ -3,10 +3,13 @@
 // the frame to show; the engine cache hands out the engine it keeps for the 24-megapixel JPEG. Beside it QImageReader
 // decoding the same file, the least a return without the cache costs. The ratio and the time of a return are printed at
 // the end; a return must stay within 0.2 s.
+// Also the scene of that photo rendered for a save (WorkspaceScene::Render, on the window's thread) beside QPainter
+// drawing the photo's pixmap into a 24-bit QImage of its size, the same picture; their ratio is printed too.
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspaceScene.h>
 
 #include <BenchApplication.h>
 #include <RunTimesReporter.h>
@@ -19,8 +22,10 @@
 #include <ProcIface/IDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -129,6 +134,59 @@ void BM_QImageReaderDecode(benchmark::State& state)
 }
 BENCHMARK(BM_QImageReaderDecode)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The first photo open in a workspace whose canvas holds its full-size pixmap, as when a save starts.
+struct OpenScene
+{
+    const Photos& photos = SharedPhotos();
+    Varnel::WorkspaceControllerProvider provider{false, nullptr, false};
+    std::shared_ptr<Varnel::IWorkspaceController> controller =
+        Varnel::WorkspaceController::Create(provider, ioPath(photos.first.toStdString()), "");
+    Varnel::WorkspaceScene* scene = dynamic_cast<Varnel::WorkspaceScene*>(controller->GetScene());
+
+    // The canvas pixmap, once the background conversion has delivered it.
+    QPixmap Photo() const
+    {
+        scene->UpdateCanvas();
+        for (;;) {
+            for (QGraphicsItem* item : scene->items())
+                if (auto* pixmapItem = dynamic_cast<QGraphicsPixmapItem*>(item);
+                    pixmapItem && pixmapItem->pixmap().width() == WIDTH)
+                    return pixmapItem->pixmap();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+    }
+};
+
+void BM_SceneRender(benchmark::State& state)
+{
+    const OpenScene open;
+    open.Photo();
+    for (auto _ : state) {
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = open.scene->Render({});
+        if (!frame || frame->GetFrameInfo().width != WIDTH)
+            state.SkipWithError("the scene did not render");
+        benchmark::DoNotOptimize(frame.get());
+    }
+}
+BENCHMARK(BM_SceneRender)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_QPainterDrawPhoto(benchmark::State& state)
+{
+    const QPixmap photo = OpenScene().Photo();
+    // One picture drawn into again and again, as the render's frames come back from the engine's pool
+    // of pixel memory: the two draw into memory that is already mapped.
+    QImage image(photo.size(), QImage::Format_RGB888);
+    image.fill(Qt::black);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.drawPixmap(0, 0, photo);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_QPainterDrawPhoto)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -142,6 +200,11 @@ int main(int argc, char** argv)
         std::printf("return to an open photo / QImageReader decode: %.3g; a return takes %.3f s (at most %.1f s "
                     "wanted)\n",
                     own->second / peer->second, own->second, WANTED_SECONDS);
+    const auto render = reporter.seconds.find("BM_SceneRender");
+    const auto draw = reporter.seconds.find("BM_QPainterDrawPhoto");
+    if (render != reporter.seconds.end() && draw != reporter.seconds.end() && draw->second > 0)
+        std::printf("scene render / QPainter drawing the photo: %.3g; a render takes %.3f s\n",
+                    render->second / draw->second, render->second);
     benchmark::Shutdown();
     return 0;
 }

@@ -123,6 +123,27 @@ TEST(ImageUtils, EveryPackedLayoutBecomesTheSameImage)
     }
 }
 
+TEST(ImageUtils, APaintableFrameHoldsWhatIsPaintedIntoItsImage)
+{
+    for (const QImage::Format format : {QImage::Format_RGB888, QImage::Format_ARGB32, QImage::Format_RGBA8888,
+                                        QImage::Format_BGR888, QImage::Format_Grayscale8}) {
+        SCOPED_TRACE(format);
+        // An odd width, so that rows of three-byte pixels are padded.
+        ImageUtils::PaintableFrame target = ImageUtils::CreatePaintableFrame(QSize(5, 3), format, true);
+        ASSERT_TRUE(target.frame);
+        const bool alpha = format == QImage::Format_ARGB32 || format == QImage::Format_RGBA8888;
+        EXPECT_EQ(qAlpha(ImageUtils().FrameToImage(target.frame).pixel(4, 2)), alpha ? 0 : 255);
+        const QImage pattern = Pattern(format);
+        for (int y = 0; y < pattern.height(); ++y)
+            for (int x = 0; x < pattern.width(); ++x)
+                target.image.setPixel(x, y, pattern.pixel(x, y));
+        ExpectSamePixels(ImageUtils().FrameToImage(target.frame), pattern);
+    }
+    EXPECT_FALSE(ImageUtils::CreatePaintableFrame(QSize(5, 3), QImage::Format_RGB32, false).frame)
+        << "no frame has the layout of a padded 32-bit pixel";
+    EXPECT_FALSE(ImageUtils::CreatePaintableFrame(QSize(0, 3), QImage::Format_RGB888, false).frame);
+}
+
 TEST(ImageUtils, GreyFrameBecomesAGreyImage)
 {
     const Frame frame = MakeFrame(PIX_FMT_GRAY8, 2, 2);

@@ -30,6 +30,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -76,6 +77,33 @@ bool IsOpaque(const QImage& image)
                 return false;
     }
     return true;
+}
+
+// Whether the photo item alone paints every pixel of source (scene coordinates) opaquely, whole
+// pixels onto whole pixels. The pixmap was tested for alpha once, when it was made from its image.
+bool CoversOpaquely(const QGraphicsPixmapItem& photo, const QRectF& source)
+{
+    const QPixmap pixmap = photo.pixmap();
+    if (pixmap.isNull() || pixmap.hasAlphaChannel() || !photo.isVisible() || photo.effectiveOpacity() < 1.0 ||
+        photo.graphicsEffect())
+        return false;
+    const QTransform transform = photo.sceneTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPointF corner = transform.map(photo.offset());
+    const QPointF shift = corner - source.topLeft();
+    if (shift != QPointF(qRound(shift.x()), qRound(shift.y())))
+        return false;
+    return QRectF(corner, QSizeF(pixmap.size()) / pixmap.devicePixelRatio()).contains(source);
+}
+
+// Whether no item but the photo and the dashed border (whose region a render clears) shows in source.
+bool PaintsAlone(const QGraphicsItem& photo, const QGraphicsItem& border, const QRectF& source)
+{
+    const QList<QGraphicsItem*> shown = photo.scene()->items(source, Qt::IntersectsItemBoundingRect);
+    return std::all_of(shown.begin(), shown.end(), [&](const QGraphicsItem* item) {
+        return item == &photo || item == &border || !item->isVisible();
+    });
 }
 
 } // namespace
@@ -208,12 +236,9 @@ boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& mar
     ExtendByItems(BaseRect());
     // The dashed border is an editing aid, not part of the picture.
     borderItem->SetRegion(QRegion());
-    const QSize size =
+    QSize size =
         imageRect.size().toSize() - QSize(int(margins.left + margins.right), int(margins.top + margins.bottom));
     if (size.isEmpty())
-        return nullptr;
-    QImage image(size, QImage::Format_ARGB32);
-    if (image.isNull())
         return nullptr;
 
     emit renderingStarted(true);
@@ -224,18 +249,23 @@ boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& mar
     if (drawer && (!drawer->CanRenderLiveCanvas() || drawer->GetSelectionMask(-1))) {
         if (canvasItem)
             canvasItem->hide();
-        const QPixmap pixmap = imageUtils.FrameToPixmap(drawer->GetCurrentImage());
-        image = QImage(pixmap.size(), QImage::Format_ARGB32);
-        frozen = std::make_unique<QGraphicsPixmapItem>(pixmap);
+        frozen = std::make_unique<QGraphicsPixmapItem>(imageUtils.FrameToPixmap(drawer->GetCurrentImage()));
+        size = frozen->pixmap().size();
         addItem(frozen.get());
     }
-    image.fill(Qt::transparent);
-    if (!image.isNull()) {
-        QPainter painter(&image);
+    const QRectF source(imageRect.left() + margins.left, imageRect.top() + margins.top, size.width(), size.height());
+    const QGraphicsPixmapItem* photo = frozen ? frozen.get() : canvasItem.data();
+    // Where the photo paints every pixel opaquely the picture needs no transparent start and no
+    // scan for alpha; where nothing else paints, it is painted straight into a frame without
+    // alpha (text antialiases differently on 24-bit pixels, so other items keep 32 bits).
+    const bool covered = photo && CoversOpaquely(*photo, source);
+    const bool photoOnly = covered && PaintsAlone(*photo, *borderItem, source);
+    Util::ImageUtils::PaintableFrame target = Util::ImageUtils::CreatePaintableFrame(
+        size, photoOnly ? QImage::Format_RGB888 : QImage::Format_ARGB32, !covered);
+    if (target.frame) {
+        QPainter painter(&target.image);
         painter.setRenderHint(QPainter::Antialiasing);
-        render(&painter, QRectF(),
-               QRectF(imageRect.left() + margins.left, imageRect.top() + margins.top, image.width(), image.height()),
-               Qt::KeepAspectRatio);
+        render(&painter, QRectF(), source, Qt::KeepAspectRatio);
     }
     if (frozen) {
         removeItem(frozen.get());
@@ -246,9 +276,11 @@ boost::intrusive_ptr<Proc::IDataVideo> WorkspaceScene::Render(const Margins& mar
     rendering = false;
     emit renderingStarted(false);
     // An opaque picture is saved without an alpha channel, which would only make its file larger.
-    if (IsOpaque(image))
-        image.reinterpretAsFormat(QImage::Format_RGB32);
-    return PictureUtil::ImageUtils::ImageToFrame(image);
+    if (target.frame && !photoOnly && (covered || IsOpaque(target.image))) {
+        target.image.reinterpretAsFormat(QImage::Format_RGB32);
+        return PictureUtil::ImageUtils::ImageToFrame(target.image);
+    }
+    return target.frame;
 }
 
 void WorkspaceScene::onCopySelectedSceneItemsToClipboard()

@@ -8,6 +8,8 @@
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
 #include <VarnelUtil/Workspace/WorkspaceScene.h>
 
+#include <ConfIface/PixFmt.h>
+#include <PictureCore/IDrawable.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreIO.h>
 #include <PictureCore/ShapeInfo.h>
@@ -18,8 +20,10 @@
 #include <QCoreApplication>
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsView>
 #include <QMimeData>
+#include <QPainter>
 
 #include <set>
 
@@ -122,6 +126,58 @@ protected:
     }
 };
 
+// An item that notes the picture it was painted into.
+class DeviceSpy : public QGraphicsRectItem
+{
+public:
+    DeviceSpy() : QGraphicsRectItem(0, 0, 1, 1) { setPen(Qt::NoPen); }
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) override
+    {
+        if (const auto* image = dynamic_cast<const QImage*>(painter->device()))
+            bits = image->constBits();
+    }
+    const uchar* bits = nullptr;
+};
+
+// A picture of every colour, with alpha falling from 255 to the right when given.
+QImage Gradient(QImage::Format format, int width, int height)
+{
+    QImage image(width, height, format);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgba(x * 255 / width, y * 255 / height, (x + y) % 256, 255 - x * 200 / width));
+    return image;
+}
+
+// The frame as the scene made one by copying: a transparent picture with the scene painted
+// over it, taken as a frame without alpha when every pixel is opaque.
+boost::intrusive_ptr<Proc::IDataVideo> CopiedRender(QGraphicsScene& scene, const QRectF& source)
+{
+    QImage image(source.size().toSize(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.render(&painter, QRectF(), source, Qt::KeepAspectRatio);
+    }
+    bool opaque = true;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque = opaque && qAlpha(image.pixel(x, y)) == 255;
+    if (opaque)
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+    return Util::ImageUtils::ImageToFrame(image);
+}
+
+QByteArray Rows(const Proc::IDataVideo& frame)
+{
+    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
+    QByteArray rows;
+    for (std::uint32_t y = 0; y < plane.GetHeight(); ++y)
+        rows.append(reinterpret_cast<const char*>(plane.GetOffsetPtr(0, y)), int(plane.GetWidth()));
+    return rows;
+}
+
 class WorkspaceSceneTest : public Testing::WorkspaceTest
 {
 protected:
@@ -140,6 +196,17 @@ protected:
         controller = WorkspaceController::Create(*provider, ioPath(path.toStdString()), "");
         scene = dynamic_cast<WorkspaceScene*>(controller->GetScene());
         EXPECT_NE(scene, nullptr);
+        scene->UpdateCanvas();
+    }
+
+    // Opens the picture in place of the grey one.
+    void Open(const QImage& image)
+    {
+        const QString path = Folder() + "/photo.png";
+        ASSERT_TRUE(image.save(path));
+        controller = WorkspaceController::Create(*provider, ioPath(path.toStdString()), "");
+        scene = dynamic_cast<WorkspaceScene*>(controller->GetScene());
+        ASSERT_NE(scene, nullptr);
         scene->UpdateCanvas();
     }
 
@@ -293,6 +360,69 @@ TEST_F(WorkspaceSceneTest, AnOpaqueRenderHasNoAlphaChannel)
     const boost::intrusive_ptr<Proc::IDataVideo> beyond = scene->Render({});
     ASSERT_TRUE(beyond);
     EXPECT_TRUE(controller->GetImageUtils().FrameToImage(beyond).hasAlphaChannel());
+}
+
+TEST_F(WorkspaceSceneTest, RenderGivesTheBytesOfAPaintedCopy)
+{
+    struct Case
+    {
+        const char* name;
+        QImage::Format photo;
+        bool items;
+        QRectF beyond;
+        QBrush band;
+        PictureCore::IDrawable::Margins margins;
+        PixFmt format;
+    };
+    const Case cases[] = {
+        {"plain photo", QImage::Format_RGB32, false, {}, Qt::NoBrush, {}, PIX_FMT_RGB24},
+        {"photo, text and a translucent layer", QImage::Format_RGB32, true, {}, Qt::NoBrush, {}, PIX_FMT_RGB24},
+        {"cut by margins", QImage::Format_RGB32, true, {}, Qt::NoBrush, {3, 5, 7, 2}, PIX_FMT_RGB24},
+        {"transparent band beyond", QImage::Format_RGB32, true, QRectF(-6, -4, 110, 90), Qt::NoBrush, {}, PIX_FMT_BGRA},
+        {"opaque band beyond", QImage::Format_RGB32, true, QRectF(-6, -4, 110, 90), Qt::white, {}, PIX_FMT_RGB24},
+        {"photo with alpha", QImage::Format_ARGB32, true, {}, Qt::NoBrush, {}, PIX_FMT_BGRA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open(Gradient(c.photo, 100, 80));
+        QRectF whole(0, 0, 100, 80);
+        if (c.items) {
+            auto* text = scene->addSimpleText(QStringLiteral("Solvari 1:1"), QFont(QStringLiteral("Sans"), 14));
+            text->setBrush(QColor(250, 240, 10));
+            text->setPos(8.5, 20.25);
+            text->setRotation(9);
+            scene->addRect(QRectF(30, 10, 50, 50), Qt::NoPen, QColor(0, 0, 255, 100));
+            scene->addPixmap(QPixmap::fromImage(Gradient(QImage::Format_ARGB32, 40, 30)))->setPos(55, 45);
+        }
+        if (!c.beyond.isNull()) {
+            auto* beyond = new BeyondItem(c.beyond, QColor(0, 255, 0));
+            beyond->setBrush(c.band);
+            beyond->setZValue(-1);
+            scene->addItem(beyond);
+            whole = whole.united(c.beyond);
+        }
+        const boost::intrusive_ptr<Proc::IDataVideo> frame = scene->Render(c.margins);
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(frame->GetPixFmt(), c.format);
+        const QRectF source =
+            whole.adjusted(c.margins.left, c.margins.top, -double(c.margins.right), -double(c.margins.bottom));
+        const boost::intrusive_ptr<Proc::IDataVideo> copied = CopiedRender(*scene, source);
+        ASSERT_TRUE(copied);
+        EXPECT_EQ(frame->GetPixFmt(), copied->GetPixFmt());
+        EXPECT_EQ(frame->GetFrameInfo(), copied->GetFrameInfo());
+        EXPECT_TRUE(Rows(*frame) == Rows(*copied));
+    }
+}
+
+TEST_F(WorkspaceSceneTest, ATransparentRenderIsPaintedIntoTheFrameItReturns)
+{
+    Open(Gradient(QImage::Format_ARGB32, 100, 80));
+    auto* spy = new DeviceSpy;
+    scene->addItem(spy);
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = scene->Render({});
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->GetPixFmt(), PIX_FMT_BGRA);
+    EXPECT_EQ(spy->bits, frame->GetConstPlane(0).GetData());
 }
 
 TEST_F(WorkspaceSceneTest, ARenderWithASelectionHasNoShading)
