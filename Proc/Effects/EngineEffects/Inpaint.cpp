@@ -147,6 +147,10 @@ protected:
             }
             src.copyTo(dst, mask);
         });
+        // A stop asked while the fill's last stage, or the copy back, ran is still answered: once
+        // the effect returns, its result is the photo's.
+        if (const auto& progress = GetProgressController())
+            StopWhenAsked(*progress);
         frame = result;
     }
 

@@ -21,8 +21,10 @@
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <atomic>
 #include <ctime>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace Zantro;
@@ -945,6 +947,65 @@ TEST_F(PaintingTest, AnObjectFillOnALargePhotoShowsAStepAtOnceAndStopsBeforeItsS
     EXPECT_LE(whole.times.front(), took / 50) << "the first step out after " << whole.times.front() << " s of " << took;
     EXPECT_LE(stopped, took / 30) << "a stop asked at the first step ended the fill after " << stopped << " s of "
                                   << took;
+}
+
+// Asks a stop from the step `stopAfter` on, and tells the processor time (as TimedSteps counts it)
+// when it was last asked whether to stop.
+class StopAtStep : public Zantro::Testing::StepCounter
+{
+public:
+    using StepCounter::StepCounter;
+
+    bool CheckForStop() const override
+    {
+        lastPoll = TimedSteps::Now();
+        return StepCounter::CheckForStop();
+    }
+
+    mutable std::atomic<double> lastPoll{0};
+};
+
+// A stop asked at any stage of an object's fill ends it with the photo, its marking and the
+// history as they were; the erase asked again then lands. Its last question whether to stop
+// comes once its result is written: a Cancel pressed while the fill still works is answered.
+TEST_F(PaintingTest, AStopAskedAtAnyStageOfAnObjectFillIsNeverCommitted)
+{
+    cv::Mat large;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(3000, 2000), 0, 0, cv::INTER_CUBIC);
+    const std::string path = dir.filePath("stopped.png").toStdString();
+    ASSERT_TRUE(cv::imwrite(path, large, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+    core = IPictureCore::Create(MakeInitializer(dir, path));
+    photo = MatOf(core->GetCurrentImage());
+    UseBrush(200, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
+    Stroke(SettingsPainterSelBrush::Create(), {{600, 500}, {1400, 1400}, {2000, 700}});
+    const cv::Mat mask = Mask();
+    const int position = core->GetHistoryPosition();
+    Proc::SettingsEffectInpaint inpaint;
+    inpaint.SetLookupSize(15.0);
+    EffectsSettings removal(EffectSettingsImpl<Proc::SettingsEffectInpaint, InpaintSettings>::Create(inpaint));
+
+    for (const long long stopAfter : {1, 50, 100}) {
+        SCOPED_TRACE("a stop from step " + std::to_string(stopAfter));
+        StopAtStep stop(stopAfter);
+        core->SetProgressController(&stop);
+        EXPECT_ANY_THROW(core->ApplyEffectsSettings(removal, {}));
+        core->SetProgressController(nullptr);
+        EXPECT_EQ(core->GetHistoryPosition(), position);
+        EXPECT_EQ(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the photo as it was";
+        EXPECT_EQ(Differing(Mask(), mask), 0) << "the marking as it was";
+    }
+    StopAtStep whole;
+    core->SetProgressController(&whole);
+    const double start = TimedSteps::Now();
+    core->ApplyEffectsSettings(removal, {});
+    const double end = TimedSteps::Now();
+    core->SetProgressController(nullptr);
+    EXPECT_EQ(core->GetHistoryPosition(), position + 1);
+    EXPECT_GT(Differing(MatOf(core->GetCurrentImage()), photo), 0) << "the erase asked again lands";
+    const double took = end - start;
+    const double unanswered = end - whole.lastPoll.load();
+    EXPECT_LE(unanswered, took / 200) << "a stop asked in the last " << unanswered << " s of " << took
+                                      << " would not have been answered";
 }
 
 } // namespace
