@@ -40,6 +40,9 @@ QPointer<DropDownTip>& Tip()
 const QString FacesCache::TIP_CONTEXT = QStringLiteral("Zantro::Varnel::VarnelRetouch::DropDownTip");
 const char* const FacesCache::DETECTING_TIP =
     QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip", "Please wait while faces are being detected.");
+const char* const FacesCache::NO_FACES_TIP =
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
+                      "No faces has been detected on this photo. Please try another picture.");
 
 FacesCache::Cache::Cache()
     : settings_(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection()))
