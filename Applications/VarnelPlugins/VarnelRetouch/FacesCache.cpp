@@ -201,7 +201,9 @@ void FacesCache::SetModelPath(const std::string& path)
 
 void FacesCache::DetectAfterWaitingTip(QGraphicsView* view, QObject* context, std::function<void()> detection)
 {
-    ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
+    // At the canvas's top: the progress window of a search that takes a moment stands at its middle.
+    ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage | DropDownTip::AddStretch,
+                0);
     QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
 }
 
