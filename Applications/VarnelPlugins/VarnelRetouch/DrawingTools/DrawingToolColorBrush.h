@@ -50,7 +50,7 @@ private:
     // retouch without a part); made once per retouch and faces, with the area of the scene its
     // strokes colour (region_.area).
     boost::intrusive_ptr<Proc::IDataVideo> RegionMask();
-    // Shows the no-faces message when the setting's colour lands nowhere on this image.
+    // Shows the no-faces message when the setting's colour lands nowhere on this image; whether it did.
     bool ShowNoFaces();
 
     struct Region
