@@ -2,6 +2,7 @@
 
 #include "EffectSetting.h"
 #include "FacesCache.h"
+#include "MakeUpRegion.h"
 #include "RetouchConstants.h"
 
 #include <Interfaces/IWorkspaceController.h>
@@ -135,6 +136,13 @@ bool ColorBrushSetting::FindFaces()
         return false;
     FacesCache::SetModelPath(model);
     return FacesCache::DetectFacesOn(controller) == FacesCache::Search::Done;
+}
+
+bool ColorBrushSetting::LandsNowhere() const
+{
+    const auto controller = GetWorkspaceController(false);
+    return MakeUpOnFacesOnly(GetName()) && controller && FacesCache::GetCache().IsValidFor(*controller) &&
+           FacesCache::GetCache().GetDetection().GetFacesCount() == 0;
 }
 
 } // namespace Zantro::Varnel::VarnelRetouch

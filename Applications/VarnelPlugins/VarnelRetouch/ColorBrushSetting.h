@@ -22,6 +22,9 @@ public:
     // Finds the faces of its image unless they are known; false without them. The window goes on
     // while it searches, but for a press's search.
     bool FindFaces();
+    // Whether its colour belongs on faces (MakeUpOnFacesOnly) and its image is known to show none:
+    // then it lands nowhere.
+    bool LandsNowhere() const;
 
     bool HasBaseColor() const;
     void SetBaseColor(const Color& colour);

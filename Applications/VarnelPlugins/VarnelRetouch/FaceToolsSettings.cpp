@@ -263,8 +263,7 @@ void FaceToolsSettings::SetDetectionState(FaceDetectionState state)
     int timeout = 0;
     switch (state) {
     case NoFaces:
-        text = Tip(QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
-                                     "No faces has been detected on this photo. Please try another picture."));
+        text = Tip(NO_FACES_TIP);
         break;
     case OneFace:
         if (detectionState_ == Detecting) {

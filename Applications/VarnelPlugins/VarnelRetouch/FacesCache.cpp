@@ -40,6 +40,9 @@ QPointer<DropDownTip>& Tip()
 const QString FacesCache::TIP_CONTEXT = QStringLiteral("Zantro::Varnel::VarnelRetouch::DropDownTip");
 const char* const FacesCache::DETECTING_TIP =
     QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip", "Please wait while faces are being detected.");
+const char* const FacesCache::NO_FACES_TIP =
+    QT_TRANSLATE_NOOP("Zantro::Varnel::VarnelRetouch::DropDownTip",
+                      "No faces has been detected on this photo. Please try another picture.");
 
 FacesCache::Cache::Cache()
     : settings_(PictureCore::IEffectSettings::CreateEffectSettings(Proc::SettingsEffectFaceDetection()))
@@ -198,7 +201,9 @@ void FacesCache::SetModelPath(const std::string& path)
 
 void FacesCache::DetectAfterWaitingTip(QGraphicsView* view, QObject* context, std::function<void()> detection)
 {
-    ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage, 0);
+    // At the canvas's top: the progress window of a search that takes a moment stands at its middle.
+    ShowTipOver(view, TIP_CONTEXT, QString::fromUtf8(DETECTING_TIP), DropDownTip::ShowImage | DropDownTip::AddStretch,
+                0);
     QTimer::singleShot(DETECTION_DELAY_MS, context, std::move(detection));
 }
 

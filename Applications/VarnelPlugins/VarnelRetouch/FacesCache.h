@@ -70,6 +70,8 @@ public:
     static const QString TIP_CONTEXT;
     // The waiting message in TIP_CONTEXT, shown while the faces are searched for.
     static const char* const DETECTING_TIP;
+    // The message in TIP_CONTEXT once the faces are known and there are none.
+    static const char* const NO_FACES_TIP;
     // How long a detection waits after its waiting message, so that the tip is painted first.
     static constexpr int DETECTION_DELAY_MS = 100;
 

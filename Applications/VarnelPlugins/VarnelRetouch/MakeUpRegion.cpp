@@ -604,12 +604,18 @@ double FeatherOf(const std::vector<Proc::Face>& faces)
 
 } // namespace
 
+bool MakeUpOnFacesOnly(const std::string& retouchName)
+{
+    using C = RetouchConstants;
+    return retouchName == C::FOUNDATION || retouchName == C::BLUSHER || retouchName == C::EYE_COLOR ||
+           retouchName == C::EYE_SHADOW || retouchName == C::EYEBROW || retouchName == C::LIPSTICK;
+}
+
 cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, const cv::Mat& picture)
 {
     using C = RetouchConstants;
     const bool skin = retouchName == C::FOUNDATION || retouchName == C::BLUSHER;
-    const bool known = skin || retouchName == C::EYE_COLOR || retouchName == C::EYE_SHADOW ||
-                       retouchName == C::EYEBROW || retouchName == C::LIPSTICK || retouchName == C::HAIR;
+    const bool known = MakeUpOnFacesOnly(retouchName) || retouchName == C::HAIR;
     const cv::Size size = picture.size();
     if (!known || faces.empty() || size.empty())
         return {};

@@ -21,6 +21,10 @@ namespace Zantro::Varnel::VarnelRetouch {
 // face or there is no face.
 cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Face>& faces, const cv::Mat& picture);
 
+// Whether the retouch's colour belongs only on a part of a face (the skin, the eyes, the lids, the
+// brows or the lips), so that a photo without faces takes none of it. Hair colour does not.
+bool MakeUpOnFacesOnly(const std::string& retouchName);
+
 // Builds the colour tables the regions read the picture through, which OpenCV makes on their first
 // use in the process (about 0.15 s), so that a first stroke need not wait for them.
 void PrepareMakeUpColours();

@@ -62,7 +62,11 @@ DrawingToolColorBrush::DrawingToolColorBrush(QGraphicsView& view,
                                             &DrawingToolColorBrush::getWorkspaceController, false);
 }
 
-DrawingToolColorBrush::~DrawingToolColorBrush() = default;
+DrawingToolColorBrush::~DrawingToolColorBrush()
+{
+    if (noFacesShown_)
+        FacesCache::HideTipOnceSearched();
+}
 
 void DrawingToolColorBrush::OnInitDrawingTool(IRetouchSetting* retouch)
 {
@@ -77,6 +81,8 @@ void DrawingToolColorBrush::OnInitDrawingTool(IRetouchSetting* retouch)
     cursorType_ = type == RetouchConstants::BRUSH_TYPE ? CursorPlus : CursorMinus;
     updateCursor();
     FindFacesSoon();
+    if (!detectionPending_)
+        ShowNoFaces();
 }
 
 void DrawingToolColorBrush::FindFacesSoon()
@@ -91,7 +97,8 @@ void DrawingToolColorBrush::FindFacesSoon()
             current->FindFaces();
         // While the tip still shows.
         PrepareMakeUpColours();
-        FacesCache::HideTipOnceSearched();
+        if (!ShowNoFaces())
+            FacesCache::HideTipOnceSearched();
     });
 }
 
@@ -108,6 +115,15 @@ bool DrawingToolColorBrush::HandleMousePressEvent(QMouseEvent* event)
     const QPointF point = GetView().mapToScene(event->pos());
     if (event->button() != Qt::LeftButton || !GetView().sceneRect().contains(point))
         return false;
+    // On a photo without faces a colour that belongs on them lands nowhere; the eraser may still
+    // take back what an edit before left.
+    if (auto* setting = qobject_cast<ColorBrushSetting*>(colorSetting_.data());
+        setting &&
+        dynamic_cast<const PictureCore::SettingsPainterEffectBlenderWithBrush*>(GetDrawer()->GetPainter().get())) {
+        setting->FindFaces();
+        if (ShowNoFaces())
+            return true;
+    }
     try {
         PickBaseColor(point);
     } catch (const std::exception& error) {
@@ -194,6 +210,16 @@ boost::intrusive_ptr<Proc::IDataVideo> DrawingToolColorBrush::RegionMask()
     }
     region_.key = std::move(key);
     return region_.mask;
+}
+
+bool DrawingToolColorBrush::ShowNoFaces()
+{
+    auto* setting = qobject_cast<ColorBrushSetting*>(colorSetting_.data());
+    if (!setting || !setting->LandsNowhere())
+        return false;
+    FacesCache::ShowTipOver(&GetView(), FacesCache::TIP_CONTEXT, QString::fromUtf8(FacesCache::NO_FACES_TIP), 0, 0);
+    noFacesShown_ = true;
+    return true;
 }
 
 void DrawingToolColorBrush::PickBaseColor(const QPointF& point)

@@ -18,7 +18,8 @@ class IRetouchSetting;
 
 // The make-up brush and eraser: the stroke of the brush base, after the first press of an edit
 // has picked the base colour of the chroma replacement from the image under it. On a photo with
-// faces each stroke stays within its colour's part of them (MakeUpRegion).
+// faces each stroke stays within its colour's part of them (MakeUpRegion); on one without, a
+// colour that belongs on faces lands nowhere and the tip says so.
 class DrawingToolColorBrush : public DrawingToolMarkedBrush
 {
     Q_OBJECT
@@ -49,6 +50,8 @@ private:
     // retouch without a part); made once per retouch and faces, with the area of the scene its
     // strokes colour (region_.area).
     boost::intrusive_ptr<Proc::IDataVideo> RegionMask();
+    // Shows the no-faces message when the setting's colour lands nowhere on this image; whether it did.
+    bool ShowNoFaces();
 
     struct Region
     {
@@ -58,6 +61,8 @@ private:
     };
     Region region_;
     bool detectionPending_ = false;
+    // This tool showed the no-faces message: it goes with the tool.
+    bool noFacesShown_ = false;
 
     // Not owned; guarded, since the list may drop it while the tool lives.
     QPointer<QObject> colorSetting_;

@@ -12,6 +12,7 @@
 #include "../UI/RetouchToolsWidget.h"
 
 #include <VarnelUtil/DrawingTools/tests/Fakes.h>
+#include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
 
 #include <Interfaces/PaintTools.h>
 
@@ -390,6 +391,34 @@ TEST_F(FaceSettingTest, TheWindowGoesOnWhileARetouchSearchesForTheFaces)
             EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), 1u);
         }
     }
+}
+
+// The waiting tip over the canvas and the progress window, which the window centres over the
+// canvas once a search takes a moment, both stay readable: the tip's picture and text lie clear
+// of the window.
+TEST_F(RetouchTest, TheWaitingTipStandsClearOfTheProgressWindow)
+{
+    // As the window makes its progress display.
+    ProgressBar progress(view.get(), {});
+    QObject context;
+    FacesCache::DetectAfterWaitingTip(view.get(), &context, [] {});
+    progress.OnStarted();
+    Settle();
+    ASSERT_TRUE(progress.isVisible());
+    ASSERT_EQ(TipText().toStdString(), FacesCache::DETECTING_TIP);
+    const auto* tip = view->findChild<DropDownTip*>();
+    for (const char* name : {"imgLabel", "textLabel"}) {
+        SCOPED_TRACE(name);
+        const auto* label = tip->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_TRUE(label && label->isVisible());
+        const QRect onScreen(label->mapToGlobal(QPoint()), label->size());
+        EXPECT_TRUE(view->viewport()->rect().translated(view->viewport()->mapToGlobal(QPoint())).contains(onScreen))
+            << "over the canvas";
+        EXPECT_FALSE(onScreen.intersects(progress.frameGeometry()))
+            << "the tip's " << name << " at " << onScreen.y() << ".." << onScreen.bottom() << ", the window at "
+            << progress.frameGeometry().y() << ".." << progress.frameGeometry().bottom();
+    }
+    progress.hide();
 }
 
 // A retouch that needs the faces while another's search runs waits for that search and takes its

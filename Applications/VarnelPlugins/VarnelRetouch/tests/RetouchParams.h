@@ -84,6 +84,16 @@ inline RetouchSettingParams LipstickParams()
     return params;
 }
 
+// The one make-up colour that lands on a photo without faces.
+inline RetouchSettingParams HairParams()
+{
+    RetouchSettingParams params = Params(
+        RetouchConstants::HAIR, {&PaintTools::RETOUCH_HAIR_BRUSH, &PaintTools::RETOUCH_HAIR_ERASE}, 50, 45, 15, 100, 3);
+    params.colour = Color(63, 47, 63);
+    params.palette = {Color(245, 226, 168), Color(177, 138, 98), Color(78, 18, 0)};
+    return params;
+}
+
 inline RetouchSettingParams WrinklesParams()
 {
     return Params(RetouchConstants::WRINKLES, {&PaintTools::RETOUCH_WRINKLES_REMOVE}, 25, 100, 15, 100, 2);

@@ -699,7 +699,7 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
 
 // Choosing a make-up colour finds the faces behind the waiting tip, before the first press, which
 // then paints at once instead of holding the window while the face model loads; on a photo without
-// a face the search runs once too, and the tip goes.
+// a face the search runs once too, and the waiting tip gives way to the one saying there is none.
 TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
 {
     const QString blank = Folder() + "/blank.png";
@@ -721,7 +721,68 @@ TEST_F(RetouchTest, ChoosingAMakeUpColourFindsTheFacesBeforeTheFirstPress)
         ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*controller); }));
         EXPECT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), face ? 1u : 0u);
         Settle();
-        EXPECT_EQ(TipText(), QString());
+        EXPECT_EQ(TipText(), face ? QString() : QString::fromUtf8(FacesCache::NO_FACES_TIP));
+    }
+}
+
+// A cat and no human face: the colours that belong on the lips, the eyes or the skin of a face
+// land nowhere and say why, as soon as they are chosen and again on a stroke; hair colour, which
+// belongs off the faces, goes where it is brushed.
+TEST_F(RetouchTest, OnAPhotoWithoutAFaceOnlyHairColourLands)
+{
+    const cv::Mat cat = cv::imread(SKIMAGE_DATA_DIR "/chelsea.png", cv::IMREAD_COLOR);
+    ASSERT_FALSE(cat.empty());
+    cv::Mat scaled;
+    cv::resize(cat, scaled, cv::Size(), 2.0, 2.0, cv::INTER_CUBIC);
+    const QString path = Folder() + "/chelsea.png";
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), scaled));
+    ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
+    const QString noFaces = QString::fromUtf8(FacesCache::NO_FACES_TIP);
+
+    const struct
+    {
+        const std::string& name;
+        const std::string& brush;
+        const std::string& erase;
+        bool lands;
+    } rows[] = {
+        {RetouchConstants::LIPSTICK, PaintTools::RETOUCH_LIPSTICK_BRUSH, PaintTools::RETOUCH_LIPSTICK_ERASE, false},
+        {RetouchConstants::FOUNDATION, PaintTools::RETOUCH_FOUNDATION_BRUSH, PaintTools::RETOUCH_FOUNDATION_ERASE,
+         false},
+        {RetouchConstants::EYE_COLOR, PaintTools::RETOUCH_EYECOLOR_BRUSH, PaintTools::RETOUCH_EYECOLOR_ERASE, false},
+        {RetouchConstants::HAIR, PaintTools::RETOUCH_HAIR_BRUSH, PaintTools::RETOUCH_HAIR_ERASE, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RetouchSettingParams params = LipstickParams();
+        params.name = row.name;
+        params.paintModes = {&row.brush, &row.erase};
+        params.colour = Color(40, 160, 220);
+        params.brushSize = 120;
+        auto& setting = Make<ColorBrushSetting>(params, true);
+        Activate(row.brush);
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([this] { return FacesCache::GetCache().IsValidFor(*controller); }));
+        ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFacesCount(), 0u) << "the cat is no face";
+        Settle();
+        EXPECT_EQ(TipText(), row.lands ? QString() : noFaces) << "on choosing it";
+
+        const cv::Mat before = Image();
+        const int position = Position();
+        // Over the cat's head, an eye and its nose, and its body.
+        Stroke({{260, 180}, {400, 260}, {600, 450}});
+        const cv::Mat after = Image();
+        if (row.lands) {
+            EXPECT_GT(Differing(after, before), 10000) << "the fur takes the colour";
+            EXPECT_EQ(Position(), position + 1);
+        } else {
+            EXPECT_EQ(Differing(after, before), 0) << "no pixel changes";
+            EXPECT_EQ(Position(), position) << "and nothing enters the history";
+            EXPECT_EQ(TipText(), noFaces) << "on the stroke";
+        }
+        setting.Apply();
+        // Back to the list of retouches.
+        Activate(PaintTools::EMPTY);
+        EXPECT_EQ(TipText(), QString()) << "leaving the retouch takes the message away";
     }
 }
 
@@ -790,18 +851,19 @@ TEST_F(RetouchTest, MakeUpPaintsAsBrushedOnAFaceTheDetectorMissed)
     EXPECT_EQ(cv::countNonZero(secondChanged(cv::Rect(0, 0, 300, 300))), 0) << "the found face is left alone";
 }
 
-// Red lipstick on flat lips: the stroke shows the chosen colour, in full at the top intensity and
-// mixed with the lips by the intensity's blend below it; never lighter than the lips were.
-TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
+// A red make-up colour on a flat patch of a lips' tone: the stroke shows the chosen colour, in full
+// at the top intensity and mixed with the patch by the intensity's blend below it; never lighter
+// than the patch was. Hair colour, since the patch is no face.
+TEST_F(RetouchTest, AColourOnAFlatPatchShowsTheChosenColourByItsIntensity)
 {
     const cv::Vec3b lips(212, 170, 153), red(231, 19, 59);
     const QString path = Folder() + "/lips.png";
     ASSERT_TRUE(cv::imwrite(path.toStdString(), cv::Mat(200, 400, CV_8UC3, cv::Scalar(lips[2], lips[1], lips[0]))));
     ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
-    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
+    auto& hair = Make<ColorBrushSetting>(HairParams(), true);
     // The panel opens the retouch's brush before the colour and the intensity are chosen.
-    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
-    lipstick.SetColor(Color(red[0], red[1], red[2]));
+    Activate(PaintTools::RETOUCH_HAIR_BRUSH);
+    hair.SetColor(Color(red[0], red[1], red[2]));
     const auto hue = [](const cv::Vec3b& rgb) {
         cv::Mat hsv;
         cv::cvtColor(cv::Mat(1, 1, CV_8UC3, cv::Scalar(rgb[0], rgb[1], rgb[2])), hsv, cv::COLOR_RGB2HSV_FULL);
@@ -817,10 +879,10 @@ TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
     } cases[] = {{100, 100}, {50, 300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.intensity);
-        lipstick.SetIntensity(c.intensity);
-        lipstick.FinishIntensityChange();
-        const double kept = lipstick.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
-        Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
+        hair.SetIntensity(c.intensity);
+        hair.FinishIntensityChange();
+        const double kept = hair.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
+        Activate(PaintTools::RETOUCH_HAIR_BRUSH);
         Stroke({{double(c.x - 20), 100}, {double(c.x + 20), 100}});
         const cv::Mat image = Image();
         const cv::Vec3b got(image.ptr<std::uint8_t>(100)[c.x * image.channels()],
@@ -828,33 +890,33 @@ TEST_F(RetouchTest, LipstickOnAFlatPatchShowsTheChosenColourByItsIntensity)
                             image.ptr<std::uint8_t>(100)[c.x * image.channels() + 2]);
         for (int k = 0; k < 3; ++k)
             EXPECT_NEAR(got[k], lips[k] * kept + red[k] * (1 - kept), 8) << "channel " << k;
-        EXPECT_LT(luma(got), luma(lips)) << "red lipstick darkens the lips";
+        EXPECT_LT(luma(got), luma(lips)) << "red darkens the patch";
         const int turn = std::abs(hue(got) - hue(red));
         EXPECT_LE(std::min(turn, 256 - turn), 8) << "red, not pink";
-        lipstick.Apply();
+        hair.Apply();
     }
 }
 
 // Before an edit's first stroke a colour or an intensity only sets up the brush, since a run with
 // nothing painted would be an undo step that changes nothing; after strokes a new colour repaints
-// them as one step, which undo takes back.
+// them as one step, which undo takes back. Hair colour, which lands on a photo without faces.
 TEST_F(RetouchTest, AColourChangeIsAnUndoStepOnlyOnceTheEditHasStrokes)
 {
     const cv::Vec3b lips(212, 170, 153), red(231, 19, 59), violet(120, 40, 200);
     const QString path = Folder() + "/lips.png";
     ASSERT_TRUE(cv::imwrite(path.toStdString(), cv::Mat(200, 400, CV_8UC3, cv::Scalar(lips[2], lips[1], lips[0]))));
     ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
-    auto& lipstick = Make<ColorBrushSetting>(LipstickParams(), true);
-    Activate(PaintTools::RETOUCH_LIPSTICK_BRUSH);
-    lipstick.SetIntensity(100);
-    lipstick.FinishIntensityChange();
-    lipstick.SetCustomColor(Color(violet[0], violet[1], violet[2]));
-    lipstick.SetColor(Color(red[0], red[1], red[2]));
+    auto& hair = Make<ColorBrushSetting>(HairParams(), true);
+    Activate(PaintTools::RETOUCH_HAIR_BRUSH);
+    hair.SetIntensity(100);
+    hair.FinishIntensityChange();
+    hair.SetCustomColor(Color(violet[0], violet[1], violet[2]));
+    hair.SetColor(Color(red[0], red[1], red[2]));
     Settle();
     EXPECT_EQ(Position(), 0) << "nothing painted, no entry";
     EXPECT_EQ(Differing(Image(), original), 0);
 
-    const double kept = lipstick.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
+    const double kept = hair.GetEffectsWithIntensity().GetBlendAmount() / 255.0;
     const auto expectShows = [&](const cv::Vec3b& colour) {
         const cv::Mat image = Image();
         const std::uint8_t* pixel = image.ptr<std::uint8_t>(100) + 200 * image.channels();
@@ -869,7 +931,7 @@ TEST_F(RetouchTest, AColourChangeIsAnUndoStepOnlyOnceTheEditHasStrokes)
     }
     const cv::Mat stroked = Image();
 
-    lipstick.SetColor(Color(violet[0], violet[1], violet[2]));
+    hair.SetColor(Color(violet[0], violet[1], violet[2]));
     Settle();
     ASSERT_EQ(Position(), 2) << "one step repaints the stroke";
     {
