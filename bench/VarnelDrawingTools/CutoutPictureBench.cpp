@@ -2,9 +2,11 @@
 // cut-out item's reload of its picture and the paint that follows, against QPainter drawing the
 // same picture from a pixmap converted beforehand. Told beside it: what converting the picture
 // on the window's thread costs, and how long the new picture takes to be on screen.
+// Beside: an opaque cut-out's pixmap made beside the window and handed over.
 #include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+#include <VarnelUtil/DrawingTools/FramePixmap.h>
 #include <VarnelUtil/DrawingTools/tests/Fakes.h>
 
 #include <PictureCore/ForegroundInfo.h>
@@ -158,5 +160,41 @@ void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
     scene.removeItem(&item);
 }
 BENCHMARK(BM_CutoutReload24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
+
+// A 24-megapixel cut-out on a colour background, opaque in a picture with an alpha channel: its
+// pixmap made beside the window and handed over, until it is there, against converting the frame
+// and making the pixmap on one thread. Told beside: the window thread's share of the handing over.
+void BM_OpaqueCutoutPixmap24Mpx(benchmark::State& state)
+{
+    EnsureApplication();
+    QImage picture = Cutout(false);
+    QPainter(&picture).fillRect(picture.rect(), QColor(255, 255, 255));
+    const boost::intrusive_ptr<Proc::IDataVideo> frame = Util::ImageUtils::ImageToFrame(picture);
+    const Util::ImageUtils utils;
+    QPixmap delivered;
+    Varnel::FramePixmap maker(utils, [&](const QPixmap& pixmap) { delivered = pixmap; });
+
+    double ours = 0, peer = 0, handover = 0;
+    for (auto _ : state) {
+        delivered = QPixmap();
+        const double t = Seconds([&] {
+            maker.Make(frame);
+            QThreadPool::globalInstance()->waitForDone();
+            handover += Seconds([&] {
+                while (delivered.isNull())
+                    QCoreApplication::processEvents();
+            });
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        delivered = QPixmap();
+        peer += Seconds([&] { delivered = QPixmap::fromImage(Varnel::ScreenImage(utils, frame)); });
+    }
+    const double n = double(state.iterations());
+    state.counters["vs_one_thread"] = ours / peer;
+    state.counters["one_thread_ms"] = 1000.0 * peer / n;
+    state.counters["window_thread_handover_ms"] = 1000.0 * handover / n;
+}
+BENCHMARK(BM_OpaqueCutoutPixmap24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 } // namespace

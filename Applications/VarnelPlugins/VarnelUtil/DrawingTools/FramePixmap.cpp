@@ -12,6 +12,7 @@
 #include <QtConcurrent>
 
 #include <cstdint>
+#include <memory>
 
 namespace Zantro::Varnel {
 
@@ -29,7 +30,10 @@ struct FramePixmap::Impl
     Ready ready;
     // The watchers' parent: a job that ends after the owner finds no one to tell.
     QObject context;
-    QFuture<QImage> pending;
+    // The job writes its image here rather than into its future, whose result store the watcher
+    // would go on sharing: a shared image would be copied whole when the pixmap takes it.
+    std::shared_ptr<QImage> made;
+    QFuture<void> pending;
     bool isPending = false;
     // Bumped by each request, so that only the newest job's image is taken.
     std::uint64_t generation = 0;
@@ -54,15 +58,17 @@ void FramePixmap::Make(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
         return;
     }
     d->isPending = true;
+    d->made = std::make_shared<QImage>();
     // Copies only: the job may outlive its owner.
-    d->pending = QtConcurrent::run(&ScreenImage, d->utils, frame);
-    auto* watcher = new QFutureWatcher<QImage>(&d->context);
-    QObject::connect(watcher, &QFutureWatcher<QImage>::finished, &d->context,
+    d->pending = QtConcurrent::run([utils = d->utils, frame, made = d->made] { *made = ScreenImage(utils, frame); });
+    auto* watcher = new QFutureWatcher<void>(&d->context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, &d->context,
                      [this, watcher, generation = d->generation] {
                          watcher->deleteLater();
                          if (generation != d->generation)
                              return;
-                         QImage image = d->pending.result();
+                         QImage image = std::move(*d->made);
+                         d->made.reset();
                          d->pending = {};
                          d->isPending = false;
                          d->ready(QPixmap::fromImage(std::move(image)));
@@ -74,6 +80,7 @@ void FramePixmap::Drop()
 {
     ++d->generation;
     d->isPending = false;
+    d->made.reset();
     d->pending = {};
 }
 
@@ -84,7 +91,8 @@ bool FramePixmap::IsPending() const
 
 QImage FramePixmap::PendingImage() const
 {
-    return d->pending.result();
+    d->pending.waitForFinished();
+    return *d->made;
 }
 
 } // namespace Zantro::Varnel

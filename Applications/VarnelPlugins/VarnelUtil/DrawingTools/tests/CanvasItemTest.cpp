@@ -2,6 +2,7 @@
 // it paints at other zooms than 100 %, made by a counting stand-in for the engine's resizer.
 #include "Fakes.h"
 #include <VarnelUtil/DrawingTools/CanvasItem.h>
+#include <VarnelUtil/DrawingTools/FramePixmap.h>
 #include <VarnelUtil/DrawingTools/ScreenResample.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
@@ -324,6 +325,30 @@ TEST_F(CanvasItemTest, ANewerFrameWinsOverAPixmapStillInTheMaking)
     QCoreApplication::processEvents();
     EXPECT_EQ(canvas.pixmap().size(), QSize(40, 30));
     EXPECT_EQ(canvas.boundingRect(), QRectF(0, 0, 40, 30));
+}
+
+TEST_F(CanvasItemTest, ALargeFramesPixmapTakesTheImageMadeBesideTheGuiThreadWithoutCopyingIt)
+{
+    const struct
+    {
+        const char* what;
+        QImage::Format format;
+        QColor colour;
+    } cases[] = {
+        {"a photo", QImage::Format_RGB888, QColor(10, 200, 30)},
+        // The pixmap takes an opaque picture with an alpha channel as opaque, in place.
+        {"a cut-out on a colour background", QImage::Format_ARGB32, QColor(10, 200, 30)},
+        {"a cut-out on no background", QImage::Format_ARGB32, QColor(10, 200, 30, 128)},
+    };
+    for (const auto& c : cases) {
+        QPixmap delivered;
+        FramePixmap maker(utils, [&](const QPixmap& pixmap) { delivered = pixmap; });
+        maker.Make(MakeFrame(LARGE_WIDTH, LARGE_HEIGHT, c.format, c.colour));
+        const uchar* made = maker.PendingImage().constBits();
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !delivered.isNull(); })) << c.what;
+        EXPECT_EQ(delivered.size(), QSize(LARGE_WIDTH, LARGE_HEIGHT)) << c.what;
+        EXPECT_EQ(delivered.toImage().constBits(), made) << c.what << " was copied whole on the GUI thread";
+    }
 }
 
 TEST_F(CanvasItemTest, ALargeFramesCopyIsMadeBesideTheGuiThreadAndTheLastOneShownUntilItComes)
