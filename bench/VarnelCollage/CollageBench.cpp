@@ -11,6 +11,7 @@
 //    are scaled when the layout is set, not when it is applied, so the like-for-like peer starts
 //    from its scaled tiles (vs_cv_composite, the aim within 1.5 times); vs_cv_resize_composite
 //    adds cv::resize of every photo to the peer. The peer's picture is checked against ours.
+#include <BenchApplication.h>
 #include <VarnelCollage/DrawingTools/DrawingToolCollage.h>
 #include <VarnelCollage/Helpers/CollageHelper.h>
 #include <VarnelCollage/Helpers/CollageImageHelper.h>
@@ -52,23 +53,8 @@ using namespace Zantro::Varnel::VarnelCollage;
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelCollageBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
 
 void BM_RenderCellFrom24Mpx(benchmark::State& state)
 {

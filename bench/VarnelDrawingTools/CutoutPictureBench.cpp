@@ -3,6 +3,7 @@
 // same picture from a pixmap converted beforehand. Told beside it: what converting the picture
 // on the window's thread costs, and how long the new picture takes to be on screen.
 // Beside: an opaque cut-out's pixmap made beside the window and handed over.
+#include <BenchApplication.h>
 #include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -28,23 +29,8 @@ using namespace Zantro;
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelDrawingToolsBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
 
 class CutoutDrawer : public Varnel::Test::FakeDrawer
 {

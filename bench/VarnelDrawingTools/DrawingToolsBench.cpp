@@ -11,6 +11,7 @@
 //    solid cosmetic pen;
 //  - the window thread's share of the paint and the ten ticks that follow a new placement of that
 //    outline (its frames drawn beside), against drawing the same dashed outline directly each time.
+#include <BenchApplication.h>
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -38,23 +39,8 @@ using namespace Zantro::Varnel::VarnelDrawingTools;
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelDrawingToolsBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
 
 cv::Mat Wrap(const QImage& image)
 {

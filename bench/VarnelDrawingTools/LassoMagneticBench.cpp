@@ -5,6 +5,7 @@
 //    also with Boost.Geometry's search for self-crossings, which the split does;
 //  - preparing the snapping frames of a 24-megapixel picture with transparency against
 //    cvtColor, extractChannel and countNonZero.
+#include <BenchApplication.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/DrawingToolLassoMagneticBase.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoOutlines.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoSnapping.h>
@@ -42,17 +43,13 @@ using namespace Zantro::Varnel::VarnelDrawingTools;
 
 namespace {
 
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
+
 namespace bg = boost::geometry;
 using BgPoint = bg::model::d2::point_xy<double>;
 using BgPolygon = bg::model::polygon<BgPoint, false, false>;
 using BgMulti = bg::model::multi_polygon<BgPolygon>;
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The photo's green, blue and red planes.
 boost::intrusive_ptr<Proc::IDataVideo> PhotoPlanes()
@@ -219,17 +216,6 @@ void BM_Merge50Overlapping(benchmark::State& state)
     CompareMerge(state, circles, QSize(1000, 1000));
 }
 BENCHMARK(BM_Merge50Overlapping)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "LassoMagneticBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
 
 // A lasso whose frame preparation can be asked for directly.
 class FramesLasso : public DrawingToolLassoMagneticBase

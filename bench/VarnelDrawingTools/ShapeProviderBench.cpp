@@ -2,6 +2,7 @@
 // QGraphicsPixmapItem::shape in MaskShape mode on the same pixmap, as a ratio: a 4-megapixel
 // pixmap, traced directly, and a 5-megapixel one, traced on its 300 x 300 copy, which must be
 // faster than the direct trace.
+#include <BenchApplication.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 
@@ -20,23 +21,8 @@ using namespace Zantro::Varnel::VarnelDrawingTools;
 
 namespace {
 
-void EnsureApplication()
-{
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "VarnelDrawingToolsBench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-double Seconds(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
+using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::Seconds;
 
 class BenchProvider : public ShapeProvider
 {
