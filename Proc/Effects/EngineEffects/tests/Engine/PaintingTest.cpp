@@ -52,6 +52,17 @@ protected:
     }
     void TearDown() override { core->UnregisterDrawerEventHandler(&events); }
 
+    // The engine on the astronaut enlarged to `size`, as a camera's photo.
+    void OpenEnlarged(const cv::Size& size)
+    {
+        cv::Mat large;
+        cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, size, 0, 0, cv::INTER_CUBIC);
+        const std::string path = dir.filePath("enlarged.png").toStdString();
+        ASSERT_TRUE(cv::imwrite(path, large, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+        core = IPictureCore::Create(MakeInitializer(dir, path));
+        photo = MatOf(core->GetCurrentImage());
+    }
+
     void UseBrush(unsigned int size, unsigned int smooth, int index = IPictureCoreBrush::INDEX_OPAQUE)
     {
         SettingsBrush brush;
@@ -916,12 +927,7 @@ public:
 // then ends the fill within those stages, the photo, its marking and the history as they were.
 TEST_F(PaintingTest, AnObjectFillOnALargePhotoShowsAStepAtOnceAndStopsBeforeItsSearch)
 {
-    cv::Mat large;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(4000, 3000), 0, 0, cv::INTER_CUBIC);
-    const std::string path = dir.filePath("large.png").toStdString();
-    ASSERT_TRUE(cv::imwrite(path, large, {cv::IMWRITE_PNG_COMPRESSION, 1}));
-    core = IPictureCore::Create(MakeInitializer(dir, path));
-    photo = MatOf(core->GetCurrentImage());
+    ASSERT_NO_FATAL_FAILURE(OpenEnlarged(cv::Size(4000, 3000)));
     UseBrush(40, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
     Stroke(SettingsPainterSelBrush::Create(), {{300, 300}, {1300, 2700}, {2300, 300}, {3300, 2700}});
     const cv::Mat mask = Mask();
@@ -970,12 +976,7 @@ public:
 // comes once its result is written: a Cancel pressed while the fill still works is answered.
 TEST_F(PaintingTest, AStopAskedAtAnyStageOfAnObjectFillIsNeverCommitted)
 {
-    cv::Mat large;
-    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(3000, 2000), 0, 0, cv::INTER_CUBIC);
-    const std::string path = dir.filePath("stopped.png").toStdString();
-    ASSERT_TRUE(cv::imwrite(path, large, {cv::IMWRITE_PNG_COMPRESSION, 1}));
-    core = IPictureCore::Create(MakeInitializer(dir, path));
-    photo = MatOf(core->GetCurrentImage());
+    ASSERT_NO_FATAL_FAILURE(OpenEnlarged(cv::Size(3000, 2000)));
     UseBrush(200, 0, IPictureCoreBrush::INDEX_SELECT_BACKGROUND);
     Stroke(SettingsPainterSelBrush::Create(), {{600, 500}, {1400, 1400}, {2000, 700}});
     const cv::Mat mask = Mask();
