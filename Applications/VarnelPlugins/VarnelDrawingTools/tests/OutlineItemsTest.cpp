@@ -288,37 +288,50 @@ protected:
         return best;
     }
 
+    // The regions the view repaints over the next `ms` milliseconds.
+    std::vector<QRegion> PaintedWithin(int ms)
+    {
+        std::vector<QRegion> painted;
+        struct Recorder : QObject
+        {
+            std::vector<QRegion>& regions;
+            explicit Recorder(std::vector<QRegion>& r) : regions(r) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    regions.push_back(static_cast<QPaintEvent*>(e)->region());
+                return false;
+            }
+        } recorder(painted);
+        view.viewport()->installEventFilter(&recorder);
+        QTest::qWait(ms);
+        view.viewport()->removeEventFilter(&recorder);
+        return painted;
+    }
+
+    static long Area(const QRegion& region)
+    {
+        long area = 0;
+        for (const QRect& r : region)
+            area += long(r.width()) * r.height();
+        return area;
+    }
+
     PathItem* item = new PathItem(view, false);
 };
 
 TEST_F(PathFramesTest, OnceItsFramesAreHeldATickRepaintsOnlyTheTilesTheLineCrosses)
 {
     QTest::qWait(800); // the first round of dash offsets draws every frame once
-    std::vector<QRegion> painted;
-    struct Recorder : QObject
-    {
-        std::vector<QRegion>& regions;
-        explicit Recorder(std::vector<QRegion>& r) : regions(r) {}
-        bool eventFilter(QObject*, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                regions.push_back(static_cast<QPaintEvent*>(e)->region());
-            return false;
-        }
-    } recorder(painted);
-    view.viewport()->installEventFilter(&recorder);
-    QTest::qWait(120);
-    view.viewport()->removeEventFilter(&recorder);
+    const std::vector<QRegion> painted = PaintedWithin(120);
     ASSERT_FALSE(painted.empty()) << "the dashes march";
 
     const std::vector<QImage> frames = Direct();
     const QImage& background = frames.back();
     const QRect outline = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
     for (const QRegion& region : painted) {
-        long area = 0;
-        for (const QRect& r : region)
-            area += long(r.width()) * r.height();
-        EXPECT_LT(area, long(outline.width()) * outline.height() / 2) << "a tick repaints the line, not its box";
+        EXPECT_LT(Area(region), long(outline.width()) * outline.height() / 2)
+            << "a tick repaints the line, not its box";
         for (size_t f = 0; f + 1 < frames.size(); ++f)
             for (int y = 0; y < background.height(); ++y)
                 for (int x = 0; x < background.width(); ++x)
@@ -350,28 +363,12 @@ TEST_F(PathFramesTest, AfterAChangeTheTicksLeaveTheDrawingOfTheFramesBesideTheWi
             QCoreApplication::processEvents();
         }
         Grab();
-        std::vector<QRegion> painted;
-        struct Recorder : QObject
-        {
-            std::vector<QRegion>& regions;
-            explicit Recorder(std::vector<QRegion>& r) : regions(r) {}
-            bool eventFilter(QObject*, QEvent* e) override
-            {
-                if (e->type() == QEvent::Paint)
-                    regions.push_back(static_cast<QPaintEvent*>(e)->region());
-                return false;
-            }
-        } recorder(painted);
-        view.viewport()->installEventFilter(&recorder);
-        QTest::qWait(600);
-        view.viewport()->removeEventFilter(&recorder);
+        const std::vector<QRegion> painted = PaintedWithin(600);
         ASSERT_FALSE(painted.empty()) << "the dashes march again";
         const QRect outline = view.mapFromScene(item->sceneBoundingRect()).boundingRect();
         for (const QRegion& region : painted) {
-            long area = 0;
-            for (const QRect& r : region)
-                area += long(r.width()) * r.height();
-            EXPECT_LT(area, long(outline.width()) * outline.height() / 2) << "no tick repaints the outline's box";
+            EXPECT_LT(Area(region), long(outline.width()) * outline.height() / 2)
+                << "no tick repaints the outline's box";
         }
     }
 }
