@@ -2041,28 +2041,33 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side, ringGrain, colours);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side, ringGrain, colours);
-            // The best piece, of the ring's surface alone when `ofItsSurface`; false when none fits.
-            const std::vector<cv::Point> inside = PointsOf(s.hole, kRoughSamples, part.tl());
+            // The best piece, of the ring's surface alone when `surface`; false when none fits.
+            // Only a hole healed whole from grain looks for a piece of its ring's surface.
+            const bool wholeGrain = layered && sides.size() == 1;
+            const std::vector<cv::Point> inside =
+                wholeGrain ? PointsOf(s.hole, kRoughSamples, part.tl()) : std::vector<cv::Point>();
             const cv::Vec3f ringSurface =
-                SurfaceColour(MeanColour(bgr, PointsOf(s.ring, kRoughSamples, part.tl()), {}));
+                wholeGrain ? SurfaceColour(MeanColour(bgr, PointsOf(s.ring, kRoughSamples, part.tl()), {}))
+                           : cv::Vec3f();
             const auto ofTheRingsSurface = [&](cv::Point d) {
                 const cv::Vec3f apart = SurfaceColour(MeanColour(bgr, inside, d)) - ringSurface;
                 return apart.dot(apart) < kSurfacesApart * kSurfacesApart;
             };
             cv::Point best;
-            const auto search = [&](bool ofItsSurface) {
-                double bestScore = std::numeric_limits<double>::infinity();
-                const auto consider = [&](const PieceScore& score, cv::Point d) {
-                    if (!fits(d))
-                        return;
-                    const double value = score(d, bestScore);
-                    if (value >= bestScore)
-                        return;
-                    if (ofItsSurface && !ofTheRingsSurface(d))
-                        return;
+            double bestScore = std::numeric_limits<double>::infinity();
+            bool ofItsSurface = false;
+            const auto consider = [&](const PieceScore& score, cv::Point d) {
+                if (!fits(d))
+                    return;
+                const double value = score(d, bestScore);
+                if (value < bestScore && (!ofItsSurface || ofTheRingsSurface(d))) {
                     bestScore = value;
                     best = d;
-                };
+                }
+            };
+            const auto search = [&](bool surface) {
+                ofItsSurface = surface;
+                bestScore = std::numeric_limits<double>::infinity();
                 for (int dy = -most; dy <= most; dy += coarse)
                     for (int dx = -most; dx <= most; dx += coarse)
                         consider(rough, {dx, dy});
@@ -2107,7 +2112,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             cv::Mat tiles;
             // Tiles' grain within a few times the ring's typical strength: no lash or crease.
             constexpr double kPlainTile = 2.5;
-            if (layered && sides.size() == 1) {
+            if (wholeGrain) {
                 const std::vector<cv::Point> own = PointsOf(s.hole, kMostSamples, part.tl());
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
