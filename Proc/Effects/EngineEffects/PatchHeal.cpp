@@ -54,6 +54,17 @@ int Distance2(const cv::Vec3b& a, const cv::Vec3b& b)
     return sum;
 }
 
+// The mean colour of `bgr` at `points` moved by `offset`.
+cv::Vec3b MeanColour(const cv::Mat& bgr, const std::vector<cv::Point>& points, cv::Point offset)
+{
+    cv::Vec3d sum;
+    for (const cv::Point& p : points)
+        sum += cv::Vec3d(bgr.at<cv::Vec3b>(p + offset));
+    sum /= double(std::max<std::size_t>(points.size(), 1));
+    return {cv::saturate_cast<std::uint8_t>(sum[0]), cv::saturate_cast<std::uint8_t>(sum[1]),
+            cv::saturate_cast<std::uint8_t>(sum[2])};
+}
+
 // A colour as the surfaces of a ring are told apart by: its luma and, weighed more, its two
 // colour differences, since skin and a pale background past it are about as light as each other
 // and differ in warmth, where light and shade over one surface change its luma most.
@@ -2030,36 +2041,67 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                                    PointsOf(s.hole, kRoughSamples, part.tl()), side, ringGrain, colours);
             const PieceScore exact(source, PointsOf(s.ring, kMostSamples, part.tl()),
                                    PointsOf(s.hole, kMostSamples, part.tl()), side, ringGrain, colours);
+            // The best piece, of the ring's surface alone when `surface`; false when none fits.
+            // Only a hole healed whole from grain looks for a piece of its ring's surface.
+            const bool wholeGrain = layered && sides.size() == 1;
+            const std::vector<cv::Point> inside =
+                wholeGrain ? PointsOf(s.hole, kRoughSamples, part.tl()) : std::vector<cv::Point>();
+            const cv::Vec3f ringSurface =
+                wholeGrain ? SurfaceColour(MeanColour(bgr, PointsOf(s.ring, kRoughSamples, part.tl()), {}))
+                           : cv::Vec3f();
+            const auto ofTheRingsSurface = [&](cv::Point d) {
+                const cv::Vec3f apart = SurfaceColour(MeanColour(bgr, inside, d)) - ringSurface;
+                return apart.dot(apart) < kSurfacesApart * kSurfacesApart;
+            };
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
+            bool ofItsSurface = false;
             const auto consider = [&](const PieceScore& score, cv::Point d) {
                 if (!fits(d))
                     return;
                 const double value = score(d, bestScore);
-                if (value < bestScore) {
+                if (value < bestScore && (!ofItsSurface || ofTheRingsSurface(d))) {
                     bestScore = value;
                     best = d;
                 }
             };
-            for (int dy = -most; dy <= most; dy += coarse)
-                for (int dx = -most; dx <= most; dx += coarse)
-                    consider(rough, {dx, dy});
-            if (!std::isfinite(bestScore)) {
+            const auto search = [&](bool surface) {
+                ofItsSurface = surface;
+                bestScore = std::numeric_limits<double>::infinity();
+                for (int dy = -most; dy <= most; dy += coarse)
+                    for (int dx = -most; dx <= most; dx += coarse)
+                        consider(rough, {dx, dy});
+                if (!std::isfinite(bestScore))
+                    return false;
+                // The rough step's cell, searched finer and finer: the whole of a large hole's cell
+                // costs its side squared in exact scores.
+                bestScore = std::numeric_limits<double>::infinity();
+                for (int step = std::max(1, coarse / 4), reachOf = coarse - 1;; step = std::max(1, step / 4)) {
+                    const cv::Point found = best;
+                    for (int dy = -reachOf / step * step; dy <= reachOf; dy += step)
+                        for (int dx = -reachOf / step * step; dx <= reachOf; dx += step)
+                            consider(exact, found + cv::Point(dx, dy));
+                    if (step == 1)
+                        break;
+                    reachOf = step - 1;
+                }
+                return true;
+            };
+            if (!search(false)) {
                 before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
             }
-            // The rough step's cell, searched finer and finer: the whole of a large hole's cell
-            // costs its side squared in exact scores.
-            bestScore = std::numeric_limits<double>::infinity();
-            for (int step = std::max(1, coarse / 4), reachOf = coarse - 1;; step = std::max(1, step / 4)) {
-                const cv::Point found = best;
-                for (int dy = -reachOf / step * step; dy <= reachOf; dy += step)
-                    for (int dx = -reachOf / step * step; dx <= reachOf; dx += step)
-                        consider(exact, found + cv::Point(dx, dy));
-                if (step == 1)
-                    break;
-                reachOf = step - 1;
-            }
+            // A piece whose grain strays past the ring's bound a hundredth more often than the
+            // ring's own holds edges the ring lacks.
+            constexpr double kMorePast = 0.01;
+            const std::vector<cv::Point> ringPoints =
+                layered ? PointsOf(s.ring, 4 * kMostSamples, part.tl()) : std::vector<cv::Point>();
+            const cv::Scalar ringBound = layered ? GrainBound(ringGrain, ringPoints, kGrainZero) : cv::Scalar();
+            const double ringPast = layered ? PastShare(ringGrain, ringPoints, {}, ringBound) : 0.0;
+            const auto holdsEdgesTheRingLacks = [&](cv::Point d) {
+                return PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), d, ringBound) >
+                       ringPast + kMorePast;
+            };
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
             // A hole healed whole from grain takes the ring's: a piece blander than the ring (the
@@ -2070,20 +2112,37 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             cv::Mat tiles;
             // Tiles' grain within a few times the ring's typical strength: no lash or crease.
             constexpr double kPlainTile = 2.5;
-            if (layered && sides.size() == 1) {
-                const cv::Scalar own =
-                    GrainStrength(grain, PointsOf(s.hole, kMostSamples, part.tl()), kGrainZero, best);
+            if (wholeGrain) {
+                const std::vector<cv::Point> own = PointsOf(s.hole, kMostSamples, part.tl());
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
+                const auto tooFaint = [&](const cv::Scalar& strength) {
+                    return (strength[0] + strength[1] + strength[2]) * kMostGain < wanted[0] + wanted[1] + wanted[2];
+                };
+                cv::Scalar strength = GrainStrength(grain, own, kGrainZero, best);
+                // The best piece too faint for its ring's grain and of another surface (the skin
+                // below the hairline under a disc of hair): when no edge crosses the ring (its grain
+                // strays past its bound hardly more than plain grain does; a lid or a fold beside a
+                // cheek's disc makes it several times that), a piece of the ring's own surface, if
+                // one has grain enough and no edges the ring lacks.
+                constexpr double kPlainPast = 2.5 * kMorePast;
+                if (tooFaint(strength) && ringPast <= kPlainPast && !ofTheRingsSurface(best)) {
+                    const cv::Point faint = best;
+                    const cv::Scalar ofSurface =
+                        search(true) ? GrainStrength(grain, own, kGrainZero, best) : cv::Scalar();
+                    if (tooFaint(ofSurface) || holdsEdgesTheRingLacks(best))
+                        best = faint;
+                    else
+                        strength = ofSurface;
+                }
                 for (int c = 0; c < 3; ++c)
-                    fit.gain[c] = float(std::clamp(wanted[c] / std::max(own[c], 0.5), 1.0, kMostGain));
+                    fit.gain[c] = float(std::clamp(wanted[c] / std::max(strength[c], 0.5), 1.0, kMostGain));
                 fit.softness = std::max(4.0, side / 16.0);
                 // Too faint to be made as strong (dark cloth, a smooth wall): the grain of the skin
                 // near is tiled over the hole and its border instead, from places whose grain
                 // stays within a few times the ring's typical strength (no lash or crease).
-                if ((own[0] + own[1] + own[2]) * kMostGain < wanted[0] + wanted[1] + wanted[2] &&
-                    TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
-                                  kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
+                if (tooFaint(strength) && TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
+                                                        kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
                     fit.gain = cv::Vec3f::all(1.0f);
             } else if (layered && byTexture) {
                 // Sides told apart by their texture meet in a continuum of colours: a piece of a
@@ -2092,13 +2151,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 // bring in its texture alone; a busy side's piece (hair) keeps its strands.
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
-                const std::vector<cv::Point> ringPoints = PointsOf(s.ring, 4 * kMostSamples, part.tl());
-                const cv::Scalar bound = GrainBound(ringGrain, ringPoints, kGrainZero);
-                // A piece whose grain strays past the ring's bound a hundredth more often than the
-                // ring's own holds edges the ring lacks.
-                constexpr double kMorePast = 0.01;
-                if (PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), best, bound) >
-                    PastShare(ringGrain, ringPoints, {}, bound) + kMorePast)
+                if (holdsEdgesTheRingLacks(best))
                     TileSkinGrain(grain, bgr, part, inPart, s.ring, s.hole | held, side,
                                   kPlainTile * wanted + cv::Scalar::all(1.0), tiles);
             }

@@ -43,6 +43,18 @@ cv::Mat SmoothedLightness(const cv::Mat& bgr, double sigma)
     return channels[0];
 }
 
+// The luma's detail at a hair's strands' scale for a disc of `radius`: between a sixty-fourth and
+// a sixteenth of the radius.
+cv::Mat Strands(const cv::Mat& bgr, int radius)
+{
+    cv::Mat luma, fine, coarse;
+    cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+    luma.convertTo(luma, CV_32F);
+    cv::GaussianBlur(luma, fine, cv::Size(), radius / 64.0);
+    cv::GaussianBlur(luma, coarse, cv::Size(), radius / 16.0);
+    return fine - coarse;
+}
+
 // A cheek: skin lit from the middle, with a fine grain, the same tone at equal distances left
 // and right of the middle.
 cv::Mat Cheek(cv::Size size)
@@ -1253,23 +1265,14 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
                           cv::Rect(cv::Point(), whole.size());
     const cv::Mat camera = whole(crop).clone();
     const cv::Point click = onWhole - crop.tl();
-    // The strands' scale: detail between a sixty-fourth and a sixteenth of the radius.
-    const auto strands = [](const cv::Mat& bgr, int radius) {
-        cv::Mat luma, fine, coarse;
-        cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
-        luma.convertTo(luma, CV_32F);
-        cv::GaussianBlur(luma, fine, cv::Size(), radius / 64.0);
-        cv::GaussianBlur(luma, coarse, cv::Size(), radius / 16.0);
-        return cv::Mat(fine - coarse);
-    };
     for (const int radius : {195, 207, 230}) {
         SCOPED_TRACE(radius);
         const HealBesideHair h = HealBesideTheHair(camera, click, radius, kHair);
         ASSERT_GT(cv::countNonZero(h.hair), 0) << "the ring reaches the hair";
         const cv::Mat beside = h.disc & (h.toHair < radius / 8.0f), away = h.disc & (h.toHair > radius / 2.0f);
         cv::Scalar mean, ofHair, ofBeside;
-        cv::meanStdDev(strands(camera, radius), mean, ofHair, h.hair);
-        cv::meanStdDev(strands(h.heal, radius), mean, ofBeside, beside);
+        cv::meanStdDev(Strands(camera, radius), mean, ofHair, h.hair);
+        cv::meanStdDev(Strands(h.heal, radius), mean, ofBeside, beside);
         EXPECT_GE(ofBeside[0], 0.6 * ofHair[0]) << "the hair beside the ring goes on with its strands";
         const double dark = double(cv::countNonZero(away & (h.after < kDark))) / cv::countNonZero(h.disc);
         EXPECT_LE(dark, 0.01) << dark * 100 << " % of the disc is hair away from the ring's hair";
@@ -1337,6 +1340,38 @@ TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFr
     EXPECT_LE(darkerSkin, 1.0 / 5) << darkerSkin * 100 << " % of the skin turned darker";
     const auto [across, beside] = Steps(heal(box), disc(box));
     EXPECT_LE(across, beside) << "the disc's outline steps more than the ring does";
+}
+
+// Brush 30 and 50 at 19 % (discs of 124 and 131 px radius) on the window's 24 MP photo at the
+// hairline above the brow, where the ring lies all in hair, its lit and shaded strands: the disc
+// heals from hair with its strands, their detail at least half the ring's and at most twice it
+// (no flat patch of the hair's mean tone), and its outline steps no more than the ring does.
+TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    constexpr int kAround = 900;
+    const cv::Point onWhole(2600, 463);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    const cv::Point click = onWhole - crop.tl();
+    for (const int radius : {124, 131}) {
+        SCOPED_TRACE(radius);
+        const cv::Mat disc = Disc(camera.size(), click, radius);
+        const cv::Mat heal = Fill(camera, disc);
+        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
+        cv::Scalar mean, ofRing, ofDisc;
+        cv::meanStdDev(Strands(camera, radius), mean, ofRing, ring);
+        cv::meanStdDev(Strands(heal, radius), mean, ofDisc, disc);
+        EXPECT_GE(ofDisc[0], 0.5 * ofRing[0]) << "the disc's strands are flatter than the ring's";
+        EXPECT_LE(ofDisc[0], 2.0 * ofRing[0]) << "the disc's detail is busier than the ring's";
+        const cv::Rect box = cv::boundingRect(Disc(camera.size(), click, radius + 12));
+        const auto [across, beside] = Steps(heal(box), disc(box));
+        EXPECT_LE(across, beside) << "the disc's outline steps more than the ring does";
+    }
 }
 
 // Keeps every share of the work an effect reports.
