@@ -105,6 +105,9 @@ public:
     // Continues the open run's stroke to (x, y); a whole-image run paints nothing.
     virtual PaintPatch Paint(int x, int y) = 0;
     // New effects for the open run (copied); `wait` asks to publish the busy state meanwhile.
+    // Without `wait`, a two-input run's step renders beside the caller, the newest step in
+    // place of one not yet begun, and is shown when it comes; the run's end, a new run and a
+    // cancel wait for it. A failure there ends the run, recording nothing, and is published.
     virtual void UpdateSettings(const EffectsSettings& settings, bool wait) = 0;
     // The open whole-image run with `settings`, rendered as UpdateSettings renders it but on the
     // image scaled down to `size` (each frame scaled once per run), for a live view while the

@@ -299,6 +299,35 @@ private:
     // A two-input run over a replaced background: the cut-out of the state the background
     // began on, made anew by the given remove-background effect, flattened over the background.
     RunRender RenderCutoutRun(const EffectsSettings& given);
+    // What a two-input run renders, read under the lock, so that its effect and the flattening
+    // can run outside it.
+    struct CutoutJob
+    {
+        EffectsSettings given;
+        EffectsSettings entry;
+        EffectRunner runner;
+        boost::intrusive_ptr<const IEffectSettings> removal;
+        std::size_t source = 0;
+        boost::intrusive_ptr<BackgroundSettings> background;
+        boost::intrusive_ptr<Proc::IDataVideo> back;
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs;
+        std::uint64_t serial = 0;
+    };
+    CutoutJob PrepareCutout(const EffectsSettings& given) const;
+    // The job's preview, its cut-out kept for the run's end; none when the run it was prepared
+    // for has ended.
+    std::optional<RunRender> RenderCutout(const CutoutJob& job);
+    // Renders the job beside the window's thread in place of one not yet begun; the run's end
+    // waits for it (keptRender_). A failure ends the run, recording nothing.
+    void RenderCutoutBeside(CutoutJob job);
+    // Makes `render` of `given` the open run's preview and shows it, unless the run numbered
+    // `serial` has ended.
+    void ShowRunRender(RunRender render, const EffectsSettings& given, std::uint64_t serial);
+    // Posts the open two-input run's step to render beside; false for any other run.
+    bool RenderCutoutStepBeside(const EffectsSettings& settings);
+    bool CutoutRunOpen() const;
+    // Lets a cut-out rendering beside for the open run finish, so that nothing shows after the run.
+    void WaitCutoutRender();
     // The open blender run's mask: its strokes' and the one given with SetPainter; null when
     // it covers nothing.
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
@@ -376,6 +405,8 @@ private:
     // adapted to `background` when one is given. Throws when nothing is selected.
     boost::intrusive_ptr<Proc::IDataVideo> CutOut(std::size_t source, const Proc::SettingsBase& given,
                                                   const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>>
+    CutOutInputs(std::size_t source, const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
     // The state that places `cutout` by `foreground` over the background `back` above the
     // current state, with the selection of state `source`.
     SessionState CutoutState(const EffectsSettings& entry, std::size_t source,

@@ -564,6 +564,8 @@ boost::intrusive_ptr<ISettingsPainter> PictureCoreImpl::GetPainter() const
 
 IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
 {
+    // A cut-out rendering beside for the run this one replaces shows nothing after it.
+    WaitCutoutRender();
     bool hadPreview = false;
     PaintPatch patch;
     // A marking stroke goes on from the marks as they are; any other run reads the selection.
@@ -636,18 +638,19 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
 {
     if (!IsPainting())
         BeginPaint(MAX_POS, MAX_POS);
+    if (!wait && RenderCutoutStepBeside(settings))
+        return;
     if (wait)
         coreEvents_.Wait(true);
     // The kept effects rendering beside are the ones the step needs, most likely.
     keptRender_.WaitIdle();
     SettleSelection();
-    boost::intrusive_ptr<Proc::IDataVideo> preview;
-    std::vector<ShapeInfo> hidden;
+    std::optional<RunRender> outside;
+    std::uint64_t serial = 0;
     try {
         // A blender or package run (the adjust sliders') renders outside the lock, so that the
         // window's readers go on meanwhile; its result stands only if the run is still the one open.
         std::optional<RunJob> job;
-        std::uint64_t serial = 0;
         {
             std::lock_guard<std::recursive_mutex> lock(mutex_);
             if (run_.open) {
@@ -657,16 +660,65 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
                     job->mixInto = run_.MixFrameToWrite();
             }
         }
-        std::optional<RunRender> outside;
         if (job)
             outside = RenderRunJob(std::move(*job));
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         if (outside && (!run_.open || run_.serial != serial))
             throw PictureCoreException() << TagDescription("The painting run ended while its effects rendered")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
-        RunRender render = outside ? std::move(*outside) : RenderRun(settings);
+        if (!outside) {
+            serial = run_.serial;
+            outside = RenderRun(settings);
+        }
+    } catch (...) {
+        if (wait)
+            coreEvents_.Wait(false);
+        throw;
+    }
+    if (wait)
+        coreEvents_.Wait(false);
+    ShowRunRender(std::move(*outside), settings, serial);
+}
+
+bool PictureCoreImpl::RenderCutoutStepBeside(const EffectsSettings& settings)
+{
+    if (!CutoutRunOpen())
+        return false;
+    SettleSelection();
+    std::optional<CutoutJob> job;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (CutoutRunOpen())
+            job = PrepareCutout(settings);
+    }
+    if (!job)
+        return false;
+    RenderCutoutBeside(std::move(*job));
+    return true;
+}
+
+bool PictureCoreImpl::CutoutRunOpen() const
+{
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return run_.open && dynamic_cast<const SettingsPainterEffectsPackageTwoInput*>(run_.stroke->GetPainter().get());
+}
+
+void PictureCoreImpl::WaitCutoutRender()
+{
+    if (CutoutRunOpen())
+        keptRender_.WaitIdle();
+}
+
+void PictureCoreImpl::ShowRunRender(RunRender render, const EffectsSettings& given, std::uint64_t serial)
+{
+    boost::intrusive_ptr<Proc::IDataVideo> preview;
+    std::vector<ShapeInfo> hidden;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!run_.open || run_.serial != serial)
+            return;
         run_.settings = std::move(render.entry);
-        run_.given = settings;
+        run_.given = given;
         run_.preview = std::move(render.frame);
         preview = run_.preview->Clone(Proc::IDataVideo::CLONE_VIEW);
         if (run_.cutout) {
@@ -678,13 +730,7 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
                 }
             }
         }
-    } catch (...) {
-        if (wait)
-            coreEvents_.Wait(false);
-        throw;
     }
-    if (wait)
-        coreEvents_.Wait(false);
     auto event = Raised<IDrawerEventHandler::DrawerEventFrameTemporary>(__func__, __LINE__);
     event.frame = preview;
     drawerEvents_.HandleFrameTemporary(event);
@@ -840,6 +886,7 @@ bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettin
 
 void PictureCoreImpl::CancelPaint(int)
 {
+    WaitCutoutRender();
     bool hadPreview = false;
     bool selectionToShow = false;
     {

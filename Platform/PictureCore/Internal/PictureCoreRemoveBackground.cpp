@@ -644,6 +644,12 @@ boost::intrusive_ptr<Proc::IDataVideo>
 PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
                         const boost::intrusive_ptr<Proc::IDataVideo>& background) const
 {
+    return runner_.RunVarInput(given, CutOutInputs(source, background));
+}
+
+std::vector<boost::intrusive_ptr<Proc::IDataVideo>>
+PictureCoreImpl::CutOutInputs(std::size_t source, const boost::intrusive_ptr<Proc::IDataVideo>& background) const
+{
     const cv::Mat alpha = SelectionAlpha(source);
     if (alpha.empty() || cv::countNonZero(alpha) == 0)
         Fail("The background is removed around a selection, and nothing is selected");
@@ -651,7 +657,7 @@ PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
         history_.FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW), GrayFrame(alpha)};
     if (background)
         inputs.push_back(background->Clone(Proc::IDataVideo::CLONE_VIEW));
-    return runner_.RunVarInput(given, inputs);
+    return inputs;
 }
 
 SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::size_t source,
@@ -676,33 +682,80 @@ SessionState PictureCoreImpl::CutoutState(const EffectsSettings& entry, std::siz
 
 PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSettings& given)
 {
+    return *RenderCutout(PrepareCutout(given));
+}
+
+PictureCoreImpl::CutoutJob PictureCoreImpl::PrepareCutout(const EffectsSettings& given) const
+{
     const SessionState& base = history_[run_.base];
-    const auto removal = IEffectSettings::Find(given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
-    if (!removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
+    CutoutJob job{given, base.settings, runner_};
+    job.removal = IEffectSettings::Find(job.given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
+    if (!job.removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         Fail("A two-input run previews the remove-background effect over a replaced background");
+    for (auto& effect : job.entry.Effects()) {
+        if (effect && effect->GetClassId() == REMOVE_BACKGROUND_CLASS_ID)
+            effect = job.removal->Clone();
+    }
     // The two inputs: the photo the cut-out came from and the background the run starts on,
     // which an image background's colours are adapted to.
-    const std::size_t source = SourceOf(base.settings.GetResetIndex(), run_.base);
-    const boost::intrusive_ptr<BackgroundSettings>& background = base.settings.GetBackgroundSettings();
-    const boost::intrusive_ptr<Proc::IDataVideo>& back = history_.FrameAt(run_.base);
-    const bool withImage = background && !background->GetBgFileName().empty();
-    const Proc::SettingsBase& settings = removal->GetSettings();
-    const boost::intrusive_ptr<Proc::IDataVideo> cutout = CutOut(source, settings, withImage ? back : nullptr);
+    job.source = SourceOf(base.settings.GetResetIndex(), run_.base);
+    job.background = base.settings.GetBackgroundSettings();
+    job.back = history_.FrameAt(run_.base);
+    const bool withImage = job.background && !job.background->GetBgFileName().empty();
+    job.inputs = CutOutInputs(job.source, withImage ? job.back : nullptr);
+    job.serial = run_.serial;
+    return job;
+}
 
-    RunRender render;
-    render.entry = base.settings;
-    for (auto& effect : render.entry.Effects()) {
-        if (effect && effect->GetClassId() == REMOVE_BACKGROUND_CLASS_ID)
-            effect = removal->Clone();
+std::optional<PictureCoreImpl::RunRender> PictureCoreImpl::RenderCutout(const CutoutJob& job)
+{
+    // The effect and the flattening read only the job's frames: the engine stays unlocked
+    // meanwhile unless the caller holds it.
+    const boost::intrusive_ptr<Proc::IDataVideo> cutout =
+        job.runner.RunVarInput(job.removal->GetSettings(), job.inputs);
+    SessionState state;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        if (!run_.open || run_.serial != job.serial)
+            return std::nullopt;
+        state = CutoutState(job.entry, job.source, job.background, job.back,
+                            PlacedForeground(job.removal->GetSettings()), cutout);
     }
-    SessionState state = CutoutState(render.entry, source, background, back, PlacedForeground(settings), cutout);
     std::vector<StateShape> shapes = state.shapes;
     cv::Mat flat;
     if (!FlattenForeground(state.frame, shapes, flat))
-        flat = BgraOf(back);
+        flat = BgraOf(job.back);
+    RunRender render;
+    render.entry = job.entry;
     render.frame = BgraFrame(flat);
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (!run_.open || run_.serial != job.serial)
+        return std::nullopt;
     run_.cutout = std::move(state);
     return render;
+}
+
+void PictureCoreImpl::RenderCutoutBeside(CutoutJob job)
+{
+    keptRender_.Post([this, job = std::move(job)] {
+        try {
+            std::optional<RunRender> render = RenderCutout(job);
+            if (render)
+                ShowRunRender(std::move(*render), job.given, job.serial);
+        } catch (...) {
+            // The run would end on an older value's cut-out: it ends now, recording nothing.
+            bool dropped = false;
+            {
+                std::lock_guard<std::recursive_mutex> lock(mutex_);
+                dropped = run_.open && run_.serial == job.serial;
+                if (dropped)
+                    DropRun();
+            }
+            if (dropped)
+                PublishRunDropped();
+            PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
+        }
+    });
 }
 
 ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given) const

@@ -4,8 +4,15 @@
 #include "ToolTestSupport.h"
 
 #include <PictureCore/ICoreEventHandler.h>
+#include <PictureCore/IPictureCore.h>
 
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
 
@@ -92,10 +99,12 @@ TEST_F(SliderPreviewTest, EachEdgeSliderPreviewsOnTheCanvasAndApplyKeepsThePrevi
         emit slider->valueChangeStarted();
         slider->SetValue(move.value);
         emit slider->valueChanging(move.value);
+        // The preview comes from beside the window.
+        ASSERT_TRUE(WaitUntil([&] { return Differing(Image(), background) > 100; }));
         Settle();
         preview = Image();
         EXPECT_GT(Differing(preview, background), 100) << "the preview shows the new cut-out over the background";
-        EXPECT_NE(Canvas(), canvas) << "the canvas follows the slider";
+        EXPECT_TRUE(WaitUntil([&] { return Canvas() != canvas; })) << "the canvas follows the slider";
 
         emit slider->valueChangeFinished();
         ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
@@ -124,6 +133,70 @@ TEST_F(SliderPreviewTest, EachEdgeSliderPreviewsOnTheCanvasAndApplyKeepsThePrevi
     while (drawer->GetHistoryPosition() > start)
         Undo();
     EXPECT_EQ(Differing(Image(), original), 0) << "undo brings back every byte of the photo";
+}
+
+// Holds each preview the engine shows until the test lets it go, noting the thread it came on.
+class GatedPreviews : public VarnelDrawingTools::Test::DrawerEventsIgnored
+{
+public:
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
+    {
+        if (std::this_thread::get_id() == window)
+            ++onWindow;
+        // Bounded: a preview shown on the window's thread must not hang the test.
+        gate.wait_for(std::chrono::seconds(3));
+        ++shown;
+    }
+
+    const std::thread::id window = std::this_thread::get_id();
+    std::promise<void> open;
+    std::shared_future<void> gate = open.get_future().share();
+    std::atomic<int> shown{0};
+    std::atomic<int> onWindow{0};
+};
+
+// A drag renders beside the window: its moves return at once, the picture shown stays until the
+// next comes, only the newest of the moves waiting renders, and the release keeps the last one.
+TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastValue)
+{
+    ReachTheBackgroundStep();
+    Settle();
+    const int position = drawer->GetHistoryPosition();
+    const cv::Mat shownBefore = Image();
+    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+    ASSERT_NE(core, nullptr);
+    GatedPreviews previews;
+    core->RegisterDrawerEventHandler(&previews);
+    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+    AbstractSliderWidget* slider = Slider("smoothSlider");
+    emit slider->valueChangeStarted();
+    for (int value : {3, 6, 9}) {
+        slider->SetValue(value);
+        emit slider->valueChanging(value);
+    }
+    EXPECT_EQ(previews.shown, 0) << "the moves returned before a preview was shown";
+    EXPECT_EQ(Differing(Image(), shownBefore), 0) << "the picture shown stays meanwhile";
+    previews.open.set_value();
+    emit slider->valueChangeFinished();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+    Settle();
+    EXPECT_EQ(previews.onWindow, 0);
+    EXPECT_LE(previews.shown, 2) << "a move waiting behind a newer one is not rendered";
+    const ForegroundInfo* record = Placed();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->smooth, 9) << "the release keeps the last value";
+    const cv::Mat last = Cutout();
+
+    // The same value in one move, rendered on its own: the same cut-out.
+    Undo();
+    emit slider->valueChangeStarted();
+    slider->SetValue(9);
+    emit slider->valueChanging(9);
+    emit slider->valueChangeFinished();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+    Settle();
+    EXPECT_EQ(Differing(Cutout(), last), 0);
+    EXPECT_EQ(counter.failures, 0);
 }
 
 } // namespace

@@ -986,7 +986,8 @@ protected:
     {
         EffectsSettings settings;
         settings.Effects().push_back(IEffectSettings::CreateEffectSettings(Edges(smooth, morph, adapt)));
-        core->UpdateSettings(settings, false);
+        // Rendered on the call, so that the preview can be read back at once.
+        core->UpdateSettings(settings, true);
         return MatOf(core->GetCurrentImage());
     }
     cv::Mat Preview(int smooth, int morph, int adapt)
