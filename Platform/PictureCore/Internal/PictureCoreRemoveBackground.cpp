@@ -688,7 +688,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSetting
 PictureCoreImpl::CutoutJob PictureCoreImpl::PrepareCutout(const EffectsSettings& given) const
 {
     const SessionState& base = history_[run_.base];
-    CutoutJob job{given, base.settings, runner_};
+    CutoutJob job{given, base.settings, runner_, {}, 0, {}, {}, {}, 0};
     job.removal = IEffectSettings::Find(job.given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
     if (!job.removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         Fail("A two-input run previews the remove-background effect over a replaced background");
