@@ -1,7 +1,8 @@
-// The window thread's share of a new cut-out picture on a 24-megapixel photo at 18 %: the
-// cut-out item's reload of its picture and the paint that follows, against QPainter drawing the
-// same picture from a pixmap converted beforehand. Told beside it: what converting the picture
-// on the window's thread costs, and how long the new picture takes to be on screen.
+// A new cut-out picture on a 24-megapixel photo at 18 %, from the cut-out item's reload until the
+// new picture is on screen: its pixmap made beside the window, handed over, its screen copy
+// resampled beside and painted. Against the same conversion and scaling of the same frame on one
+// thread: the frame's pixels premultiplied, cv::resize with INTER_AREA to the screen size, made a
+// pixmap and drawn; the PSNR of the two screens tells the output is the same picture.
 // Beside: an opaque cut-out's pixmap made beside the window and handed over.
 #include <BenchApplication.h>
 #include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
@@ -14,7 +15,6 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QPainter>
@@ -22,7 +22,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
 #include <functional>
 
 using namespace Zantro;
@@ -67,6 +69,20 @@ QImage Cutout(bool mirrored)
     return photo;
 }
 
+// The frame's pixels as a QImage, not copied: the peer's own reading of an ARGB32 frame.
+QImage FramePixels(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
+{
+    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
+    return QImage(plane.GetData(), int(frame->GetFrameInfo().width), int(frame->GetFrameInfo().height),
+                  int(plane.GetPitch()), QImage::Format_ARGB32);
+}
+
+cv::Mat Wrap(const QImage& image)
+{
+    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                   std::size_t(image.bytesPerLine()));
+}
+
 void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
 {
     EnsureApplication();
@@ -97,15 +113,20 @@ void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
     }();
     QImage screen(target, QImage::Format_ARGB32_Premultiplied);
     const auto paint = [&] {
+        screen.fill(Qt::transparent);
         QPainter painter(&screen);
         scene.render(&painter, QRectF(QPointF(0, 0), QSizeF(target)), scene.sceneRect());
     };
-    // Until the picture of the newest version is shown and its screen copy painted.
-    const auto settle = [&] {
+    // The reload and every step after it until the new picture's screen copy is painted: the
+    // pixmap handed over, the paint that asks for its copy, the copy handed over, the paint of it.
+    // False when the picture never came.
+    const auto reloadUntilShown = [&] {
         const qint64 before = image->pixmap().cacheKey();
-        QElapsedTimer waited;
-        waited.start();
-        while (image->pixmap().cacheKey() == before && waited.elapsed() < 10000) {
+        item.SetShapeInfo(info);
+        paint();
+        for (int round = 0; image->pixmap().cacheKey() == before; ++round) {
+            if (round == 1000)
+                return false;
             QThreadPool::globalInstance()->waitForDone();
             QCoreApplication::processEvents();
         }
@@ -113,36 +134,44 @@ void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         paint();
+        return true;
     };
-    settle();
-    const QPixmap converted = QPixmap::fromImage(pictures[1]);
+    if (!reloadUntilShown()) {
+        state.SkipWithError("the cut-out's picture never came");
+        return;
+    }
+    QImage peerScreen(target, QImage::Format_ARGB32_Premultiplied);
+    cv::Mat scaled;
 
-    double ours = 0, peer = 0, settled = 0, conversion = 0;
+    double ours = 0, peer = 0;
     int turn = 0;
     for (auto _ : state) {
         ++turn;
         drawer->picture = frames[turn % 2];
         drawer->version = turn;
-        const double t = Seconds([&] {
-            item.SetShapeInfo(info);
-            paint();
-        });
+        bool shown = false;
+        const double t = Seconds([&] { shown = reloadUntilShown(); });
+        if (!shown) {
+            state.SkipWithError("the cut-out's picture never came");
+            return;
+        }
         state.SetIterationTime(t);
         ours += t;
-        settled += t + Seconds(settle);
         peer += Seconds([&] {
-            QPainter painter(&screen);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.scale(ZOOM, ZOOM);
-            painter.drawPixmap(0, 0, converted);
+            const QImage premultiplied =
+                FramePixels(frames[turn % 2]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            cv::resize(Wrap(premultiplied), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+            const QPixmap pixmap = QPixmap::fromImage(
+                QImage(scaled.data, scaled.cols, scaled.rows, int(scaled.step), QImage::Format_ARGB32_Premultiplied));
+            peerScreen.fill(Qt::transparent);
+            QPainter painter(&peerScreen);
+            painter.drawPixmap(0, 0, pixmap);
         });
-        conversion += Seconds([&] { benchmark::DoNotOptimize(Util::ImageUtils().FrameToPixmap(frames[turn % 2])); });
     }
     const double n = double(state.iterations());
-    state.counters["vs_preconverted_draw"] = ours / peer;
-    state.counters["preconverted_draw_ms"] = 1000.0 * peer / n;
-    state.counters["window_thread_conversion_ms"] = 1000.0 * conversion / n;
-    state.counters["until_shown_ms"] = 1000.0 * settled / n;
+    state.counters["vs_one_thread_area"] = ours / peer;
+    state.counters["one_thread_area_ms"] = 1000.0 * peer / n;
+    state.counters["psnr_vs_area_db"] = cv::PSNR(Wrap(screen), Wrap(peerScreen));
     scene.removeItem(&item);
 }
 BENCHMARK(BM_CutoutReload24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);

@@ -9,8 +9,9 @@
 //  - a tick of a smooth 2713-point marching outline on a 1600x1000 view once its frame is held, and
 //    its first paint of that frame, against QPainter drawing the same polyline with a plain
 //    solid cosmetic pen;
-//  - the window thread's share of the paint and the ten ticks that follow a new placement of that
-//    outline (its frames drawn beside), against drawing the same dashed outline directly each time.
+//  - a new placement of that outline until its frames, drawn beside, are held, and the ten ticks
+//    that follow, against one thread stroking the same dashed outline into the same 16-pixel tiles
+//    and painting the same frames from them; told beside: drawing it directly each time.
 #include <BenchApplication.h>
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
@@ -29,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -296,6 +298,49 @@ void BM_PathItemTick2713Points(benchmark::State& state)
 }
 BENCHMARK(BM_PathItemTick2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
+// The peer's frames of a marching outline: each frame stroked into an image of the outline's area
+// and kept as its 16-pixel tiles that hold any of the line.
+struct Tile
+{
+    QPoint at;
+    QImage image;
+};
+
+std::vector<std::vector<Tile>> StrokeIntoTiles(const QPolygonF& polyline, const QRect& area, int frames)
+{
+    constexpr int SIDE = 16;
+    std::vector<std::vector<Tile>> tiles(static_cast<std::size_t>(frames));
+    for (int frame = 0; frame < frames; ++frame) {
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        pen.setCosmetic(true);
+        painter.setPen(pen);
+        painter.drawPolyline(polyline);
+        pen.setColor(Qt::white);
+        pen.setDashPattern({5, 5});
+        pen.setDashOffset(-frame);
+        painter.setPen(pen);
+        painter.drawPolyline(polyline);
+        painter.end();
+        for (int y = 0; y < image.height(); y += SIDE)
+            for (int x = 0; x < image.width(); x += SIDE) {
+                const QRect rect = QRect(x, y, SIDE, SIDE) & image.rect();
+                bool blank = true;
+                for (int row = rect.top(); row <= rect.bottom() && blank; ++row) {
+                    const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(row)) + rect.left();
+                    blank = std::all_of(p, p + rect.width(), [](QRgb c) { return c == 0; });
+                }
+                if (!blank)
+                    tiles[std::size_t(frame)].push_back({area.topLeft() + rect.topLeft(), image.copy(rect)});
+            }
+    }
+    return tiles;
+}
+
 void BM_PathItemTenTicksAfterAZoom2713Points(benchmark::State& state)
 {
     EnsureApplication();
@@ -334,15 +379,21 @@ void BM_PathItemTenTicksAfterAZoom2713Points(benchmark::State& state)
         });
     };
     constexpr int TICKS = 10;
+    constexpr int FRAMES = 10;
 
-    double ours = 0, peer = 0;
+    double ours = 0, peer = 0, directly = 0;
     int turn = 0;
     for (auto _ : state) {
-        // The zoom's own repaint, then ten ticks.
+        // The zoom's own repaint, and the frames of the new placement drawn beside until they are
+        // held: nothing of it is left out, as the clock runs on while the window thread waits.
         double round = Seconds([&] {
             view.setTransform(zooms[turn++ % 2]);
             view.viewport()->repaint();
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
         });
+        // Then ten ticks on the item's own timer: nothing runs between them, so the wait for each
+        // is the animation's pace, not a cost.
         for (int tick = 0; tick < TICKS; ++tick) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             round += Seconds([] { QCoreApplication::processEvents(); });
@@ -351,11 +402,24 @@ void BM_PathItemTenTicksAfterAZoom2713Points(benchmark::State& state)
         ours += round;
         const QTransform at = item->deviceTransform(view.viewportTransform());
         const QPolygonF polyline = at.map(QPolygonF(item->path().toFillPolygon()));
+        const QRect area = polyline.boundingRect().toAlignedRect().adjusted(-3, -3, 3, 3) & canvas.rect();
+        peer += direct(polyline, 0);
+        canvas.fill(Qt::gray);
+        peer += Seconds([&] {
+            const std::vector<std::vector<Tile>> tiles = StrokeIntoTiles(polyline, area, FRAMES);
+            for (int tick = 1; tick <= TICKS; ++tick) {
+                QPainter painter(&canvas);
+                for (const Tile& tile : tiles[std::size_t(tick % FRAMES)])
+                    painter.drawImage(tile.at, tile.image);
+            }
+        });
         for (int tick = 0; tick <= TICKS; ++tick)
-            peer += direct(polyline, -tick);
+            directly += direct(polyline, -tick);
     }
-    state.counters["vs_direct_dashed_draws"] = ours / peer;
-    state.counters["direct_draw_ms"] = 1000.0 * peer / double(state.iterations() * (TICKS + 1));
+    state.counters["vs_one_thread_tiles"] = ours / peer;
+    state.counters["one_thread_tiles_ms"] = 1000.0 * peer / double(state.iterations());
+    state.counters["vs_direct_dashed_draws"] = ours / directly;
+    state.counters["direct_draw_ms"] = 1000.0 * directly / double(state.iterations() * (TICKS + 1));
 }
 BENCHMARK(BM_PathItemTenTicksAfterAZoom2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
