@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -32,7 +31,6 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
 #include <csignal>
@@ -54,19 +52,17 @@ bool LockIsFree(const QString& lockFile)
     return QProcess::execute("flock", {"-n", lockFile, "true"}) == 0;
 }
 
-// Holds the lock file with util-linux flock in a second process, as another running program would.
-// flock takes the lock only after it started: wait for that, within a bound.
+// Holds the lock file with util-linux flock in a second process, as another running program would,
+// until it is killed. It waits for the lock rather than give up, since a LockIsFree probe may hold
+// it for a moment, and says when it has it: the wait has no time bound to miss under load.
 class LockHolder
 {
 public:
     explicit LockHolder(const QString& lockFile)
     {
-        process.start("flock", {"-n", lockFile, "sleep", "60"});
-        process.waitForStarted();
-        QElapsedTimer waited;
-        waited.start();
-        while (LockIsFree(lockFile) && process.state() == QProcess::Running && waited.elapsed() < 20000)
-            QThread::msleep(10);
+        process.start("flock", {lockFile, "sh", "-c", "echo held && exec cat"});
+        while (!process.canReadLine() && process.waitForReadyRead(-1)) {
+        }
     }
     ~LockHolder()
     {
