@@ -3,12 +3,12 @@
 //    resizer, conversions included) against cv::resize with INTER_AREA and QImage::scaled, with
 //    the copy's PSNR against the INTER_AREA result; the copy is made beside the GUI thread and
 //    the time runs until it is painted;
-//  - the GUI thread's paint of a 24-megapixel picture at 18 %, right after the pixmap was set
-//    and once its copy is there, against QPainter drawing a pre-scaled QImage of that size;
+//  - a new 24-megapixel pixmap at 18 %, from its setting until its copy, made beside, is painted,
+//    against one thread scaling the same picture with cv::resize INTER_AREA and drawing it; told
+//    beside: each later paint once the copy is held;
 //  - the grey region's paint of a 5000-vertex outline against a QPainterPath odd-even fill;
 //  - a tick of a smooth 2713-point marching outline on a 1600x1000 view once its frame is held, and
-//    its first paint of that frame, against QPainter drawing the same polyline with a plain
-//    solid cosmetic pen;
+//    its first paint of that frame, against QPainter drawing the same dashed outline directly;
 //  - a new placement of that outline until its frames, drawn beside, are held, and the ten ticks
 //    that follow, against one thread stroking the same dashed outline into the same 16-pixel tiles
 //    and painting the same frames from them; told beside: drawing it directly each time.
@@ -158,33 +158,41 @@ void BM_PixmapItemPaint24MpxAt18Percent(benchmark::State& state)
         painter.setTransform(QTransform::fromScale(ZOOM, ZOOM));
         item->paint(&painter, &option, nullptr);
     };
-    const QImage prescaled = photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage peerScreen(target, QImage::Format_ARGB32_Premultiplied);
+    const QImage mirrored = photo.mirrored(true, false);
+    const QImage* photos[] = {&photo, &mirrored};
+    cv::Mat scaled;
 
-    double fresh = 0, held = 0, peer = 0;
+    double ours = 0, held = 0, peer = 0;
     int turn = 0;
     for (auto _ : state) {
-        // The paint that follows a new cut-out: the copy is yet to be made.
-        const QPixmap& pixmap = pixmaps[turn++ % 2];
+        // A new pixmap, as after a new cut-out: its copy is made beside, handed over and painted.
+        const int index = turn++ % 2;
         const double t = Seconds([&] {
-            item->SetPixmap(pixmap);
+            item->SetPixmap(pixmaps[index]);
+            paint();
+            QThreadPool::globalInstance()->waitForDone();
+            QCoreApplication::processEvents();
             paint();
         });
         state.SetIterationTime(t);
-        fresh += t;
-        QThreadPool::globalInstance()->waitForDone();
-        QCoreApplication::processEvents();
+        ours += t;
         // Every later paint at this zoom.
         held += Seconds(paint);
         peer += Seconds([&] {
-            QPainter painter(&screen);
-            painter.drawImage(0, 0, prescaled);
+            cv::resize(Wrap(*photos[index]), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+            QPainter painter(&peerScreen);
+            painter.drawImage(0, 0,
+                              QImage(scaled.data, scaled.cols, scaled.rows, int(scaled.step), QImage::Format_ARGB32));
         });
     }
-    state.counters["fresh_vs_prescaled_draw"] = fresh / peer;
-    state.counters["held_vs_prescaled_draw"] = held / peer;
-    state.counters["held_ms"] = 1000.0 * held / double(state.iterations());
-    state.counters["prescaled_draw_ms"] = 1000.0 * peer / double(state.iterations());
+    const double n = double(state.iterations());
+    state.counters["vs_one_thread_area"] = ours / peer;
+    state.counters["one_thread_area_ms"] = 1000.0 * peer / n;
+    state.counters["held_ms"] = 1000.0 * held / n;
+    const QImage shown = screen.convertToFormat(QImage::Format_ARGB32);
+    const QImage drawn = peerScreen.convertToFormat(QImage::Format_ARGB32);
+    state.counters["psnr_vs_area_db"] = Psnr(Wrap(shown), Wrap(drawn));
 }
 BENCHMARK(BM_PixmapItemPaint24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(16);
 
@@ -251,6 +259,21 @@ QPolygon WavyOutline(int vertices, const QSize& size)
     return outline;
 }
 
+// The outline as the path item shows it: an antialiased black line with white dashes at `offset`.
+void StrokeDashed(QPainter& painter, const QPolygonF& polyline, int offset)
+{
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    painter.drawPolyline(polyline);
+    pen.setColor(Qt::white);
+    pen.setDashPattern({5, 5});
+    pen.setDashOffset(offset);
+    painter.setPen(pen);
+    painter.drawPolyline(polyline);
+}
+
 void BM_PathItemTick2713Points(benchmark::State& state)
 {
     EnsureApplication();
@@ -278,6 +301,7 @@ void BM_PathItemTick2713Points(benchmark::State& state)
     const double first = paint();
 
     double ours = 0, peer = 0;
+    int dash = 0;
     for (auto _ : state) {
         // The item's own timer moves the dash on, as on screen: each tick is its step and the
         // paint of the next frame, the first round of frames drawn, the later ones held.
@@ -289,12 +313,11 @@ void BM_PathItemTick2713Points(benchmark::State& state)
         canvas.fill(Qt::gray);
         peer += Seconds([&] {
             QPainter painter(&canvas);
-            painter.setPen(QPen(Qt::black, 0));
-            painter.drawPolyline(polyline);
+            StrokeDashed(painter, polyline, -(++dash % 10));
         });
     }
-    state.counters["vs_solid_pen"] = ours / peer;
-    state.counters["first_frame_vs_solid_pen"] = first / (peer / double(state.iterations()));
+    state.counters["vs_direct_dashed_draw"] = ours / peer;
+    state.counters["first_frame_vs_direct_dashed_draw"] = first / (peer / double(state.iterations()));
 }
 BENCHMARK(BM_PathItemTick2713Points)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(50);
 
@@ -315,16 +338,7 @@ std::vector<std::vector<Tile>> StrokeIntoTiles(const QPolygonF& polyline, const 
         image.fill(Qt::transparent);
         QPainter painter(&image);
         painter.translate(-area.topLeft());
-        painter.setRenderHint(QPainter::Antialiasing);
-        QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        pen.setCosmetic(true);
-        painter.setPen(pen);
-        painter.drawPolyline(polyline);
-        pen.setColor(Qt::white);
-        pen.setDashPattern({5, 5});
-        pen.setDashOffset(-frame);
-        painter.setPen(pen);
-        painter.drawPolyline(polyline);
+        StrokeDashed(painter, polyline, -frame);
         painter.end();
         for (int y = 0; y < image.height(); y += SIDE)
             for (int x = 0; x < image.width(); x += SIDE) {
@@ -366,16 +380,7 @@ void BM_PathItemTenTicksAfterAZoom2713Points(benchmark::State& state)
         canvas.fill(Qt::gray);
         return Seconds([&] {
             QPainter painter(&canvas);
-            painter.setRenderHint(QPainter::Antialiasing);
-            QPen pen(Qt::black, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-            pen.setCosmetic(true);
-            painter.setPen(pen);
-            painter.drawPolyline(polyline);
-            pen.setColor(Qt::white);
-            pen.setDashPattern({5, 5});
-            pen.setDashOffset(offset);
-            painter.setPen(pen);
-            painter.drawPolyline(polyline);
+            StrokeDashed(painter, polyline, offset);
         });
     };
     constexpr int TICKS = 10;
