@@ -1,6 +1,6 @@
 // The paste path's own work, side by side where a peer exists: the trim of an 8000 x 8000 RGBA
-// picture with a transparent margin of 500 and of 1 pixel (each a full scan) beside
-// ImageMagick's "-alpha extract -trim" on the same file; and the look of a
+// picture with a transparent margin of 500 and of 1 pixel (each a full scan) beside OpenCV doing
+// the same in memory (the alpha channel extracted, its non-zero box found and copied out); and the look of a
 // 4000 x 3000 pasted picture per slider step: the outline's raster and the drop shadow, each
 // drawn into the view as the user sees it.
 #include "BenchSupport.h"
@@ -16,7 +16,6 @@
 #include <QGraphicsView>
 #include <QImage>
 #include <QPainter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <opencv2/imgcodecs.hpp>
@@ -47,24 +46,26 @@ QImage Picture(int margin)
 void BM_Trim8000(benchmark::State& state)
 {
     const int margin = int(state.range(0));
-    QTemporaryDir dir;
-    const QString path = dir.filePath("picture.png");
     const QImage image = Picture(margin);
-    image.save(path);
+    const cv::Mat pixels(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                         std::size_t(image.bytesPerLine()));
     double ours = 0, peer = 0;
     QSize trimmed;
+    cv::Mat cut;
     for (auto _ : state) {
         const double t = Seconds([&] { trimmed = TrimTransparentMargins(image).size(); });
         state.SetIterationTime(t);
         ours += t;
         peer += Seconds([&] {
-            QProcess convert;
-            convert.start("convert", {path, "-alpha", "extract", "-trim", "info:"});
-            convert.waitForFinished(-1);
+            cv::Mat alpha;
+            cv::extractChannel(pixels, alpha, 3);
+            cut = pixels(cv::boundingRect(alpha)).clone();
         });
     }
+    if (trimmed != QSize(cut.cols, cut.rows))
+        state.SkipWithError("the peer trimmed to another size");
     state.counters["trimmed_width"] = trimmed.width();
-    state.counters["vs_imagemagick"] = ours / peer;
+    state.counters["vs_opencv"] = ours / peer;
 }
 // Opaque corners are answered without a scan, so both cases have transparent corners: a wide
 // margin and one of a single pixel, where nearly every pixel is opaque.
