@@ -2,8 +2,9 @@
 // list grouped and ready), beside fontconfig's own "fc-list : family style" listing the same set:
 // the test fonts (DejaVu Sans, Bold and Serif) and, where fonts-noto-core is installed, every font
 // of it. That package is not among the project's: it changes the machine's default sans-serif
-// font. Each set is a font configuration of its own; before every scan Qt's font database is
-// dropped, so each one reads the set again. The ratios are printed at the end.
+// font. Each set is a font configuration of its own, read by both within the timed span (its
+// cache written on the first run); before every scan Qt's font database is dropped, so each one
+// reads the set again. The ratios are printed at the end.
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
 
 #include <BenchApplication.h>
@@ -69,8 +70,7 @@ QString Folder(const FontSet& set)
     return folder;
 }
 
-// Makes `file` fontconfig's current configuration and drops Qt's font database, which is read
-// again from it at its next use.
+// Makes `file` fontconfig's current configuration, its fonts read from the folder or its cache.
 bool UseConfig(const QString& file)
 {
     FcConfig* config = FcConfigCreate();
@@ -80,29 +80,42 @@ bool UseConfig(const QString& file)
         return false;
     }
     FcConfigDestroy(config); // the current configuration keeps its own reference
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    QFontDatabase::removeApplicationFont(id);
     return true;
 }
 
+// Drops Qt's font database, which is read again from fontconfig's current configuration at its
+// next use.
+void DropFontDatabase()
+{
+    const int id = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    QFontDatabase::removeApplicationFont(id);
+}
+
+// Timed like fc-list: from reading the configuration to the listing, here the box's list ready.
 void Ours(benchmark::State& state, const FontSet& set)
 {
     Zantro::Bench::EnsureApplication();
     const QString config = WriteConfig(set, Folder(set));
     int families = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        if (!UseConfig(config)) {
+        DropFontDatabase();
+        bool used = true;
+        const double t = Zantro::Bench::Seconds([&] {
+            used = UseConfig(config);
+            if (!used)
+                return;
+            FontFamilyCombobox box;
+            bool loaded = false;
+            box.LoadFontsAsync([&] { loaded = true; });
+            while (!loaded)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            families = box.count();
+        });
+        if (!used) {
             state.SkipWithError("the font configuration was refused");
             return;
         }
-        FontFamilyCombobox box;
-        state.ResumeTiming();
-        bool loaded = false;
-        box.LoadFontsAsync([&] { loaded = true; });
-        while (!loaded)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        families = box.count();
+        state.SetIterationTime(t);
     }
     state.counters["rows"] = families;
 }
@@ -138,7 +151,9 @@ int main(int argc, char** argv)
     for (const FontSet& set : SETS) {
         if (!QDir(Folder(set)).exists())
             continue;
-        benchmark::RegisterBenchmark(Name("Ours", set).c_str(), Ours, set)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("Ours", set).c_str(), Ours, set)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
         benchmark::RegisterBenchmark(Name("FcList", set).c_str(), FcList, set)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
