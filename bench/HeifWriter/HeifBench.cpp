@@ -1,7 +1,8 @@
 // Saving 12- and 24-megapixel photos as HEIF through the engine beside libheif coding the same
-// pixels with its own x265 encoder, in the same process; and the HEIF writer's Close alone, which
-// serialises and writes the file, for pictures of 1, 10 and 50 MB. Each save iteration times
-// both; the reported time is the engine's, "ratio" the engine's time over libheif's.
+// pixels with its own x265 encoder, in the same process; and the HEIF writer from its creation to
+// its Close, which serialises and writes the file, for pictures of 1, 10 and 50 MB, beside the same
+// coded bytes written to a file with stdio. Each iteration times both; the reported time is the
+// engine's or the writer's, "ratio" it over the peer's.
 
 #include "../PictureCore/EngineBenchStart.h"
 
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <map>
 
 using namespace Zantro;
@@ -198,15 +200,30 @@ void BM_HeifWriterClose(benchmark::State& state)
         payload.insert(payload.end(), unit - 2, 0xFF);
     }
     const std::string path = WorkDir() + "/close.heic";
+    const std::string plain = WorkDir() + "/close.bin";
+    double ours = 0.0, peer = 0.0;
     for (auto _ : state) {
-        auto writer = registry.creators.back()->Create(new FormatFile, new FileOutput(path));
-        const unsigned index = writer->AddStream(new Stream(picture.extradata));
-        writer->WriteHeader(1);
-        writer->Write(index, MakePacket(payload, true));
-        const auto start = Clock::now();
-        writer->Close();
-        state.SetIterationTime(Seconds(start));
+        auto start = Clock::now();
+        {
+            auto writer = registry.creators.back()->Create(new FormatFile, new FileOutput(path));
+            const unsigned index = writer->AddStream(new Stream(picture.extradata));
+            writer->WriteHeader(1);
+            writer->Write(index, MakePacket(payload, true));
+            writer->Close();
+        }
+        const double t = Seconds(start);
+        state.SetIterationTime(t);
+        ours += t;
+        start = Clock::now();
+        std::FILE* file = std::fopen(plain.c_str(), "wb");
+        const bool written = file && std::fwrite(payload.data(), 1, payload.size(), file) == payload.size();
+        if (!file || std::fclose(file) != 0 || !written) {
+            state.SkipWithError("the peer could not write its file");
+            return;
+        }
+        peer += Seconds(start);
     }
+    state.counters["ratio"] = ours / peer;
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(payload.size()));
 }
 BENCHMARK(BM_HeifWriterClose)->Arg(1)->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->UseManualTime();
