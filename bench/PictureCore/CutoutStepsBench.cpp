@@ -175,43 +175,74 @@ void PeerMarks(const cv::Mat& below, const Points& points, cv::Mat& marks)
         cv::line(marks, points[i - 1], points[i], cv::Scalar(Brush::INDEX_SELECT_FOREGROUND), kBrush);
 }
 
-// The window's share of a marking stroke, as the brush tools end it: the marks go into the entry
-// at once and their selection is found beside the window (waited for, untimed, before the peer
-// runs: "cut_waited_ms" is that wait). The peer makes the same marks with OpenCV in the same
-// iteration; "vs_opencv" is the ratio of the two times, "differs" the share of the stroke's box
-// whose foreground marks differ (the engine stamps discs along the stroke).
+// The selection the marks give, found with OpenCV as the engine finds it: on the photo reduced to
+// 1024 pixels a side, a colour model learnt from the marks and a graph cut (cv::grabCut, one
+// round; the marks sure, the area found before likely foreground, the rest likely background),
+// scaled back and the photo's pixels cut out through it. The selection is 255 inside.
+cv::Mat PeerSelection(const cv::Mat& marks, const cv::Mat& bgra, cv::Mat& cut)
+{
+    const double scale = 1024.0 / std::max(marks.cols, marks.rows);
+    const cv::Size small(int(std::lround(marks.cols * scale)), int(std::lround(marks.rows * scale)));
+    cv::Mat reduced, colours, smallMarks;
+    cv::resize(bgra, reduced, small, 0, 0, cv::INTER_AREA);
+    cv::cvtColor(reduced, colours, cv::COLOR_BGRA2BGR);
+    cv::resize(marks, smallMarks, small, 0, 0, cv::INTER_NEAREST);
+    cv::Mat table(1, 256, CV_8U, cv::Scalar(cv::GC_PR_BGD));
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOREGROUND) = cv::GC_FGD;
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_BACKGROUND) = cv::GC_BGD;
+    table.at<std::uint8_t>(Brush::INDEX_SELECT_FOUND) = cv::GC_PR_FGD;
+    cv::Mat mask, background, foreground;
+    cv::LUT(smallMarks, table, mask);
+    cv::grabCut(colours, mask, cv::Rect(), background, foreground, 1, cv::GC_INIT_WITH_MASK);
+    cv::Mat selection;
+    cv::resize((mask == cv::GC_FGD) | (mask == cv::GC_PR_FGD), selection, marks.size(), 0, 0, cv::INTER_NEAREST);
+    cut = cv::Mat(bgra.size(), bgra.type(), cv::Scalar::all(0));
+    bgra.copyTo(cut, selection);
+    return selection;
+}
+
+// A marking stroke ended as the brush tools end it, until its selection, found beside the window,
+// is there and the canvas's frame shows it: the marks go into the entry at once, the window then
+// waits for nothing ("window_share_ms" is its share), and the cut-out of the selection is the
+// first thing that waits for the selection to land. The peer makes the same marks and selection
+// with OpenCV (PeerMarks, PeerSelection) in the same iteration; "vs_opencv" is the ratio of the two
+// times, "differs" the share of the photo whose selection differs.
 void BM_MarkingStrokeEnd(benchmark::State& state)
 {
     const auto core = Marked();
     const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
     const Points last = Scaled(LAST);
     const auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
-    double ours = 0, theirs = 0, waited = 0, differs = 0;
-    cv::Mat peer;
+    double ours = 0, theirs = 0, window = 0, differs = 0;
+    cv::Mat peerMarks, peerCut;
     for (auto _ : state) {
+        double share = 0;
         const double t = Bench::Seconds([&] {
-            core->SetPainter(painter);
-            core->BeginPaint(last.front().x, last.front().y);
-            for (const cv::Point& point : last)
-                core->Paint(point.x, point.y);
-            core->EndPaint(last.back().x, last.back().y, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+            share = Bench::Seconds([&] {
+                core->SetPainter(painter);
+                core->BeginPaint(last.front().x, last.front().y);
+                for (const cv::Point& point : last)
+                    core->Paint(point.x, point.y);
+                core->EndPaint(last.back().x, last.back().y, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+            });
+            benchmark::DoNotOptimize(core->GetCutoutFrame({}).get());
+            Shown(*core);
         });
         state.SetIterationTime(t);
         ours += t;
-        // The cut beside the window ends before the peer runs, so that the two never share a core.
-        waited += Bench::Seconds([&] { core->GetCutoutFrame({}); });
-        theirs += Bench::Seconds([&] { PeerMarks(below, last, peer); });
-        cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
-        const cv::Rect box = cv::boundingRect(last) + cv::Size(kBrush, kBrush) - cv::Point(kBrush / 2, kBrush / 2);
-        const cv::Rect inside = box & cv::Rect(0, 0, marks.cols, marks.rows);
-        // The found area may have landed meanwhile: the foreground marks are compared.
-        const cv::Mat ourStroke = marks(inside) == Brush::INDEX_SELECT_FOREGROUND;
-        const cv::Mat peerStroke = peer(inside) == Brush::INDEX_SELECT_FOREGROUND;
-        differs = double(cv::countNonZero(ourStroke != peerStroke)) / inside.area();
+        window += share;
+        cv::Mat peerSelection;
+        theirs += Bench::Seconds([&] {
+            PeerMarks(below, last, peerMarks);
+            peerSelection = PeerSelection(peerMarks, Env().pixels, peerCut);
+        });
+        const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+        const cv::Mat selected = (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
+        differs = double(cv::countNonZero(selected != peerSelection)) / double(selected.total());
         core->Undo();
     }
     state.counters["vs_opencv"] = ours / theirs;
-    state.counters["cut_waited_ms"] = 1000.0 * waited / double(state.iterations());
+    state.counters["window_share_ms"] = 1000.0 * window / double(state.iterations());
     state.counters["differs"] = differs;
 }
 BENCHMARK(BM_MarkingStrokeEnd)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
