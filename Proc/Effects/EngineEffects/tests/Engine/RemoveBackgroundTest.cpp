@@ -87,18 +87,12 @@ double Sad(const cv::Mat& a, const cv::Mat& b)
 // announces its hundred steps once, on the thread it runs on, which then reads the marks; the
 // max-flow's workers ask to stop from threads of their own. A cut that is not stopped asks twice
 // more on its own thread once the workers are done: the second time, its mask is made. One cut
-// can be held, in its first worker's poll or in that last poll, until released.
+// can be held in that last poll until released.
 class CutProgress final : public RefCounted<Core::IProgressController>
 {
 public:
-    enum class Hold
-    {
-        InTheMaxFlow,
-        OnceDone,
-    };
-
-    // Holds cut number `cut` (counted from 1) where `hold` says.
-    CutProgress(int cut, Hold hold) : holdCut_(cut), hold_(hold) {}
+    // Holds cut number `cut` (counted from 1).
+    explicit CutProgress(int cut) : holdCut_(cut) {}
 
     void Notify(NotifyEvent) override {}
     void SetMaximum(long long maximum) override
@@ -116,15 +110,14 @@ public:
     bool CheckForStop() const override
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        bool hold = false;
         if (std::this_thread::get_id() != cutThread_) {
-            hold = !workersAsked_ && hold_ == Hold::InTheMaxFlow;
             workersAsked_ = true;
-        } else if (workersAsked_ && ++pollsAfterWorkers_ == 2) {
-            ++done_;
-            hold = hold_ == Hold::OnceDone;
+            return false;
         }
-        if (hold && cuts_ == holdCut_ && !held_) {
+        if (!workersAsked_ || ++pollsAfterWorkers_ != 2)
+            return false;
+        ++done_;
+        if (cuts_ == holdCut_ && !held_) {
             held_ = true;
             changed_.notify_all();
             changed_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
@@ -158,7 +151,6 @@ public:
 
 private:
     const int holdCut_;
-    const Hold hold_;
     mutable std::mutex mutex_;
     mutable std::condition_variable changed_;
     int cuts_ = 0;
@@ -337,7 +329,7 @@ TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
 // that had made its mask when the stop came is kept for the step it belongs to, not made again.
 TEST_F(RemoveBackgroundTest, ACutDoneBeforeANewerStrokeEndsIsKept)
 {
-    const boost::intrusive_ptr<CutProgress> progress(new CutProgress(1, CutProgress::Hold::OnceDone));
+    const boost::intrusive_ptr<CutProgress> progress(new CutProgress(1));
     core->SetProgressController(progress);
     StrokeBeside(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
     StrokeBeside(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
