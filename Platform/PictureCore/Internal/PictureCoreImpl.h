@@ -339,7 +339,8 @@ private:
     // The marks' foreground found by segmentation (`given`'s settings, the marks' foreground and
     // background indexes as its seeds) on `image`, at the working size and scaled back to the
     // marks' size: the foreground where at least half (128).
-    // Run through `runner`; throws when its progress asks to stop, for what the cut left is no result.
+    // Run through `runner`; throws when its progress stopped the segmentation, for what the cut
+    // left is no result.
     cv::Mat FindForeground(const EffectRunner& runner, const boost::intrusive_ptr<Proc::IDataVideo>& image,
                            const cv::Mat& marks, const Proc::SettingsBase& given) const;
     std::unique_ptr<Proc::SettingsBase> GraphCutSettings(const ISettingsPainter* painter) const;

@@ -211,8 +211,9 @@ cv::Mat PictureCoreImpl::FindForeground(const EffectRunner& runner, const boost:
     meta->SetDouble(*settings, "KeepSelection", 0);
     boost::intrusive_ptr<Proc::IDataVideo> result = working;
     runner.RunTwoInput(*settings, result, GrayFrame(workingMarks));
-    // A stopped segmentation leaves the image as it was, not a mask.
-    if (const auto& progress = runner.GetProgressController(); progress && progress->CheckForStop())
+    // A stopped segmentation gives back the image it was given, not a mask of its own. A stop
+    // asked once the mask is made comes too late to save anything: the mask stands.
+    if (result == working)
         throw PictureCoreException() << TagDescription("Finding the selection was stopped")
                                      << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_EFFECT);
     const cv::Mat found = PlaneView(*result);
@@ -296,8 +297,9 @@ void PictureCoreImpl::RecomputeNewestPending()
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         recomputeStop_.reset();
-        // Stopped for newer marks: these stay pending, and what the cut left is dropped.
-        if (*stop) {
+        // Stopped for newer marks before the cut was done: these stay pending, and what the cut
+        // left is dropped. A cut done before the stop came is kept for the states holding them.
+        if (*stop && failure) {
             selectionRecompute_.Post([this] { RecomputeNewestPending(); });
             return;
         }

@@ -211,4 +211,30 @@ TEST(BlockGraph, AStopBeforeTheWorkersStartSolvesNothing)
     EXPECT_EQ(progress->Progress(), 0);
 }
 
+// A stop asked early in a solve (while the blocks are solved) or late (while they merge) ends it
+// at once: each worker asks again a few times at most on its way out, and reports at most the
+// block or the merge it was in and its last block's step.
+TEST(BlockGraph, AStopEndsTheSolveWithinAFewPollsAWorker)
+{
+    const Grid grid = RandomGrid(320, 240, 11);
+    for (const int threads : {1, 4, 12}) {
+        const boost::intrusive_ptr<TestProgress> whole(new TestProgress);
+        BlockGraph unstopped(320, 240, threads, 32, whole);
+        Load(unstopped, grid);
+        unstopped.Compute();
+        for (const int share : {16, 2}) {
+            const long long stopAt = whole->Polls() / share;
+            const boost::intrusive_ptr<TestProgress> progress(new TestProgress(stopAt));
+            BlockGraph graph(320, 240, threads, 32, progress);
+            Load(graph, grid);
+            graph.Compute();
+            const std::string run = std::to_string(threads) + " threads, stopped at poll " + std::to_string(stopAt) +
+                                    " of " + std::to_string(whole->Polls());
+            ASSERT_GE(progress->ReportsAtStop(), 0) << run << ": the solve never asked to stop there";
+            EXPECT_LE(progress->Polls() - stopAt, 4 * threads) << run;
+            EXPECT_LE(progress->Reports() - progress->ReportsAtStop(), 2 * threads) << run;
+        }
+    }
+}
+
 } // namespace

@@ -18,12 +18,18 @@
 #include <Neural/DownloadableResourse.h>
 #include <Paramstore/SettingsEffectFlip.h>
 
+#include <CoreIface/RefCounted.h>
+
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <thread>
 
 namespace Zantro::PictureCore::Test {
 namespace {
@@ -77,6 +83,85 @@ double Sad(const cv::Mat& a, const cv::Mat& b)
     return cv::norm(a, b, cv::NORM_L1) / 255.0;
 }
 
+// The window's progress display as the cuts beside the window report to it. Each graph cut
+// announces its hundred steps once, on the thread it runs on, which then reads the marks; the
+// max-flow's workers ask to stop from threads of their own. A cut that is not stopped asks twice
+// more on its own thread once the workers are done: the second time, its mask is made. One cut
+// can be held in that last poll until released.
+class CutProgress final : public RefCounted<Core::IProgressController>
+{
+public:
+    // Holds cut number `cut` (counted from 1).
+    explicit CutProgress(int cut) : holdCut_(cut) {}
+
+    void Notify(NotifyEvent) override {}
+    void SetMaximum(long long maximum) override
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        if (maximum != 100)
+            return;
+        ++cuts_;
+        cutThread_ = std::this_thread::get_id();
+        workersAsked_ = false;
+        pollsAfterWorkers_ = 0;
+    }
+    void SetProgress(long long) override {}
+    void IncProgress(long long) override {}
+    bool CheckForStop() const override
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (std::this_thread::get_id() != cutThread_) {
+            workersAsked_ = true;
+            return false;
+        }
+        if (!workersAsked_ || ++pollsAfterWorkers_ != 2)
+            return false;
+        ++done_;
+        if (cuts_ == holdCut_ && !held_) {
+            held_ = true;
+            changed_.notify_all();
+            changed_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
+        }
+        return false;
+    }
+
+    // Whether the cut came to where it is held.
+    bool WaitHeld()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_; });
+    }
+    void Release()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+    // Cuts begun, and cuts that made their mask.
+    int Cuts() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return cuts_;
+    }
+    int Done() const
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return done_;
+    }
+
+private:
+    const int holdCut_;
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    int cuts_ = 0;
+    std::thread::id cutThread_;
+    mutable bool workersAsked_ = false;
+    mutable int pollsAfterWorkers_ = 0;
+    mutable int done_ = 0;
+    mutable bool held_ = false;
+    bool released_ = false;
+};
+
 class RemoveBackgroundTest : public ::testing::Test
 {
 protected:
@@ -125,13 +210,39 @@ protected:
         return painter;
     }
 
+    // `flags` as EndPaint takes them: 0 waits for the selection, as a script does; the window's
+    // marking tools leave it to beside the window.
+    static void StrokeOn(IPictureCore& engine, const boost::intrusive_ptr<ISettingsPainter>& painter,
+                         const Points& points, int flags = 0)
+    {
+        engine.SetPainter(painter);
+        engine.BeginPaint(points.front().x, points.front().y);
+        for (std::size_t i = 1; i < points.size(); ++i)
+            engine.Paint(points[i].x, points[i].y);
+        engine.EndPaint(points.back().x, points.back().y, flags);
+    }
     void Stroke(const boost::intrusive_ptr<ISettingsPainter>& painter, const Points& points)
     {
-        core->SetPainter(painter);
-        core->BeginPaint(points.front().x, points.front().y);
-        for (std::size_t i = 1; i < points.size(); ++i)
-            core->Paint(points[i].x, points[i].y);
-        core->EndPaint(points.back().x, points.back().y, 0);
+        StrokeOn(*core, painter, points);
+    }
+    void StrokeBeside(const boost::intrusive_ptr<ISettingsPainter>& painter, const Points& points)
+    {
+        StrokeOn(*core, painter, points, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+    }
+
+    // The marks of the three strokes of MarkThreeStrokes on a new engine, each waited for: after
+    // the second and after the third.
+    std::pair<cv::Mat, cv::Mat> WaitedMarks() const
+    {
+        const boost::intrusive_ptr<IPictureCore> reference = IPictureCore::Create(MakeInitializer(dir, path));
+        SettingsBrush brush;
+        brush.SetSize(12);
+        reference->SetBrushSettings(brush);
+        StrokeOn(*reference, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+        StrokeOn(*reference, Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+        const cv::Mat second = Plane(reference->GetCurrentImage({-1, 0})).clone();
+        StrokeOn(*reference, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.95));
+        return {second, Plane(reference->GetCurrentImage({-1, 0})).clone()};
     }
 
     void MarkThreeStrokes()
@@ -212,6 +323,32 @@ TEST_F(RemoveBackgroundTest, TheSelectionFollowsTheSubjectAfterEachStroke)
     EXPECT_NEAR(info.crop.left, 130, 6);
     EXPECT_NEAR(info.crop.bottom, 320, 6);
     EXPECT_EQ(cv::Point(info.x, info.y), Loop(0.95).back());
+}
+
+// A newer stroke's end stops the cut of older marks, so that its own marks are cut first; a cut
+// that had made its mask when the stop came is kept for the step it belongs to, not made again.
+TEST_F(RemoveBackgroundTest, ACutDoneBeforeANewerStrokeEndsIsKept)
+{
+    const boost::intrusive_ptr<CutProgress> progress(new CutProgress(1));
+    core->SetProgressController(progress);
+    StrokeBeside(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+    StrokeBeside(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+    ASSERT_TRUE(progress->WaitHeld()) << "the older marks' cut made its mask";
+    StrokeBeside(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.95));
+    progress->Release();
+    core->GetCutoutFrame({});
+    core->SetProgressController(nullptr);
+    EXPECT_EQ(progress->Cuts(), 2) << "the older marks were cut again";
+    EXPECT_EQ(progress->Done(), 2);
+
+    const cv::Mat newest = Marks().clone();
+    core->Undo();
+    core->GetCutoutFrame({});
+    const cv::Mat older = Marks().clone();
+    const auto [olderWaited, newestWaited] = WaitedMarks();
+    ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
+    EXPECT_EQ(cv::countNonZero(older != olderWaited), 0);
+    EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
 }
 
 // Past 1024 pixels a side the cut runs on a reduced copy of the photo, made once per photo: after
