@@ -23,6 +23,14 @@ constexpr int kHalf = 3, kPatch = 2 * kHalf + 1;
 // The coarsest level holds a hole of about this inscribed radius, a few patches across, or a
 // larger one where a level that coarse offers the hole too few free pieces.
 constexpr int kCoarsestRadius = 4;
+// Nor is the coarsest level one whose hole is smaller than kLayoutRadius, where the hole is wide
+// enough to be halved kSmallHalvings times before it is: the level's nearest sources lie a patch
+// from its hole, which on a coarser level is farther past a wide hole's edge than the hole's own
+// surroundings reach (on a camera photo the collar's ring above a lassoed chest, laid in blocks
+// down it). A wide hole is so laid out at the same size whatever the photo's size, and a camera
+// photo's fill is the small photo's enlarged.
+constexpr double kLayoutRadius = 16.0;
+constexpr int kSmallHalvings = 5;
 // A coarser level is searched only while it offers each hole pixel at least this share of the
 // free sources per hole pixel the photo's own size does. Past that the free band is the few
 // pixels just outside a patch from the hole, the coarse layout lays those few over and over (the
@@ -210,8 +218,9 @@ double SourceBand(double radius)
 // The levels of the pyramid for a hole of `radius` (its InscribedRadius) in a picture of `size`.
 int LevelCount(cv::Size size, double radius)
 {
+    const double least = std::min(kLayoutRadius, radius / double(1 << kSmallHalvings));
     int levels = 1;
-    while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
+    while (radius / double(1 << (levels - 1)) > kCoarsestRadius && radius / double(1 << levels) >= least &&
            std::min(size.width, size.height) >> levels >= 4 * kPatch)
         ++levels;
     return levels;

@@ -789,6 +789,45 @@ TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
     }
 }
 
+// The share of the pixels of `hole` that `bgr` shows in the suit's orange.
+double OrangeShare(const cv::Mat& bgr, const cv::Mat& hole)
+{
+    return double(cv::countNonZero(SuitOrange(bgr) & hole)) / double(std::max(1, cv::countNonZero(hole)));
+}
+
+// The chest lassoed from the collar down, over the mission patch and the name tag, a fifth of the
+// photo, on the photo and on the photo enlarged to a camera's 6000 x 4000: the enlargement's fill
+// is in the ring's colours, seamless, and the photo's enlarged, laid out from the same surroundings, not in blocks of
+// the collar's ring above the chest, which a layout too coarse for the hole drew from past its nearer surroundings (a
+// tenth of the hole less orange than on the photo).
+TEST_F(ObjectFill, AWideLassoOnACameraPhotoIsFilledAsOnThePhoto)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    cv::Mat camera;
+    cv::resize(astronaut, camera, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const auto lassoed = [](cv::Size size) {
+        std::vector<cv::Point> lasso;
+        for (const cv::Point& p :
+             {cv::Point(70, 300), {250, 282}, {345, 325}, {345, 385}, {290, 410}, {262, 510}, {100, 510}, {68, 420}})
+            lasso.emplace_back(p.x * size.width / 512, p.y * size.height / 512);
+        cv::Mat hole = cv::Mat::zeros(size, CV_8U);
+        cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+        return hole;
+    };
+    const cv::Mat hole = lassoed(astronaut.size()), cameraHole = lassoed(camera.size());
+    const double onPhoto = OrangeShare(Fill(astronaut, hole), hole);
+    const cv::Mat filled = Fill(camera, cameraHole);
+    const double onCamera = OrangeShare(filled, cameraHole);
+    // In the ring's colours, and with no seam harder than the ring's edges.
+    const RingCheck check(cameraHole, 15);
+    ExpectTheRingsColours(check, camera, filled);
+    EXPECT_LE(Quantile(RingCheck::Gradients(filled, check.holePoints), 0.99),
+              Quantile(RingCheck::Gradients(camera, check.ringPoints), 0.99));
+    EXPECT_NEAR(onCamera, onPhoto, 0.07) << onCamera * 100 << " % of the camera photo's fill orange, " << onPhoto * 100
+                                         << " % of the photo's";
+}
+
 // At the frame's top the wall is lit on the left and shaded on the right, more than a stretch's
 // grain: where the pieces of the two sides meet there, the fill's tone steps from column to column
 // no more than the wall's own does beside the hole, with no grey line down from the edge.
