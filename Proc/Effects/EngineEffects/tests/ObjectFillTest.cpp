@@ -1022,4 +1022,47 @@ TEST_F(ObjectFill, NoStretchOfALargeFillGoesWithoutAStep)
     EXPECT_EQ(stop.Steps(), 2);
 }
 
+// Records the processor time of each check for a stop, and the steps done by then.
+class CheckTimes : public Zantro::Testing::StepCounter
+{
+public:
+    bool CheckForStop() const override
+    {
+        checks.emplace_back(std::clock(), Steps());
+        return StepCounter::CheckForStop();
+    }
+
+    mutable std::vector<std::pair<std::clock_t, long long>> checks;
+};
+
+// The chest lassoed on a camera photo, a fifth of its 24 MP: the fill's late stages, which even out
+// and blend its seams over the hole's whole box, answer a stop as often as its search does, at
+// most a fiftieth of the fill's processor time apart (on one thread, where that time is the fill's
+// work), where one pass over the box once took a twenty-fifth.
+TEST_F(ObjectFill, TheLateStagesOfACameraPhotosFillAnswerAStopOften)
+{
+    cv::Mat photo;
+    cv::resize(cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    std::vector<cv::Point> lasso;
+    for (const cv::Point& p :
+         {cv::Point(70, 300), {250, 282}, {345, 325}, {345, 385}, {290, 410}, {262, 510}, {100, 510}, {68, 420}})
+        lasso.emplace_back(p.x * photo.cols / 512, p.y * photo.rows / 512);
+    cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    CheckTimes checks;
+    const std::clock_t start = std::clock();
+    Fill(photo, hole, &checks);
+    const double whole = double(std::clock() - start);
+    cv::setNumThreads(threads);
+
+    ASSERT_GT(checks.Maximum(), 0);
+    double longest = 0;
+    for (std::size_t i = 1; i < checks.checks.size(); ++i)
+        if (checks.checks[i - 1].second >= checks.Maximum() * 3 / 4)
+            longest = std::max(longest, double(checks.checks[i].first - checks.checks[i - 1].first) / whole);
+    EXPECT_LE(longest, 0.02) << "the longest stretch of the last quarter without a check, as a share of the fill";
+}
+
 } // namespace
