@@ -23,6 +23,14 @@ constexpr int kHalf = 3, kPatch = 2 * kHalf + 1;
 // The coarsest level holds a hole of about this inscribed radius, a few patches across, or a
 // larger one where a level that coarse offers the hole too few free pieces.
 constexpr int kCoarsestRadius = 4;
+// Nor is the coarsest level one whose hole is smaller than kLayoutRadius, where the hole is wide
+// enough to be halved kSmallHalvings times before it is: the level's nearest sources lie a patch
+// from its hole, which on a coarser level is farther past a wide hole's edge than the hole's own
+// surroundings reach (on a camera photo the collar's ring above a lassoed chest, laid in blocks
+// down it). A wide hole is so laid out at the same size whatever the photo's size, and a camera
+// photo's fill is the small photo's enlarged.
+constexpr double kLayoutRadius = 16.0;
+constexpr int kSmallHalvings = 5;
 // A coarser level is searched only while it offers each hole pixel at least this share of the
 // free sources per hole pixel the photo's own size does. Past that the free band is the few
 // pixels just outside a patch from the hole, the coarse layout lays those few over and over (the
@@ -91,8 +99,12 @@ constexpr double kHueGrain = 3.0, kHueGrainsPerRadius = 20.0;
 // The width of the ring around the hole whose colours tell how they change with the light, as a
 // share of the hole's inscribed radius.
 constexpr double kShadeRing = 0.5;
-// The most groups of bands a stage reports its progress in.
-constexpr int kGroups = 8;
+// The most groups of bands a stage reports its progress in: on one core a camera photo's search
+// round answers a stop every few tenths of a second.
+constexpr int kGroups = 32;
+// The most pixels a long pass of the seam correction takes between two answers to a stop: on one
+// core about a tenth of a second of its slowest pass.
+constexpr int kCheckedPixels = 1 << 20;
 // The steps of the progress bar.
 constexpr int kSteps = 100;
 // What each stage costs, in about nanoseconds of one core: per pixel of the picture (its conversion
@@ -210,8 +222,9 @@ double SourceBand(double radius)
 // The levels of the pyramid for a hole of `radius` (its InscribedRadius) in a picture of `size`.
 int LevelCount(cv::Size size, double radius)
 {
+    const double least = std::min(kLayoutRadius, radius / double(1 << kSmallHalvings));
     int levels = 1;
-    while (radius / double(1 << (levels - 1)) > kCoarsestRadius &&
+    while (radius / double(1 << (levels - 1)) > kCoarsestRadius && radius / double(1 << levels) >= least &&
            std::min(size.width, size.height) >> levels >= 4 * kPatch)
         ++levels;
     return levels;
@@ -228,7 +241,7 @@ int LevelCount(cv::Size size, double radius)
 void FindSources(Level& level, int reach, double band, const cv::Mat& foreign, const std::function<void(double)>& done)
 {
     // Each stage takes a pass or two over the level: a like share of the finding.
-    constexpr int kStages = 5;
+    constexpr int kStages = 6;
     const auto staged = [&] {
         done(1.0 / kStages);
     };
@@ -263,6 +276,7 @@ void FindSources(Level& level, int reach, double band, const cv::Mat& foreign, c
     source &= inside;
     staged();
     cv::findNonZero(source, level.sources);
+    staged();
     level.away.setTo(kNotSource, source == 0);
     staged();
     cv::distanceTransform(level.hole, level.depth, cv::DIST_L2, 3);
@@ -291,6 +305,18 @@ int Away(const Level& level, cv::Point s)
 bool IsSource(const Level& level, cv::Point s)
 {
     return Away(level, s) != kNotSource;
+}
+
+// Calls `rows` for runs of whole rows of `range`, `width` pixels each, of about kCheckedPixels in
+// all, in turn, and `check` after each: a pass over a camera photo's box answers a stop within it.
+void InCheckedRows(const cv::Range& range, int width, const std::function<void()>& check,
+                   const std::function<void(const cv::Range&)>& rows)
+{
+    const int run = std::max(1, kCheckedPixels / std::max(1, width));
+    for (int y = range.start; y < range.end; y += run) {
+        rows(cv::Range(y, std::min(range.end, y + run)));
+        check();
+    }
 }
 
 float Largest(const cv::Vec3f& v)
@@ -645,16 +671,19 @@ void StartFrom(Level& fine, const Level& coarse)
 class ShadeLines
 {
 public:
-    // `bgr` is the picture past its grain and `ring` the pixels to learn from, both of one size.
-    ShadeLines(const cv::Mat& bgr, const cv::Mat& ring)
+    // `bgr` is the picture past its grain and `ring` the pixels to learn from, both of one size;
+    // `check` is called between runs of rows.
+    ShadeLines(const cv::Mat& bgr, const cv::Mat& ring, const std::function<void()>& check)
     {
-        for (int y = 0; y < bgr.rows; ++y) {
-            const auto* colour = bgr.ptr<cv::Vec3f>(y);
-            const std::uint8_t* in = ring.ptr<std::uint8_t>(y);
-            for (int x = 0; x < bgr.cols; ++x)
-                if (in[x])
-                    ForHues(colour[x], [&](int hue, double weight) { sums_[hue].Add(colour[x], weight); });
-        }
+        InCheckedRows(cv::Range(0, bgr.rows), bgr.cols, check, [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const auto* colour = bgr.ptr<cv::Vec3f>(y);
+                const std::uint8_t* in = ring.ptr<std::uint8_t>(y);
+                for (int x = 0; x < bgr.cols; ++x)
+                    if (in[x])
+                        ForHues(colour[x], [&](int hue, double weight) { sums_[hue].Add(colour[x], weight); });
+            }
+        });
     }
 
     // How much each channel of `colour` moves as its lightness grows by one; their lightness is one.
@@ -766,7 +795,7 @@ struct EdgeRise
 constexpr int kEdgeSpan = 32;
 constexpr double kEdgeShare = 0.001;
 
-EdgeRise EdgeRiseAround(const cv::Mat& bgr, const cv::Mat& hole)
+EdgeRise EdgeRiseAround(const cv::Mat& bgr, const cv::Mat& hole, const std::function<void()>& check)
 {
     const cv::Rect around = Widened(cv::boundingRect(hole), 2 * kEdgeSpan, hole.size());
     cv::Mat distance;
@@ -782,19 +811,21 @@ EdgeRise EdgeRiseAround(const cv::Mat& bgr, const cv::Mat& hole)
     const auto outside = [&](cv::Point q) {
         return q.x < around.width && q.y < around.height && distance.at<float>(q) > 0;
     };
-    for (int y = 0; y < around.height; ++y)
-        for (int x = 0; x < around.width; ++x) {
-            const float d = distance.at<float>(y, x);
-            if (d <= 0 || d > float(kEdgeSpan))
-                continue;
-            const cv::Point p(x, y);
-            for (const cv::Point& d1 : {cv::Point(1, 0), cv::Point(0, 1)}) {
-                if (outside(p + d1))
-                    one[std::size_t(largest(p, p + d1))] += 1;
-                if (outside(p + kEdgeSpan * d1))
-                    wide[std::size_t(largest(p, p + kEdgeSpan * d1))] += 1;
+    InCheckedRows(cv::Range(0, around.height), around.width, check, [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y)
+            for (int x = 0; x < around.width; ++x) {
+                const float d = distance.at<float>(y, x);
+                if (d <= 0 || d > float(kEdgeSpan))
+                    continue;
+                const cv::Point p(x, y);
+                for (const cv::Point& d1 : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                    if (outside(p + d1))
+                        one[std::size_t(largest(p, p + d1))] += 1;
+                    if (outside(p + kEdgeSpan * d1))
+                        wide[std::size_t(largest(p, p + kEdgeSpan * d1))] += 1;
+                }
             }
-        }
+    });
     const auto quantile = [](const std::vector<double>& counts) {
         double total = 0;
         for (const double c : counts)
@@ -913,8 +944,9 @@ cv::Mat SeamBlend(const Level& level, const EdgeRise& rise)
 // the pieces they were copied from: the difference, where it is a step in tone or a faint one in
 // hue and not an edge, is taken out by smooth offsets over the hole (Poisson solves of the
 // lightness and of the blue and the red against it), which keep the pieces' texture. `box` holds
-// the hole and the pixels beside it.
-void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+// the hole and the pixels beside it; `check` is called between runs of rows of its long passes.
+void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>& cycle,
+                  const std::function<void()>& check)
 {
     // Every cycle and stage is reported, also where there is nothing to even out.
     int reported = 0;
@@ -1037,39 +1069,42 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     };
     // Each pair's excess is worked out once: across, along the row; down, against the row before.
     cv::Mat rhs(box.size(), CV_32FC3, cv::Scalar::all(0));
-    cv::parallel_for_(cv::Range(0, box.height), [&](const cv::Range& rows) {
-        std::vector<cv::Vec3f> across(std::size_t(box.width)), down(std::size_t(box.width)),
-            downBefore(std::size_t(box.width));
-        const auto downFrom = [&](int y, std::vector<cv::Vec3f>& steps) {
-            // The steps from row y of the box to the next, where either pixel is evened out.
-            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
-            const std::uint8_t* next = y + 1 < box.height ? hole.ptr<std::uint8_t>(y + 1) : nullptr;
-            const bool inside = box.y + y + 1 < level.image.rows;
-            for (int x = 0; x < box.width; ++x)
-                steps[std::size_t(x)] = inside && (in[x] || (next && next[x]))
-                                            ? excess(cv::Point(x, y) + box.tl(), cv::Point(0, 1))
-                                            : cv::Vec3f(0, 0, 0);
-        };
-        if (rows.start > 0)
-            downFrom(rows.start - 1, downBefore);
-        else
-            std::fill(downBefore.begin(), downBefore.end(), cv::Vec3f(0, 0, 0));
-        for (int y = rows.start; y < rows.end; ++y) {
-            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
-            for (int x = 0; x < box.width; ++x)
-                across[std::size_t(x)] = box.x + x + 1 < level.image.cols && (in[x] || (x + 1 < box.width && in[x + 1]))
-                                             ? excess(cv::Point(x, y) + box.tl(), cv::Point(1, 0))
-                                             : cv::Vec3f(0, 0, 0);
-            downFrom(y, down);
-            auto* sum = rhs.ptr<cv::Vec3f>(y);
-            for (int x = 0; x < box.width; ++x) {
-                if (!in[x])
-                    continue;
-                sum[x] = across[std::size_t(x)] + down[std::size_t(x)] -
-                         (x > 0 ? across[std::size_t(x - 1)] : cv::Vec3f(0, 0, 0)) - downBefore[std::size_t(x)];
+    InCheckedRows(cv::Range(0, box.height), box.width, check, [&](const cv::Range& run) {
+        cv::parallel_for_(run, [&](const cv::Range& rows) {
+            std::vector<cv::Vec3f> across(std::size_t(box.width)), down(std::size_t(box.width)),
+                downBefore(std::size_t(box.width));
+            const auto downFrom = [&](int y, std::vector<cv::Vec3f>& steps) {
+                // The steps from row y of the box to the next, where either pixel is evened out.
+                const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+                const std::uint8_t* next = y + 1 < box.height ? hole.ptr<std::uint8_t>(y + 1) : nullptr;
+                const bool inside = box.y + y + 1 < level.image.rows;
+                for (int x = 0; x < box.width; ++x)
+                    steps[std::size_t(x)] = inside && (in[x] || (next && next[x]))
+                                                ? excess(cv::Point(x, y) + box.tl(), cv::Point(0, 1))
+                                                : cv::Vec3f(0, 0, 0);
+            };
+            if (rows.start > 0)
+                downFrom(rows.start - 1, downBefore);
+            else
+                std::fill(downBefore.begin(), downBefore.end(), cv::Vec3f(0, 0, 0));
+            for (int y = rows.start; y < rows.end; ++y) {
+                const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+                for (int x = 0; x < box.width; ++x)
+                    across[std::size_t(x)] =
+                        box.x + x + 1 < level.image.cols && (in[x] || (x + 1 < box.width && in[x + 1]))
+                            ? excess(cv::Point(x, y) + box.tl(), cv::Point(1, 0))
+                            : cv::Vec3f(0, 0, 0);
+                downFrom(y, down);
+                auto* sum = rhs.ptr<cv::Vec3f>(y);
+                for (int x = 0; x < box.width; ++x) {
+                    if (!in[x])
+                        continue;
+                    sum[x] = across[std::size_t(x)] + down[std::size_t(x)] -
+                             (x > 0 ? across[std::size_t(x - 1)] : cv::Vec3f(0, 0, 0)) - downBefore[std::size_t(x)];
+                }
+                std::swap(down, downBefore);
             }
-            std::swap(down, downBefore);
-        }
+        });
     });
     stage();
     std::vector<cv::Mat> parts;
@@ -1091,41 +1126,47 @@ void EvenOutSeams(Level& level, const cv::Rect& box, const std::function<void()>
     cv::distanceTransform(~level.hole(around), fromHole, cv::DIST_L2, 3);
     level.image(around).convertTo(soft, CV_32FC3);
     cv::GaussianBlur(soft, soft, cv::Size(0, 0), kGrain);
-    const ShadeLines lines(soft, (level.hole(around) == 0) & (fromHole <= float(ringWidth)) & smoothIn(around));
+    check();
+    const ShadeLines lines(soft, (level.hole(around) == 0) & (fromHole <= float(ringWidth)) & smoothIn(around), check);
     soft.release();
     stage();
     cv::Mat image = level.image(box);
-    for (int y = 0; y < box.height; ++y) {
-        const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
-        const float *light = offsets[0].ptr<float>(y), *blue = offsets[1].ptr<float>(y),
-                    *red = offsets[2].ptr<float>(y);
-        auto* out = image.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < box.width; ++x) {
-            if (!in[x])
-                continue;
-            // The lightness is changed along the line the ring's colours of this hue follow as
-            // their light changes; then the blue and the red move against the green, which keeps
-            // the lightness.
-            const cv::Vec3f v(out[x][0], out[x][1], out[x][2]);
-            const float green = -(kLuma[0] * blue[x] + kLuma[2] * red[x]) / kLuma[1];
-            const cv::Vec3f shifted = v + light[x] * lines.Slope(v) + cv::Vec3f(blue[x], green, red[x]);
-            for (int c = 0; c < 3; ++c)
-                out[x][c] = cv::saturate_cast<std::uint8_t>(shifted[c]);
+    InCheckedRows(cv::Range(0, box.height), box.width, check, [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const std::uint8_t* in = hole.ptr<std::uint8_t>(y);
+            const float *light = offsets[0].ptr<float>(y), *blue = offsets[1].ptr<float>(y),
+                        *red = offsets[2].ptr<float>(y);
+            auto* out = image.ptr<cv::Vec3b>(y);
+            for (int x = 0; x < box.width; ++x) {
+                if (!in[x])
+                    continue;
+                // The lightness is changed along the line the ring's colours of this hue follow as
+                // their light changes; then the blue and the red move against the green, which
+                // keeps the lightness.
+                const cv::Vec3f v(out[x][0], out[x][1], out[x][2]);
+                const float green = -(kLuma[0] * blue[x] + kLuma[2] * red[x]) / kLuma[1];
+                const cv::Vec3f shifted = v + light[x] * lines.Slope(v) + cv::Vec3f(blue[x], green, red[x]);
+                for (int c = 0; c < 3; ++c)
+                    out[x][c] = cv::saturate_cast<std::uint8_t>(shifted[c]);
+            }
         }
-    }
+    });
 }
 
 // Where the fill meets the photo it may step where the photo does not: a piece a little darker
 // or lighter than the rim it lies against. The difference between the photo just outside the
 // hole and the fill just inside, read along the outline past the grain, is spread over the hole
 // as a membrane (a Laplace solve held to it on the outline) and added to the fill, so the step
-// fades out inward and the fill's texture stays. `box` holds the hole and the pixels beside it.
-void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void()>& cycle)
+// fades out inward and the fill's texture stays. `box` holds the hole and the pixels beside it;
+// `check` is called between the long passes of its set-up.
+void MeetTheOutline(Level& level, const cv::Rect& box, const std::function<void()>& cycle,
+                    const std::function<void()>& check)
 {
     const cv::Rect area = Widened(box, 2 * kOutlineBand + kOutlineGrain, level.image.size());
     const cv::Mat hole = level.hole(area), image = level.image(area);
     cv::Mat inside, outside;
     cv::distanceTransform(hole, inside, cv::DIST_L2, cv::DIST_MASK_3);
+    check();
     cv::distanceTransform(~hole, outside, cv::DIST_L2, cv::DIST_MASK_3);
     // The band of the outline each pixel lies in: 1 inside the hole, 2 just outside, 3 farther out.
     cv::Mat bands(area.size(), CV_8U, cv::Scalar(0));
@@ -1445,18 +1486,24 @@ void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
         const auto cycle = [&] {
             progress.Done(cost.seamCycle * double(box.area()));
         };
+        // None of the work done, but a stop answered.
+        const auto check = [&] {
+            progress.Done(0);
+        };
         // The seams are blended after the tone is evened out, which would take a blend's ramp for
         // a step to even out, and only where a seam is left: one it evened out needs none.
-        const EdgeRise rise = EdgeRiseAround(bgr, levels[0].hole);
+        const EdgeRise rise = EdgeRiseAround(bgr, levels[0].hole, check);
         const cv::Mat blend = SeamBlend(levels[0], rise);
         cycle();
-        EvenOutSeams(levels[0], box, cycle);
+        EvenOutSeams(levels[0], box, cycle, check);
         const cv::Rect& span = levels[0].span;
+        const cv::Mat bands = SeamBands(levels[0], rise)(span);
+        check();
         cv::Mat spanned = levels[0].image(span), laid;
         spanned.convertTo(laid, CV_16SC3);
-        cv::add(laid, blend, laid, SeamBands(levels[0], rise)(span));
+        cv::add(laid, blend, laid, bands);
         laid.convertTo(spanned, CV_8UC3);
-        MeetTheOutline(levels[0], box, cycle);
+        MeetTheOutline(levels[0], box, cycle, check);
     }
     levels[0].image.copyTo(bgr, levels[0].hole);
     progress.Finish();

@@ -789,6 +789,45 @@ TEST_F(ObjectFill, TheSuitIsNotCarriedAcrossTheTableBesideIt)
     }
 }
 
+// The share of the pixels of `hole` that `bgr` shows in the suit's orange.
+double OrangeShare(const cv::Mat& bgr, const cv::Mat& hole)
+{
+    return double(cv::countNonZero(SuitOrange(bgr) & hole)) / double(std::max(1, cv::countNonZero(hole)));
+}
+
+// The chest lassoed from the collar down, over the mission patch and the name tag, a fifth of the
+// photo, on the photo and on the photo enlarged to a camera's 6000 x 4000: the enlargement's fill
+// is in the ring's colours, seamless, and the photo's enlarged, laid out from the same surroundings, not in blocks of
+// the collar's ring above the chest, which a layout too coarse for the hole drew from past its nearer surroundings (a
+// tenth of the hole less orange than on the photo).
+TEST_F(ObjectFill, AWideLassoOnACameraPhotoIsFilledAsOnThePhoto)
+{
+    const cv::Mat astronaut = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    cv::Mat camera;
+    cv::resize(astronaut, camera, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const auto lassoed = [](cv::Size size) {
+        std::vector<cv::Point> lasso;
+        for (const cv::Point& p :
+             {cv::Point(70, 300), {250, 282}, {345, 325}, {345, 385}, {290, 410}, {262, 510}, {100, 510}, {68, 420}})
+            lasso.emplace_back(p.x * size.width / 512, p.y * size.height / 512);
+        cv::Mat hole = cv::Mat::zeros(size, CV_8U);
+        cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+        return hole;
+    };
+    const cv::Mat hole = lassoed(astronaut.size()), cameraHole = lassoed(camera.size());
+    const double onPhoto = OrangeShare(Fill(astronaut, hole), hole);
+    const cv::Mat filled = Fill(camera, cameraHole);
+    const double onCamera = OrangeShare(filled, cameraHole);
+    // In the ring's colours, and with no seam harder than the ring's edges.
+    const RingCheck check(cameraHole, 15);
+    ExpectTheRingsColours(check, camera, filled);
+    EXPECT_LE(Quantile(RingCheck::Gradients(filled, check.holePoints), 0.99),
+              Quantile(RingCheck::Gradients(camera, check.ringPoints), 0.99));
+    EXPECT_NEAR(onCamera, onPhoto, 0.07) << onCamera * 100 << " % of the camera photo's fill orange, " << onPhoto * 100
+                                         << " % of the photo's";
+}
+
 // At the frame's top the wall is lit on the left and shaded on the right, more than a stretch's
 // grain: where the pieces of the two sides meet there, the fill's tone steps from column to column
 // no more than the wall's own does beside the hole, with no grey line down from the edge.
@@ -981,6 +1020,49 @@ TEST_F(ObjectFill, NoStretchOfALargeFillGoesWithoutAStep)
 
     EXPECT_LE(longest, 0.08) << "the longest stretch without a step, as a share of the fill";
     EXPECT_EQ(stop.Steps(), 2);
+}
+
+// Records the processor time of each check for a stop, and the steps done by then.
+class CheckTimes : public Zantro::Testing::StepCounter
+{
+public:
+    bool CheckForStop() const override
+    {
+        checks.emplace_back(std::clock(), Steps());
+        return StepCounter::CheckForStop();
+    }
+
+    mutable std::vector<std::pair<std::clock_t, long long>> checks;
+};
+
+// The chest lassoed on a camera photo, a fifth of its 24 MP: the fill's late stages, which even out
+// and blend its seams over the hole's whole box, answer a stop as often as its search does, at
+// most a fiftieth of the fill's processor time apart (on one thread, where that time is the fill's
+// work), where one pass over the box once took a twenty-fifth.
+TEST_F(ObjectFill, TheLateStagesOfACameraPhotosFillAnswerAStopOften)
+{
+    cv::Mat photo;
+    cv::resize(cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png"), photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    cv::Mat hole = cv::Mat::zeros(photo.size(), CV_8U);
+    std::vector<cv::Point> lasso;
+    for (const cv::Point& p :
+         {cv::Point(70, 300), {250, 282}, {345, 325}, {345, 385}, {290, 410}, {262, 510}, {100, 510}, {68, 420}})
+        lasso.emplace_back(p.x * photo.cols / 512, p.y * photo.rows / 512);
+    cv::fillPoly(hole, std::vector<std::vector<cv::Point>>{lasso}, cv::Scalar(255));
+    const int threads = cv::getNumThreads();
+    cv::setNumThreads(1);
+    CheckTimes checks;
+    const std::clock_t start = std::clock();
+    Fill(photo, hole, &checks);
+    const double whole = double(std::clock() - start);
+    cv::setNumThreads(threads);
+
+    ASSERT_GT(checks.Maximum(), 0);
+    double longest = 0;
+    for (std::size_t i = 1; i < checks.checks.size(); ++i)
+        if (checks.checks[i - 1].second >= checks.Maximum() * 3 / 4)
+            longest = std::max(longest, double(checks.checks[i].first - checks.checks[i - 1].first) / whole);
+    EXPECT_LE(longest, 0.02) << "the longest stretch of the last quarter without a check, as a share of the fill";
 }
 
 } // namespace
