@@ -1358,7 +1358,7 @@ TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
                           cv::Rect(cv::Point(), copy->size());
     const cv::Mat camera = (*copy)(crop).clone();
     const cv::Point click = onWhole - crop.tl();
-    for (const int radius : {124, 131}) {
+    for (const int radius : {78, 124, 131}) {
         SCOPED_TRACE(radius);
         const cv::Mat disc = Disc(camera.size(), click, radius);
         const cv::Mat heal = Fill(camera, disc);
