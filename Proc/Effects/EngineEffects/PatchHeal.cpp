@@ -1239,12 +1239,8 @@ bool RingOfStrands(const cv::Mat& bgr, const cv::Mat& hole, int cell)
 class SmoothLayer
 {
 public:
-    // The side of the finest cells for a hole of the larger side `side`.
-    static int Cell(int side) { return std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1); }
-
-    // Of cells of `cell` pixels: Cell(side), or coarser where cells that fine would hold a texture.
-    SmoothLayer(const cv::Mat& bgr, const cv::Mat& hole, int cell)
-        : cell_(cell), small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
+    SmoothLayer(const cv::Mat& bgr, const cv::Mat& hole, int side)
+        : cell_(Cell(side)), small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
     {
         layer_ = Shrunk(bgr, cv::Rect(cv::Point(), small_));
         // Near the hole, the cells' means of what lies past it, blurred as the rest.
@@ -1463,6 +1459,19 @@ public:
         const cv::Mat seams = Grown((total > 0.0f) & (most < 0.999f * total), kMixed);
         return DepartsOutside(bgr, layer, far, seams);
     }
+
+    // How far the hole's mean colour in bgr, as the layer's cells, lies from that of `layer` (of
+    // the working copy's size): RGB units summed over the channels.
+    double ToneApart(const cv::Mat& bgr, const cv::Mat& layer) const
+    {
+        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
+        const cv::Mat hole = inHole_(window);
+        const cv::Scalar apart = cv::mean(Shrunk(bgr, window), hole) - cv::mean(layer(window), hole);
+        return std::abs(apart[0]) + std::abs(apart[1]) + std::abs(apart[2]);
+    }
+
+    // The side of the cells for a hole of the larger side `side`.
+    static int Cell(int side) { return std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1); }
 
     // The layer as it lies past the hole, not filled across it.
     const cv::Mat& Past() const { return layer_; }
@@ -2068,13 +2077,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     bool byTexture = false;
     const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side, byTexture);
     // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
-    // judged by; and the grain on it, made only when they do not fit. Round a hole all in strands
-    // (hair), the layer holds nothing finer than the ring is wide: finer, it would hold the strands
-    // themselves, draw them smooth across the hole, and leave the pieces' grain nothing but what
-    // is finer still, a flat patch.
-    const int finest = SmoothLayer::Cell(side);
-    const bool strands = sides.size() == 1 && finest < ringWidth && RingOfStrands(bgr, hole, finest);
-    const SmoothLayer layer(bgr, hole, strands ? ringWidth : finest);
+    // judged by; and the grain on it, made only when they do not fit.
+    const SmoothLayer layer(bgr, hole, side);
+    // A ring all of strands (hair) holds them in that layer too, which draws them smooth across the
+    // hole: a piece of them departs from it as much as the hole's own strands do.
+    const bool strands = sides.size() == 1 && RingOfStrands(bgr, hole, SmoothLayer::Cell(side));
     cv::Mat grain, ringGrain;
     // A hole healed whole from one surface of its ring draws its layer from that surface alone.
     const cv::Mat across = sides.size() == 1 && cv::countNonZero(ring & ~sides[0].ring)
@@ -2295,10 +2302,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     constexpr float kFar = 60.0f;
     constexpr double kMostFar = 0.05;
     if (inWhole) {
-        // Where three sides meet, a layer drawn across the hole mixes them over much of it.
-        const double departs =
-            split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) : layer.Departs(bgr, across, kFar);
-        if (departs <= kMostFar) {
+        // Where three sides meet, a layer drawn across the hole mixes them over much of it. A piece
+        // of strands is judged by its tone alone: no paler or darker patch of hair.
+        const bool fits = strands                      ? layer.ToneApart(bgr, across) <= kFar / 4
+                          : split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) <= kMostFar
+                                                       : layer.Departs(bgr, across, kFar) <= kMostFar;
+        if (fits) {
             shares.Healed();
             return true;
         }
