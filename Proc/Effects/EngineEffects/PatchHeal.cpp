@@ -1174,6 +1174,61 @@ std::vector<Side> SidesOf(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     return {{hole, ring, {}}};
 }
 
+// Whether the ring round `hole` (8-bit, of bgr's size) is of strands, as hair is: its detail of
+// about `cell` pixels runs one way nearly all round the hole, at that scale and twice it, not only
+// where an edge crosses the ring (a lid, a fold) nor in blotches (skin).
+bool RingOfStrands(const cv::Mat& bgr, const cv::Mat& hole, int cell)
+{
+    // The median share of the ring's detail that runs one way (1 all one way, 0 every way alike).
+    constexpr float kOneWay = 0.8f;
+    const cv::Rect box = Widened(cv::boundingRect(hole), 8 * cell, bgr.size());
+    cv::Mat grey;
+    cv::cvtColor(bgr(box), grey, cv::COLOR_BGR2GRAY);
+    for (const int scale : {cell, 2 * cell}) {
+        // Worked at a fraction of the size: the blurs reach several cells.
+        const int shrink = std::max(1, (scale + 1) / 2);
+        cv::Mat luma, known;
+        cv::resize(grey, luma, cv::Size(), 1.0 / shrink, 1.0 / shrink, cv::INTER_AREA);
+        luma.convertTo(luma, CV_32F);
+        cv::resize(hole(box) == 0, known, luma.size(), 0, 0, cv::INTER_AREA);
+        const cv::Mat past = known == 255,
+                      ring = Grown(~past, std::max(1, 2 * scale / shrink), cv::MORPH_ELLIPSE) & past;
+        known.convertTo(known, CV_32F, 1.0 / 255.0);
+        // Blurred over what lies past the hole alone: the blemish counts for nothing.
+        const double across = double(scale) / shrink;
+        cv::Mat fineWeight, coarseWeight;
+        cv::GaussianBlur(known, fineWeight, cv::Size(0, 0), 0.5 * across);
+        cv::GaussianBlur(known, coarseWeight, cv::Size(0, 0), 2.0 * across);
+        fineWeight = cv::max(fineWeight, 1e-6f);
+        coarseWeight = cv::max(coarseWeight, 1e-6f);
+        const auto blurred = [&](const cv::Mat& values, double sigma, const cv::Mat& weight) {
+            cv::Mat sum;
+            cv::GaussianBlur(values.mul(known), sum, cv::Size(0, 0), sigma);
+            return cv::Mat(sum / weight);
+        };
+        const cv::Mat detail = blurred(luma, 0.5 * across, fineWeight) - blurred(luma, 2.0 * across, coarseWeight);
+        cv::Mat dx, dy;
+        cv::Sobel(detail, dx, CV_32F, 1, 0);
+        cv::Sobel(detail, dy, CV_32F, 0, 1);
+        const cv::Mat xx = blurred(dx.mul(dx), 2.0 * across, coarseWeight),
+                      yy = blurred(dy.mul(dy), 2.0 * across, coarseWeight),
+                      xy = blurred(dx.mul(dy), 2.0 * across, coarseWeight);
+        std::vector<float> oneWay;
+        std::vector<cv::Point> points;
+        cv::findNonZero(ring, points);
+        for (const cv::Point& q : points) {
+            const float a = xx.at<float>(q), b = yy.at<float>(q), c = xy.at<float>(q);
+            oneWay.push_back(std::sqrt((a - b) * (a - b) + 4 * c * c) / std::max(a + b, 1e-6f));
+        }
+        if (oneWay.empty())
+            return false;
+        std::nth_element(oneWay.begin(), oneWay.begin() + oneWay.size() / 2, oneWay.end());
+        if (oneWay[oneWay.size() / 2] < kOneWay)
+            return false;
+    }
+    return true;
+}
+
 // The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose
 // cells are about a sixtieth of the hole's side, so that a camera photo's large hole costs what a
 // small one does; a cell any of the hole touches is the hole's. The grain stays out of it:
@@ -1185,8 +1240,7 @@ class SmoothLayer
 {
 public:
     SmoothLayer(const cv::Mat& bgr, const cv::Mat& hole, int side)
-        : cell_(std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1)),
-          small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
+        : cell_(Cell(side)), small_((bgr.cols + cell_ - 1) / cell_, (bgr.rows + cell_ - 1) / cell_)
     {
         layer_ = Shrunk(bgr, cv::Rect(cv::Point(), small_));
         // Near the hole, the cells' means of what lies past it, blurred as the rest.
@@ -1405,6 +1459,19 @@ public:
         const cv::Mat seams = Grown((total > 0.0f) & (most < 0.999f * total), kMixed);
         return DepartsOutside(bgr, layer, far, seams);
     }
+
+    // How far the hole's mean colour in bgr, as the layer's cells, lies from that of `layer` (of
+    // the working copy's size): RGB units summed over the channels.
+    double ToneApart(const cv::Mat& bgr, const cv::Mat& layer) const
+    {
+        const cv::Rect window = Widened(cv::boundingRect(inHole_), kBlurReach, small_);
+        const cv::Mat hole = inHole_(window);
+        const cv::Scalar apart = cv::mean(Shrunk(bgr, window), hole) - cv::mean(layer(window), hole);
+        return std::abs(apart[0]) + std::abs(apart[1]) + std::abs(apart[2]);
+    }
+
+    // The side of the cells for a hole of the larger side `side`.
+    static int Cell(int side) { return std::max((side + kCellsAcross - 1) / kCellsAcross, side > kFinest ? 3 : 1); }
 
     // The layer as it lies past the hole, not filled across it.
     const cv::Mat& Past() const { return layer_; }
@@ -2007,12 +2074,15 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     };
     const int coarse = std::max(1, side / 8);
     const cv::Mat before = bgr(holeBox).clone();
+    bool byTexture = false;
+    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side, byTexture);
     // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
     // judged by; and the grain on it, made only when they do not fit.
     const SmoothLayer layer(bgr, hole, side);
+    // A ring all of strands (hair) holds them in that layer too, which draws them smooth across the
+    // hole: a piece of them departs from it as much as the hole's own strands do.
+    const bool strands = sides.size() == 1 && RingOfStrands(bgr, hole, SmoothLayer::Cell(side));
     cv::Mat grain, ringGrain;
-    bool byTexture = false;
-    const std::vector<Side> sides = SidesOf(bgr(part), inPart, ring, ringWidth, side, byTexture);
     // A hole healed whole from one surface of its ring draws its layer from that surface alone.
     const cv::Mat across = sides.size() == 1 && cv::countNonZero(ring & ~sides[0].ring)
                                ? layer.Across(sides[0].ring, part.tl())
@@ -2232,10 +2302,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     constexpr float kFar = 60.0f;
     constexpr double kMostFar = 0.05;
     if (inWhole) {
-        // Where three sides meet, a layer drawn across the hole mixes them over much of it.
-        const double departs =
-            split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) : layer.Departs(bgr, across, kFar);
-        if (departs <= kMostFar) {
+        // Where three sides meet, a layer drawn across the hole mixes them over much of it. A piece
+        // of strands is judged by its tone alone: no paler or darker patch of hair.
+        const bool fits = strands                      ? layer.ToneApart(bgr, across) <= kFar / 4
+                          : split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) <= kMostFar
+                                                       : layer.Departs(bgr, across, kFar) <= kMostFar;
+        if (fits) {
             shares.Healed();
             return true;
         }

@@ -1342,10 +1342,12 @@ TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFr
     EXPECT_LE(across, beside) << "the disc's outline steps more than the ring does";
 }
 
-// Brush 30 and 50 at 19 % (discs of 124 and 131 px radius) on the window's 24 MP photo at the
-// hairline above the brow, where the ring lies all in hair, its lit and shaded strands: the disc
-// heals from hair with its strands, their detail at least half the ring's and at most twice it
-// (no flat patch of the hair's mean tone), and its outline steps no more than the ring does.
+// Brush 30 and 50 at the window's fit zoom of 21 % (discs of 78 and 118 px radius) and at 19 % (124
+// and 131 px) on the window's 24 MP photo at the hairline above the brow, where the ring lies all
+// in hair, its lit and shaded strands: the disc heals of the ring's tone (no paler or darker patch
+// of hair: the best piece of strands for 118 px is paler, and is left), its outline steps no more
+// than the ring does, and but for 118 px (healed from grain instead) its strands' detail is at
+// least half the ring's and at most twice it (no flat patch of the hair's mean tone).
 TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
 {
     const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
@@ -1358,16 +1360,29 @@ TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
                           cv::Rect(cv::Point(), copy->size());
     const cv::Mat camera = (*copy)(crop).clone();
     const cv::Point click = onWhole - crop.tl();
-    for (const int radius : {124, 131}) {
+    constexpr double kToneApart = 6.0;
+    const struct
+    {
+        int radius;
+        bool strands;
+    } cases[] = {{78, true}, {118, false}, {124, true}, {131, true}};
+    for (const auto& [radius, strands] : cases) {
         SCOPED_TRACE(radius);
         const cv::Mat disc = Disc(camera.size(), click, radius);
         const cv::Mat heal = Fill(camera, disc);
         const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
-        cv::Scalar mean, ofRing, ofDisc;
-        cv::meanStdDev(Strands(camera, radius), mean, ofRing, ring);
-        cv::meanStdDev(Strands(heal, radius), mean, ofDisc, disc);
-        EXPECT_GE(ofDisc[0], 0.5 * ofRing[0]) << "the disc's strands are flatter than the ring's";
-        EXPECT_LE(ofDisc[0], 2.0 * ofRing[0]) << "the disc's detail is busier than the ring's";
+        if (strands) {
+            cv::Scalar mean, ofRing, ofDisc;
+            cv::meanStdDev(Strands(camera, radius), mean, ofRing, ring);
+            cv::meanStdDev(Strands(heal, radius), mean, ofDisc, disc);
+            EXPECT_GE(ofDisc[0], 0.5 * ofRing[0]) << "the disc's strands are flatter than the ring's";
+            EXPECT_LE(ofDisc[0], 2.0 * ofRing[0]) << "the disc's detail is busier than the ring's";
+        }
+        cv::Mat lumaBefore, lumaAfter;
+        cv::cvtColor(camera, lumaBefore, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, lumaAfter, cv::COLOR_BGR2GRAY);
+        const double apart = cv::mean(lumaAfter, disc)[0] - cv::mean(lumaBefore, ring)[0];
+        EXPECT_LE(std::abs(apart), kToneApart) << "the disc's tone lies " << apart << " from the ring's";
         const cv::Rect box = cv::boundingRect(Disc(camera.size(), click, radius + 12));
         const auto [across, beside] = Steps(heal(box), disc(box));
         EXPECT_LE(across, beside) << "the disc's outline steps more than the ring does";
