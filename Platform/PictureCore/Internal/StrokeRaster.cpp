@@ -233,6 +233,22 @@ constexpr int kWandSide = 768;
 // regions that follow the photo's edges and take in the grain and print of a surface.
 constexpr double kSegmentSigma = 0.8, kSegmentScale = 500.0;
 constexpr int kSegmentSmallest = 20;
+// The finer scale a clicked segment is traced again at where it straddles an edge of colours
+// further apart than the tolerance.
+constexpr double kFineScale = 100.0;
+// It straddles one where the parts of such colours that it does not enclose make up at least this
+// share of it (a face in the segment of the fair hair round it; a suit's shadowed folds make less).
+constexpr double kSplitShare = 0.15;
+// A click whose fine part is less than this share of the segment is on print thinner than the
+// working copy resolves (a patch's orbit line), which means the surface it lies on: no split.
+constexpr double kSplitClicked = 0.05;
+// A segment under this share of the picture holding colours beyond the tolerance is a printed
+// thing (a name tag, a patch), whose print goes with it.
+constexpr double kSplitLeast = 0.03;
+// The side of a split segment the click lies on parts from the other only where its grain (the
+// mean lightness gradient) is at least this many times the other's: a textured surface (fair hair)
+// whose segment runs into a smooth one (the skin of a face). On the smooth side the segment holds.
+constexpr double kGrainShare = 1.15;
 // A neighbouring region joins when its colour lies within the tolerance of the clicked one and
 // within this share of it of the region it borders: a soft shading passes, an edge does not.
 constexpr double kStepShare = 0.3;
@@ -377,66 +393,6 @@ int ClickedSegment(const cv::Mat& labels, const std::vector<cv::Vec3d>& mean, cv
     return chosen;
 }
 
-// The segments of `work` joined to the one a click at `seed` of colour `colour` means
-// (ClickedSegment, its label into `clickedLabel`), as 255 in a mask of work's size, and the
-// segments' labels.
-cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& colour, double tolerance, cv::Mat& labels,
-                       int& clickedLabel)
-{
-    cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
-        ->processImage(work, labels);
-    double most = 0;
-    cv::minMaxLoc(labels, nullptr, &most);
-    const std::size_t count = std::size_t(most) + 1;
-    cv::Mat lab;
-    cv::cvtColor(work, lab, cv::COLOR_BGR2Lab);
-    std::vector<cv::Vec3d> mean(count);
-    std::vector<int> size(count, 0);
-    std::vector<std::uint64_t> pairs;
-    for (int y = 0; y < work.rows; ++y) {
-        const int* row = labels.ptr<int>(y);
-        const int* below = y + 1 < work.rows ? labels.ptr<int>(y + 1) : nullptr;
-        const auto* colours = lab.ptr<cv::Vec3b>(y);
-        for (int x = 0; x < work.cols; ++x) {
-            const int l = row[x];
-            mean[std::size_t(l)] += LabOf(colours[x]);
-            ++size[std::size_t(l)];
-            for (const int other : {x + 1 < work.cols ? row[x + 1] : l, below ? below[x] : l})
-                if (other != l)
-                    pairs.push_back(std::uint64_t(std::min(l, other)) << 32 | std::uint64_t(std::max(l, other)));
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i)
-        mean[i] /= double(std::max(size[i], 1));
-    std::sort(pairs.begin(), pairs.end());
-    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-    std::vector<std::vector<int>> neighbours(count);
-    for (const std::uint64_t pair : pairs) {
-        const int a = int(pair >> 32), b = int(pair & 0xffffffffu);
-        neighbours[std::size_t(a)].push_back(b);
-        neighbours[std::size_t(b)].push_back(a);
-    }
-    const int clicked = ClickedSegment(labels, mean, seed, cv::Vec3d(colour[0], colour[1], colour[2]), tolerance);
-    clickedLabel = clicked;
-    std::vector<char> joined(count, 0);
-    std::vector<int> open{clicked};
-    joined[std::size_t(clicked)] = 1;
-    while (!open.empty()) {
-        const int from = open.back();
-        open.pop_back();
-        for (const int to : neighbours[std::size_t(from)]) {
-            if (joined[std::size_t(to)])
-                continue;
-            if (cv::norm(mean[std::size_t(to)] - mean[std::size_t(clicked)]) > tolerance ||
-                cv::norm(mean[std::size_t(to)] - mean[std::size_t(from)]) > kStepShare * tolerance)
-                continue;
-            joined[std::size_t(to)] = 1;
-            open.push_back(to);
-        }
-    }
-    return Chosen(labels, joined);
-}
-
 // Adds to `mask` (0 or 255) what it encloses.
 void FillHoles(cv::Mat& mask)
 {
@@ -454,6 +410,191 @@ cv::Mat PathColours(const cv::Mat& work)
     cv::GaussianBlur(smooth, smooth, cv::Size(0, 0), kPathSmoothing);
     cv::cvtColor(smooth, lab, cv::COLOR_BGR2Lab);
     return lab;
+}
+
+// The segments of a labelling: their mean Lab colours, sizes and neighbours.
+struct Segments
+{
+    std::vector<cv::Vec3d> mean;
+    std::vector<int> size;
+    std::vector<std::vector<int>> neighbours;
+};
+
+// `count`: at least as many as the labels hold.
+Segments SegmentsOf(const cv::Mat& labels, const cv::Mat& lab, std::size_t count = 0)
+{
+    double most = 0;
+    cv::minMaxLoc(labels, nullptr, &most);
+    count = std::max(count, std::size_t(most) + 1);
+    Segments segments{std::vector<cv::Vec3d>(count), std::vector<int>(count, 0), std::vector<std::vector<int>>(count)};
+    std::vector<std::uint64_t> pairs;
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* row = labels.ptr<int>(y);
+        const int* below = y + 1 < labels.rows ? labels.ptr<int>(y + 1) : nullptr;
+        const auto* colours = lab.ptr<cv::Vec3b>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const int l = row[x];
+            segments.mean[std::size_t(l)] += LabOf(colours[x]);
+            ++segments.size[std::size_t(l)];
+            for (const int other : {x + 1 < labels.cols ? row[x + 1] : l, below ? below[x] : l})
+                if (other != l)
+                    pairs.push_back(std::uint64_t(std::min(l, other)) << 32 | std::uint64_t(std::max(l, other)));
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        segments.mean[i] /= double(std::max(segments.size[i], 1));
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    for (const std::uint64_t pair : pairs) {
+        const int a = int(pair >> 32), b = int(pair & 0xffffffffu);
+        segments.neighbours[std::size_t(a)].push_back(b);
+        segments.neighbours[std::size_t(b)].push_back(a);
+    }
+    return segments;
+}
+
+// The side (1 or 2) each segment goes with, from those `side` gives one already: the others, the
+// nearest in colour to a neighbour with a side first, take that neighbour's side, so that a part
+// of the colour both sides share (a shadowed cheek between fair hair and the skin) goes with the
+// side it shades into; 0 for those no side reaches.
+std::vector<char> Sides(const Segments& segments, std::vector<char> side)
+{
+    using Entry = std::pair<double, std::pair<int, int>>; // colour step, (segment, from)
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    const auto reach = [&](int from) {
+        for (const int to : segments.neighbours[std::size_t(from)])
+            if (side[std::size_t(to)] == 0)
+                open.push({cv::norm(segments.mean[std::size_t(to)] - segments.mean[std::size_t(from)]), {to, from}});
+    };
+    for (std::size_t i = 0; i < side.size(); ++i)
+        if (side[i] != 0)
+            reach(int(i));
+    while (!open.empty()) {
+        const auto [to, from] = open.top().second;
+        open.pop();
+        if (side[std::size_t(to)] != 0)
+            continue;
+        side[std::size_t(to)] = side[std::size_t(from)];
+        reach(to);
+    }
+    return side;
+}
+
+// The segments joined to `clicked`: a neighbour joins when its mean colour lies within the
+// tolerance of the clicked segment's and within kStepShare of it of the segment it borders.
+std::vector<char> SegmentsJoinedTo(const Segments& segments, int clicked, double tolerance)
+{
+    std::vector<char> joined(segments.mean.size(), 0);
+    std::vector<int> open{clicked};
+    joined[std::size_t(clicked)] = 1;
+    const cv::Vec3d& origin = segments.mean[std::size_t(clicked)];
+    while (!open.empty()) {
+        const int from = open.back();
+        open.pop_back();
+        for (const int to : segments.neighbours[std::size_t(from)]) {
+            const cv::Vec3d& colour = segments.mean[std::size_t(to)];
+            if (joined[std::size_t(to)] || cv::norm(colour - origin) > tolerance ||
+                cv::norm(colour - segments.mean[std::size_t(from)]) > kStepShare * tolerance)
+                continue;
+            joined[std::size_t(to)] = 1;
+            open.push_back(to);
+        }
+    }
+    return joined;
+}
+
+// Where the clicked segment (`clicked` in `labels`) straddles an edge between colours further
+// apart than the tolerance (fair hair into the skin of a face), the part beyond that edge becomes
+// segments of their own: the segment is traced again at kFineScale within its box, the fine
+// segments the click's one joins (SegmentsJoinedTo) and those beyond the tolerance of it are the
+// two sides, the others go with the side they shade into (Sides), and those not on the click's side
+// take new labels from `count` on, which grows past them. Only a large segment (kSplitLeast) whose
+// far colours it does not enclose (kSplitShare), clicked on more than a sliver (kSplitClicked), on
+// the coarser-grained side (kGrainShare), splits. Returns whether it split.
+bool SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels, int clicked, cv::Point seed,
+                        double tolerance, int& count)
+{
+    const cv::Mat coarse = labels == clicked;
+    const int whole = cv::countNonZero(coarse);
+    if (whole < kSplitLeast * double(coarse.total()))
+        return false;
+    const cv::Rect box = cv::boundingRect(coarse);
+    cv::Mat fine;
+    cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kFineScale), kSegmentSmallest)
+        ->processImage(work(box), fine);
+    // Only the clicked segment's pixels count: the box holds others.
+    const int outside = [&fine] {
+        double most = 0;
+        cv::minMaxLoc(fine, nullptr, &most);
+        return int(most) + 1;
+    }();
+    fine.setTo(cv::Scalar(outside), ~coarse(box));
+    Segments parts = SegmentsOf(fine, lab(box), std::size_t(outside) + 1);
+    // What lies outside the clicked segment joins nothing.
+    for (std::vector<int>& next : parts.neighbours)
+        next.erase(std::remove(next.begin(), next.end(), outside), next.end());
+    parts.neighbours[std::size_t(outside)].clear();
+    const int start = fine.at<int>(seed - box.tl());
+    const std::vector<char> joined = SegmentsJoinedTo(parts, start, tolerance);
+    std::vector<char> apart(parts.mean.size(), 0);
+    for (std::size_t i = 0; i < std::size_t(outside); ++i)
+        apart[i] = !joined[i] && cv::norm(parts.mean[i] - parts.mean[std::size_t(start)]) > tolerance;
+    // Print the segment encloses (a patch's emblem) is part of the surface, and no edge of it.
+    const cv::Mat beyond = Chosen(fine, apart);
+    cv::Mat held = coarse(box) & ~beyond;
+    FillHoles(held);
+    if (cv::countNonZero(beyond & ~held) < kSplitShare * whole ||
+        cv::countNonZero(Chosen(fine, joined)) < kSplitClicked * whole)
+        return false;
+    std::vector<char> side(parts.mean.size(), 0);
+    for (std::size_t i = 0; i < std::size_t(outside); ++i)
+        side[i] = joined[i] ? 1 : apart[i] ? 2 : 0;
+    side = Sides(parts, side);
+    // The grain of each side: the mean gradient of its lightness.
+    std::vector<char> clickSide(side.size()), otherSide(side.size());
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        clickSide[i] = side[i] == 1;
+        otherSide[i] = side[i] == 2;
+    }
+    cv::Mat lightness, dx, dy, grain;
+    cv::extractChannel(lab(box), lightness, 0);
+    cv::Sobel(lightness, dx, CV_32F, 1, 0);
+    cv::Sobel(lightness, dy, CV_32F, 0, 1);
+    cv::magnitude(dx, dy, grain);
+    const double clickGrain = cv::mean(grain, Chosen(fine, clickSide))[0],
+                 otherGrain = cv::mean(grain, Chosen(fine, otherSide))[0];
+    if (clickGrain < kGrainShare * otherGrain)
+        return false;
+    for (int y = 0; y < box.height; ++y) {
+        const int* part = fine.ptr<int>(y);
+        int* label = labels.ptr<int>(box.y + y) + box.x;
+        for (int x = 0; x < box.width; ++x)
+            if (part[x] != outside && side[std::size_t(part[x])] != 1)
+                label[x] = count + part[x];
+    }
+    count += outside;
+    return true;
+}
+
+// The segments of `work` joined to the one a click at `seed` of colour `colour` means
+// (ClickedSegment, its label into `clickedLabel`, split at colour edges by SplitAtColourEdges), as
+// 255 in a mask of work's size, and the segments' labels, those split off from `firstSplit` on.
+cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& colour, double tolerance, cv::Mat& labels,
+                       int& clickedLabel, int& firstSplit)
+{
+    cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
+        ->processImage(work, labels);
+    cv::Mat lab;
+    cv::cvtColor(work, lab, cv::COLOR_BGR2Lab);
+    Segments segments = SegmentsOf(labels, lab);
+    const int clicked =
+        ClickedSegment(labels, segments.mean, seed, cv::Vec3d(colour[0], colour[1], colour[2]), tolerance);
+    clickedLabel = clicked;
+    int count = int(segments.mean.size());
+    firstSplit = count;
+    if (labels.at<int>(seed) == clicked && SplitAtColourEdges(work, lab, labels, clicked, seed, tolerance, count))
+        segments = SegmentsOf(labels, lab);
+    return Chosen(labels, SegmentsJoinedTo(segments, clicked, tolerance));
 }
 
 // The colour clicked at `seed` in `lab` (PathColours): its own pixel, whose smoothing already
@@ -726,8 +867,11 @@ cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat&
 }
 
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
-// of, with what it encloses, what its outline holds (AddWithinOutline) and its frame (AddFrame).
-cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, cv::Point seed, double tolerance)
+// of or that were split off the clicked one (from `firstSplit` on: the flood of a colour a shadow
+// shares runs over the edge the split found, fair hair into a cheek), with what it encloses, what
+// its outline holds (AddWithinOutline) and its frame (AddFrame).
+cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, int firstSplit, cv::Point seed,
+                     double tolerance)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -745,7 +889,8 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, c
         const int* label = labels.ptr<int>(y);
         auto* in = flood.ptr<std::uint8_t>(y);
         for (int x = 0; x < labels.cols; ++x)
-            if (taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])] &&
+            if ((taken[std::size_t(label[x])] < kFloodSegmentShare * size[std::size_t(label[x])] ||
+                 label[x] >= firstSplit) &&
                 label[x] != clickedSegment)
                 in[x] = 0;
     }
@@ -1099,8 +1244,8 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     const cv::Point seed = OffTheStreak(lab, click, tolerance, reduced);
     const cv::Vec3f clicked = ColourAt(lab, seed);
     cv::Mat labels;
-    int clickedLabel = 0;
-    cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel);
+    int clickedLabel = 0, firstSplit = 0;
+    cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel, firstSplit);
     cv::Mat path;
     int shared = 0;
     for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
@@ -1135,7 +1280,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         }
     }
     if (!flood.empty())
-        region |= LikeColoured(flood, lab, labels, seed, tolerance);
+        region |= LikeColoured(flood, lab, labels, firstSplit, seed, tolerance);
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;

@@ -298,6 +298,45 @@ TEST(StrokeRaster, TheWandTakesNoMoreOfTheFaceThanThePathFromTheHairClickedOn)
     }
 }
 
+// The astronaut, small and at a camera's 24 megapixels, clicked on the fair hair at the crown and
+// above the forehead: at the segmentation's scale the hair and the skin are one segment, split
+// where the skin's colour lies beyond the tolerance. The click means the hair: not a pixel of
+// the face between the brows and the chin (x 192-262, y 90-150 of the small photo) comes with it.
+TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    cv::Mat bicubic;
+    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect face(192, 90, 70, 60);
+    const struct
+    {
+        const char* copy;
+        const cv::Mat* photo;
+        cv::Point at; // in the small photo's pixels
+    } clicks[] = {
+        {"small", &small, {217, 35}},
+        {"small", &small, {170, 70}},
+        {"small", &small, {260, 40}},
+        {"bicubic", &bicubic, {204, 49}},
+        {"ImageMagick", magick ? &*magick : nullptr, {232, 40}},
+        {"ImageMagick", magick ? &*magick : nullptr, {247, 30}},
+    };
+    for (const auto& click : clicks) {
+        if (!click.photo)
+            continue;
+        const double sx = click.photo->cols / 512.0, sy = click.photo->rows / 512.0;
+        const cv::Point at(int(click.at.x * sx), int(click.at.y * sy));
+        const cv::Rect part(int(face.x * sx), int(face.y * sy), int(face.width * sx), int(face.height * sy));
+        SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
+        EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the face";
+    }
+}
+
 // The astronaut enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest above the
 // mission patch: the suit goes on past the seam below the patch in the same orange, and its segment
 // runs on into the flag beside the sleeve. The click means the suit: the chest below the seam and
