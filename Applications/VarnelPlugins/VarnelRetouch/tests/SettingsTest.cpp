@@ -518,6 +518,56 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
                      64);
 }
 
+// Foundation brushed from the forehead out over each temple, on the photo and on the camera's copy
+// of the face: the hair beside the temples, between a brow's outer end and the ear, and over them
+// takes none of it, however soft the region's edge is on the larger face; the forehead's skin does.
+TEST_F(RetouchTest, FoundationOverTheTemplesLeavesTheHairBesideThem)
+{
+    // Marked by hand on the photo.
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+    } hair[] = {
+        {"the hair beside the right temple", cv::Rect(270, 88, 8, 24)},
+        {"the hair over the right brow's outer end", cv::Rect(258, 80, 20, 6)},
+        {"the hair beside the left temple", cv::Rect(172, 78, 7, 28)},
+    };
+    const cv::Rect forehead(218, 84, 18, 5);
+
+    RetouchSettingParams params = LipstickParams();
+    params.name = RetouchConstants::FOUNDATION;
+    params.paintModes = {&PaintTools::RETOUCH_FOUNDATION_BRUSH, &PaintTools::RETOUCH_FOUNDATION_ERASE};
+    params.colour = Color(112, 70, 33);
+    auto& foundation = Make<ColorBrushSetting>(params, true);
+    Activate(PaintTools::RETOUCH_FOUNDATION_BRUSH);
+    foundation.SetBrushSize(40);
+    Activate(PaintTools::RETOUCH_FOUNDATION_BRUSH);
+    Stroke({{228, 84}, {262, 84}, {272, 92}, {272, 112}});
+    Stroke({{228, 84}, {190, 84}, {178, 92}, {178, 112}});
+    cv::Mat changed;
+    cv::absdiff(Image(), original, changed);
+    cv::cvtColor(changed, changed, cv::COLOR_BGRA2GRAY);
+    changed = changed > 3;
+    {
+        SCOPED_TRACE("the photo, brushed");
+        for (const auto& [what, area] : hair)
+            EXPECT_EQ(cv::countNonZero(changed(area)), 0) << what;
+        EXPECT_GT(cv::countNonZero(changed(forehead)), forehead.area() * 3 / 4) << "the forehead";
+    }
+
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    SCOPED_TRACE("the camera's copy, its region");
+    for (const auto& [what, area] : hair) {
+        const cv::Mat within = camera.region(camera.Box(area.x, area.y, area.width, area.height));
+        EXPECT_EQ(cv::countNonZero(within), 0)
+            << what << ": at most " << *std::max_element(within.begin<uchar>(), within.end<uchar>());
+    }
+    const cv::Mat skin = camera.region(camera.Box(forehead.x, forehead.y, forehead.width, forehead.height));
+    EXPECT_GT(cv::countNonZero(skin >= 128), int(skin.total()) * 3 / 4) << "the forehead";
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
