@@ -648,9 +648,13 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             DrawPart(part, reach.tl(), retouchName, face);
         if (skin || retouchName == C::LIPSTICK) {
             // The landmarks miss the hairline and, on a wide smile, the teeth at the mouth's corners.
+            // Read over the forehead and as far as the feather below carries the part beyond its
+            // outline: past that bound the part's soft edge would tint the hair beside the temples.
             const cv::Rect box = BoxOf(face);
+            const int spill = int(std::ceil(3 * feather)) + 2;
             const cv::Rect area =
-                cv::Rect(box.x, box.y - box.height, box.width, box.height * 2) & cv::Rect(cv::Point(), size);
+                cv::Rect(box.x - spill, box.y - box.height, box.width + 2 * spill, box.height * 2 + spill) &
+                cv::Rect(cv::Point(), size);
             if (!area.empty()) {
                 const cv::Mat lab = LabOf(picture, area);
                 const Tone cheeks = CheekTone(lab, area, face);

@@ -479,22 +479,31 @@ TEST_F(FaceSettingTest, ARetouchChosenDuringAnothersSearchTakesItsOutcome)
             bool firstLeft = false;
             bool behindTip = true;
             bool released = false;
-            QElapsedTimer since;
+            // Each retouch names its model to the faces cache just before it asks for the faces;
+            // the search under way read its own when it began. A name once none is there says that
+            // the second has asked, and so joined that search, however late its timers fired.
+            bool asked = false;
+            int turnsJoined = 0;
+            // Only so that a retouch that never asks fails rather than holding the search for ever.
+            QElapsedTimer sinceChosen;
             QTimer tick;
             tick.setInterval(0);
             QObject::connect(&tick, &QTimer::timeout, [&] {
                 if (!progress->begun || released)
                     return;
                 if (!served) {
+                    FacesCache::SetModelPath(std::string());
                     served = row.choose();
-                    since.start();
+                    sinceChosen.start();
                     return;
                 }
-                // Leaving the first hides its tip; the second shows its own before it searches.
-                if (since.elapsed() < 2 * FacesCache::DETECTION_DELAY_MS + 50)
+                asked = asked || !FacesCache::GetCache().GetDetection().GetFaceModelPath().empty();
+                if (!asked && sinceChosen.elapsed() < 30000)
                     return;
+                // Leaving the first hides its tip; the second's stands while the search it joined
+                // runs: a few turns of the event loop with the search still held.
                 behindTip = behindTip && TipText() == waiting;
-                if (since.elapsed() < 4 * FacesCache::DETECTION_DELAY_MS)
+                if (asked && ++turnsJoined < 20)
                     return;
                 firstLeft = first.GetDetectionState() == FaceToolsSettings::Inactive;
                 released = true;
@@ -509,6 +518,7 @@ TEST_F(FaceSettingTest, ARetouchChosenDuringAnothersSearchTakesItsOutcome)
                 },
                 30000);
             tick.stop();
+            ASSERT_TRUE(asked) << "the second retouch asked for the faces";
             ASSERT_TRUE(ended);
             progress->begun = false;
             EXPECT_TRUE(WaitUntil([&] { return served(cancel); }, 30000));

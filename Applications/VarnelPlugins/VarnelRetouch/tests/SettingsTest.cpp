@@ -518,6 +518,56 @@ TEST_F(RetouchTest, FoundationReachesTheSkinsEdgeOnThePhotoButNotTheLashes)
                      64);
 }
 
+// Foundation brushed from the forehead out over each temple, on the photo and on the camera's copy
+// of the face: the hair beside the temples, between a brow's outer end and the ear, and over them
+// takes none of it, however soft the region's edge is on the larger face; the forehead's skin does.
+TEST_F(RetouchTest, FoundationOverTheTemplesLeavesTheHairBesideThem)
+{
+    // Marked by hand on the photo.
+    const struct
+    {
+        const char* what;
+        cv::Rect area;
+    } hair[] = {
+        {"the hair beside the right temple", cv::Rect(270, 88, 8, 24)},
+        {"the hair over the right brow's outer end", cv::Rect(258, 80, 20, 6)},
+        {"the hair beside the left temple", cv::Rect(172, 78, 7, 28)},
+    };
+    const cv::Rect forehead(218, 84, 18, 5);
+
+    RetouchSettingParams params = LipstickParams();
+    params.name = RetouchConstants::FOUNDATION;
+    params.paintModes = {&PaintTools::RETOUCH_FOUNDATION_BRUSH, &PaintTools::RETOUCH_FOUNDATION_ERASE};
+    params.colour = Color(112, 70, 33);
+    auto& foundation = Make<ColorBrushSetting>(params, true);
+    Activate(PaintTools::RETOUCH_FOUNDATION_BRUSH);
+    foundation.SetBrushSize(40);
+    Activate(PaintTools::RETOUCH_FOUNDATION_BRUSH);
+    Stroke({{228, 84}, {262, 84}, {272, 92}, {272, 112}});
+    Stroke({{228, 84}, {190, 84}, {178, 92}, {178, 112}});
+    cv::Mat changed;
+    cv::absdiff(Image(), original, changed);
+    cv::cvtColor(changed, changed, cv::COLOR_BGRA2GRAY);
+    changed = changed > 3;
+    {
+        SCOPED_TRACE("the photo, brushed");
+        for (const auto& [what, area] : hair)
+            EXPECT_EQ(cv::countNonZero(changed(area)), 0) << what;
+        EXPECT_GT(cv::countNonZero(changed(forehead)), forehead.area() * 3 / 4) << "the forehead";
+    }
+
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    SCOPED_TRACE("the camera's copy, its region");
+    for (const auto& [what, area] : hair) {
+        const cv::Mat within = camera.region(camera.Box(area.x, area.y, area.width, area.height));
+        EXPECT_EQ(cv::countNonZero(within), 0)
+            << what << ": at most " << *std::max_element(within.begin<uchar>(), within.end<uchar>());
+    }
+    const cv::Mat skin = camera.region(camera.Box(forehead.x, forehead.y, forehead.width, forehead.height));
+    EXPECT_GT(cv::countNonZero(skin >= 128), int(skin.total()) * 3 / 4) << "the forehead";
+}
+
 // Each make-up colour brushed broadly over its part of the astronaut's face, at the photo's size,
 // on a copy resized 1.5 times as wide without keeping its proportions, and on a 24-megapixel copy:
 // the colour stays within that part (the lips, not the teeth or the chin; the irises, not the lids
@@ -539,13 +589,19 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
         const double sx = photo.size.width / 512.0, sy = photo.size.height / 512.0;
         if (sx != 1.0 || sy != 1.0) {
             settings.clear();
-            const cv::Mat astronaut = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR);
-            cv::Mat resized;
-            cv::resize(astronaut, resized, photo.size, 0, 0, cv::INTER_CUBIC);
             const QString path = Folder() + "/astronaut-" + QString::number(photo.size.width) + ".png";
-            ASSERT_TRUE(cv::imwrite(path.toStdString(), resized, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            {
+                cv::Mat resized;
+                cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png", cv::IMREAD_COLOR), resized, photo.size, 0, 0,
+                           cv::INTER_CUBIC);
+                ASSERT_TRUE(cv::imwrite(path.toStdString(), resized, {cv::IMWRITE_PNG_COMPRESSION, 1}));
+            }
             ASSERT_NO_FATAL_FAILURE(OpenPhoto(path));
         }
+        // Each row compares with the photo as it was before its own stroke. A 24-megapixel frame
+        // takes 96 MB beside the engine's history of every stroke: no more of them are held than
+        // that comparison needs.
+        original.release();
         const auto at = [sx, sy](double x, double y) {
             return QPointF(x * sx, y * sy);
         };
@@ -603,13 +659,18 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
         };
         for (const auto& row : strokes) {
             SCOPED_TRACE(row.setting.GetName());
-            const cv::Mat before = Image();
+            cv::Mat before = Image();
             Activate(row.mode);
             // The brush as tall on the copy as on the photo.
             row.setting.SetBrushSize(int(row.size * sy));
             Activate(row.mode);
             Stroke(row.stroke);
-            const cv::Mat after = Image();
+            // What the stroke changed, worked out in place of the frame after it.
+            cv::Mat changed = Image();
+            cv::absdiff(changed, before, changed);
+            before.release();
+            cv::cvtColor(changed, changed, cv::COLOR_BGRA2GRAY);
+            changed = changed > 3;
             // The brush found the face; the landmarks tell what it may touch.
             if (!FacesCache::GetCache().IsValidFor(*controller)) {
                 ADD_FAILURE() << "the brush looked for no face";
@@ -627,8 +688,8 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             };
             // What must stay as it was, and what must take the colour, each a little inside; and
             // the part with room for its feathered edge, beyond which nothing may change.
-            cv::Mat keep(after.size(), CV_8U, cv::Scalar(0)), take(after.size(), CV_8U, cv::Scalar(0));
-            cv::Mat part(after.size(), CV_8U, cv::Scalar(0));
+            cv::Mat keep(changed.size(), CV_8U, cv::Scalar(0)), take(changed.size(), CV_8U, cv::Scalar(0));
+            cv::Mat part(changed.size(), CV_8U, cv::Scalar(0));
             const cv::Rect eyeBox = cv::boundingRect(polygon(face.GetEyes().GetLeft().GetContour()));
             const int inset = std::max(2, eyeBox.width / 10);
             const auto shrink = [inset](cv::Mat& mask) {
@@ -637,7 +698,7 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             };
             if (&row.setting == &lipstick) {
                 cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetInner())}, 255);
-                cv::Mat lips(after.size(), CV_8U, cv::Scalar(0));
+                cv::Mat lips(changed.size(), CV_8U, cv::Scalar(0));
                 cv::fillPoly(lips, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetOuter())}, 255);
                 const cv::Rect mouth = cv::boundingRect(polygon(face.GetMouth().GetOuter()));
                 // The chin under the brush, below the lower lip.
@@ -674,11 +735,6 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             }
             cv::dilate(part, part,
                        cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(4 * inset + 1, 4 * inset + 1)));
-            cv::Mat diff;
-            cv::absdiff(after, before, diff);
-            cv::Mat changed;
-            cv::cvtColor(diff, changed, cv::COLOR_BGRA2GRAY);
-            changed = changed > 3;
             // A row with boxes of its own to paint brushes only a little of its part.
             if (row.painted.empty()) {
                 ASSERT_GT(cv::countNonZero(take), 0);
