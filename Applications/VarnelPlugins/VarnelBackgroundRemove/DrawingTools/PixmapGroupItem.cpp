@@ -12,6 +12,8 @@
 #include <ProcIface/IDataVideo.h>
 #include <ZQtMediaUtil/ImageUtils.h>
 
+#include <QGraphicsSceneMouseEvent>
+
 #include <glog/logging.h>
 
 #include <cmath>
@@ -57,6 +59,8 @@ struct PixmapGroupItem::Impl
     // The last picture stays on screen while a large one is made.
     FramePixmap picture;
     bool reloading = false;
+    // The item's place when the button went down on it, while that drag lasts.
+    std::optional<QPointF> pressPlace;
 };
 
 PixmapGroupItem::PixmapGroupItem(QGraphicsView& view, PictureCore::IPictureCoreDrawer& drawer,
@@ -147,6 +151,29 @@ void PixmapGroupItem::Apply()
     } catch (const std::exception& e) {
         emit statisticError(e.what(), std::string());
     }
+}
+
+void PixmapGroupItem::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    d->pressPlace.reset();
+    PixmapGroupItemBase::mousePressEvent(event);
+    if (event->isAccepted() && event->button() == Qt::LeftButton)
+        d->pressPlace = pos();
+}
+
+void PixmapGroupItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    // A snap's hold drops the moves that follow it, and a record from the engine during the drag
+    // puts the item back at the engine's place: neither may decide where the cut-out lands.
+    if (d->pressPlace && event->button() == Qt::LeftButton) {
+        const QPointF way = mapToParent(mapFromScene(event->scenePos())) -
+                            mapToParent(mapFromScene(event->buttonDownScenePos(Qt::LeftButton)));
+        const QPointF target = *d->pressPlace + way;
+        if (!way.isNull() && target != pos())
+            setPos(target);
+    }
+    d->pressPlace.reset();
+    PixmapGroupItemBase::mouseReleaseEvent(event);
 }
 
 void PixmapGroupItem::ReloadImage()

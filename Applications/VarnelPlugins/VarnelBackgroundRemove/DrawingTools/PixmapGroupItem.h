@@ -5,6 +5,7 @@
 #include <PictureCore/ForegroundInfo.h>
 
 #include <memory>
+#include <optional>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
@@ -32,6 +33,12 @@ public:
 
     // How far (in fractions of the image) the cut-out moves before its colours are adapted anew.
     static constexpr double POSITION_TOLERANCE = 1e-5;
+
+protected:
+    // A drag ends where the pointer lets go, whatever moves were held back or undone on the way:
+    // the item's place at the press plus the pointer's way from the press.
+    void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
     // Asks for the shape's picture; a large one comes later, the last one shown meanwhile.
