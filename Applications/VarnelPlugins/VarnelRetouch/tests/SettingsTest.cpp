@@ -259,6 +259,29 @@ TEST_F(RetouchTest, AfterApplyOneUndoChangesThePictureAndRedoBringsItBack)
     }
 }
 
+// A new intensity holds for the rest of the edit: the next stroke neither paints at the old one
+// nor takes the strokes before back to it.
+TEST_F(RetouchTest, AStrokeAfterAnIntensityChangeGoesOnAtTheNewIntensity)
+{
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    Stroke({{170, 80}, {270, 80}});
+    skin.SetIntensity(40);
+    skin.FinishIntensityChange();
+    Settle();
+    const cv::Rect first(160, 70, 120, 20);
+    const cv::Mat changed = Image()(first).clone();
+    const int blend = skin.GetEffectsWithIntensity().GetBlendAmount();
+
+    Stroke({{170, 160}, {270, 160}});
+    Settle();
+    const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+    EXPECT_EQ(entry.GetBlendAmount(), blend) << "the second stroke at the new intensity";
+    skin.LoadValue(entry);
+    EXPECT_EQ(skin.GetIntensity(), 40) << "what the panel reads back from the edit";
+    EXPECT_EQ(Differing(Image()(first), changed), 0) << "the first stroke keeps its new look";
+}
+
 TEST_F(RetouchTest, ResetNeverDropsAnotherToolsEntry)
 {
     auto& teeth = Make<EffectBrushSetting>(TeethParams(), TeethEffects());
