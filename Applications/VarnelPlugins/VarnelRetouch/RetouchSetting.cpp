@@ -310,6 +310,8 @@ void RetouchSetting::FinishIntensityChange()
         strokeOpen_ = false;
         GetWorkspaceController(true)->GetVarnelDrawer()->EndPaint(PictureCore::IPictureCoreDrawerPainter::MAX_POS,
                                                                   PictureCore::IPictureCoreDrawerPainter::MAX_POS, 0);
+        // The edit's next stroke goes on with the new values, not the brush's old ones.
+        ReloadPainter();
     }
 }
 

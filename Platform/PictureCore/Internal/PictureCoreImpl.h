@@ -260,6 +260,9 @@ private:
     RunRender RenderBlender(const EffectsSettings& given);
     // Whether the open run's entry takes the place of `base`, the blender step it is applied to.
     bool AmendsStrengthStep(const SessionState& base, const ISettingsPainter* painter) const;
+    // The entry whose look the open whole-image blender run gives again (the one it renders over,
+    // below the step it amends); none when it changes something.
+    std::optional<std::size_t> RepeatedStrengthEntry(const ISettingsPainter* painter) const;
     // What a blender or package run renders, read under the lock, so that its effects can run
     // outside it: the entry, its input, the mask the effects run through and the one the result
     // is mixed back by; a pass-through shows the input as it is.

@@ -23,6 +23,7 @@
 #include <opencv2/core.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace Zantro::PictureCore::Internal {
@@ -87,6 +88,19 @@ bool ContinuesPackage(const ISettingsPainter* painter, const SessionState& base)
     const bool sameFamily = blender ? dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) != nullptr
                                     : dynamic_cast<const SettingsPainterFace*>(before) != nullptr;
     return sameFamily && SamePackage(base.settings, PackageOf(painter)) && (!blender || base.stroke);
+}
+
+// Whether `entry` gives the look of `under` again: the same package, blend and effects, each
+// known equal (a class that cannot tell is taken as different).
+bool RepeatsEntry(const SessionState& under, const EffectsSettings& entry)
+{
+    const EffectSettingsConstList mine = entry.EffectsConst();
+    const EffectSettingsConstList theirs = under.settings.EffectsConst();
+    return SamePackage(under.settings, entry) && under.settings.GetBlendAmount() == entry.GetBlendAmount() &&
+           !mine.empty() &&
+           std::equal(mine.begin(), mine.end(), theirs.begin(), theirs.end(), [](const auto& a, const auto& b) {
+               return a && b && a->GetSettings().IsEqualTo(b->GetSettings());
+           });
 }
 
 // A retouch's runs (each intensity change is one) mix the same effects' result in: it stays from
@@ -808,8 +822,16 @@ void PictureCoreImpl::EndPaint(int x, int y, int flags)
                                  : blender     ? given || run_.stroke->IsMaskChanged() || run_.mask
                                                : (given && !run_.settings.IsEmpty()) || run_.stroke->IsMaskChanged() ||
                                                  run_.stroke->GetPaintedFrame();
-            if (!changes) {
+            // A strength run back to the look of the entry it renders over changes nothing: it is
+            // no step of its own, and the step it amends goes with it.
+            const std::optional<std::size_t> repeated =
+                changes && blender ? RepeatedStrengthEntry(kind) : std::optional<std::size_t>();
+            if (!changes || repeated == run_.base) {
                 cancelled = hadPreview;
+                DropRun();
+            } else if (repeated) {
+                // Truncated first: a mask that cannot be read back leaves the run as it was.
+                history_.TruncateAfter(*repeated);
                 DropRun();
             } else {
                 // The preview was rendered through the masks as they were then: masks changed
@@ -882,6 +904,16 @@ bool PictureCoreImpl::AmendsStrengthStep(const SessionState& base, const ISettin
            dynamic_cast<const SettingsPainterEffectBlenderBase*>(before) && base.stroke &&
            base.stroke->GetStrokes().empty() && before->GetPaintModeName() == painter->GetPaintModeName() &&
            SamePackage(base.settings, PackageOf(painter));
+}
+
+std::optional<std::size_t> PictureCoreImpl::RepeatedStrengthEntry(const ISettingsPainter* painter) const
+{
+    if (!run_.stroke->IsWholeImage() || run_.mask || !run_.preview || run_.stroke->IsMaskChanged())
+        return std::nullopt;
+    const std::size_t under = AmendsStrengthStep(history_[run_.base], painter) ? run_.base - 1 : run_.base;
+    if (!history_[under].stroke || !RepeatsEntry(history_[under], run_.settings))
+        return std::nullopt;
+    return under;
 }
 
 void PictureCoreImpl::CancelPaint(int)

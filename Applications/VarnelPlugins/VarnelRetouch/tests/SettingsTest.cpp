@@ -202,6 +202,86 @@ TEST_F(RetouchTest, ASkinStrokeIsAnEditThatApplyClosesAndResetUndoes)
     EXPECT_EQ(appliedEvent->second.at(IStatisticsEventHandler::KEY_RETOUCH_COLOUR), IStatisticsEventHandler::VAL_NO);
 }
 
+// Intensity changes after a stroke are one step; when they end on the stroke's own intensity they
+// leave none, since undoing it would change nothing. After Apply one undo takes back what the
+// user sees, and redo brings the applied picture back as it was.
+TEST_F(RetouchTest, AfterApplyOneUndoChangesThePictureAndRedoBringsItBack)
+{
+    constexpr int STROKES = -1; // the intensity the stroke was painted with
+    struct Row
+    {
+        const char* what;
+        std::vector<std::vector<int>> changes; // each the values of one change, then its release
+        int steps;                             // the entries the changes leave after the stroke's
+    };
+    const std::vector<Row> rows = {
+        {"typed values ending on a new one", {{40}, {90}, {55}}, 1},
+        {"typed values ending on the stroke's", {{40}, {90}, {STROKES}}, 0},
+        {"a drag back to the stroke's", {{40, STROKES}}, 0},
+        {"a drag back after a typed value", {{40}, {90, STROKES}}, 0},
+    };
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        SCOPED_TRACE(row.what);
+        // The brush takes the intensity the last row left.
+        Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+        const int before = Position();
+        const int stroked = skin.GetIntensity();
+        const double y = 80 + 30 * double(i);
+        Stroke({{170, y}, {220, y + 5}, {270, y}});
+        const cv::Mat painted = Image();
+        for (const auto& change : row.changes) {
+            for (int value : change)
+                skin.SetIntensity(value == STROKES ? stroked : value);
+            skin.FinishIntensityChange();
+            Settle();
+        }
+        EXPECT_EQ(Position(), before + 1 + row.steps);
+        if (row.steps == 0) {
+            EXPECT_EQ(Differing(Image(), painted), 0) << "the stroke's own picture";
+        }
+        EXPECT_TRUE(skin.HasChanges());
+        skin.Apply();
+        Settle();
+        const cv::Mat applied = Image();
+
+        controller->GetUndoEngine()->Undo();
+        Settle();
+        EXPECT_GT(Differing(Image(), applied), 100) << "one undo after Apply changes the picture";
+        controller->GetUndoEngine()->Redo();
+        Settle();
+        EXPECT_EQ(Differing(Image(), applied), 0) << "redo brings the applied picture back";
+        const auto marker = drawer->GetEffectsSettings(-1).EffectsConst();
+        ASSERT_EQ(marker.size(), 1u);
+        EXPECT_EQ(marker.front()->GetClassId(), Proc::SettingsEffectEmpty::CLASS_ID) << "at the applied marker";
+        EXPECT_FALSE(skin.HasChanges());
+    }
+}
+
+// A new intensity holds for the rest of the edit: the next stroke neither paints at the old one
+// nor takes the strokes before back to it.
+TEST_F(RetouchTest, AStrokeAfterAnIntensityChangeGoesOnAtTheNewIntensity)
+{
+    auto& skin = Make<EffectBrushSetting>(SkinParams(), SkinEffects());
+    Activate(PaintTools::RETOUCH_SKIN_SMOOTH_BRUSH);
+    Stroke({{170, 80}, {270, 80}});
+    skin.SetIntensity(40);
+    skin.FinishIntensityChange();
+    Settle();
+    const cv::Rect first(160, 70, 120, 20);
+    const cv::Mat changed = Image()(first).clone();
+    const int blend = skin.GetEffectsWithIntensity().GetBlendAmount();
+
+    Stroke({{170, 160}, {270, 160}});
+    Settle();
+    const PictureCore::SettingsCore entry = drawer->GetEffectsSettings(-1);
+    EXPECT_EQ(entry.GetBlendAmount(), blend) << "the second stroke at the new intensity";
+    skin.LoadValue(entry);
+    EXPECT_EQ(skin.GetIntensity(), 40) << "what the panel reads back from the edit";
+    EXPECT_EQ(Differing(Image()(first), changed), 0) << "the first stroke keeps its new look";
+}
+
 TEST_F(RetouchTest, ResetNeverDropsAnotherToolsEntry)
 {
     auto& teeth = Make<EffectBrushSetting>(TeethParams(), TeethEffects());
