@@ -1012,7 +1012,8 @@ void AddRim(cv::Mat& region, const cv::Mat& lab, double tolerance)
 // the click, where the region is thick enough for one (kCompactRadius) and the body is all but
 // convex (kConvexBody of its convex outline: a tag, a patch; a face's skin round its eyes and mouth
 // is not). Of what the opening took, the parts reaching further from that body than a corner the
-// disc rounds (kCornerShare of its radius, at least kFrameWidth) went through a neck, and are cut
+// disc rounds (kCornerShare of its radius, at least kFrameWidth), unless they fill out the body's
+// outline as a sharper corner does (CornersOf), went through a neck, and are cut
 // off where the opening leaves nothing of them, their colour lies beyond `tolerance` of the body's
 // and the clicked colour lies nearer the body's (a click on a shelf's beam over a box means the
 // beam). A part holding a body of its own is as likely the rest of the thing, a thin part of the
@@ -1022,6 +1023,34 @@ constexpr double kNeckShare = 0.5;
 constexpr float kCompactRadius = 6.0f;
 constexpr double kCornerShare = 0.3;
 constexpr double kConvexBody = 0.93;
+// A corner the disc rounds off, however sharp (a tag's slanted corner, its frame cut off by a cord
+// across it), fills out the body's convex outline with the region: the outline of the two holds
+// at most this share of the corner's size of pixels more than a pixel off the region. A thin thing
+// run out through a neck (a helmet's rim band) leaves as much again or more beside it.
+constexpr double kCornerGap = 0.5;
+
+// The parts (4-connected) of `cut` (0 or 255) that are corners of `region` (see kCornerGap) the
+// body of convex outline `bodyHull` rounded off, as 255.
+cv::Mat CornersOf(const cv::Mat& cut, const cv::Mat& region, const std::vector<cv::Point>& bodyHull)
+{
+    cv::Mat parts;
+    const int count = cv::connectedComponents(cut, parts, 4, CV_32S);
+    std::vector<char> corner(std::size_t(count), 0);
+    std::vector<cv::Point> points, hull;
+    cv::Mat outline(region.size(), CV_8U);
+    const cv::Mat near = Reach(region, 1);
+    for (int part = 1; part < count; ++part) {
+        const cv::Mat pixels = parts == part;
+        cv::findNonZero(pixels, points);
+        const double size = double(points.size());
+        points.insert(points.end(), bodyHull.begin(), bodyHull.end());
+        cv::convexHull(points, hull);
+        outline.setTo(0);
+        cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+        corner[std::size_t(part)] = cv::countNonZero(outline & ~near) <= kCornerGap * size;
+    }
+    return Chosen(parts, corner);
+}
 
 cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, double tolerance)
 {
@@ -1046,7 +1075,8 @@ cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, do
     const cv::Mat taken = region & ~body;
     const int corner = std::max(kFrameWidth, int(std::lround(kCornerShare * radius)));
     const cv::Mat thin = taken & ~PartsMeeting(taken, opened);
-    const cv::Mat cut = PartsMeeting(thin, thin & ~Reach(body, corner));
+    cv::Mat cut = PartsMeeting(thin, thin & ~Reach(body, corner));
+    cut &= ~CornersOf(cut, region, hull);
     if (cv::countNonZero(cut) == 0)
         return region;
     const cv::Vec3f bodyColour = MedianColour(lab, body), cutColour = MedianColour(lab, cut),

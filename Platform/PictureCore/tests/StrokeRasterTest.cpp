@@ -210,6 +210,41 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
     EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
 }
 
+// The astronaut at a camera's 24 megapixels, bicubically and by ImageMagick, clicked here and there
+// on the name tag's blue: the cord across the tag's slanted top-left corner parts the corner's white
+// frame from the rest on the working copy, and the sharp corner beyond it is the tag's all the same.
+// The click takes the frame there as well, and nothing beyond the tag.
+TEST(StrokeRaster, TheWandTakesTheTagsCornerBeyondTheCordAcrossIt)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    cv::Mat bicubic;
+    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const std::pair<const char*, const cv::Mat*> photos[] = {{"bicubic", &bicubic},
+                                                             {"ImageMagick", magick ? &*magick : nullptr}};
+    const cv::Rect tag(3246, 2638, 636, 343), corner(3240, 2630, 80, 70);
+    for (const auto& [made, photo] : photos) {
+        if (photo == nullptr)
+            continue;
+        ASSERT_EQ(photo->size(), cv::Size(6000, 4000)) << made;
+        // The frame's white in the corner above the cord.
+        std::vector<cv::Mat> channels;
+        cv::split((*photo)(corner), channels);
+        const cv::Mat white = (channels[0] >= 170) & (channels[1] >= 170) & (channels[2] >= 170);
+        ASSERT_GT(cv::countNonZero(white), 500) << made;
+        for (const cv::Point at : {cv::Point(3300, 2760), cv::Point(3350, 2720), cv::Point(3500, 2700),
+                                   cv::Point(3700, 2850), cv::Point(3750, 2720)}) {
+            SCOPED_TRACE(testing::Message() << made << " at " << at);
+            cv::Rect area;
+            cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected(corner) & white), 0.95 * cv::countNonZero(white)) << "the corner";
+            selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
+            EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond the tag";
+        }
+    }
+}
+
 // The astronaut at a camera's 24 megapixels, bicubically and by ImageMagick, clicked across the grey
 // orbit line on the left of the mission patch: on its middle, on its blend with the purple a working
 // pixel further and on the purple beside it. Each click means the patch the line is printed on, the
