@@ -590,6 +590,88 @@ cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips, double feath
     return SoftBound(redness, from, to, 3, feather);
 }
 
+// The `share` quantile of `plane`'s values (8-bit) where `within` is set; `otherwise` where none is.
+float Quantile(const cv::Mat& plane, const cv::Mat& within, double share, float otherwise)
+{
+    std::vector<uchar> values;
+    for (int y = 0; y < plane.rows; ++y) {
+        const auto* in = plane.ptr<uchar>(y);
+        const auto* inside = within.ptr<uchar>(y);
+        for (int x = 0; x < plane.cols; ++x)
+            if (inside[x] >= 128)
+                values.push_back(in[x]);
+    }
+    if (values.empty())
+        return otherwise;
+    const auto nth = values.begin() + std::ptrdiff_t(share * double(values.size() - 1));
+    std::nth_element(values.begin(), nth, values.end());
+    return *nth;
+}
+
+// The widest run of columns at least half of whose part within `opening` is set on `dark`, as
+// [first, past the last); empty where there is none.
+std::pair<int, int> WidestDarkRun(const cv::Mat& dark, const cv::Mat& opening)
+{
+    std::pair<int, int> widest{0, 0};
+    int start = -1;
+    for (int x = 0; x <= dark.cols; ++x) {
+        const int inside = x < dark.cols ? cv::countNonZero(opening.col(x)) : 0;
+        const bool mostly = inside > 0 && 2 * cv::countNonZero(dark.col(x)) >= inside;
+        if (mostly && start < 0)
+            start = x;
+        if (!mostly && start >= 0) {
+            if (x - start > widest.second - widest.first)
+                widest = {start, x};
+            start = -1;
+        }
+    }
+    return widest;
+}
+
+// Where an eye's iris shows, on `area` of the picture (`lab` over it), 255 inside: a disc within
+// the eye's opening the landmarks give, read off the picture rather than a share of the eye's width
+// at its middle, which covers the white beside a small or turned iris. What is darker than midway
+// between the iris's shade and the white's (or the cheeks', if darker) is the iris, its pupil or
+// the lashes along the lids; the iris is the widest run of columns mostly that dark, its height under
+// the lids the dark's across that run. Within the disc what is nearly as light as the white stays
+// clear, softly: the white's shaded edge, the lid's margin, a catchlight. The disc's edge is soft
+// over a quarter of a `feather`. The landmarks' disc where the picture shows no iris.
+cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& eye, const Tone& cheeks, double feather)
+{
+    cv::Mat opening(lab.size(), CV_8U, cv::Scalar(0)), shown = opening.clone();
+    Fill(opening, PointsOf(eye.GetContour(), area.tl()), 255);
+    Iris(shown, eye, area.tl());
+    cv::Mat lightness;
+    cv::extractChannel(lab, lightness, 0);
+    // The iris's shade within the landmarks' disc, and the white's: the lightest of the opening.
+    const float dark = Quantile(lightness, shown, 0.25, 0);
+    const float white = Quantile(lightness, opening & ~shown, 0.9, 255);
+    const float light = std::min(white, cheeks.centre[0]);
+    const bool seen = light - dark >= 8;
+    const cv::Mat inside = opening >= 128;
+    const cv::Mat darker = (lightness < (dark + light) / 2) & inside;
+    const auto [from, to] = seen ? WidestDarkRun(darker, inside) : std::pair<int, int>{0, 0};
+    if (to - from >= 2) {
+        const cv::Moments moments = cv::moments(darker.colRange(from, to), true);
+        const double x = from + (to - from) / 2.0, y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
+        // Drawn at a sixteenth of a pixel, so that a small iris's disc sits where its run does.
+        shown = cv::Scalar(0);
+        cv::circle(shown, cv::Point(int(std::lround(x * 16)), int(std::lround(y * 16))),
+                   int(std::lround((to - from) * 8.0)), cv::Scalar(255), cv::FILLED, cv::LINE_AA, 4);
+    }
+    if (feather >= 2)
+        cv::GaussianBlur(shown, shown, cv::Size(0, 0), feather / 4);
+    cv::min(shown, opening, shown);
+    if (seen) {
+        // Clear from three quarters of the way from the iris's shade to the white's.
+        const float step = (light - dark) / 8;
+        cv::Mat score;
+        lightness.convertTo(score, CV_32F);
+        cv::min(shown, SoftBound(score, light - step, light - 3 * step, step / 2, feather / 2), shown);
+    }
+    return shown;
+}
+
 // How soft the region's edges are: a little of the largest face's size.
 double FeatherOf(const std::vector<Proc::Face>& faces)
 {
@@ -631,6 +713,8 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
     const double feather = FeatherOf(faces);
     // Where each face's part also follows the picture's colours, and how much.
     std::vector<std::pair<cv::Rect, cv::Mat>> colours;
+    // The irises the picture shows, in place of the landmarks' discs round them.
+    std::vector<std::pair<cv::Rect, cv::Mat>> irises;
     for (const Proc::Face& face : faces) {
         const Points outline = PointsOf(face.GetOutline());
         if (outline.size() < 3)
@@ -689,6 +773,24 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                         colours.emplace_back(lips, LipLike(lab(lips - area.tl()), cheeks, redness, feather));
                 }
             }
+        } else if (retouchName == C::EYE_COLOR) {
+            // Read over each eye with room for the feather that carries the disc past it.
+            const cv::Rect box = BoxOf(face);
+            const cv::Rect area =
+                cv::Rect(box.x, box.y - box.height, box.width, box.height * 2) & cv::Rect(cv::Point(), size);
+            const int room = int(std::ceil(3 * feather)) + 2;
+            if (!area.empty()) {
+                const cv::Mat lab = LabOf(picture, area);
+                const Tone cheeks = CheekTone(lab, area, face);
+                for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
+                    const cv::Rect opening = cv::boundingRect(PointsOf(eye->GetContour()));
+                    const cv::Rect near = cv::Rect(opening.x - room, opening.y - room, opening.width + 2 * room,
+                                                   opening.height + 2 * room) &
+                                          area;
+                    if (!near.empty() && eye->GetContour().GetContour().size() >= 3)
+                        irises.emplace_back(near, IrisOf(lab(near - area.tl()), near, *eye, cheeks, feather));
+                }
+            }
         }
         cv::Mat within = mask(reach);
         cv::max(within, part, within);
@@ -712,7 +814,14 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             cv::GaussianBlur(part, part, cv::Size(0, 0), feather);
         }
     }
-    // After the feather, which would carry the lips' colour onto the teeth beside them.
+    // After the feather, which would carry the disc onto the white beside the iris, and the lips'
+    // colour onto the teeth beside them.
+    for (const auto& iris : irises)
+        mask(iris.first).setTo(0);
+    for (const auto& [area, iris] : irises) {
+        cv::Mat within = mask(area);
+        cv::max(within, iris, within);
+    }
     for (const auto& [area, weight] : colours) {
         cv::Mat within = mask(area);
         cv::min(within, weight, within);

@@ -12,8 +12,9 @@ namespace Zantro::Varnel::VarnelRetouch {
 // Where on a face each make-up colour belongs, from the face's landmarks: foundation and blusher
 // on the skin (not the eyes, brows or lips), eye colour on the irises, eye shadow on the lids,
 // eyebrow colour on the brows, lipstick on the lips (not the teeth), hair colour off the face.
-// Foundation, blusher and lipstick also follow `picture`'s colours (8-bit RGB or RGBA), which find
-// the hairline and the teeth where the landmarks cannot: the skin's tone, and lips redder than it.
+// Foundation, blusher, lipstick and eye colour also follow `picture`'s colours (8-bit RGB or RGBA),
+// which find the hairline, the teeth and the irises where the landmarks cannot: the skin's tone,
+// lips redder than it, and irises darker than the eye's white within the eye's opening.
 // The region of the retouch `retouchName` over every face, 255 inside and feathered at its edge
 // by a little of the face's size, on an 8-bit mask of the picture's size; 0 over the rest of each
 // face's head with its hair, neck and collar, rising to 255 away from every head (round a face the

@@ -27,6 +27,8 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <functional>
+
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
 
@@ -428,6 +430,55 @@ double LargestStep(const cv::Mat& region, const cv::Rect& area)
     cv::minMaxLoc(across, nullptr, &largestAcross);
     cv::minMaxLoc(down, nullptr, &largestDown);
     return std::max(largestAcross, largestDown);
+}
+
+// Eye colour on the astronaut's irises, on the photo and on the camera's copy of her face: the
+// iris round the pupil takes the colour and nothing as light as the eye's white or the skin within
+// a box round each eye does (the white beside the iris, the lids' margins, the corners, a
+// catchlight). The irises (at 203,101 and 246,104, some 7 pixels across) are smaller than the disc of
+// a quarter of the eye's width each side of its middle.
+TEST_F(RetouchTest, EyeColourTintsTheIrisesNotTheWhiteOrSkinBesideThem)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::EYE_COLOR, camera));
+    const cv::Rect photo(0, 0, original.cols, original.rows);
+    const struct
+    {
+        const char* name;
+        cv::Mat picture, region;
+        std::function<cv::Rect(int, int, int, int)> box;
+    } copies[] = {
+        {"the photo", original,
+         MakeUpRegion(RetouchConstants::EYE_COLOR, FacesCache::GetCache().GetDetection().GetFaces(), original),
+         [](int x, int y, int width, int height) {
+             return cv::Rect(x, y, width, height);
+         }},
+        {"the camera's copy", camera.picture, camera.region,
+         [&camera](int x, int y, int width, int height) {
+             return camera.Box(x, y, width, height);
+         }},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.name);
+        ASSERT_EQ(copy.region.size(), copy.picture.size());
+        cv::Mat lab;
+        cv::cvtColor(copy.picture, lab, cv::COLOR_RGB2Lab);
+        cv::Mat lightness;
+        cv::extractChannel(lab, lightness, 0);
+        const cv::Mat tinted = copy.region >= 64;
+        for (const cv::Rect& eye : {copy.box(192, 94, 23, 14), copy.box(235, 96, 23, 14)}) {
+            const cv::Mat light = lightness(eye) >= 160;
+            ASSERT_GT(cv::countNonZero(light), int(eye.area() / 4));
+            EXPECT_LE(cv::countNonZero(light & tinted(eye)), cv::countNonZero(light) / 100)
+                << "the white or the skin round the eye at " << eye;
+        }
+        for (const cv::Rect& iris : {copy.box(201, 99, 4, 4), copy.box(244, 102, 4, 4)}) {
+            const cv::Mat dark = lightness(iris) < 110;
+            ASSERT_GT(cv::countNonZero(dark), int(iris.area() / 2));
+            EXPECT_GE(cv::countNonZero(dark & (copy.region(iris) >= 128)), cv::countNonZero(dark) * 9 / 10)
+                << "the iris at " << iris;
+        }
+    }
 }
 
 // On the camera's copy of the face the lips' colour bound fades over a few pixels along the lips'
