@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <functional>
+#include <utility>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
 namespace {
@@ -319,7 +320,13 @@ TEST_F(ToolTest, WhatTheEdgePageLeftWaitingRunsBeforeTheSetUpHoldsTheEngine)
     MarkCatAndWall();
     PressProbe probe;
     QWidget* page = Child<QWidget>("pageStep2");
-    const QPointer<QObject> showWatch = new ShowWatch(*page, [&probe] {
+    // The step's change shows the page before the set-up starts. Under load the page may be
+    // shown again on its way in, while the set-up already holds the input back, where a press
+    // is rightly dropped: only the first show posts one.
+    bool pressPosted = false;
+    const QPointer<QObject> showWatch = new ShowWatch(*page, [&probe, &pressPosted] {
+        if (std::exchange(pressPosted, true))
+            return;
         QMetaObject::invokeMethod(
             &probe, [&probe] { probe.Press(); }, Qt::QueuedConnection);
     });
@@ -327,9 +334,8 @@ TEST_F(ToolTest, WhatTheEdgePageLeftWaitingRunsBeforeTheSetUpHoldsTheEngine)
     ASSERT_TRUE(WaitUntil([this] { return drawer->GetMaskInfo(-1).state == MaskInfo::STATE_EDGE; }));
     Settle();
     delete showWatch.data();
-    // Under load the page may be shown more than once on its way in: each press posted is heard.
-    ASSERT_GE(probe.posted, 1);
-    EXPECT_EQ(probe.heard, probe.posted) << "the waiting event ran before the set-up";
+    ASSERT_EQ(probe.posted, 1);
+    EXPECT_EQ(probe.heard, 1) << "the waiting event ran before the set-up";
 }
 
 TEST_F(ToolTest, LeavingTheTabWithASelectionAsksFirst)

@@ -13,9 +13,9 @@
 #include <VarnelUtil/Utils/Metrics.h>
 
 #include <QAction>
-#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPixmap>
-#include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -155,16 +155,16 @@ protected:
 
     void Move(const QPointF& point) { Send(view, QEvent::MouseMove, point, Qt::LeftButton); }
 
-    // Only the timers run: the offscreen platform answers the magnet's cursor jumps with
-    // button-less moves, which would end the drag that the test holds without a real button.
+    // Runs the window's loop until a hold started now would end: due timers fire in the order of
+    // their deadlines, so the magnet's own, started earlier, has run by then however late the
+    // loop gets to them. Only the timers run: the offscreen platform answers the magnet's cursor
+    // jumps with button-less moves, which would end the drag that the test holds without a real
+    // button.
     static void OutlastMagnet()
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() <= Magnet::HOLD_MS + 50) {
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            QThread::msleep(10);
-        }
+        QEventLoop loop;
+        QTimer::singleShot(Magnet::HOLD_MS, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
 
     double Angle() const { return group->info.GetPosition().angle; }
