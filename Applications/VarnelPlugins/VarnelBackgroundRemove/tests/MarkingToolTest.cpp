@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <opencv2/imgcodecs.hpp>
@@ -156,6 +157,13 @@ protected:
     {
         return Testing::WaitUntil([this, shown] { return ItemsOf<VarnelDrawingTools::PathItem>().empty() != shown; });
     }
+    // Lets every look asked for so far be made beside the window and the ones it sends on reach
+    // the window, however long that takes.
+    static void LooksDone()
+    {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+    }
     int RightPress(const QPointF& p)
     {
         MenuListener listener;
@@ -249,28 +257,27 @@ TEST_F(MarkingToolTest, TheOutlinesAreMadeBesideTheWindowAndTheNewestIsShown)
     };
     const auto shownAlone = [&](int smoothing) {
         emit panel.setSmoothContours(smoothing);
-        Testing::WaitUntil([] { return false; }, 300);
+        LooksDone();
         return points();
     };
     const int smoothed = shownAlone(40);
     ASSERT_NE(shownAlone(0), smoothed) << "the case tells the two apart";
     emit panel.setSmoothContours(0);
     emit panel.setSmoothContours(40);
-    ASSERT_TRUE(Testing::WaitUntil([&] { return points() == smoothed; }));
-    Testing::WaitUntil([] { return false; }, 300);
+    LooksDone();
     EXPECT_EQ(points(), smoothed) << "an older update came last";
 
     emit panel.setSmoothContours(0);
     tool->HandleResetWorkspaceController();
     EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
-    Testing::WaitUntil([] { return false; }, 300);
+    LooksDone();
     EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty()) << "an update made before the reset came after it";
     EXPECT_TRUE(Overlays().empty());
 
     // A tool that goes while its outlines are made leaves nothing behind.
     emit panel.setSmoothContours(40);
     tool.reset();
-    Testing::WaitUntil([] { return false; }, 300);
+    LooksDone();
     EXPECT_TRUE(ItemsOf<VarnelDrawingTools::PathItem>().empty());
 }
 

@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -143,8 +144,9 @@ public:
     {
         if (std::this_thread::get_id() == window)
             ++onWindow;
-        // Bounded: a preview shown on the window's thread must not hang the test.
-        gate.wait_for(std::chrono::seconds(3));
+        // Bounded: a preview shown on the window's thread, or a release that waits for it, must
+        // not hang the test; the bound is reached only then.
+        gate.wait_for(std::chrono::seconds(60));
         ++shown;
     }
 
@@ -162,7 +164,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
     ReachTheBackgroundStep();
     Settle();
     const int position = drawer->GetHistoryPosition();
-    const cv::Mat shownBefore = Image();
+    const QImage shownBefore = Canvas();
     auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
     ASSERT_NE(core, nullptr);
     GatedPreviews previews;
@@ -175,7 +177,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
         emit slider->valueChanging(value);
     }
     EXPECT_EQ(previews.shown, 0) << "the moves returned before a preview was shown";
-    EXPECT_EQ(Differing(Image(), shownBefore), 0) << "the picture shown stays meanwhile";
+    EXPECT_EQ(Canvas(), shownBefore) << "the picture shown stays meanwhile";
     previews.open.set_value();
     emit slider->valueChangeFinished();
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
@@ -196,6 +198,81 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
     Settle();
     EXPECT_EQ(Differing(Cutout(), last), 0);
+    EXPECT_EQ(counter.failures, 0);
+}
+
+// A release while the last move still renders returns at once, and the picture shown stays until
+// the render comes; what the user does next, Apply or a save, keeps the released value: the same
+// picture as that value reached in one move with nothing held.
+TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeepsTheReleasedValue)
+{
+    ReachTheBackgroundStep();
+    Settle();
+    const int position = drawer->GetHistoryPosition();
+    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+    ASSERT_NE(core, nullptr);
+    AbstractSliderWidget* slider = Slider("smoothSlider");
+    const auto drag = [slider](std::initializer_list<int> values) {
+        emit slider->valueChangeStarted();
+        for (int value : values) {
+            slider->SetValue(value);
+            emit slider->valueChanging(value);
+        }
+        emit slider->valueChangeFinished();
+    };
+    struct Next
+    {
+        const char* name;
+        // What the user does at once after the release; the picture it leaves.
+        std::function<cv::Mat()> run;
+    };
+    const QString saved = Folder() + "/saved.png";
+    const std::vector<Next> nexts = {
+        {"Apply",
+         [&] {
+             Child("applyToolButton")->click();
+             EXPECT_TRUE(WaitUntil([&] { return drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty(); }));
+             Settle();
+             return Image();
+         }},
+        {"Save As PNG",
+         [&] {
+             QFile::remove(saved);
+             destinations = {Destination(saved)};
+             EXPECT_TRUE(window->OnSaveAs());
+             Settle();
+             const QImage image = Saved(saved);
+             return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                            std::size_t(image.bytesPerLine()))
+                 .clone();
+         }},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.name);
+        drag({9});
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+        Settle();
+        const cv::Mat expected = next.run();
+        ASSERT_FALSE(expected.empty());
+        while (drawer->GetHistoryPosition() > position)
+            Undo();
+        Settle();
+
+        const QImage shownBefore = Canvas();
+        GatedPreviews previews;
+        core->RegisterDrawerEventHandler(&previews);
+        const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+        drag({3, 6, 9});
+        EXPECT_EQ(previews.shown, 0) << "the release returned before the render";
+        EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the release is recorded when its render comes";
+        EXPECT_EQ(Canvas(), shownBefore) << "the picture shown stays meanwhile";
+        previews.open.set_value();
+        EXPECT_EQ(Differing(next.run(), expected), 0) << "what follows the release keeps the released value";
+        EXPECT_EQ(previews.onWindow, 0);
+        while (drawer->GetHistoryPosition() > position)
+            Undo();
+        Settle();
+    }
     EXPECT_EQ(counter.failures, 0);
 }
 
