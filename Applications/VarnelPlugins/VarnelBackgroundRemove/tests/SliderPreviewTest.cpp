@@ -6,13 +6,18 @@
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IPictureCore.h>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
@@ -157,6 +162,37 @@ public:
     std::atomic<int> onWindow{0};
 };
 
+// Lets the engine show as many previews as the test allows, holding the next one.
+class CountedPreviews : public VarnelDrawingTools::Test::DrawerEventsIgnored
+{
+public:
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        // Bounded, so that a fault cannot hang the test.
+        changed.wait_for(lock, std::chrono::seconds(60), [this] { return shown < allowed; });
+        ++shown;
+        changed.notify_all();
+    }
+    void Allow(int count)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        allowed = count;
+        changed.notify_all();
+    }
+    int Shown()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return shown;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int allowed = 0;
+    int shown = 0;
+};
+
 // A drag renders beside the window: its moves return at once, the picture shown stays until the
 // next comes, only the newest of the moves waiting renders, and the release keeps the last one.
 TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastValue)
@@ -273,6 +309,76 @@ TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeep
             Undo();
         Settle();
     }
+    EXPECT_EQ(counter.failures, 0);
+}
+
+// A drag of the handle itself while its renders come from beside the window: a render of an earlier
+// move that lands while the pointer is further on never sets the handle back, and the handle and
+// the record end at the released value.
+TEST_F(SliderPreviewTest, AQuickDragEndsAtTheReleasedValueWhileItsRendersComeLater)
+{
+    ReachTheBackgroundStep();
+    Settle();
+    const int position = drawer->GetHistoryPosition();
+    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+    ASSERT_NE(core, nullptr);
+    AbstractSliderWidget* slider = Slider("smoothSlider");
+    auto* handle = slider->findChild<QSlider*>();
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(handle->isVisible());
+    QStyleOptionSlider option;
+    option.initFrom(handle);
+    option.orientation = handle->orientation();
+    option.minimum = handle->minimum();
+    option.maximum = handle->maximum();
+    option.sliderPosition = option.sliderValue = handle->value();
+    const QRect groove = handle->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, handle);
+    const QRect knob = handle->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, handle);
+    const QPoint start = knob.center();
+    QPoint at = start;
+    // The value the pointer's place gives, as the slider reads a drag of its handle.
+    const auto underPointer = [&] {
+        return QStyle::sliderValueFromPosition(handle->minimum(), handle->maximum(),
+                                               at.x() - (start.x() - knob.x()) - groove.x(),
+                                               groove.width() - knob.width());
+    };
+    const auto send = [handle, &at](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto moveOn = [&](int moves) {
+        for (int i = 0; i < moves; ++i) {
+            at.rx() += 8;
+            send(QEvent::MouseMove, Qt::LeftButton);
+        }
+    };
+
+    CountedPreviews previews;
+    core->RegisterDrawerEventHandler(&previews);
+    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        // The pointer goes on while the render of an earlier move is held; then that one shows.
+        moveOn(3);
+        previews.Allow(shown);
+        ASSERT_TRUE(WaitUntil([&] { return previews.Shown() == shown; }));
+        Settle();
+        EXPECT_EQ(slider->GetValue(), underPointer()) << "the handle stays under the pointer";
+    }
+    moveOn(3);
+    const int released = underPointer();
+    ASSERT_GT(released, 3) << "the drag moved the handle";
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(slider->GetValue(), released);
+    previews.Allow(1000);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+    Settle();
+    EXPECT_EQ(slider->GetValue(), released) << "the handle stays where it was let go";
+    const ForegroundInfo* record = Placed();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->smooth, released) << "the release records the released value";
     EXPECT_EQ(counter.failures, 0);
 }
 
