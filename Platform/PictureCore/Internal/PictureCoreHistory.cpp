@@ -76,6 +76,7 @@ PictureCoreImpl::RenderPackage(const EffectsSettings& settings,
 
 void PictureCoreImpl::ApplyEffectsSettings(const EffectsSettings& settings, const Options&)
 {
+    WaitCutoutEnd();
     // The effects run through the selection as the pending strokes make it.
     SettleSelection();
     if (settings.IsWaitApply())
@@ -205,6 +206,7 @@ bool PictureCoreImpl::CanRedo() const
 
 void PictureCoreImpl::Undo()
 {
+    WaitCutoutEnd();
     bool toolChanged = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -223,6 +225,7 @@ void PictureCoreImpl::Undo()
 
 void PictureCoreImpl::Redo()
 {
+    WaitCutoutEnd();
     bool toolChanged = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -241,6 +244,7 @@ void PictureCoreImpl::Redo()
 
 void PictureCoreImpl::Reset(const ResetSettings& settings)
 {
+    WaitCutoutEnd();
     bool toolChanged = false;
     int toolId = -1;
     {

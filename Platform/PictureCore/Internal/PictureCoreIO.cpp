@@ -74,6 +74,7 @@ QImage PictureCoreImpl::RenderForSave()
 
 IPictureCoreIO::SaveResult PictureCoreImpl::Save(const SettingsSave& requested)
 {
+    WaitCutoutEnd();
     if (!requested.IsEncodeMode())
         return SaveProject(requested);
     if (requested.IsWaitMode())
@@ -178,6 +179,7 @@ SessionData PictureCoreImpl::MakeSessionData() const
 
 void PictureCoreImpl::SaveSession()
 {
+    WaitCutoutEnd();
     // A session, and a project made of it, keeps each stroke's found area: the snapshot waits for
     // the selections still recomputed beside the window.
     SettleSelection();

@@ -302,6 +302,16 @@ private:
     // A two-input run over a replaced background: the cut-out of the state the background
     // began on, made anew by the given remove-background effect, flattened over the background.
     RunRender RenderCutoutRun(const EffectsSettings& given);
+    // The selection of a state as it lies in the history, read as alpha (0 .. 255) without the
+    // engine's lock: the frames of the history are never written again.
+    struct SelectionPlane
+    {
+        boost::intrusive_ptr<Proc::IDataVideo> mask;
+        // The edge stage's soft selection is alpha already; the marks give their hard selection.
+        bool edge = false;
+        // A new plane; empty without a selection.
+        cv::Mat Alpha() const;
+    };
     // What a two-input run renders, read under the lock, so that its effect and the flattening
     // can run outside it.
     struct CutoutJob
@@ -313,7 +323,10 @@ private:
         std::size_t source = 0;
         boost::intrusive_ptr<BackgroundSettings> background;
         boost::intrusive_ptr<Proc::IDataVideo> back;
-        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs;
+        // The effect's inputs as they lie: the alpha plane is built by the render, beside the window.
+        boost::intrusive_ptr<Proc::IDataVideo> image;
+        SelectionPlane selection;
+        boost::intrusive_ptr<Proc::IDataVideo> adaptTo;
         std::uint64_t serial = 0;
     };
     CutoutJob PrepareCutout(const EffectsSettings& given) const;
@@ -321,16 +334,30 @@ private:
     // for has ended.
     std::optional<RunRender> RenderCutout(const CutoutJob& job);
     // Renders the job beside the window's thread in place of one not yet begun; the run's end
-    // waits for it (keptRender_). A failure ends the run, recording nothing.
+    // follows it there (keptRender_). A failure ends the run, recording nothing.
     void RenderCutoutBeside(CutoutJob job);
+    // Renders and shows the job; false when its run has ended meanwhile. Needs no lock.
+    bool ShowCutout(const CutoutJob& job);
+    // Ends the run numbered `serial` after a failure beside the window, recording nothing, and
+    // tells of the failure.
+    void DropFailedCutoutRun(std::uint64_t serial);
+    // The end of an open two-input run whose newest step is still to be shown, beside the window
+    // after that step's render, so that the release never waits for it; false for any other run.
+    bool EndCutoutRunBeside(int x, int y, int flags);
+    // EndPaint's work once nothing renders for the run any more.
+    void FinishRun(int x, int y, int flags);
     // Makes `render` of `given` the open run's preview and shows it, unless the run numbered
     // `serial` has ended.
     void ShowRunRender(RunRender render, const EffectsSettings& given, std::uint64_t serial);
     // Posts the open two-input run's step to render beside; false for any other run.
     bool RenderCutoutStepBeside(const EffectsSettings& settings);
     bool CutoutRunOpen() const;
-    // Lets a cut-out rendering beside for the open run finish, so that nothing shows after the run.
+    // Lets a cut-out rendering beside for the open run, and the run's end that follows it there,
+    // finish: nothing shows after the run, and what comes next sees the released value.
     void WaitCutoutRender();
+    // WaitCutoutRender for a two-input run whose end is already on its way: callers that change
+    // the history or write it out call it first.
+    void WaitCutoutEnd();
     // The open blender run's mask: its strokes' and the one given with SetPainter; null when
     // it covers nothing.
     boost::intrusive_ptr<Proc::IDataVideo> BlenderMask() const;
@@ -375,6 +402,7 @@ private:
     bool IsEdgeStage(std::size_t index) const;
     // `state` gets the selection of state `index` with the painter that made it.
     void TakeSelection(SessionState& state, std::size_t index) const;
+    SelectionPlane SelectionAt(std::size_t index) const;
     // The selection of state `index` as alpha (0 .. 255); empty without a selection.
     cv::Mat SelectionAlpha(std::size_t index) const;
     // A mask of a state as the canvas shows it over the photo.
@@ -409,8 +437,11 @@ private:
     // adapted to `background` when one is given. Throws when nothing is selected.
     boost::intrusive_ptr<Proc::IDataVideo> CutOut(std::size_t source, const Proc::SettingsBase& given,
                                                   const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
+    // The cut-out effect's inputs: `image`, the alpha of `selection` and `background` when one is
+    // given. Needs no lock; throws when nothing is selected.
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>>
-    CutOutInputs(std::size_t source, const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
+    CutOutInputs(const boost::intrusive_ptr<Proc::IDataVideo>& image, const SelectionPlane& selection,
+                 const boost::intrusive_ptr<Proc::IDataVideo>& background) const;
     // The state that places `cutout` by `foreground` over the background `back` above the
     // current state, with the selection of state `source`.
     SessionState CutoutState(const EffectsSettings& entry, std::size_t source,
@@ -563,6 +594,11 @@ private:
     // Last: the kept effects' render beside the window reads the history and the runners. A render
     // only prepares what a later run would otherwise make, so one not yet begun is dropped.
     LatestJobThread keptRender_{LatestJobThread::AtEnd::DropWaiting};
+    // The open two-input run's newest step posted to keptRender_ until it is shown; its end renders
+    // it when the step was dropped for a newer job.
+    std::shared_ptr<const CutoutJob> unshownCutout_;
+    // A two-input run's end is posted to keptRender_ and not yet done.
+    bool cutoutEnding_ = false;
     // The marking strokes' selections recomputed beside the window (RecomputeNewestPending): a
     // newer stroke's job takes the place of one not yet begun. Mutable: const readers of the
     // selection wait for it.

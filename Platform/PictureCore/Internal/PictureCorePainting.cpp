@@ -22,6 +22,8 @@
 
 #include <opencv2/core.hpp>
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -165,6 +167,7 @@ void PictureCoreImpl::DropRun()
         }
     }
     run_.Close();
+    unshownCutout_.reset();
     history_.Keep(std::nullopt);
 }
 
@@ -650,6 +653,8 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::Paint(int x, int y)
 
 void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
 {
+    // A step after a release belongs to the next run.
+    WaitCutoutEnd();
     if (!IsPainting())
         BeginPaint(MAX_POS, MAX_POS);
     if (!wait && RenderCutoutStepBeside(settings))
@@ -721,6 +726,19 @@ void PictureCoreImpl::WaitCutoutRender()
 {
     if (CutoutRunOpen())
         keptRender_.WaitIdle();
+    else
+        WaitCutoutEnd();
+}
+
+void PictureCoreImpl::WaitCutoutEnd()
+{
+    bool ending = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        ending = cutoutEnding_;
+    }
+    if (ending)
+        keptRender_.WaitIdle();
 }
 
 void PictureCoreImpl::ShowRunRender(RunRender render, const EffectsSettings& given, std::uint64_t serial)
@@ -755,13 +773,58 @@ void PictureCoreImpl::ShowRunRender(RunRender render, const EffectsSettings& giv
 
 void PictureCoreImpl::EndPaint(int x, int y, int flags)
 {
+    // A release after another waits for the first one's end.
+    WaitCutoutEnd();
+    if (EndCutoutRunBeside(x, y, flags))
+        return;
+    // A blender's end mixes in the effects rendering beside since its painter was set.
+    keptRender_.WaitIdle();
+    FinishRun(x, y, flags);
+}
+
+bool PictureCoreImpl::EndCutoutRunBeside(int x, int y, int flags)
+{
+    std::uint64_t serial = 0;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        // With its newest step shown, the end has nothing to wait for.
+        if (!CutoutRunOpen() || !unshownCutout_)
+            return false;
+        serial = run_.serial;
+        // Until the end is done, a new run or a change to the history waits for it.
+        cutoutEnding_ = true;
+    }
+    // In place of a step still waiting; one under way finishes first.
+    keptRender_.Post([this, serial, x, y, flags] {
+        const auto ended = qScopeGuard([this] {
+            std::lock_guard<std::recursive_mutex> lock(mutex_);
+            cutoutEnding_ = false;
+        });
+        try {
+            // The newest step, when the one under way was not it: the end keeps the released value.
+            std::shared_ptr<const CutoutJob> newest;
+            bool stands = false;
+            {
+                std::lock_guard<std::recursive_mutex> lock(mutex_);
+                newest = std::exchange(unshownCutout_, nullptr);
+                stands = run_.open && run_.serial == serial;
+            }
+            if (stands && (!newest || ShowCutout(*newest)))
+                FinishRun(x, y, flags);
+        } catch (...) {
+            DropFailedCutoutRun(serial);
+        }
+    });
+    return true;
+}
+
+void PictureCoreImpl::FinishRun(int x, int y, int flags)
+{
     StatisticSettings statistics;
     bool cancelled = false;
     // A run of background removal that changed nothing.
     bool unchanged = false;
     std::exception_ptr failure;
-    // A blender's end mixes in the effects rendering beside since its painter was set.
-    keptRender_.WaitIdle();
     bool beside = false;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);

@@ -387,13 +387,25 @@ bool PictureCoreImpl::IsEdgeStage(std::size_t index) const
     return maker && maker->IsEdgeStage();
 }
 
-cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
+cv::Mat PictureCoreImpl::SelectionPlane::Alpha() const
 {
-    const boost::intrusive_ptr<Proc::IDataVideo> mask = history_.MaskAt(index);
     if (!mask)
         return {};
     // The marks are read where they lie: the hard selection is a new plane anyway.
-    return IsEdgeStage(index) ? PlaneCopy(*mask, CV_8U) : Stage::HardSelection(PlaneView(*mask));
+    return edge ? PlaneCopy(*mask, CV_8U) : Stage::HardSelection(PlaneView(*mask));
+}
+
+PictureCoreImpl::SelectionPlane PictureCoreImpl::SelectionAt(std::size_t index) const
+{
+    SelectionPlane selection;
+    selection.mask = history_.MaskAt(index);
+    selection.edge = selection.mask && IsEdgeStage(index);
+    return selection;
+}
+
+cv::Mat PictureCoreImpl::SelectionAlpha(std::size_t index) const
+{
+    return SelectionAt(index).Alpha();
 }
 
 PictureCoreImpl::ShownMask PictureCoreImpl::ShownMaskAt(std::size_t index) const
@@ -578,6 +590,7 @@ boost::intrusive_ptr<const IEffectSettings> PictureCoreImpl::FindEffect(const st
 
 void PictureCoreImpl::ApplyEngineSettings(const SettingsCore& settings, const Options& options)
 {
+    WaitCutoutEnd();
     // The cut-out and the effects read the selection as the pending strokes make it.
     SettleSelection();
     const EffectSettingsConstList effects = settings.EffectsConst();
@@ -646,17 +659,18 @@ boost::intrusive_ptr<Proc::IDataVideo>
 PictureCoreImpl::CutOut(std::size_t source, const Proc::SettingsBase& given,
                         const boost::intrusive_ptr<Proc::IDataVideo>& background) const
 {
-    return runner_.RunVarInput(given, CutOutInputs(source, background));
+    return runner_.RunVarInput(given, CutOutInputs(history_.FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW),
+                                                   SelectionAt(source), background));
 }
 
 std::vector<boost::intrusive_ptr<Proc::IDataVideo>>
-PictureCoreImpl::CutOutInputs(std::size_t source, const boost::intrusive_ptr<Proc::IDataVideo>& background) const
+PictureCoreImpl::CutOutInputs(const boost::intrusive_ptr<Proc::IDataVideo>& image, const SelectionPlane& selection,
+                              const boost::intrusive_ptr<Proc::IDataVideo>& background) const
 {
-    const cv::Mat alpha = SelectionAlpha(source);
+    const cv::Mat alpha = selection.Alpha();
     if (alpha.empty() || cv::countNonZero(alpha) == 0)
         Fail("The background is removed around a selection, and nothing is selected");
-    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {
-        history_.FrameAt(source)->Clone(Proc::IDataVideo::CLONE_VIEW), GrayFrame(alpha)};
+    std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {image, GrayFrame(alpha)};
     if (background)
         inputs.push_back(background->Clone(Proc::IDataVideo::CLONE_VIEW));
     return inputs;
@@ -690,7 +704,7 @@ PictureCoreImpl::RunRender PictureCoreImpl::RenderCutoutRun(const EffectsSetting
 PictureCoreImpl::CutoutJob PictureCoreImpl::PrepareCutout(const EffectsSettings& given) const
 {
     const SessionState& base = history_[run_.base];
-    CutoutJob job{given, base.settings, runner_, {}, 0, {}, {}, {}, 0};
+    CutoutJob job{given, base.settings, runner_, {}, 0, {}, {}, {}, {}, {}, 0};
     job.removal = IEffectSettings::Find(job.given.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
     if (!job.removal || !IEffectSettings::Find(base.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID))
         Fail("A two-input run previews the remove-background effect over a replaced background");
@@ -704,7 +718,9 @@ PictureCoreImpl::CutoutJob PictureCoreImpl::PrepareCutout(const EffectsSettings&
     job.background = base.settings.GetBackgroundSettings();
     job.back = history_.FrameAt(run_.base);
     const bool withImage = job.background && !job.background->GetBgFileName().empty();
-    job.inputs = CutOutInputs(job.source, withImage ? job.back : nullptr);
+    job.image = history_.FrameAt(job.source)->Clone(Proc::IDataVideo::CLONE_VIEW);
+    job.selection = SelectionAt(job.source);
+    job.adaptTo = withImage ? job.back : nullptr;
     job.serial = run_.serial;
     return job;
 }
@@ -714,7 +730,7 @@ std::optional<PictureCoreImpl::RunRender> PictureCoreImpl::RenderCutout(const Cu
     // The effect and the flattening read only the job's frames: the engine stays unlocked
     // meanwhile unless the caller holds it.
     const boost::intrusive_ptr<Proc::IDataVideo> cutout =
-        job.runner.RunVarInput(job.removal->GetSettings(), job.inputs);
+        job.runner.RunVarInput(job.removal->GetSettings(), CutOutInputs(job.image, job.selection, job.adaptTo));
     SessionState state;
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -739,25 +755,46 @@ std::optional<PictureCoreImpl::RunRender> PictureCoreImpl::RenderCutout(const Cu
 
 void PictureCoreImpl::RenderCutoutBeside(CutoutJob job)
 {
-    keptRender_.Post([this, job = std::move(job)] {
+    auto posted = std::make_shared<const CutoutJob>(std::move(job));
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        unshownCutout_ = posted;
+    }
+    keptRender_.Post([this, posted] {
         try {
-            std::optional<RunRender> render = RenderCutout(job);
-            if (render)
-                ShowRunRender(std::move(*render), job.given, job.serial);
-        } catch (...) {
-            // The run would end on an older value's cut-out: it ends now, recording nothing.
-            bool dropped = false;
-            {
+            if (ShowCutout(*posted)) {
                 std::lock_guard<std::recursive_mutex> lock(mutex_);
-                dropped = run_.open && run_.serial == job.serial;
-                if (dropped)
-                    DropRun();
+                if (unshownCutout_ == posted)
+                    unshownCutout_.reset();
             }
-            if (dropped)
-                PublishRunDropped();
-            PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
+        } catch (...) {
+            DropFailedCutoutRun(posted->serial);
         }
     });
+}
+
+bool PictureCoreImpl::ShowCutout(const CutoutJob& job)
+{
+    std::optional<RunRender> render = RenderCutout(job);
+    if (!render)
+        return false;
+    ShowRunRender(std::move(*render), job.given, job.serial);
+    return true;
+}
+
+void PictureCoreImpl::DropFailedCutoutRun(std::uint64_t serial)
+{
+    // The run would end on an older value's cut-out: it ends now, recording nothing.
+    bool dropped = false;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        dropped = run_.open && run_.serial == serial;
+        if (dropped)
+            DropRun();
+    }
+    if (dropped)
+        PublishRunDropped();
+    PublishFailure(std::current_exception(), IStatisticsEventHandler::NAME_BACKGROUND_RM, {});
 }
 
 ForegroundInfo PictureCoreImpl::PlacedForeground(const Proc::SettingsBase& given) const
@@ -913,6 +950,7 @@ bool PictureCoreImpl::FlattenForeground(const boost::intrusive_ptr<Proc::IDataVi
 
 void PictureCoreImpl::CommitBackground()
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> shapes = history_.Current().shapes;

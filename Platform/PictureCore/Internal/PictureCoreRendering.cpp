@@ -233,6 +233,7 @@ int PictureCoreImpl::FindCustomFrameStep(const std::string& settingsName) const
 
 void PictureCoreImpl::MergeShape(const ShapeInfo& shape)
 {
+    WaitCutoutEnd();
     if (shape.IsEmpty())
         return;
     {

@@ -167,6 +167,7 @@ void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IR
 
 void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, const boost::intrusive_ptr<Proc::IDataVideo>& frame)
 {
+    WaitCutoutEnd();
     if (shape.IsEmpty())
         return;
     RequireFiniteGeometry(shape);
@@ -182,6 +183,7 @@ void PictureCoreImpl::ApplyShape(const ShapeInfo& shape, const boost::intrusive_
 
 void PictureCoreImpl::ChangeShapes(const std::vector<ShapeInfo>& shapes)
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> stored = history_.Current().shapes;
@@ -201,6 +203,7 @@ void PictureCoreImpl::ChangeShapes(const std::vector<ShapeInfo>& shapes)
 
 void PictureCoreImpl::AddShapes(const std::vector<ShapeInfo>& shapes)
 {
+    WaitCutoutEnd();
     std::vector<ShapeInfo> fresh;
     for (const ShapeInfo& shape : shapes) {
         if (shape.IsEmpty())
@@ -213,6 +216,7 @@ void PictureCoreImpl::AddShapes(const std::vector<ShapeInfo>& shapes)
 
 void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle)
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape>& current = history_.Current().shapes;
@@ -231,6 +235,7 @@ void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<I
 
 void PictureCoreImpl::ChangeShapeInPlace(const ShapeInfo& shape)
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape>& current = history_.Current().shapes;
@@ -245,6 +250,7 @@ void PictureCoreImpl::ChangeShapeInPlace(const ShapeInfo& shape)
 
 void PictureCoreImpl::RemoveShapes(int typeMask)
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> kept = history_.Current().shapes;
@@ -261,6 +267,7 @@ void PictureCoreImpl::RemoveShapes(int typeMask)
 
 void PictureCoreImpl::ResetShape(const ShapeInfo& shape)
 {
+    WaitCutoutEnd();
     {
         std::lock_guard<std::recursive_mutex> lock(mutex_);
         std::vector<StateShape> shapes = history_.Current().shapes;

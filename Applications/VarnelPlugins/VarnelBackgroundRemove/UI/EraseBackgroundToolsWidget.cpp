@@ -582,6 +582,12 @@ void EraseBackgroundToolsWidget::HandleFrameInternal(const DrawerEventFrame& eve
         return;
     Guarded("Following the engine", [&] {
         const int step = GetEngineStep();
+        // An edge slider's preview comes from beside the window while the user may still drag: the
+        // record it would read the values from is the one before the drag, so the sliders keep
+        // what the user gave them until the release is recorded.
+        if (event.reason == IDrawerEventHandler::FRAME_REASON_PAINT && step == PAGE_BACKGROUND &&
+            ui->stackedWidget->currentIndex() == PAGE_BACKGROUND)
+            return;
         const QPointer<QAbstractButton> remembered = d->lastSelectButton;
         if (step == PAGE_SELECT) {
             const boost::intrusive_ptr<IPictureCoreDrawer> drawer = GetWorkspaceController(true)->GetVarnelDrawer();
@@ -626,6 +632,10 @@ void EraseBackgroundToolsWidget::HandleChangeShapeItemInternal(const DrawerEvent
     if (!isVisible() || !event.shape.GetImpl() || event.shape->GetToolId() != GetId())
         return;
     if (event.shape->GetType() == SHAPE_TYPE_FOREGROUND) {
+        // A preview's cut-out carries the values of a step the sliders have already passed, and
+        // comes from beside the window while the user may still drag: it never sets them back.
+        if (event.change == IDrawerEventHandler::CHANGE_PAINT || d->effectPainting)
+            return;
         if (const auto* foreground = event.shape->As<ForegroundInfo>())
             ShowForegroundValues(*foreground);
         return;

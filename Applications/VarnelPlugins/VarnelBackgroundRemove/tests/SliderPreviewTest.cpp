@@ -6,12 +6,18 @@
 #include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IPictureCore.h>
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScopeGuard>
+#include <QSlider>
+#include <QStyleOptionSlider>
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <functional>
 #include <future>
+#include <mutex>
 #include <thread>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
@@ -143,8 +149,9 @@ public:
     {
         if (std::this_thread::get_id() == window)
             ++onWindow;
-        // Bounded: a preview shown on the window's thread must not hang the test.
-        gate.wait_for(std::chrono::seconds(3));
+        // Bounded: a preview shown on the window's thread, or a release that waits for it, must
+        // not hang the test; the bound is reached only then.
+        gate.wait_for(std::chrono::seconds(60));
         ++shown;
     }
 
@@ -155,6 +162,37 @@ public:
     std::atomic<int> onWindow{0};
 };
 
+// Lets the engine show as many previews as the test allows, holding the next one.
+class CountedPreviews : public VarnelDrawingTools::Test::DrawerEventsIgnored
+{
+public:
+    void HandleFrameTemporary(const DrawerEventFrameTemporary&) override
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        // Bounded, so that a fault cannot hang the test.
+        changed.wait_for(lock, std::chrono::seconds(60), [this] { return shown < allowed; });
+        ++shown;
+        changed.notify_all();
+    }
+    void Allow(int count)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        allowed = count;
+        changed.notify_all();
+    }
+    int Shown()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return shown;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int allowed = 0;
+    int shown = 0;
+};
+
 // A drag renders beside the window: its moves return at once, the picture shown stays until the
 // next comes, only the newest of the moves waiting renders, and the release keeps the last one.
 TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastValue)
@@ -162,7 +200,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
     ReachTheBackgroundStep();
     Settle();
     const int position = drawer->GetHistoryPosition();
-    const cv::Mat shownBefore = Image();
+    const QImage shownBefore = Canvas();
     auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
     ASSERT_NE(core, nullptr);
     GatedPreviews previews;
@@ -175,7 +213,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
         emit slider->valueChanging(value);
     }
     EXPECT_EQ(previews.shown, 0) << "the moves returned before a preview was shown";
-    EXPECT_EQ(Differing(Image(), shownBefore), 0) << "the picture shown stays meanwhile";
+    EXPECT_EQ(Canvas(), shownBefore) << "the picture shown stays meanwhile";
     previews.open.set_value();
     emit slider->valueChangeFinished();
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
@@ -196,6 +234,151 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
     Settle();
     EXPECT_EQ(Differing(Cutout(), last), 0);
+    EXPECT_EQ(counter.failures, 0);
+}
+
+// A release while the last move still renders returns at once, and the picture shown stays until
+// the render comes; what the user does next, Apply or a save, keeps the released value: the same
+// picture as that value reached in one move with nothing held.
+TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeepsTheReleasedValue)
+{
+    ReachTheBackgroundStep();
+    Settle();
+    const int position = drawer->GetHistoryPosition();
+    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+    ASSERT_NE(core, nullptr);
+    AbstractSliderWidget* slider = Slider("smoothSlider");
+    const auto drag = [slider](std::initializer_list<int> values) {
+        emit slider->valueChangeStarted();
+        for (int value : values) {
+            slider->SetValue(value);
+            emit slider->valueChanging(value);
+        }
+        emit slider->valueChangeFinished();
+    };
+    struct Next
+    {
+        const char* name;
+        // What the user does at once after the release; the picture it leaves.
+        std::function<cv::Mat()> run;
+    };
+    const QString saved = Folder() + "/saved.png";
+    const std::vector<Next> nexts = {
+        {"Apply",
+         [&] {
+             Child("applyToolButton")->click();
+             EXPECT_TRUE(WaitUntil([&] { return drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty(); }));
+             Settle();
+             return Image();
+         }},
+        {"Save As PNG",
+         [&] {
+             QFile::remove(saved);
+             destinations = {Destination(saved)};
+             EXPECT_TRUE(window->OnSaveAs());
+             Settle();
+             const QImage image = Saved(saved);
+             return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
+                            std::size_t(image.bytesPerLine()))
+                 .clone();
+         }},
+    };
+    for (const Next& next : nexts) {
+        SCOPED_TRACE(next.name);
+        drag({9});
+        ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+        Settle();
+        const cv::Mat expected = next.run();
+        ASSERT_FALSE(expected.empty());
+        while (drawer->GetHistoryPosition() > position)
+            Undo();
+        Settle();
+
+        const QImage shownBefore = Canvas();
+        GatedPreviews previews;
+        core->RegisterDrawerEventHandler(&previews);
+        const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+        drag({3, 6, 9});
+        EXPECT_EQ(previews.shown, 0) << "the release returned before the render";
+        EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the release is recorded when its render comes";
+        EXPECT_EQ(Canvas(), shownBefore) << "the picture shown stays meanwhile";
+        previews.open.set_value();
+        EXPECT_EQ(Differing(next.run(), expected), 0) << "what follows the release keeps the released value";
+        EXPECT_EQ(previews.onWindow, 0);
+        while (drawer->GetHistoryPosition() > position)
+            Undo();
+        Settle();
+    }
+    EXPECT_EQ(counter.failures, 0);
+}
+
+// A drag of the handle itself while its renders come from beside the window: a render of an earlier
+// move that lands while the pointer is further on never sets the handle back, and the handle and
+// the record end at the released value.
+TEST_F(SliderPreviewTest, AQuickDragEndsAtTheReleasedValueWhileItsRendersComeLater)
+{
+    ReachTheBackgroundStep();
+    Settle();
+    const int position = drawer->GetHistoryPosition();
+    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+    ASSERT_NE(core, nullptr);
+    AbstractSliderWidget* slider = Slider("smoothSlider");
+    auto* handle = slider->findChild<QSlider*>();
+    ASSERT_NE(handle, nullptr);
+    ASSERT_TRUE(handle->isVisible());
+    QStyleOptionSlider option;
+    option.initFrom(handle);
+    option.orientation = handle->orientation();
+    option.minimum = handle->minimum();
+    option.maximum = handle->maximum();
+    option.sliderPosition = option.sliderValue = handle->value();
+    const QRect groove = handle->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, handle);
+    const QRect knob = handle->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, handle);
+    const QPoint start = knob.center();
+    QPoint at = start;
+    // The value the pointer's place gives, as the slider reads a drag of its handle.
+    const auto underPointer = [&] {
+        return QStyle::sliderValueFromPosition(handle->minimum(), handle->maximum(),
+                                               at.x() - (start.x() - knob.x()) - groove.x(),
+                                               groove.width() - knob.width());
+    };
+    const auto send = [handle, &at](QEvent::Type type, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &event);
+        QCoreApplication::processEvents();
+    };
+    const auto moveOn = [&](int moves) {
+        for (int i = 0; i < moves; ++i) {
+            at.rx() += 8;
+            send(QEvent::MouseMove, Qt::LeftButton);
+        }
+    };
+
+    CountedPreviews previews;
+    core->RegisterDrawerEventHandler(&previews);
+    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+    send(QEvent::MouseButtonPress, Qt::LeftButton);
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        // The pointer goes on while the render of an earlier move is held; then that one shows.
+        moveOn(3);
+        previews.Allow(shown);
+        ASSERT_TRUE(WaitUntil([&] { return previews.Shown() == shown; }));
+        Settle();
+        EXPECT_EQ(slider->GetValue(), underPointer()) << "the handle stays under the pointer";
+    }
+    moveOn(3);
+    const int released = underPointer();
+    ASSERT_GT(released, 3) << "the drag moved the handle";
+    send(QEvent::MouseButtonRelease, Qt::NoButton);
+    EXPECT_EQ(slider->GetValue(), released);
+    previews.Allow(1000);
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
+    Settle();
+    EXPECT_EQ(slider->GetValue(), released) << "the handle stays where it was let go";
+    const ForegroundInfo* record = Placed();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->smooth, released) << "the release records the released value";
     EXPECT_EQ(counter.failures, 0);
 }
 
