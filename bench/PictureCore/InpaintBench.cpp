@@ -14,6 +14,8 @@
 #include "BenchFrames.h"
 #include "EngineBenchStart.h"
 
+#include <PeerFill.h>
+
 #include <PictureCore/EffectSettingsImpl.h>
 #include <PictureCore/EffectsSettings.h>
 #include <PictureCore/IPictureCore.h>
@@ -311,25 +313,9 @@ cv::Rect CropOf(const cv::Mat& hole)
            cv::Rect(0, 0, hole.cols, hole.rows);
 }
 
-// A peer's erase as Start Erasing does it: the engine's BGRA frame copied, the selection's crop
-// found, taken to BGR, filled by `fill` and put back into the copy through the selection.
-cv::Mat PeerErase(const cv::Mat& bgra, const cv::Mat& hole,
-                  const std::function<void(const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out)>& fill)
-{
-    cv::Mat result = bgra.clone();
-    const cv::Rect crop = CropOf(hole);
-    const cv::Mat partHole = hole(crop);
-    cv::Mat part, out, back;
-    cv::cvtColor(result(crop), part, cv::COLOR_BGRA2BGR);
-    fill(part, partHole, out);
-    cv::cvtColor(out, back, cv::COLOR_BGR2BGRA);
-    back.copyTo(result(crop), partHole);
-    return result;
-}
-
 // Start Erasing on the astronaut photo at the size of `state`'s arguments once `mark` selected what
 // to remove (given the engine and the photo's size), beside xphoto's shift-map and Telea doing the
-// same work on the same frame and selection (see PeerErase).
+// same work on the same frame and selection, in the crop of CropOf (see PeerFill).
 void Erase(benchmark::State& state, const std::function<void(IPictureCore&, cv::Size)>& mark)
 {
     Bench::StartEngine();
@@ -352,16 +338,19 @@ void Erase(benchmark::State& state, const std::function<void(IPictureCore&, cv::
         ours += t;
         core->Undo();
         shiftMap += Seconds([&] {
-            benchmark::DoNotOptimize(
-                PeerErase(bgra, hole, [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
-                    cv::xphoto::inpaint(part, partHole == 0, out, cv::xphoto::INPAINT_SHIFTMAP);
-                }).data);
+            benchmark::DoNotOptimize(Bench::PeerFill(bgra, hole, CropOf(hole),
+                                                     [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                                                         cv::xphoto::inpaint(part, partHole == 0, out,
+                                                                             cv::xphoto::INPAINT_SHIFTMAP);
+                                                     })
+                                         .data);
         });
         telea += Seconds([&] {
-            benchmark::DoNotOptimize(
-                PeerErase(bgra, hole, [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
-                    cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA);
-                }).data);
+            benchmark::DoNotOptimize(Bench::PeerFill(bgra, hole, CropOf(hole),
+                                                     [](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                                                         cv::inpaint(part, partHole, out, 3, cv::INPAINT_TELEA);
+                                                     })
+                                         .data);
         });
     }
     const double n = double(state.iterations());

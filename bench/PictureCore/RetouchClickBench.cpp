@@ -8,9 +8,12 @@
 // effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
-// (the disc's box widened by the lookup size). Compare the engine's time with Telea's.
+// (the disc's box widened by the lookup size). Each click row also times Telea healing its disc in
+// that patch of a copy of the frame, in the same iteration, as vs_telea.
 
 #include "RetouchBenchPhoto.h"
+
+#include <PeerFill.h>
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsPainterEffectBrush.h>
@@ -26,6 +29,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -82,6 +86,19 @@ cv::Mat Disc(int radius, cv::Point at = kAt)
     return disc;
 }
 
+// The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
+// side (and by at least the patch size), within the frame.
+cv::Rect PatchArea(int radius, cv::Point at)
+{
+    const Proc::SettingsEffectInpaint settings = Inpaint();
+    const int side = 2 * radius + 1;
+    const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
+    return cv::Rect(at.x - radius - margin, at.y - radius - margin, side + 2 * margin, side + 2 * margin) &
+           cv::Rect(0, 0, kWidth, kHeight);
+}
+
+// The click, and in the same iteration Telea healing the same disc on the same frame in the
+// engine's patch (see PeerFill), reported as vs_telea (ours / Telea) and telea_s.
 void BlemishClick(benchmark::State& state, cv::Point at)
 {
     PictureCore::IPictureCore::Initializer init;
@@ -96,42 +113,59 @@ void BlemishClick(benchmark::State& state, cv::Point at)
     painter->SetPresetName("blemish");
     core->SetPainter(painter);
     const EffectsSettings effects(IEffectSettings::CreateEffectSettings(Inpaint()));
+    const cv::Mat bgra = Bench::PhotoPixels(init.frame);
+    const cv::Mat disc = Disc(RadiusOf(state), at);
+    const cv::Rect patch = PatchArea(RadiusOf(state), at);
+    const double teleaRadius = Inpaint().GetPatchSize() / 2.0;
+    double ours = 0, telea = 0;
     for (auto _ : state) {
-        core->BeginPaint(at.x, at.y);
-        core->UpdateSettings(effects, true);
-        core->CancelPaint(0);
+        const double t = Bench::Seconds([&] {
+            core->BeginPaint(at.x, at.y);
+            core->UpdateSettings(effects, true);
+            core->CancelPaint(0);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        telea += Bench::Seconds([&] {
+            benchmark::DoNotOptimize(
+                Bench::PeerFill(bgra, disc, patch, [&](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                    cv::inpaint(part, partHole, out, teleaRadius, cv::INPAINT_TELEA);
+                }).data);
+        });
     }
+    state.counters["vs_telea"] = ours / telea;
+    state.counters["telea_s"] = telea / double(state.iterations());
 }
 
 void BM_EngineBlemishClick(benchmark::State& state)
 {
     BlemishClick(state, kAt);
 }
-BENCHMARK(BM_EngineBlemishClick)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClick)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EngineBlemishClickOnTheFacesEdge(benchmark::State& state)
 {
     BlemishClick(state, kFacesEdge);
 }
-BENCHMARK(BM_EngineBlemishClickOnTheFacesEdge)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClickOnTheFacesEdge)->Arg(333)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EngineBlemishClickBesideTheFold(benchmark::State& state)
 {
     BlemishClick(state, kBesideTheFold);
 }
-BENCHMARK(BM_EngineBlemishClickBesideTheFold)->Arg(333)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClickBesideTheFold)->Arg(333)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EngineBlemishClickBesideTheEye(benchmark::State& state)
 {
     BlemishClick(state, kBesideTheEye);
 }
-BENCHMARK(BM_EngineBlemishClickBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClickBesideTheEye)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_EngineBlemishClickUnderTheFringe(benchmark::State& state)
 {
     BlemishClick(state, kUnderTheFringe);
 }
-BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
@@ -166,18 +200,12 @@ void BM_TeleaOnFrame(benchmark::State& state)
 }
 BENCHMARK(BM_TeleaOnFrame)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The patch the inpainting searches: the disc's box widened by the lookup size in tenths of its
-// side (and by at least the patch size), in 3 channels, and the disc within it.
+// The patch the inpainting searches in 3 channels, and the disc within it.
 struct Patch
 {
     explicit Patch(int radius, cv::Point at = kAt)
     {
-        const Proc::SettingsEffectInpaint settings = Inpaint();
-        const int side = 2 * radius + 1;
-        const int margin = std::max(settings.GetPatchSize(), int(std::ceil(side * settings.GetLookupSize() / 10.0)));
-        const cv::Rect area =
-            cv::Rect(at.x - radius - margin, at.y - radius - margin, side + 2 * margin, side + 2 * margin) &
-            cv::Rect(0, 0, kWidth, kHeight);
+        const cv::Rect area = PatchArea(radius, at);
         cv::cvtColor(Bench::PhotoPixels(Photo())(area), bgr, cv::COLOR_BGRA2BGR);
         hole = Disc(radius, at)(area).clone();
     }
