@@ -9,7 +9,7 @@
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
 // (the disc's box widened by the lookup size). Each click row also times Telea healing its disc in
-// that patch of a copy of the frame, in the same iteration, as vs_telea.
+// that patch of the frame, in the same iteration, as vs_telea.
 
 #include "RetouchBenchPhoto.h"
 
@@ -98,7 +98,7 @@ cv::Rect PatchArea(int radius, cv::Point at)
 }
 
 // The click, and in the same iteration Telea healing the same disc on the same frame in the
-// engine's patch (see PeerFill), reported as vs_telea (ours / Telea) and telea_s.
+// engine's patch (see PeerFillInto), reported as vs_telea (ours / Telea) and telea_s.
 void BlemishClick(benchmark::State& state, cv::Point at)
 {
     PictureCore::IPictureCore::Initializer init;
@@ -113,7 +113,9 @@ void BlemishClick(benchmark::State& state, cv::Point at)
     painter->SetPresetName("blemish");
     core->SetPainter(painter);
     const EffectsSettings effects(IEffectSettings::CreateEffectSettings(Inpaint()));
-    const cv::Mat bgra = Bench::PhotoPixels(init.frame);
+    // The click takes less than a copy of the whole frame would, so the peer's frame is copied once
+    // and only its patch is written each time (Telea reads no pixel under the disc).
+    cv::Mat healed = Bench::PhotoPixels(init.frame).clone();
     const cv::Mat disc = Disc(RadiusOf(state), at);
     const cv::Rect patch = PatchArea(RadiusOf(state), at);
     const double teleaRadius = Inpaint().GetPatchSize() / 2.0;
@@ -127,10 +129,10 @@ void BlemishClick(benchmark::State& state, cv::Point at)
         state.SetIterationTime(t);
         ours += t;
         telea += Bench::Seconds([&] {
-            benchmark::DoNotOptimize(
-                Bench::PeerFill(bgra, disc, patch, [&](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
-                    cv::inpaint(part, partHole, out, teleaRadius, cv::INPAINT_TELEA);
-                }).data);
+            Bench::PeerFillInto(healed, disc, patch, [&](const cv::Mat& part, const cv::Mat& partHole, cv::Mat& out) {
+                cv::inpaint(part, partHole, out, teleaRadius, cv::INPAINT_TELEA);
+            });
+            benchmark::DoNotOptimize(healed.data);
         });
     }
     state.counters["vs_telea"] = ours / telea;
