@@ -1,13 +1,14 @@
 // The steps of background removal through the engine on the astronaut photo scaled to 24 MP, each
 // as the window runs it, with the frame the canvas then shows: the selection recomputed after the
 // last stroke, "Adjust edges" (matting in a band around the selection's edge), "Remove background"
-// over a transparent background and Apply.
-// "Adjust edges" runs beside the same work done with OpenCV and the matting solver called
-// directly, on the same frame and selection, in the same iteration: the selection from the marks
-// (cv::LUT), reduced to the matting size (cv::resize, cv::threshold), its band (cv::erode,
-// cv::dilate), the photo reduced (cv::resize), the solver over the band's regions, and the band
-// scaled back (cv::resize, copyTo). "vs_opencv" is the ratio of the two times, "differs" the share
-// of the band's pixels whose alpha differs by more than 32 (the solver is randomised).
+// over a transparent background and Apply. Each runs beside the same work done with OpenCV on the
+// same frame and selection, in the same iteration, its output checked against the engine's once
+// before the runs; "vs_opencv" is the ratio of the two times.
+// "Adjust edges" is beside the OpenCV calls and the matting solver called directly: the selection
+// from the marks (cv::LUT), reduced to the matting size (cv::resize, cv::threshold), its band
+// (cv::erode, cv::dilate), the photo reduced (cv::resize), the solver over the band's regions, and
+// the band scaled back (cv::resize, copyTo); "differs" is the share of the band's pixels whose
+// alpha differs by more than 32 (the solver is randomised).
 
 #include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/IPictureCore.h>
@@ -16,6 +17,7 @@
 #include <PictureCore/MaskInfo.h>
 #include <PictureCore/SettingsCore.h>
 #include <PictureCore/SettingsPainterSelRemoveBackground.h>
+#include <PictureCore/ShapeInfo.h>
 
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <ModuleLoader/ModuleLoader.h>
@@ -37,6 +39,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace Zantro;
 using namespace Zantro::PictureCore;
@@ -145,24 +150,12 @@ void Shown(IPictureCore& core)
     benchmark::DoNotOptimize(core.GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK}).get());
 }
 
-void BM_SelectionAfterLastStroke(benchmark::State& state)
-{
-    const auto core = Marked();
-    for (auto _ : state) {
-        state.SetIterationTime(Bench::Seconds([&] {
-            Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Scaled(LAST));
-            Shown(*core);
-        }));
-        core->Undo();
-    }
-}
-BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-
 cv::Mat PlaneOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int type)
 {
     const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()), type, const_cast<std::uint8_t*>(plane.GetData()),
-                   std::size_t(plane.GetPitch()))
+    // The plane's width is in bytes.
+    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / CV_ELEM_SIZE(type)), type,
+                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
         .clone();
 }
 
@@ -178,8 +171,8 @@ void PeerMarks(const cv::Mat& below, const Points& points, cv::Mat& marks)
 // The selection the marks give, found with OpenCV as the engine finds it: on the photo reduced to
 // 1024 pixels a side, a colour model learnt from the marks and a graph cut (cv::grabCut, one
 // round; the marks sure, the area found before likely foreground, the rest likely background),
-// scaled back and the photo's pixels cut out through it. The selection is 255 inside.
-cv::Mat PeerSelection(const cv::Mat& marks, const cv::Mat& bgra, cv::Mat& cut)
+// scaled back. The selection is 255 inside.
+cv::Mat PeerSelection(const cv::Mat& marks, const cv::Mat& bgra)
 {
     const double scale = 1024.0 / std::max(marks.cols, marks.rows);
     const cv::Size small(int(std::lround(marks.cols * scale)), int(std::lround(marks.rows * scale)));
@@ -196,10 +189,115 @@ cv::Mat PeerSelection(const cv::Mat& marks, const cv::Mat& bgra, cv::Mat& cut)
     cv::grabCut(colours, mask, cv::Rect(), background, foreground, 1, cv::GC_INIT_WITH_MASK);
     cv::Mat selection;
     cv::resize((mask == cv::GC_FGD) | (mask == cv::GC_PR_FGD), selection, marks.size(), 0, 0, cv::INTER_NEAREST);
-    cut = cv::Mat(bgra.size(), bgra.type(), cv::Scalar::all(0));
-    bgra.copyTo(cut, selection);
     return selection;
 }
+
+// The photo's pixels cut out through the selection.
+cv::Mat PeerCut(const cv::Mat& bgra, const cv::Mat& selection)
+{
+    cv::Mat cut(bgra.size(), bgra.type(), cv::Scalar::all(0));
+    bgra.copyTo(cut, selection);
+    return cut;
+}
+
+// The frame the canvas shows in the marking stage, with OpenCV, into kept matrices: the photo with
+// each kind of mark tinted halfway to its colour, rounded up (a table per channel, cv::LUT),
+// copied in through it.
+struct PeerShown
+{
+    cv::Mat shown, tinted, where;
+};
+
+void PeerShownMarks(const cv::Mat& bgra, const cv::Mat& marks, PeerShown& out)
+{
+    bgra.copyTo(out.shown);
+    const std::pair<int, Color> kinds[] = {
+        {Brush::INDEX_SELECT_FOREGROUND, SettingsPainterSelBrushForegroundRemoveBackground::MARK_COLOUR},
+        {Brush::INDEX_SELECT_BACKGROUND, SettingsPainterSelBrushBackgroundRemoveBackground::MARK_COLOUR}};
+    for (const auto& [index, colour] : kinds) {
+        cv::Mat table(1, 256, CV_8UC4);
+        for (int v = 0; v < 256; ++v)
+            table.at<cv::Vec4b>(v) =
+                cv::Vec4b(std::uint8_t((v + colour.b + 1) / 2), std::uint8_t((v + colour.g + 1) / 2),
+                          std::uint8_t((v + colour.r + 1) / 2), std::uint8_t(v));
+        cv::LUT(bgra, table, out.tinted);
+        cv::compare(marks, index, out.where, cv::CMP_EQ);
+        out.tinted.copyTo(out.shown, out.where);
+    }
+}
+
+// The share of the pixels of two pictures of one size and type where a channel differs by more
+// than `level`.
+double PixelsApart(const cv::Mat& a, const cv::Mat& b, int level)
+{
+    cv::Mat apart;
+    cv::absdiff(a, b, apart);
+    cv::Mat widest = apart.reshape(1, int(apart.total()));
+    cv::reduce(widest, widest, 1, cv::REDUCE_MAX);
+    return double(cv::countNonZero(widest > level)) / double(a.total());
+}
+
+// The share of the photo where two selections differ.
+double SelectionDiffers(const cv::Mat& marks, const cv::Mat& peerSelection)
+{
+    const cv::Mat selected = (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
+    return double(cv::countNonZero(selected != peerSelection)) / double(selected.total());
+}
+
+// The graph cuts differ (the engine weighs its neighbours by the marks' colours): at most this
+// share of the photo may be selected by one and not the other.
+constexpr double kSelectionTolerance = 0.2;
+// The marks are drawn by each along the same points, and their rims differ by a pixel or so.
+constexpr double kShownTolerance = 0.01;
+
+// The last stroke's selection, recomputed as the stroke ends, and the frame the canvas then shows.
+// The peer makes the same marks, selection and shown frame with OpenCV (PeerMarks, PeerSelection,
+// PeerShownMarks) in the same iteration; "vs_opencv" is the ratio of the two times, "opencv_s" the
+// peer's time, "differs" the share of the photo whose selection differs.
+void BM_SelectionAfterLastStroke(benchmark::State& state)
+{
+    const auto core = Marked();
+    const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+    const Points last = Scaled(LAST);
+    const cv::Mat& pixels = Env().pixels;
+    cv::Mat peerMarks, peerSelection;
+    PeerShown peerShown;
+    const auto peer = [&] {
+        PeerMarks(below, last, peerMarks);
+        peerSelection = PeerSelection(peerMarks, pixels);
+        PeerShownMarks(pixels, peerMarks, peerShown);
+    };
+    // Once before the runs: the peer's selection and shown frame are the engine's, within the tolerances.
+    Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), last);
+    const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+    const cv::Mat shown = PlaneOf(core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK}), CV_8UC4);
+    core->Undo();
+    peer();
+    const double differs = SelectionDiffers(marks, peerSelection);
+    const double shownDiffers = PixelsApart(shown, peerShown.shown, 0);
+    if (differs > kSelectionTolerance || shownDiffers > kShownTolerance) {
+        state.SkipWithError(("the peer's selection or shown frame is not the engine's: " + std::to_string(differs) +
+                             ", " + std::to_string(shownDiffers))
+                                .c_str());
+        return;
+    }
+    double ours = 0, theirs = 0;
+    for (auto _ : state) {
+        const double t = Bench::Seconds([&] {
+            Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), last);
+            Shown(*core);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        core->Undo();
+        theirs += Bench::Seconds(peer);
+    }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["opencv_s"] = theirs / double(state.iterations());
+    state.counters["differs"] = differs;
+    state.counters["shown_differs"] = shownDiffers;
+}
+BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // A marking stroke ended as the brush tools end it, until its selection, found beside the window,
 // is there and the canvas's frame shows it: the marks go into the entry at once, the window then
@@ -234,11 +332,10 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
         cv::Mat peerSelection;
         theirs += Bench::Seconds([&] {
             PeerMarks(below, last, peerMarks);
-            peerSelection = PeerSelection(peerMarks, Env().pixels, peerCut);
+            peerSelection = PeerSelection(peerMarks, Env().pixels);
+            peerCut = PeerCut(Env().pixels, peerSelection);
         });
-        const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
-        const cv::Mat selected = (marks == Brush::INDEX_SELECT_FOREGROUND) | (marks == Brush::INDEX_SELECT_FOUND);
-        differs = double(cv::countNonZero(selected != peerSelection)) / double(selected.total());
+        differs = SelectionDiffers(PlaneOf(core->GetCurrentImage({-1}), CV_8U), peerSelection);
         core->Undo();
     }
     state.counters["vs_opencv"] = ours / theirs;
@@ -336,32 +433,139 @@ void BM_AdjustEdges(benchmark::State& state)
 }
 BENCHMARK(BM_AdjustEdges)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// The cut-out over a new background as the engine makes it, with OpenCV, into kept matrices (the
+// engine's frames come from its pool): the background filled with its colour, and the photo's
+// pixels in the selection's box (cv::boundingRect) with the selection as their alpha where it is
+// less (cv::split, cv::min, cv::merge).
+struct PeerCutout
+{
+    cv::Mat back, fore;
+    cv::Rect box;
+    std::vector<cv::Mat> channels;
+};
+
+void PeerRemoveBackground(const cv::Mat& bgra, const cv::Mat& alpha, const cv::Scalar& colour, PeerCutout& out)
+{
+    out.back.create(bgra.size(), CV_8UC4);
+    out.back.setTo(colour);
+    out.box = cv::boundingRect(alpha);
+    cv::split(bgra(out.box), out.channels);
+    cv::min(out.channels[3], alpha(out.box), out.channels[3]);
+    cv::merge(out.channels, out.fore);
+}
+
+// The cut-out flattened onto its background, with OpenCV, into kept matrices: the background
+// copied and, in the cut-out's box, the cut-out put over it with straight alpha in 8 and 16 bits:
+// behind = ab (255 - af) / 255, a = af + behind, each colour (f af + b behind) / a, nought where
+// a is (cv::multiply, cv::add, cv::divide, cv::merge).
+struct PeerFlat
+{
+    cv::Mat flat, clear, behind, alpha, wide, front, rear;
+    std::vector<cv::Mat> f, b, out{4};
+};
+
+void PeerFlatten(const PeerCutout& cutout, PeerFlat& p)
+{
+    cutout.back.copyTo(p.flat);
+    cv::Mat box = p.flat(cutout.box);
+    cv::split(cutout.fore, p.f);
+    cv::split(box, p.b);
+    cv::subtract(cv::Scalar(255), p.f[3], p.clear);
+    cv::multiply(p.b[3], p.clear, p.behind, 1.0 / 255.0);
+    cv::add(p.f[3], p.behind, p.alpha);
+    p.alpha.convertTo(p.wide, CV_16U);
+    // Each sum is at most 255 a: 16 bits hold it.
+    for (std::size_t c = 0; c < 3; ++c) {
+        cv::multiply(p.f[c], p.f[3], p.front, 1.0, CV_16U);
+        cv::multiply(p.b[c], p.behind, p.rear, 1.0, CV_16U);
+        cv::add(p.front, p.rear, p.front);
+        // Integer division by nought gives nought.
+        cv::divide(p.front, p.wide, p.out[c], 1.0, CV_8U);
+    }
+    p.out[3] = p.alpha;
+    cv::merge(p.out, box);
+}
+
+// The background "Remove background" puts behind the cut-out.
+const cv::Scalar kClear(255, 255, 255, 0);
+
+// "Remove background" over a transparent background, until the canvas's frame shows it. The peer
+// makes the same background and cut-out with OpenCV (PeerRemoveBackground) from the same photo and
+// selection in the same iteration; "vs_opencv" is the ratio of the two times, "opencv_s" the peer's.
 void BM_RemoveBackground(benchmark::State& state)
 {
     const auto core = Marked();
     SetUpEdges(*core);
+    const cv::Mat alpha = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+    const cv::Mat& pixels = Env().pixels;
+    // Once before the runs: the peer's cut-out is the engine's, pixel for pixel.
+    ReplaceBackground(*core);
+    const std::vector<ShapeInfo> foreground = core->GetShapes(SHAPE_TYPE_FOREGROUND);
+    const cv::Mat engine =
+        foreground.empty() ? cv::Mat() : PlaneOf(core->GetShapeFrame(foreground.front()->GetId(), 0), CV_8UC4);
+    core->Undo();
+    PeerCutout peer;
+    PeerRemoveBackground(pixels, alpha, kClear, peer);
+    if (engine.size() != peer.fore.size() || PixelsApart(engine, peer.fore, 0) > 0) {
+        state.SkipWithError("the peer's cut-out is not the engine's");
+        return;
+    }
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
-        state.SetIterationTime(Bench::Seconds([&] {
+        const double t = Bench::Seconds([&] {
             ReplaceBackground(*core);
             Shown(*core);
-        }));
+        });
+        state.SetIterationTime(t);
+        ours += t;
         core->Undo();
+        theirs += Bench::Seconds([&] {
+            PeerRemoveBackground(pixels, alpha, kClear, peer);
+            benchmark::DoNotOptimize(peer.fore.data);
+        });
     }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["opencv_s"] = theirs / double(state.iterations());
 }
 BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
+// Apply: the cut-out flattened onto its transparent background, until the canvas's frame shows it.
+// The peer flattens the same cut-out onto the same background with OpenCV (PeerFlatten) in the
+// same iteration; "vs_opencv" is the ratio of the two times, "opencv_s" the peer's.
 void BM_Apply(benchmark::State& state)
 {
     const auto core = Marked();
     SetUpEdges(*core);
+    PeerCutout cutout;
+    PeerRemoveBackground(Env().pixels, PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U), kClear, cutout);
     ReplaceBackground(*core);
+    // Once before the runs: the peer's flat frame is the engine's, within a level of rounding.
+    core->CommitBackground();
+    const cv::Mat engine = PlaneOf(core->GetCurrentImage({0, 0}), CV_8UC4);
+    core->Undo();
+    PeerFlat peer;
+    PeerFlatten(cutout, peer);
+    const double apart = PixelsApart(engine, peer.flat, 1);
+    if (apart > 0) {
+        state.SkipWithError(("the peer's flat frame is not the engine's: " + std::to_string(apart)).c_str());
+        return;
+    }
+    double ours = 0, theirs = 0;
     for (auto _ : state) {
-        state.SetIterationTime(Bench::Seconds([&] {
+        const double t = Bench::Seconds([&] {
             core->CommitBackground();
             Shown(*core);
-        }));
+        });
+        state.SetIterationTime(t);
+        ours += t;
         core->Undo();
+        theirs += Bench::Seconds([&] {
+            PeerFlatten(cutout, peer);
+            benchmark::DoNotOptimize(peer.flat.data);
+        });
     }
+    state.counters["vs_opencv"] = ours / theirs;
+    state.counters["opencv_s"] = theirs / double(state.iterations());
 }
 BENCHMARK(BM_Apply)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
