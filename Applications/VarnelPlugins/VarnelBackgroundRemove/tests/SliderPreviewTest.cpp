@@ -18,6 +18,7 @@
 #include <functional>
 #include <future>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
@@ -65,6 +66,31 @@ protected:
     {
         placed = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
         return placed.empty() ? nullptr : placed.front()->As<ForegroundInfo>();
+    }
+    // The edge sliders' step with nothing left to render.
+    void ReachTheSlidersAtRest()
+    {
+        ReachTheBackgroundStep();
+        Settle();
+    }
+    // Lets `handler` hear the engine's events while the returned guard lives.
+    [[nodiscard]] auto Hearing(PictureCore::IDrawerEventHandler* handler)
+    {
+        auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
+        if (!core)
+            throw std::logic_error("the drawer is not the engine");
+        core->RegisterDrawerEventHandler(handler);
+        return qScopeGuard([core, handler] { core->UnregisterDrawerEventHandler(handler); });
+    }
+    // A drag of `slider` through `values`, let go at the last.
+    static void Drag(AbstractSliderWidget* slider, std::initializer_list<int> values)
+    {
+        emit slider->valueChangeStarted();
+        for (int value : values) {
+            slider->SetValue(value);
+            emit slider->valueChanging(value);
+        }
+        emit slider->valueChangeFinished();
     }
 
     FailureCounter counter;
@@ -197,15 +223,11 @@ private:
 // next comes, only the newest of the moves waiting renders, and the release keeps the last one.
 TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastValue)
 {
-    ReachTheBackgroundStep();
-    Settle();
+    ReachTheSlidersAtRest();
     const int position = drawer->GetHistoryPosition();
     const QImage shownBefore = Canvas();
-    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
-    ASSERT_NE(core, nullptr);
     GatedPreviews previews;
-    core->RegisterDrawerEventHandler(&previews);
-    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+    const auto hearing = Hearing(&previews);
     AbstractSliderWidget* slider = Slider("smoothSlider");
     emit slider->valueChangeStarted();
     for (int value : {3, 6, 9}) {
@@ -227,10 +249,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
 
     // The same value in one move, rendered on its own: the same cut-out.
     Undo();
-    emit slider->valueChangeStarted();
-    slider->SetValue(9);
-    emit slider->valueChanging(9);
-    emit slider->valueChangeFinished();
+    Drag(slider, {9});
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
     Settle();
     EXPECT_EQ(Differing(Cutout(), last), 0);
@@ -242,20 +261,9 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
 // picture as that value reached in one move with nothing held.
 TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeepsTheReleasedValue)
 {
-    ReachTheBackgroundStep();
-    Settle();
+    ReachTheSlidersAtRest();
     const int position = drawer->GetHistoryPosition();
-    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
-    ASSERT_NE(core, nullptr);
     AbstractSliderWidget* slider = Slider("smoothSlider");
-    const auto drag = [slider](std::initializer_list<int> values) {
-        emit slider->valueChangeStarted();
-        for (int value : values) {
-            slider->SetValue(value);
-            emit slider->valueChanging(value);
-        }
-        emit slider->valueChangeFinished();
-    };
     struct Next
     {
         const char* name;
@@ -285,7 +293,7 @@ TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeep
     };
     for (const Next& next : nexts) {
         SCOPED_TRACE(next.name);
-        drag({9});
+        Drag(slider, {9});
         ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
         Settle();
         const cv::Mat expected = next.run();
@@ -296,9 +304,8 @@ TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeep
 
         const QImage shownBefore = Canvas();
         GatedPreviews previews;
-        core->RegisterDrawerEventHandler(&previews);
-        const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
-        drag({3, 6, 9});
+        const auto hearing = Hearing(&previews);
+        Drag(slider, {3, 6, 9});
         EXPECT_EQ(previews.shown, 0) << "the release returned before the render";
         EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the release is recorded when its render comes";
         EXPECT_EQ(Canvas(), shownBefore) << "the picture shown stays meanwhile";
@@ -317,11 +324,8 @@ TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeep
 // the record end at the released value.
 TEST_F(SliderPreviewTest, AQuickDragEndsAtTheReleasedValueWhileItsRendersComeLater)
 {
-    ReachTheBackgroundStep();
-    Settle();
+    ReachTheSlidersAtRest();
     const int position = drawer->GetHistoryPosition();
-    auto* core = dynamic_cast<PictureCore::IPictureCore*>(drawer.get());
-    ASSERT_NE(core, nullptr);
     AbstractSliderWidget* slider = Slider("smoothSlider");
     auto* handle = slider->findChild<QSlider*>();
     ASSERT_NE(handle, nullptr);
@@ -355,8 +359,7 @@ TEST_F(SliderPreviewTest, AQuickDragEndsAtTheReleasedValueWhileItsRendersComeLat
     };
 
     CountedPreviews previews;
-    core->RegisterDrawerEventHandler(&previews);
-    const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&previews); });
+    const auto hearing = Hearing(&previews);
     send(QEvent::MouseButtonPress, Qt::LeftButton);
     for (int shown = 1; shown <= 2; ++shown) {
         SCOPED_TRACE(shown);
