@@ -161,16 +161,9 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
     const Proc::Face::Eyebrows& brows = face.GetEyebrows();
     const Points mouth = PointsOf(face.GetMouth().GetOuter(), origin);
     if (retouchName == C::FOUNDATION || retouchName == C::BLUSHER) {
+        // The eyes and the lips are kept off after the feather (KeepOffFeatures), the brows as
+        // drawn by their colour.
         Fill(part, Skin(face, origin), 255);
-        // Not the eyes with their lashes or the lips; the brows as drawn are found by their colour.
-        for (const Proc::Face::Eye* eye : {&eyes.GetLeft(), &eyes.GetRight()}) {
-            const Points contour = PointsOf(eye->GetContour(), origin);
-            Fill(part, contour, 0);
-            if (contour.size() >= 2)
-                cv::polylines(part, std::vector<Points>{contour}, true, cv::Scalar(0),
-                              std::max(1, int(Width(contour) / 6)), cv::LINE_AA);
-        }
-        Fill(part, mouth, 0);
     } else if (retouchName == C::EYE_COLOR) {
         Iris(part, eyes.GetLeft(), origin);
         Iris(part, eyes.GetRight(), origin);
@@ -186,6 +179,36 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
         Fill(part, mouth, 255);
         Fill(part, PointsOf(face.GetMouth().GetInner(), origin), 0);
     }
+}
+
+// The eyes and the lips of `face`, 255 inside, on `part` whose corner lies at `origin` on the
+// picture, with a band `margin` pixels wide round them.
+void DrawFeatures(cv::Mat& part, const cv::Point& origin, const Proc::Face& face, int margin)
+{
+    for (const Proc::Face::FaceItemBase* item :
+         {&face.GetEyes().GetLeft().GetContour(), &face.GetEyes().GetRight().GetContour(),
+          &face.GetMouth().GetOuter()}) {
+        const Points points = PointsOf(*item, origin);
+        Fill(part, points, 255);
+        if (margin >= 1 && points.size() >= 2)
+            cv::polylines(part, std::vector<Points>{points}, true, cv::Scalar(255), 2 * margin, cv::LINE_AA);
+    }
+}
+
+// 0 on the eyes and the lips of `face` and rising to 255 over a `feather` beyond their outlines,
+// on `mask` over `reach`: the skin's paint meets them with a soft edge of its own, where the
+// region's feather, centred on their outlines, would carry it over their rims and leave a band of
+// the skin round them half bare.
+void KeepOffFeatures(cv::Mat& mask, const cv::Rect& reach, const Proc::Face& face, double feather)
+{
+    cv::Mat features(reach.size(), CV_8U, cv::Scalar(0));
+    DrawFeatures(features, reach.tl(), face, 0);
+    cv::Mat distance;
+    cv::distanceTransform(features < 128, distance, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::Mat clear;
+    distance.convertTo(clear, CV_8U, 255 / std::max(1.0, feather));
+    cv::Mat within = mask(reach);
+    cv::min(within, clear, within);
 }
 
 // The picture's colours over `box` in 8-bit Lab.
@@ -406,12 +429,13 @@ void TakeInSpots(cv::Mat& weight, double largest)
 // along that edge; over the eyes' upper lashes (255 on `lashes`) what is darker than `darkest` is
 // never the skin's. The weight ramps across that line over three `feather`s, a share of the face's
 // size, so that its edge is as soft on a 24-megapixel face as on a small one, over one on the lids
-// (255 on `lids`), and is 0 on and beside what the flood starts from outside the skin: no colour
-// reaches the hair. Spots within the skin no larger than `largestSpot` pixels are the skin's. The
-// brows, 0 on `brows`, are left to the flood: the shade at a brow's outer end that runs on into the
-// temple is skin, and the brows themselves are kept off by `brows` afterwards.
+// and round the eyes and the lips (255 on `close`), and is 0 on and beside what the flood starts
+// from outside the skin: no colour reaches the hair. Spots within the skin no larger than
+// `largestSpot` pixels are the skin's. The brows, 0 on `brows`, are left to the flood: the shade at
+// a brow's outer end that runs on into the temple is skin, and the brows themselves are kept off by
+// `brows` afterwards.
 cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
-                      const cv::Mat& brows, const cv::Mat& lashes, const cv::Mat& lids, double feather,
+                      const cv::Mat& brows, const cv::Mat& lashes, const cv::Mat& close, double feather,
                       double largestSpot)
 {
     enum Seed
@@ -454,16 +478,17 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
         cv::min(edged, offHair, edged);
         return edged;
     };
-    // A lid between its brow and its lashes is about four feathers tall: on the lids the ramp is one
-    // feather, so that a lid takes the colour fully, and turns into the hair's over a few.
-    cv::Mat onLids;
-    lids.convertTo(onLids, CV_32F, 1 / 255.0);
+    // A lid between its brow and its lashes is about four feathers tall: on the lids, and round the
+    // eyes and the lips, the ramp is one feather, so that a lid takes the colour fully and the skin
+    // meets the lashes and the lips without a bare band; it turns into the hair's over a few.
+    cv::Mat near;
+    close.convertTo(near, CV_32F, 1 / 255.0);
     if (feather >= 1)
-        cv::GaussianBlur(onLids, onLids, cv::Size(0, 0), 2 * feather);
+        cv::GaussianBlur(near, near, cv::Size(0, 0), 2 * feather);
     cv::Mat wide, narrow;
     ramp(std::max(1.0, 3 * feather)).convertTo(wide, CV_32F);
     ramp(std::max(1.0, feather)).convertTo(narrow, CV_32F);
-    cv::Mat edged = wide + onLids.mul(narrow - wide);
+    cv::Mat edged = wide + near.mul(narrow - wide);
     edged.convertTo(edged, CV_8U);
     return edged;
 }
@@ -753,11 +778,13 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     // Spots no larger than the smaller eye.
                     const double spot = std::min(cv::contourArea(PointsOf(face.GetEyes().GetLeft().GetContour())),
                                                  cv::contourArea(PointsOf(face.GetEyes().GetRight().GetContour())));
-                    cv::Mat lids(lab.size(), CV_8U, cv::Scalar(0));
-                    Lid(lids, face.GetEyes().GetLeft(), face.GetEyebrows().GetLeft(), area.tl());
-                    Lid(lids, face.GetEyes().GetRight(), face.GetEyebrows().GetRight(), area.tl());
-                    weight =
-                        SkinToItsEdge(lab, distance, weight, darkest, brows, LashesOf(face, area), lids, feather, spot);
+                    // The lids, and the skin within three feathers of the eyes and the lips.
+                    cv::Mat close(lab.size(), CV_8U, cv::Scalar(0));
+                    Lid(close, face.GetEyes().GetLeft(), face.GetEyebrows().GetLeft(), area.tl());
+                    Lid(close, face.GetEyes().GetRight(), face.GetEyebrows().GetRight(), area.tl());
+                    DrawFeatures(close, area.tl(), face, int(std::ceil(3 * feather)));
+                    weight = SkinToItsEdge(lab, distance, weight, darkest, brows, LashesOf(face, area), close, feather,
+                                           spot);
                     cv::min(weight, brows, weight);
                     colours.emplace_back(area, weight);
                 } else {
@@ -814,6 +841,10 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
             cv::GaussianBlur(part, part, cv::Size(0, 0), feather);
         }
     }
+    if (skin)
+        for (const Proc::Face& face : faces)
+            if (face.GetOutline().GetContour().size() >= 3)
+                KeepOffFeatures(mask, PartReach(face, size), face, feather);
     // After the feather, which would carry the disc onto the white beside the iris, and the lips'
     // colour onto the teeth beside them.
     for (const auto& iris : irises)

@@ -541,6 +541,49 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
     EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
 }
 
+// On the camera's copy of the face foundation meets the eyes and the lips with a soft edge and
+// leaves no band of the skin round them bare: of the lit skin within four of the region's soft
+// edges (1/150 of the face's width) beyond each outline, at most a fifth takes less than half of
+// it; the eyes and the lips themselves take none.
+TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const auto& [faces, picture, region] = camera;
+    const auto points = [](const Proc::Face::FaceItemBase& item) {
+        std::vector<cv::Point> all;
+        for (const auto& p : item.GetContour())
+            all.emplace_back(p.x, p.y);
+        return all;
+    };
+    const cv::Rect outline = cv::boundingRect(points(faces[0].GetOutline()));
+    const double feather = std::max(outline.width, outline.height) / 150.0;
+    cv::Mat lab, lightness;
+    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+    cv::extractChannel(lab, lightness, 0);
+    const struct
+    {
+        const char* what;
+        const Proc::Face::FaceItemBase& item;
+    } features[] = {
+        {"the left eye", faces[0].GetEyes().GetLeft().GetContour()},
+        {"the right eye", faces[0].GetEyes().GetRight().GetContour()},
+        {"the lips", faces[0].GetMouth().GetOuter()},
+    };
+    for (const auto& [what, item] : features) {
+        SCOPED_TRACE(what);
+        cv::Mat inside(region.size(), CV_8U, cv::Scalar(0));
+        cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{points(item)}, cv::Scalar(255));
+        EXPECT_EQ(cv::countNonZero(inside & (region >= 64)), 0) << "the feature itself";
+        cv::Mat beyond;
+        cv::distanceTransform(~inside, beyond, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Mat skin = (beyond > 0) & (beyond <= 4 * feather) & (lightness >= 170);
+        ASSERT_GT(cv::countNonZero(skin), 1000);
+        EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / 5)
+            << "the skin round it, amount " << cv::mean(region, skin)[0];
+    }
+}
+
 // On the camera's copy of the face the skin's shine and its shading take the foundation as the
 // rest of the skin does: the white highlight on the cheek, the forehead darker over the brow's
 // outer end than between the brows, the lid under the brow, and the small deep shades within the
