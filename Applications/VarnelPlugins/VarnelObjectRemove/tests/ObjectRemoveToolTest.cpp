@@ -2,6 +2,7 @@
 // tool, the enabling that follows this tool's selection, the eraser's way back, the leave
 // question, and removals that really take the object away (one undo step, undone byte for byte,
 // saved). Before and after pictures stay in the test output folder for a person to look at.
+#include <VarnelObjectRemove/DrawingTools/WandClicks.h>
 #include <VarnelObjectRemove/PhotoPlugin.h>
 #include <VarnelObjectRemove/UI/EraseObjectToolsWidget.h>
 
@@ -39,6 +40,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QProcess>
+#include <QTimer>
 #include <QToolButton>
 
 #include <opencv2/imgcodecs.hpp>
@@ -46,6 +48,8 @@
 #include <opencv2/photo.hpp>
 
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace Zantro::Varnel::VarnelObjectRemove::Test {
 namespace {
@@ -238,6 +242,18 @@ protected:
         Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
     }
+    // A click of the wand; true once its region is found (beside the window) and the panel has
+    // followed.
+    bool ClickWand(const QPointF& p)
+    {
+        // Held, so that the new selection cannot take its address.
+        const auto before = drawer->GetSelectionMask(-1);
+        Click(p);
+        return WaitUntil([&] {
+            const auto mask = drawer->GetSelectionMask(-1);
+            return mask && mask != before && Button("clearSelectionButton")->isEnabled();
+        });
+    }
     // A brush stroke through the points.
     void Stroke(const std::vector<QPointF>& points)
     {
@@ -385,9 +401,7 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
         Child<AbstractSliderWidget>("wandWidget")->SetValue(row.colourDifference);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({40, 60});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({40, 60}));
         const cv::Mat mask = Mask() != 0;
         EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 90, 120))), 90 * 120) << "the grey clicked on";
         EXPECT_EQ(cv::countNonZero(mask(cv::Rect(110, 0, 90, 120))), row.rightToo ? 90 * 120 : 0);
@@ -423,9 +437,7 @@ TEST_F(ObjectRemoveToolTest, TheWandReadsThePhotosRedAsRedAndItsBlueAsBlue)
         SCOPED_TRACE(row.what);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({row.left.x + row.left.width / 2.0, row.left.y + row.left.height / 2.0});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({row.left.x + row.left.width / 2.0, row.left.y + row.left.height / 2.0}));
         const cv::Mat mask = Mask() != 0;
         // Inside each quarter, clear of the fitted edges.
         const auto inner = [](const cv::Rect& r) {
@@ -556,9 +568,7 @@ void ObjectRemoveToolTest::ExpectWandClicks(bool enlarged)
         SCOPED_TRACE(row.what);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({row.at.x() * sx, row.at.y() * sy});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({row.at.x() * sx, row.at.y() * sy}));
         const cv::Mat mask = Mask() != 0;
         const cv::Rect filled = scaled(row.filled);
         const double inside = double(cv::countNonZero(mask(filled))) / double(filled.area());
@@ -603,6 +613,42 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhotoEnlarge
     ASSERT_EQ(QProcess::execute("convert", {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", path}), 0);
     ASSERT_NO_FATAL_FAILURE(OpenTab(path));
     ExpectWandClicks(true);
+}
+
+// A wand click returns before its region is worked out (the queue is held by a job ahead of
+// it), and Start Erasing pressed right after it, while an earlier click's selection enables it,
+// fills that click's region with the earlier one.
+TEST_F(ObjectRemoveToolTest, AWandClickReturnsAtOnceAndStartErasingRightAfterItFillsItsRegion)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    const cv::Rect tank(400, 10, 30, 60), patch(145, 360, 52, 52);
+    Button("wandButton")->click();
+    ASSERT_TRUE(ClickWand({410, 60}));
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    ASSERT_GT(cv::countNonZero(Mask()(tank)), tank.area() * 8 / 10);
+
+    std::promise<void> release;
+    WandClicks::Of(*view->scene()).Post([held = release.get_future().share()] { held.wait(); });
+    const int position = drawer->GetHistoryPosition();
+    Click({196, 390});
+    Settle();
+    // No assertion until the queue is let go: the scene waits for it on the way out.
+    EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the click is still to be worked out";
+    EXPECT_EQ(cv::countNonZero(Mask()(patch)), 0);
+
+    // Start Erasing before the click is let go, which comes while the removal runs; a while
+    // later, so that a removal not waiting for the click would have read the selection first.
+    // The removal that waits passes however long it takes.
+    QTimer::singleShot(300, [&release] { release.set_value(); });
+    Button("startButton")->click();
+    // The click's step, then the fill's.
+    ASSERT_TRUE(
+        WaitUntil([&] { return drawer->GetHistoryPosition() == position + 2 && !drawer->GetSelectionMask(-1); }));
+    cv::Mat difference, changed;
+    cv::absdiff(Image(), photo, difference);
+    cv::cvtColor(difference, changed, cv::COLOR_BGR2GRAY);
+    for (const cv::Rect& region : {tank, patch})
+        EXPECT_GT(cv::countNonZero(changed(region)), region.area() / 2) << "filled at " << region;
 }
 
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and
