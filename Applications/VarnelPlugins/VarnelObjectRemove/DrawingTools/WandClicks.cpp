@@ -4,7 +4,13 @@
 
 #include <CoreIface/IProgressController.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QScopedValueRollback>
+
+#include <algorithm>
 
 namespace Zantro::Varnel::VarnelObjectRemove {
 
@@ -21,6 +27,8 @@ WandClicks::WandClicks(QGraphicsScene& scene) : QObject(&scene)
     worker_.setMaxThreadCount(1);
     // Kept between clicks: a new thread each time would only cost.
     worker_.setExpiryTimeout(-1);
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 WandClicks::~WandClicks()
@@ -44,8 +52,38 @@ void WandClicks::Finish()
 
 void WandClicks::Settle()
 {
-    if (pending_ > 0)
-        RunLongOperation(nullptr, [this] { Finish(); });
+    if (pending_ == 0 || settling_)
+        return;
+    const QScopedValueRollback<bool> settling(settling_, true);
+    RunLongOperation(nullptr, [this] { Finish(); });
+}
+
+bool WandClicks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (pending_ == 0 || settling_)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    // A shortcut (Ctrl+Z) fires from its override, before any key press.
+    case QEvent::ShortcutOverride:
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (OnCanvas(watched))
+            return false;
+        break;
+    default:
+        return false;
+    }
+    Settle();
+    return false;
+}
+
+bool WandClicks::OnCanvas(const QObject* watched) const
+{
+    const QList<QGraphicsView*> views = static_cast<const QGraphicsScene*>(parent())->views();
+    return std::any_of(views.begin(), views.end(),
+                       [watched](const QGraphicsView* view) { return view->viewport() == watched; });
 }
 
 } // namespace Zantro::Varnel::VarnelObjectRemove

@@ -651,6 +651,38 @@ TEST_F(ObjectRemoveToolTest, AWandClickReturnsAtOnceAndStartErasingRightAfterItF
         EXPECT_GT(cv::countNonZero(changed(region)), region.area() / 2) << "filled at " << region;
 }
 
+// Undo pressed while a wand click waits in the queue (held by a job ahead of it) undoes that
+// click once it has landed, not the click before it: the press waits for the queue.
+TEST_F(ObjectRemoveToolTest, UndoPressedRightAfterAWandClickUndoesThatClick)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    const cv::Rect tank(400, 10, 30, 60), patch(145, 360, 52, 52);
+    Button("wandButton")->click();
+    ASSERT_TRUE(ClickWand({410, 60}));
+    const int position = drawer->GetHistoryPosition();
+    const cv::Mat first = Mask();
+    ASSERT_GT(cv::countNonZero(first(tank)), tank.area() * 8 / 10);
+    auto* undo = window->findChild<QToolButton*>("undoButton");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(WaitUntil([undo] { return undo->isEnabled(); }));
+
+    std::promise<void> release;
+    WandClicks::Of(*view->scene()).Post([held = release.get_future().share()] { held.wait(); });
+    Click({196, 390});
+    // Let go once the window waits; a press that did not wait would undo the first click before.
+    QTimer::singleShot(300, [&release] { release.set_value(); });
+    const QPoint centre = undo->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(undo, &press);
+    QApplication::sendEvent(undo, &up);
+    ASSERT_TRUE(WaitUntil([&] { return WandClicks::Of(*view->scene()).Idle(); }));
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the second click, undone";
+    EXPECT_TRUE(Same(Mask(), first)) << "the first click's selection stays";
+    EXPECT_EQ(drawer->GetHistoryCount(), position + 1) << "the second click, to redo";
+}
+
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and
 // the lasso selector's names the lasso it shows. (The parts of the widget kit's own widgets, a
 // drop-down arrow or a tip's close button, are the kit's.)
