@@ -49,6 +49,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 
 namespace Zantro::Varnel::VarnelObjectRemove::Test {
@@ -681,6 +682,46 @@ TEST_F(ObjectRemoveToolTest, UndoPressedRightAfterAWandClickUndoesThatClick)
     EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the second click, undone";
     EXPECT_TRUE(Same(Mask(), first)) << "the first click's selection stays";
     EXPECT_EQ(drawer->GetHistoryCount(), position + 1) << "the second click, to redo";
+}
+
+// Two wand clicks one over the other on a large photo: while each one's region is worked out
+// the window's calls to the engine go on, many of them, and the clicks land in their order.
+TEST_F(ObjectRemoveToolTest, TheWindowsCallsGoOnWhileTwoOverlappingWandClicksAreWorkedOut)
+{
+    const QString path = Folder() + "/large.png";
+    cv::Mat large;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(3072, 3072), 0, 0, cv::INTER_CUBIC);
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), large));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    Button("wandButton")->click();
+    VarnelObjectRemove::WandClicks& clicks = VarnelObjectRemove::WandClicks::Of(*view->scene());
+    const int position = drawer->GetHistoryPosition();
+    std::promise<void> release;
+    std::atomic<int> reached{0};
+    clicks.Post([held = release.get_future().share(), &reached] {
+        held.wait();
+        reached = 1;
+    });
+    Click({410 * 6, 60 * 6});
+    clicks.Post([&reached] { reached = 2; });
+    Click({196 * 6, 390 * 6});
+    release.set_value();
+    // The window's calls counted while each click is worked out: one waiting on a click's
+    // region gets only the few made before the click took the engine.
+    long calls[2] = {0, 0};
+    for (int stage = 1; stage <= 2; ++stage) {
+        while (reached < stage) {
+        }
+        while (drawer->GetHistoryPosition() < position + stage)
+            ++calls[stage - 1];
+    }
+    EXPECT_GT(calls[0], 100000) << "during the first click";
+    EXPECT_GT(calls[1], 100000) << "during the second click";
+    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle(); }));
+    EXPECT_EQ(drawer->GetHistoryPosition(), position + 2);
+    const cv::Mat mask = Mask();
+    EXPECT_GT(cv::countNonZero(mask(cv::Rect(400 * 6, 10 * 6, 30 * 6, 60 * 6))), 0) << "the first click's region";
+    EXPECT_GT(cv::countNonZero(mask(cv::Rect(145 * 6, 360 * 6, 52 * 6, 52 * 6))), 0) << "the second click's region";
 }
 
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and
