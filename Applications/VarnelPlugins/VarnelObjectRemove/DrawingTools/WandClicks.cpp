@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QScopedValueRollback>
@@ -75,7 +76,12 @@ bool WandClicks::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-    Settle();
+    // The window paints meanwhile; the input waits in its queue, none of it dropped: a Ctrl+Z
+    // comes as a Ctrl press, then a Z press.
+    const QScopedValueRollback<bool> settling(settling_, true);
+    QEventLoop landed;
+    Post([&landed] { QMetaObject::invokeMethod(&landed, &QEventLoop::quit, Qt::QueuedConnection); });
+    landed.exec(QEventLoop::ExcludeUserInputEvents);
     return false;
 }
 
