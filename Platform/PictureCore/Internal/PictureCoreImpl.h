@@ -229,6 +229,20 @@ private:
     void SetMask(SessionState& state, boost::intrusive_ptr<Proc::IDataVideo> mask);
     // Ends the open painting run, if any, without an entry and without an event.
     void DropRun();
+    // A wand click's stroke begun on the current state outside the lock, and what it began on:
+    // the run opens with it while that state and painter are still current.
+    struct FoundStroke
+    {
+        boost::intrusive_ptr<ISettingsPainter> installed;
+        boost::intrusive_ptr<ISettingsPainter> painter;
+        std::size_t base = 0;
+        std::uint64_t baseId = 0;
+        std::uint64_t maskId = 0;
+        std::unique_ptr<PaintRun> stroke;
+        PaintPatch patch;
+    };
+    // None unless the painter is a wand and (x, y) a point. Call without the engine's lock.
+    std::optional<FoundStroke> FindWandStroke(int x, int y);
     // Runs `effects` on `frame` with the history's frames and the selection `mask`.
     boost::intrusive_ptr<Proc::IDataVideo> RunEffects(const EffectSettingsConstList& effects,
                                                       const boost::intrusive_ptr<const Proc::IDataVideo>& frame,

@@ -579,6 +579,34 @@ boost::intrusive_ptr<ISettingsPainter> PictureCoreImpl::GetPainter() const
     return painter_;
 }
 
+std::optional<PictureCoreImpl::FoundStroke> PictureCoreImpl::FindWandStroke(int x, int y)
+{
+    if (x == MAX_POS || y == MAX_POS)
+        return std::nullopt;
+    FoundStroke found;
+    boost::intrusive_ptr<const Proc::IDataVideo> frame;
+    boost::intrusive_ptr<Proc::IDataVideo> mask;
+    SettingsBrush brush;
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter_.get());
+        if (!package || package->GetStrokeKind() != SettingsPainterEffectsPackage::STROKE_WAND)
+            return std::nullopt;
+        found.installed = painter_;
+        found.painter = painter_->Clone();
+        found.base = history_.Position();
+        found.baseId = history_.Current().id;
+        found.maskId = history_.Current().maskId;
+        frame = history_.FrameAt(found.base);
+        mask = history_.Current().mask;
+        brush = brush_ ? *brush_ : SettingsBrush();
+    }
+    // A state's frame and mask are never written once in the history: read without the lock.
+    found.stroke = std::make_unique<PaintRun>(found.painter, brush, frame, mask, frameFactory_, wandColours_, false);
+    found.patch = found.stroke->Begin(x, y);
+    return found;
+}
+
 IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
 {
     // A cut-out rendering beside for the run this one replaces shows nothing after it.
@@ -588,8 +616,15 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
     // A marking stroke goes on from the marks as they are; any other run reads the selection.
     if (!MarksAlone(GetPainter().get(), x == MAX_POS || y == MAX_POS))
         SettleSelection();
-    {
+    for (;;) {
+        // A wand click's region takes most of a second on a camera photo: it is found outside
+        // the lock, so that the window's calls go on meanwhile.
+        std::optional<FoundStroke> found = FindWandStroke(x, y);
         std::lock_guard<std::recursive_mutex> lock(mutex_);
+        // The state or the painter changed while the region was found: found again on them.
+        if (found && (painter_ != found->installed || history_.Position() != found->base ||
+                      history_.Current().id != found->baseId || history_.Current().maskId != found->maskId))
+            continue;
         hadPreview = run_.open && run_.preview;
         DropRun();
         const bool keeps = KeepsEffectsAcrossRuns(painter_.get());
@@ -603,7 +638,9 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
         run_.settings = EffectsSettings();
         const SessionState& base = history_[run_.base];
         // The run keeps its own copy: a tool changing the installed painter changes the next run.
-        boost::intrusive_ptr<ISettingsPainter> painter = painter_ ? painter_->Clone() : nullptr;
+        boost::intrusive_ptr<ISettingsPainter> painter = found      ? found->painter
+                                                         : painter_ ? painter_->Clone()
+                                                                    : nullptr;
         const auto* package = dynamic_cast<const SettingsPainterEffectsPackage*>(painter.get());
         run_.resetIndex = package ? package->GetPackageIndex() : EffectsSettings::RESET_INDEX_NONE;
         run_.mask = paintMask_;
@@ -620,20 +657,26 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
             run_.resetIndex = unsigned(run_.source);
         }
         run_.stroke =
-            std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), history_.FrameAt(run_.base), mask,
-                                       frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
+            found ? std::move(found->stroke)
+                  : std::make_unique<PaintRun>(painter, brush_ ? *brush_ : SettingsBrush(), history_.FrameAt(run_.base),
+                                               mask, frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
         run_.open = true;
         ++run_.serial;
         history_.Keep(run_.base);
-        try {
-            patch = run_.stroke->Begin(x, y);
-        } catch (...) {
-            DropRun();
-            throw;
+        if (found) {
+            patch = std::move(found->patch);
+        } else {
+            try {
+                patch = run_.stroke->Begin(x, y);
+            } catch (...) {
+                DropRun();
+                throw;
+            }
         }
         // The effects render while the stroke is painted; its end mixes them in.
         if (keeps)
             RenderKeptBeside(KeptJob(*painter, {}, run_.source, run_.base));
+        break;
     }
     if (hadPreview)
         PublishRunDropped();

@@ -1,5 +1,14 @@
 #include "DrawingToolWand.h"
 
+#include "WandClicks.h"
+
+#include <PictureCore/IPictureCoreDrawer.h>
+
+#include <QGraphicsView>
+#include <QMouseEvent>
+
+#include <glog/logging.h>
+
 namespace Zantro::Varnel::VarnelObjectRemove {
 
 boost::intrusive_ptr<IDrawingTool>
@@ -14,6 +23,35 @@ DrawingToolWand::DrawingToolWand(QGraphicsView& view,
 {}
 
 DrawingToolWand::~DrawingToolWand() = default;
+
+bool DrawingToolWand::HandleMousePressEvent(QMouseEvent* event)
+{
+    DrawingToolEventer::HandleMousePressEvent(GetView(), *GetDrawer(), event);
+    QGraphicsScene* scene = GetView().scene();
+    if (event->button() != Qt::LeftButton || !scene)
+        return false;
+    // Image coordinates, truncated toward zero as a brush stroke's are.
+    const QPointF p = GetView().mapToScene(event->pos());
+    const int x = int(p.x()), y = int(p.y());
+    // A click is a whole run: the release has nothing left to add.
+    WandClicks::Of(*scene).Post([drawer = GetDrawer(), x, y] {
+        try {
+            drawer->BeginPaint(x, y);
+            drawer->EndPaint(x, y, PictureCore::IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+        } catch (const std::exception& error) {
+            LOG(ERROR) << "The wand's click at (" << x << ", " << y << ") failed: " << error.what();
+        } catch (...) {
+            LOG(ERROR) << "The wand's click at (" << x << ", " << y << ") failed: unknown exception";
+        }
+    });
+    return true;
+}
+
+void DrawingToolWand::cancelDrawing()
+{
+    if (QGraphicsScene* scene = GetView().scene())
+        WandClicks::Of(*scene).Settle();
+}
 
 void DrawingToolWand::updateCursor()
 {

@@ -3,6 +3,7 @@
 #include "ui_EraseObjectToolsWidget.h"
 
 #include <VarnelObjectRemove/CloneSourceModifier.h>
+#include <VarnelObjectRemove/DrawingTools/WandClicks.h>
 
 #include <VarnelUtil/DrawingTools/BrushSettings.h>
 #include <VarnelUtil/UI/Widgets/InfoTipWidget.h>
@@ -37,6 +38,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QPushButton>
 
@@ -142,8 +144,10 @@ EraseObjectToolsWidget::EraseObjectToolsWidget(const std::weak_ptr<IPaintTool>& 
     connect(ui.clearSelectionButton, &QToolButton::clicked, this, [this] { OnResetSelectionClicked(); });
     connect(ui.startButton, &QToolButton::clicked, this, [this] { OnStartErasingClicked(); });
     // A new colour difference sets the wand mode up again with it.
-    connect(ui.wandWidget, &AbstractSliderWidget::valueChanging, ui.wandButton,
-            [this](int value) { emit d->ui.wandButton->clicked(value != 0); });
+    connect(ui.wandWidget, &AbstractSliderWidget::valueChanging, ui.wandButton, [this](int value) {
+        SettleWandClicks();
+        emit d->ui.wandButton->clicked(value != 0);
+    });
 
     auto* tip = new InfoTipWidget(this, ui.baseHintInvisibleButton, ui.baseHintToolButton, true, false);
     tip->SetTipOffset(TIP_OFFSET.x(), TIP_OFFSET.y());
@@ -278,6 +282,19 @@ void EraseObjectToolsWidget::ShowStampInfoTip()
     tip->show(true);
 }
 
+WandClicks* EraseObjectToolsWidget::Clicks() const
+{
+    const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
+    QGraphicsScene* scene = controller ? controller->GetScene() : nullptr;
+    return scene ? &WandClicks::Of(*scene) : nullptr;
+}
+
+void EraseObjectToolsWidget::SettleWandClicks() const
+{
+    if (WandClicks* clicks = Clicks())
+        clicks->Settle();
+}
+
 bool EraseObjectToolsWidget::HasOwnSelection() const
 {
     const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
@@ -312,6 +329,7 @@ void EraseObjectToolsWidget::Refresh()
 void EraseObjectToolsWidget::OnResetSelectionClicked()
 {
     RunLogged("Resetting the selection", [this] {
+        SettleWandClicks();
         GetWorkspaceController(true)->GetVarnelDrawer()->ResetSelection(0);
         emit trackEventString(IStatisticsEventHandler::NAME_OBJECT_RM + IStatisticsEventHandler::SUFFIX_RESETED, {});
     });
@@ -333,12 +351,17 @@ void EraseObjectToolsWidget::OnStartErasingClicked()
         settings.SetStatisticSettings(statistics);
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
         const auto drawer = controller->GetVarnelDrawer();
+        WandClicks* clicks = Clicks();
         // One removal per click: the button comes back with the engine's next frame.
         d->ui.startButton->setEnabled(false);
         try {
             // On a camera photo the fill takes seconds: the window keeps painting meanwhile and
-            // the progress window can cancel it.
-            RunLongOperation(*controller, [&] { drawer->ApplyEffectsSettings(settings, {}); });
+            // the progress window can cancel it. It fills the selection of every click made.
+            RunLongOperation(*controller, [&] {
+                if (clicks)
+                    clicks->Finish();
+                drawer->ApplyEffectsSettings(settings, {});
+            });
         } catch (const LongOperationCancelled&) {
             // The photo and its marking are as they were: the marking can be erased again.
             Refresh();
@@ -355,6 +378,7 @@ void EraseObjectToolsWidget::OnRequestToolChange(RequestResponse& response)
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(false);
         if (!isVisible() || !controller)
             return;
+        SettleWandClicks();
         const auto drawer = controller->GetVarnelDrawer();
         if (!drawer->HasMarks({PictureCore::IPictureCoreBrush::INDEX_SELECT_BACKGROUND}))
             return;

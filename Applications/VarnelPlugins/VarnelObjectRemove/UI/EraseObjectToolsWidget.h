@@ -26,6 +26,8 @@ struct RequestResponse;
 
 namespace Zantro::Varnel::VarnelObjectRemove {
 
+class WandClicks;
+
 // The object-removal tool's panel: the object is marked with the brush, the wand or a lasso and
 // corrected with the eraser; Start Erasing (or Return) lets the engine fill the marked area from
 // its surroundings. The clone stamp copies from a chosen source. The removal controls are
@@ -90,6 +92,11 @@ private:
     void FilePaintModes();
     void Refresh();
     bool HasOwnSelection() const;
+    // The wand's clicks on the current image; null without one.
+    WandClicks* Clicks() const;
+    // Lets the wand's clicks still queued land (the window painting meanwhile): what follows
+    // reads or changes the selection they make.
+    void SettleWandClicks() const;
 
     struct Impl;
     std::unique_ptr<Impl> d;

@@ -2,6 +2,7 @@
 // tool, the enabling that follows this tool's selection, the eraser's way back, the leave
 // question, and removals that really take the object away (one undo step, undone byte for byte,
 // saved). Before and after pictures stay in the test output folder for a person to look at.
+#include <VarnelObjectRemove/DrawingTools/WandClicks.h>
 #include <VarnelObjectRemove/PhotoPlugin.h>
 #include <VarnelObjectRemove/UI/EraseObjectToolsWidget.h>
 
@@ -39,6 +40,7 @@
 #include <QMouseEvent>
 #include <QMovie>
 #include <QProcess>
+#include <QTimer>
 #include <QToolButton>
 
 #include <opencv2/imgcodecs.hpp>
@@ -46,6 +48,9 @@
 #include <opencv2/photo.hpp>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 namespace Zantro::Varnel::VarnelObjectRemove::Test {
 namespace {
@@ -238,6 +243,18 @@ protected:
         Mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
         Mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
     }
+    // A click of the wand; true once its region is found (beside the window) and the panel has
+    // followed.
+    bool ClickWand(const QPointF& p)
+    {
+        // Held, so that the new selection cannot take its address.
+        const auto before = drawer->GetSelectionMask(-1);
+        Click(p);
+        return WaitUntil([&] {
+            const auto mask = drawer->GetSelectionMask(-1);
+            return mask && mask != before && Button("clearSelectionButton")->isEnabled();
+        });
+    }
     // A brush stroke through the points.
     void Stroke(const std::vector<QPointF>& points)
     {
@@ -385,9 +402,7 @@ TEST_F(ObjectRemoveToolTest, TheWandTakesOneOfTwoGreysAtHighSensitivityAndBothAt
         Child<AbstractSliderWidget>("wandWidget")->SetValue(row.colourDifference);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({40, 60});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({40, 60}));
         const cv::Mat mask = Mask() != 0;
         EXPECT_EQ(cv::countNonZero(mask(cv::Rect(0, 0, 90, 120))), 90 * 120) << "the grey clicked on";
         EXPECT_EQ(cv::countNonZero(mask(cv::Rect(110, 0, 90, 120))), row.rightToo ? 90 * 120 : 0);
@@ -423,9 +438,7 @@ TEST_F(ObjectRemoveToolTest, TheWandReadsThePhotosRedAsRedAndItsBlueAsBlue)
         SCOPED_TRACE(row.what);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({row.left.x + row.left.width / 2.0, row.left.y + row.left.height / 2.0});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({row.left.x + row.left.width / 2.0, row.left.y + row.left.height / 2.0}));
         const cv::Mat mask = Mask() != 0;
         // Inside each quarter, clear of the fitted edges.
         const auto inner = [](const cv::Rect& r) {
@@ -556,9 +569,7 @@ void ObjectRemoveToolTest::ExpectWandClicks(bool enlarged)
         SCOPED_TRACE(row.what);
         Button("brushButton")->click();
         Button("wandButton")->click();
-        Click({row.at.x() * sx, row.at.y() * sy});
-        Settle();
-        ASSERT_TRUE(WaitUntil([this] { return drawer->GetSelectionMask(-1) != nullptr; }));
+        ASSERT_TRUE(ClickWand({row.at.x() * sx, row.at.y() * sy}));
         const cv::Mat mask = Mask() != 0;
         const cv::Rect filled = scaled(row.filled);
         const double inside = double(cv::countNonZero(mask(filled))) / double(filled.area());
@@ -603,6 +614,114 @@ TEST_F(ObjectRemoveToolTest, TheWandsDefaultSelectsWhatWasClickedOnAPhotoEnlarge
     ASSERT_EQ(QProcess::execute("convert", {SKIMAGE_DATA_DIR "/astronaut.png", "-resize", "6000x4000!", path}), 0);
     ASSERT_NO_FATAL_FAILURE(OpenTab(path));
     ExpectWandClicks(true);
+}
+
+// A wand click returns before its region is worked out (the queue is held by a job ahead of
+// it), and Start Erasing pressed right after it, while an earlier click's selection enables it,
+// fills that click's region with the earlier one.
+TEST_F(ObjectRemoveToolTest, AWandClickReturnsAtOnceAndStartErasingRightAfterItFillsItsRegion)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    const cv::Rect tank(400, 10, 30, 60), patch(145, 360, 52, 52);
+    Button("wandButton")->click();
+    ASSERT_TRUE(ClickWand({410, 60}));
+    ASSERT_TRUE(WaitUntil([this] { return Button("startButton")->isEnabled(); }));
+    ASSERT_GT(cv::countNonZero(Mask()(tank)), tank.area() * 8 / 10);
+
+    std::promise<void> release;
+    WandClicks::Of(*view->scene()).Post([held = release.get_future().share()] { held.wait(); });
+    const int position = drawer->GetHistoryPosition();
+    Click({196, 390});
+    Settle();
+    // No assertion until the queue is let go: the scene waits for it on the way out.
+    EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the click is still to be worked out";
+    EXPECT_EQ(cv::countNonZero(Mask()(patch)), 0);
+
+    // Start Erasing before the click is let go, which comes while the removal runs; a while
+    // later, so that a removal not waiting for the click would have read the selection first.
+    // The removal that waits passes however long it takes.
+    QTimer::singleShot(300, [&release] { release.set_value(); });
+    Button("startButton")->click();
+    // The click's step, then the fill's.
+    ASSERT_TRUE(
+        WaitUntil([&] { return drawer->GetHistoryPosition() == position + 2 && !drawer->GetSelectionMask(-1); }));
+    cv::Mat difference, changed;
+    cv::absdiff(Image(), photo, difference);
+    cv::cvtColor(difference, changed, cv::COLOR_BGR2GRAY);
+    for (const cv::Rect& region : {tank, patch})
+        EXPECT_GT(cv::countNonZero(changed(region)), region.area() / 2) << "filled at " << region;
+}
+
+// Undo pressed while a wand click waits in the queue (held by a job ahead of it) undoes that
+// click once it has landed, not the click before it: the press waits for the queue.
+TEST_F(ObjectRemoveToolTest, UndoPressedRightAfterAWandClickUndoesThatClick)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    const cv::Rect tank(400, 10, 30, 60), patch(145, 360, 52, 52);
+    Button("wandButton")->click();
+    ASSERT_TRUE(ClickWand({410, 60}));
+    const int position = drawer->GetHistoryPosition();
+    const cv::Mat first = Mask();
+    ASSERT_GT(cv::countNonZero(first(tank)), tank.area() * 8 / 10);
+    auto* undo = window->findChild<QToolButton*>("undoButton");
+    ASSERT_NE(undo, nullptr);
+    ASSERT_TRUE(WaitUntil([undo] { return undo->isEnabled(); }));
+
+    std::promise<void> release;
+    WandClicks::Of(*view->scene()).Post([held = release.get_future().share()] { held.wait(); });
+    Click({196, 390});
+    // Let go once the window waits; a press that did not wait would undo the first click before.
+    QTimer::singleShot(300, [&release] { release.set_value(); });
+    const QPoint centre = undo->rect().center();
+    QMouseEvent press(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent up(QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(undo, &press);
+    QApplication::sendEvent(undo, &up);
+    ASSERT_TRUE(WaitUntil([&] { return WandClicks::Of(*view->scene()).Idle(); }));
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), position) << "the second click, undone";
+    EXPECT_TRUE(Same(Mask(), first)) << "the first click's selection stays";
+    EXPECT_EQ(drawer->GetHistoryCount(), position + 1) << "the second click, to redo";
+}
+
+// Two wand clicks one over the other on a large photo: while each one's region is worked out
+// the window's calls to the engine go on, many of them, and the clicks land in their order.
+TEST_F(ObjectRemoveToolTest, TheWindowsCallsGoOnWhileTwoOverlappingWandClicksAreWorkedOut)
+{
+    const QString path = Folder() + "/large.png";
+    cv::Mat large;
+    cv::resize(cv::imread(SKIMAGE_DATA_DIR "/astronaut.png"), large, cv::Size(3072, 3072), 0, 0, cv::INTER_CUBIC);
+    ASSERT_TRUE(cv::imwrite(path.toStdString(), large));
+    ASSERT_NO_FATAL_FAILURE(OpenTab(path));
+    Button("wandButton")->click();
+    VarnelObjectRemove::WandClicks& clicks = VarnelObjectRemove::WandClicks::Of(*view->scene());
+    const int position = drawer->GetHistoryPosition();
+    std::promise<void> release;
+    std::atomic<int> reached{0};
+    clicks.Post([held = release.get_future().share(), &reached] {
+        held.wait();
+        reached = 1;
+    });
+    Click({410 * 6, 60 * 6});
+    clicks.Post([&reached] { reached = 2; });
+    Click({196 * 6, 390 * 6});
+    release.set_value();
+    // The window's calls counted while each click is worked out: one waiting on a click's
+    // region gets only the few made before the click took the engine.
+    long calls[2] = {0, 0};
+    for (int stage = 1; stage <= 2; ++stage) {
+        while (reached < stage) {
+        }
+        while (drawer->GetHistoryPosition() < position + stage)
+            ++calls[stage - 1];
+    }
+    EXPECT_GT(calls[0], 100000) << "during the first click";
+    EXPECT_GT(calls[1], 100000) << "during the second click";
+    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle(); }));
+    EXPECT_EQ(drawer->GetHistoryPosition(), position + 2);
+    const cv::Mat mask = Mask();
+    EXPECT_GT(cv::countNonZero(mask(cv::Rect(400 * 6, 10 * 6, 30 * 6, 60 * 6))), 0) << "the first click's region";
+    EXPECT_GT(cv::countNonZero(mask(cv::Rect(145 * 6, 360 * 6, 52 * 6, 52 * 6))), 0) << "the second click's region";
 }
 
 // A button of the panel showing a picture or nothing is read out by its tip: each has one, and
