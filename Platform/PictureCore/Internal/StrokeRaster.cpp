@@ -367,6 +367,29 @@ cv::Mat Chosen(const cv::Mat& labels, const std::vector<char>& chosen)
     return mask;
 }
 
+// The pixels of `mask` (0 or 255) in the segments of `labels` (below `count`) it covers at least
+// `share` of.
+cv::Mat WhereMostlyCovered(const cv::Mat& mask, const cv::Mat& labels, int count, double share)
+{
+    std::vector<int> size(std::size_t(count), 0), covered(std::size_t(count), 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = mask.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            if (label[x] >= count)
+                continue;
+            ++size[std::size_t(label[x])];
+            covered[std::size_t(label[x])] += in[x] != 0;
+        }
+    }
+    std::vector<char> chosen(std::size_t(count) + 1, 0);
+    for (std::size_t i = 0; i < size.size(); ++i)
+        chosen[i] = covered[i] > 0 && covered[i] >= share * size[i];
+    cv::Mat clipped;
+    cv::min(labels, count, clipped);
+    return mask & Chosen(clipped, chosen);
+}
+
 // The segment a click at `seed` of colour `clicked` means: the one there, unless its mean colour
 // lies further than kStraddleShare tolerances from the click and a segment within kSegmentReach of
 // it lies within that (the segmentation drew an edge of soft print a pixel or two off, and the
@@ -606,7 +629,7 @@ cv::Vec3f ColourAt(const cv::Mat& lab, cv::Point seed)
 }
 
 // The pixels of `lab` (PathColours) that a path from `seed` reaches (see kPathShare), steps up
-// to `grain` free, with the holes it encloses, as 255 in a mask of its size.
+// to `grain` free, as 255 in a mask of its size.
 cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
 {
     const int width = lab.cols, height = lab.rows;
@@ -649,7 +672,13 @@ cv::Mat PathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float g
             open.push({total, n});
         }
     }
-    // What the path encloses (the eyes and mouth of a face) belongs to it.
+    return region;
+}
+
+// PathRegion with the holes it encloses (the eyes and mouth of a face), which belong to it.
+cv::Mat EnclosedPathRegion(const cv::Mat& lab, cv::Point seed, double tolerance, float grain)
+{
+    cv::Mat region = PathRegion(lab, seed, tolerance, grain);
     FillHoles(region);
     return region;
 }
@@ -1200,7 +1229,7 @@ cv::Point OffTheStreak(const cv::Mat& lab, cv::Point seed, double tolerance, boo
 {
     if (!reduced)
         return seed;
-    const cv::Mat path = PathRegion(lab, seed, tolerance, kPathFinestGrain);
+    const cv::Mat path = EnclosedPathRegion(lab, seed, tolerance, kPathFinestGrain);
     cv::Mat core;
     cv::erode(path, core, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
     if (cv::countNonZero(path) > kStreakMost || cv::countNonZero(core) > 0)
@@ -1264,7 +1293,8 @@ cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
 // shading well before it has all of the skin), but for the clicked surface going on past a seam
-// (PastTheSeam). Where it reaches less, it was stopped by the
+// (PastTheSeam) or on past a step of shading into a region the path reaches kPathAgreement of.
+// Where it reaches less, it was stopped by the
 // grain or print of the surface itself (a woven tag), and the segments hold, unless the clicked
 // segment is mostly another colour than the click (kStraddleShare, kForeignShare) or a blend
 // (kMixedShare).
@@ -1276,10 +1306,12 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     cv::Mat labels;
     int clickedLabel = 0, firstSplit = 0;
     cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel, firstSplit);
-    cv::Mat path;
+    cv::Mat reached, path;
     int shared = 0;
     for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
-        path = PathRegion(lab, seed, tolerance, grain);
+        reached = PathRegion(lab, seed, tolerance, grain);
+        path = reached.clone();
+        FillHoles(path);
         shared = cv::countNonZero(region & path);
         if (cv::countNonZero(path) <= 2 * shared)
             break;
@@ -1299,7 +1331,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
         cv::Mat reach;
         cv::dilate(path, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(3, 3)));
+        // A region beyond the joined ones that the path reaches kPathAgreement of is the surface
+        // too, parted from it by a step of shading (a sleeve from the chest on a photo whose grain
+        // draws an edge there), as far as the path reaches into it; the parts split off the
+        // clicked region stay out.
+        const cv::Mat beyond = WhereMostlyCovered(reached & ~region, labels, firstSplit, kPathAgreement);
         region &= reach | PastTheSeam(clickedSegment & ~reach, clickedSegment & path, lab, tolerance);
+        region |= beyond;
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.

@@ -372,26 +372,48 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
     }
 }
 
-// The astronaut enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest above the
-// mission patch: the suit goes on past the seam below the patch in the same orange, and its segment
-// runs on into the flag beside the sleeve. The click means the suit: the chest below the seam and
-// the sleeve with it, nothing of the flag.
+// The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
+// above the mission patch: the suit runs on into the flag beside the sleeve, and at 24 megapixels
+// goes on past the seam below the patch in the same orange. On the small photo the sleeve is a
+// region of its own, a step of shading from the chest's that the path from the click crosses. The
+// click means the suit: the sleeve with it at both sizes, nothing of the flag, and the chest below
+// the seam where its region is the chest's (on the small photo it is one of its own, a shade darker
+// that the path does not cross).
 TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& photo = *copy;
-    ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    // In the 24 MP pixels: the click, the parts of the suit and the flag above the shoulder and
+    // beside the sleeve.
+    const cv::Point click(2442, 2368);
     const cv::Rect belowTheSeam(2320, 3400, 320, 320), sleeve(560, 3040, 320, 400);
-    // The flag above the shoulder and beside the sleeve.
     const cv::Rect flag[] = {{0, 0, 320, 2000}, {0, 3080, 200, 800}};
-    cv::Rect area;
-    const cv::Mat selected = WandRegion(photo, {2442, 2368}, 25, {2, 2, 0, 2}, area) != 0;
-    EXPECT_GT(cv::countNonZero(selected(belowTheSeam)), 0.95 * belowTheSeam.area()) << "the chest below the seam";
-    EXPECT_GT(cv::countNonZero(selected(sleeve)), 0.95 * sleeve.area()) << "the sleeve";
-    for (const cv::Rect& part : flag)
-        EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the flag";
+    const struct
+    {
+        const char* copy;
+        const cv::Mat* photo;
+        bool pastTheSeam;
+    } photos[] = {{"small", &small, false}, {"ImageMagick", magick ? &*magick : nullptr, true}};
+    for (const auto& [copy, photo, pastTheSeam] : photos) {
+        if (photo == nullptr)
+            continue;
+        SCOPED_TRACE(copy);
+        const double sx = photo->cols / 6000.0, sy = photo->rows / 4000.0;
+        const auto here = [sx, sy](const cv::Rect& r) {
+            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+        };
+        cv::Rect area;
+        const cv::Mat selected =
+            WandRegion(*photo, {int(click.x * sx), int(click.y * sy)}, 25, {2, 2, 0, 2}, area) != 0;
+        if (pastTheSeam) {
+            EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
+                << "the chest below the seam";
+        }
+        EXPECT_GT(cv::countNonZero(selected(here(sleeve))), 0.95 * here(sleeve).area()) << "the sleeve";
+        for (const cv::Rect& part : flag)
+            EXPECT_EQ(cv::countNonZero(selected(here(part))), 0) << "the flag";
+    }
 }
 
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
