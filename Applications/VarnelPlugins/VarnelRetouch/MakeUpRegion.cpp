@@ -431,9 +431,9 @@ void TakeInSpots(cv::Mat& weight, double largest)
 // size, so that its edge is as soft on a 24-megapixel face as on a small one, over one on the lids
 // and round the eyes and the lips (255 on `close`), and is 0 on and beside what the flood starts
 // from outside the skin: no colour reaches the hair. Spots within the skin no larger than
-// `largestSpot` pixels are the skin's. The brows, 0 on `brows`, are left to the flood: the shade at
-// a brow's outer end that runs on into the temple is skin, and the brows themselves are kept off by
-// `brows` afterwards.
+// `largestSpot` pixels are the skin's. The brows and their soft edges, under 255 on `brows`, are
+// left to the flood: the shade at a brow's outer end that runs on into the temple is skin, and the
+// brows themselves are kept off by `brows` afterwards.
 cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat& weight, float darkest,
                       const cv::Mat& brows, const cv::Mat& lashes, const cv::Mat& close, double feather,
                       double largestSpot)
@@ -447,7 +447,7 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     cv::Mat seeds(lab.size(), CV_32S, cv::Scalar(Unknown));
     cv::Mat lightness;
     cv::extractChannel(lab, lightness, 0);
-    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows >= 128));
+    seeds.setTo(Other, ((distance >= 5) | (lightness < darkest)) & (brows == 255));
     seeds.setTo(Skin, weight == 255);
     // The lashes, which the cheeks' wide shading would take for skin.
     seeds.setTo(Other, (lightness < darkest) & (lashes >= 128));
@@ -512,16 +512,19 @@ cv::Mat LashesOf(const Proc::Face& face, const cv::Rect& area)
     return lashes;
 }
 
-// 255 but on the brows as the picture draws them, soft along their edge: the landmarks often trace
-// a brow's upper edge or run above it, so a band round them would leave the skin over the brow bare
-// and a brow's lower half painted. Near each brow's points, from half an eye's height above them to
-// one and a half below, the brow is what is darker than the skin just above and below it (a
-// closing down the columns, over a stretch taller than a brow is thick, bridges it), by more than
-// the forehead's grain, above the eye's lashes; `lab` lies over `area` of the picture.
+// 255 but on the brows as the picture draws them, rising to 255 over a `feather` beyond their
+// outlines: the landmarks often trace a brow's upper edge or run above it, so a band round them
+// would leave the skin over the brow bare and a brow's lower half painted. Near each brow's points,
+// from half an eye's height above them to one and a half below, and above the eye's lashes, a brow
+// is what is darker than the skin just above and below it (a closing down the columns, over a
+// stretch taller than a brow is thick, bridges it) by two thirds of the brow's own depth in that
+// column or more, and by twice the forehead's grain: a fixed depth cuts a faint brow's soft edge
+// out with it, a light rim under a dark colour. The skin, with the brow's soft edge, meets it with
+// a soft edge of its own, as round the eyes. `lab` lies over `area` of the picture.
 cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face, const Tone& forehead,
                    double feather)
 {
-    cv::Mat weight(lab.size(), CV_8U, cv::Scalar(255));
+    cv::Mat drawn(lab.size(), CV_8U, cv::Scalar(0));
     const Proc::Face::Eyebrows& brows = face.GetEyebrows();
     const Proc::Face::Eyes& eyes = face.GetEyes();
     const std::pair<const Proc::Face::FaceItemBase*, const Proc::Face::Eye*> pairs[] = {
@@ -534,10 +537,9 @@ cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& f
         const int tall = std::max(1, cv::boundingRect(contour).height);
         for (cv::Point& p : points)
             p.y += tall / 2;
-        // Where the brow may be with room for the zone's soft ends, and the stretch the closing reads
-        // round it.
+        // Where the brow may be, and the stretch the closing reads round it.
         const cv::Rect line = cv::boundingRect(points);
-        const int room = tall + int(std::ceil(3 * feather)) + 2;
+        const int room = tall + 2;
         const cv::Rect near = cv::Rect(line.x - room, line.y - room, line.width + 2 * room, line.height + 2 * room) &
                               cv::Rect(cv::Point(), lab.size());
         const cv::Rect read =
@@ -555,21 +557,25 @@ cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& f
         cv::Mat darker;
         cv::morphologyEx(lightness, darker, cv::MORPH_BLACKHAT,
                          cv::getStructuringElement(cv::MORPH_RECT, cv::Size(1, 2 * tall + 1)));
-        const float grain = forehead.spread[0];
-        cv::Mat off = SoftBound(darker(near - read.tl()), 2.5f * grain, 1.5f * grain, grain / 2, feather);
-        // Only near the brow's points, fading out at the zone's ends.
+        darker = darker(near - read.tl());
         cv::Mat zone(near.size(), CV_8U, cv::Scalar(0));
         for (cv::Point& p : points)
             p -= near.tl();
-        cv::polylines(zone, std::vector<Points>{points}, false, cv::Scalar(255), 2 * tall, cv::LINE_AA);
+        cv::polylines(zone, std::vector<Points>{points}, false, cv::Scalar(255), 2 * tall);
         // Clear of the lashes, which are as dark between the lid and the eye's white.
         zone.rowRange(std::clamp(lashLine - near.y, 0, zone.rows), zone.rows) = 0;
-        if (feather >= 1)
-            cv::GaussianBlur(zone, zone, cv::Size(0, 0), feather);
-        cv::max(off, 255 - zone, off);
-        cv::Mat within = weight(near);
-        cv::min(within, off, within);
+        // Each column's core: the brow's darkest there. A brow thins and fades towards its ends.
+        cv::Mat inZone(darker.size(), CV_32F, cv::Scalar(0)), core;
+        darker.copyTo(inZone, zone);
+        cv::reduce(inZone, core, 0, cv::REDUCE_MAX);
+        const float grain = forehead.spread[0];
+        const cv::Mat edge = cv::repeat(core, darker.rows, 1) * (2 / 3.0);
+        cv::Mat within = drawn(near);
+        cv::max(within, (darker >= edge) & (darker >= 2 * grain) & zone, within);
     }
+    cv::Mat distance, weight;
+    cv::distanceTransform(~drawn, distance, cv::DIST_L2, cv::DIST_MASK_5);
+    distance.convertTo(weight, CV_8U, 255 / std::max(1.0, feather));
     return weight;
 }
 

@@ -584,6 +584,67 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
     }
 }
 
+// On the camera's copy of the face, whose brows are faint, foundation keeps off each brow and meets
+// it with a soft edge without a bare rim of the skin round it: near each brow's points (from a third
+// of an eye's height above them to an eye's height below, and half an eye's height clear of the
+// eye) the brow is what is darker than 170, its core darker than 160, and of the lit skin (170 or
+// lighter) within two of the region's soft edges beyond it at most a quarter takes less than half
+// of it; the core takes none. Both are read clear of the hair (darker than 120), from which the
+// skin's edge rises over a few soft edges of its own.
+TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheBrowsWithoutABareRim)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
+    const auto& [faces, picture, region] = camera;
+    const auto points = [](const Proc::Face::FaceItemBase& item) {
+        std::vector<cv::Point> all;
+        for (const auto& p : item.GetContour())
+            all.emplace_back(p.x, p.y);
+        return all;
+    };
+    const cv::Rect outline = cv::boundingRect(points(faces[0].GetOutline()));
+    const double feather = std::max(outline.width, outline.height) / 150.0;
+    cv::Mat lab, lightness, smooth;
+    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+    cv::extractChannel(lab, lightness, 0);
+    cv::blur(lightness, smooth, cv::Size(5, 5));
+    cv::Mat fromHair;
+    cv::distanceTransform(smooth >= 120, fromHair, cv::DIST_L2, cv::DIST_MASK_5);
+    const struct
+    {
+        const char* what;
+        const Proc::Face::FaceItemBase& brow;
+        const Proc::Face::Eye& eye;
+    } brows[] = {
+        {"the left brow", faces[0].GetEyebrows().GetLeft(), faces[0].GetEyes().GetLeft()},
+        {"the right brow", faces[0].GetEyebrows().GetRight(), faces[0].GetEyes().GetRight()},
+    };
+    for (const auto& [what, brow, eye] : brows) {
+        SCOPED_TRACE(what);
+        const cv::Rect opening = cv::boundingRect(points(eye.GetContour()));
+        std::vector<cv::Point> band;
+        for (const cv::Point& p : points(brow))
+            band.emplace_back(p.x, p.y - opening.height / 3);
+        const std::vector<cv::Point> along = points(brow);
+        for (auto p = along.rbegin(); p != along.rend(); ++p)
+            band.emplace_back(p->x, p->y + opening.height);
+        cv::Mat near(region.size(), CV_8U, cv::Scalar(0));
+        cv::fillPoly(near, std::vector<std::vector<cv::Point>>{band}, cv::Scalar(255));
+        near.rowRange(std::clamp(opening.y - opening.height / 2, 0, near.rows), near.rows) = 0;
+        const cv::Mat clear = fromHair > 2 * feather;
+        const cv::Mat inside = near & (smooth < 170);
+        const cv::Mat core = near & (smooth < 160) & clear;
+        ASSERT_GT(cv::countNonZero(core), 1000);
+        EXPECT_EQ(cv::countNonZero(core & (region >= 64)), 0) << "the brow's core";
+        cv::Mat beyond;
+        cv::distanceTransform(~inside, beyond, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Mat skin = (beyond > 0) & (beyond <= 2 * feather) & (lightness >= 170) & (fromHair > 3 * feather);
+        ASSERT_GT(cv::countNonZero(skin), 1000);
+        EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / 4)
+            << "the skin round it, amount " << cv::mean(region, skin)[0];
+    }
+}
+
 // On the camera's copy of the face the skin's shine and its shading take the foundation as the
 // rest of the skin does: the white highlight on the cheek, the forehead darker over the brow's
 // outer end than between the brows, the lid under the brow, and the small deep shades within the
