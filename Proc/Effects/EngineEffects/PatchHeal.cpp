@@ -792,6 +792,51 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
     }
 }
 
+// Where the photo, smoothed past its grain, shows the tone of the surface the hole's middle lies on
+// over most of another side's part of the hole (`of`, each side's part), that side keeps only what
+// of its part the photo shows of another tone running in from its arc (of `arcs`), and the rest
+// goes with the middle's side: a lower lid or a shaded crease that touches the ring would otherwise
+// lay its tone as a wedge over the skin the click was on, where the photo has the lid's edge alone.
+// The blemish, an island of its own, goes with the middle's side. True when a part moved.
+bool GiveUnshownParts(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Vec3f>& tones,
+                      const std::vector<cv::Mat>& arcs, int side, std::vector<cv::Mat>& of)
+{
+    const std::size_t n = tones.size(), middle = ToneOfMiddle(bgr, hole, tones);
+    cv::Mat smooth;
+    cv::GaussianBlur(bgr, smooth, cv::Size(), std::max(1.0, side / 64.0));
+    const cv::Mat colours = SurfaceColours(smooth);
+    // The photo's pixels of the middle's tone: nearest it, and near it.
+    cv::Mat ofMiddle(hole.size(), CV_8U);
+    ofMiddle.forEach<std::uint8_t>([&](std::uint8_t& m, const int* at) {
+        const cv::Vec3f c = colours.at<cv::Vec3f>(at[0], at[1]);
+        std::size_t nearest = 0;
+        for (std::size_t j = 1; j < n; ++j)
+            if ((c - tones[j]).dot(c - tones[j]) < (c - tones[nearest]).dot(c - tones[nearest]))
+                nearest = j;
+        const cv::Vec3f apart = c - tones[middle];
+        m = nearest == middle && apart.dot(apart) <= kSurfacesApart * kSurfacesApart ? 255 : 0;
+    });
+    bool moved = false;
+    for (std::size_t k = 0; k < n; ++k) {
+        const int all = cv::countNonZero(of[k]);
+        if (k == middle || 2 * cv::countNonZero(of[k] & ofMiddle) <= all)
+            continue;
+        cv::Mat pieces;
+        const int found = cv::connectedComponents((of[k] & ~ofMiddle) | arcs[k], pieces, 8, CV_32S);
+        cv::Mat stays(hole.size(), CV_8U, cv::Scalar(0));
+        for (int piece = 1; piece < found; ++piece) {
+            const cv::Mat mask = pieces == piece;
+            if (cv::countNonZero(mask & arcs[k]))
+                stays |= mask;
+        }
+        stays &= of[k];
+        of[middle] |= of[k] & ~stays;
+        of[k] = stays;
+        moved = true;
+    }
+    return moved;
+}
+
 // The hole split by the surfaces of its ring of `tones`, told by the ring's `points` (of `near`, its
 // band next to the hole): each point of the tone it lies nearest, or of its tone by `toneOf` (one a
 // point) where given; empty when the ring does not run over that many.
@@ -903,6 +948,10 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             if (j != k)
                 of[k] &= j < k ? spread[k] > spread[j] : spread[k] >= spread[j];
     }
+    std::vector<cv::Mat> arcs(n);
+    for (std::size_t k = 0; k < n; ++k)
+        arcs[k] = sides[k].ring & arcsOnly;
+    const bool unshown = GiveUnshownParts(bgr, hole, tones, arcs, side, of);
     std::vector<int> lengths(n);
     for (std::size_t k = 0; k < n; ++k)
         lengths[k] = cv::countNonZero(sides[k].ring & arcsOnly);
@@ -912,6 +961,9 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             sides.erase(sides.begin() + long(k));
             lengths.erase(lengths.begin() + long(k));
         }
+    // The photo shows one surface over the whole hole: it heals whole from that one's arc.
+    if (unshown && sides.size() == 1)
+        return {{hole, sides[0].ring, {}}};
     if (sides.size() < 2)
         return {};
     if (sides.size() < n) {

@@ -1207,6 +1207,40 @@ TEST_F(InpaintSpot, ALargeSpotOnTheCheekWhoseSurfacesMeetAlongNoEdgeLaysNoBandAc
     EXPECT_LE(darker, 500) << darker << " px of the cheek turned more than 25 darker";
 }
 
+// Brush 50 at 19 % on the window's 24 MP photo on the cheek just below the eye, the disc reaching
+// the lower lid: the ring runs over the skin, the lid's dark edge at its top and the shaded crease
+// at its lower right, but the photo shows skin over nearly all of the disc. It heals as skin, the
+// lid's edge kept at the top: where the sides' split ran the lid's and the crease's tones to the
+// disc's middle, a dark wedge and a darker pie-slice turned a fifth of the disc's skin (OpenCV's
+// Lab lightness 65 or more, past a blur of a fortieth of the radius) darker than 58.
+TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    constexpr int kRadius = 131, kAround = 1000;
+    constexpr float kSkin = 65.0f, kDarker = 58.0f;
+    const cv::Point onWhole(2300, 911);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    const cv::Mat disc = Disc(camera.size(), onWhole - crop.tl(), kRadius);
+    const cv::Mat heal = Fill(camera, disc);
+    const double sigma = kRadius / 40.0;
+    const cv::Mat before = SmoothedLightness(camera, sigma), after = SmoothedLightness(heal, sigma);
+    const double darkened =
+        double(cv::countNonZero(disc & (before >= kSkin) & (after < kDarker))) / cv::countNonZero(disc);
+    EXPECT_LE(darkened, 0.03) << darkened * 100 << " % of the disc's skin turned darker than " << kDarker;
+    // The lid's edge in the disc's top thirty rows stays: at least half as much of it as dark.
+    constexpr float kLid = 40.0f;
+    cv::Mat top = cv::Mat::zeros(camera.size(), CV_8U);
+    top.rowRange(0, onWhole.y - crop.y - kRadius + 30).setTo(255);
+    top &= disc;
+    EXPECT_GE(2 * cv::countNonZero(top & (after < kLid)), cv::countNonZero(top & (before < kLid)))
+        << "the lid's edge at the disc's top went";
+}
+
 // Brush 50 over the eye under the fringe, at 91 % on the photo and at 12 % on the window's 24 MP
 // photo: the fringe's edge runs along the ring's top and turns into the side hair's at its right,
 // so the hair comes in only where the ring has it. A straight seam between where the hair's arc
