@@ -1,6 +1,7 @@
 #include "PatchHeal.h"
 
 #include "MaskGrowth.h"
+#include "MaskedPoisson.h"
 #include "RingColours.h"
 
 #include <opencv2/imgproc.hpp>
@@ -1979,14 +1980,87 @@ bool TileSkinGrain(const cv::Mat& grain, const cv::Mat& bgr, const cv::Rect& par
     return true;
 }
 
+// The values of `values` (CV_32FC3) on `border`, the hole's pixels next to the photo, carried over
+// the rest of `hole` as a membrane: each dies away about as far in as it runs along the border,
+// the grain's within a pixel, a lip's corner cut by the border over its width.
+cv::Mat Membrane(const cv::Mat& hole, const cv::Mat& border, const cv::Mat& values)
+{
+    constexpr int kCycles = 2;
+    cv::Mat membrane(values.size(), CV_32FC3, cv::Scalar::all(0));
+    // Solved over the hole's box alone: nothing past it is held or free.
+    const cv::Rect box = cv::boundingRect(hole);
+    const cv::Mat inner = hole(box) & ~border(box);
+    cv::Mat held(box.size(), CV_32FC3, cv::Scalar::all(0)), pulls, solved;
+    values(box).copyTo(held, border(box));
+    const cv::Mat cross = (cv::Mat_<float>(3, 3) << 0, 1, 0, 1, 0, 1, 0, 1, 0);
+    cv::filter2D(held, pulls, -1, cross, cv::Point(-1, -1), 0, cv::BORDER_CONSTANT);
+    std::vector<cv::Mat> channels;
+    cv::split(pulls, channels);
+    for (cv::Mat& c : channels) {
+        c.setTo(0, inner == 0);
+        c = SolveMaskedPoisson(inner, c, kCycles, [] {});
+    }
+    cv::merge(channels, solved);
+    held.copyTo(solved, border(box));
+    solved.copyTo(membrane(box));
+    return membrane;
+}
+
+// For each of `points` (the hole's border pixels), how much the photo's structure just past it
+// crosses the border rather than runs along it: 1 for plain grain or an edge across it (a fold, a
+// lip's corner), near 0 for an edge beside the hole along its outline (an eyelid). Read from the
+// gradients of the photo outside `hole` alone, gathered over a few pixels, against the border's
+// normal; only as much as they keep one way (their coherence) counts.
+cv::Mat CrossingShares(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Point>& points)
+{
+    constexpr double kGathered = 4.0;
+    cv::Mat grey, gx, gy, past, weights;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    grey.convertTo(grey, CV_32F);
+    cv::Sobel(grey, gx, CV_32F, 1, 0);
+    cv::Sobel(grey, gy, CV_32F, 0, 1);
+    // Gradients whose 3 x 3 reads none of the hole.
+    cv::erode(hole == 0, past, cv::Mat());
+    past.convertTo(weights, CV_32F, 1.0 / 255.0);
+    cv::Mat xx = gx.mul(gx).mul(weights), yy = gy.mul(gy).mul(weights), xy = gx.mul(gy).mul(weights);
+    for (cv::Mat* m : {&xx, &yy, &xy})
+        cv::GaussianBlur(*m, *m, cv::Size(0, 0), kGathered);
+    // The border's normal, from the photo's side smoothed alike.
+    cv::Mat outside, nx, ny;
+    cv::Mat(hole == 0).convertTo(outside, CV_32F, 1.0 / 255.0);
+    cv::GaussianBlur(outside, outside, cv::Size(0, 0), kGathered);
+    cv::Sobel(outside, nx, CV_32F, 1, 0);
+    cv::Sobel(outside, ny, CV_32F, 0, 1);
+    cv::Mat shares(hole.size(), CV_32F, cv::Scalar(0));
+    for (const cv::Point& p : points) {
+        const cv::Vec2f towards(nx.at<float>(p), ny.at<float>(p));
+        const float length = float(cv::norm(towards));
+        // No side to tell (a hole a pixel wide between two parts of the photo): carried as grain.
+        if (length < 1e-6f) {
+            shares.at<float>(p) = 1.0f;
+            continue;
+        }
+        const cv::Vec2f normal = towards / length;
+        const float a = xx.at<float>(p), b = xy.at<float>(p), c = yy.at<float>(p), energy = a + c + 1e-6f;
+        const float along =
+            (normal[0] * normal[0] * a + 2 * normal[0] * normal[1] * b + normal[1] * normal[1] * c) / energy;
+        const float coherence = std::sqrt((a - c) * (a - c) + 4 * b * b) / energy;
+        // Steeper than the share itself: a lid running mostly along the border keeps little.
+        shares.at<float>(p) = std::pow(std::max(0.0f, 1.0f - coherence * along), 1.5f);
+    }
+    return shares;
+}
+
 // Takes out what is left of a step where the healed hole of `bgr` (non-zero in `hole`, of bgr's
-// size) meets the photo: each border pixel's difference from the photo just past it, spread
-// smoothly over the hole and fading out `reach` pixels in. A heal held to its ring's tone alone
-// (a piece of grain whose border differences are smoothed along it) meets the ring's own pixels
-// with a line all along the outline. Where an edge crosses the ring (an eyelid), the photo just
-// past the border strays from its own run along it: the difference spread far in is borrowed from
-// the calm border beside it, and what is left there fades out within a pixel or two, so that the
-// edge meets the border and is not drawn into the hole.
+// size) meets the photo: each border pixel's difference from the photo just past it. A heal held to
+// its ring's tone alone (a piece of grain whose border differences are smoothed along it) meets
+// the ring's own pixels with a line all along the outline. Where the photo's structure there
+// crosses the border (the grain, a lip's corner, a fold), the difference is carried over the hole
+// as a membrane, so that the structure tapers into the hole instead of being cut at its outline;
+// where it runs along the border (an eyelid beside the hole), it fades out within a pixel or two,
+// so that the edge meets the border and is not drawn in along it. Where an edge crosses the ring,
+// the photo just past the border strays from its own run along it: the calm border beside it gives
+// the difference carried far in, and what is left there is carried a reach and a half at most.
 void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
 {
     const cv::Mat outside = hole == 0;
@@ -2034,17 +2108,24 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
             left.at<cv::Vec3f>(points[i]) =
                 past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]) - difference.at<cv::Vec3f>(points[i]);
     Spread(left, border);
-    // 1 on the border, 0 from `reach` pixels past it, or an eighth of that for what the photo's
-    // straying leaves.
-    cv::Mat distance, fades, shortFades;
+    // Each border pixel's share carried far in, and in the hole that of the border nearest.
+    cv::Mat carried;
+    cv::merge(std::vector<cv::Mat>(3, CrossingShares(bgr, hole, points)), carried);
+    Spread(carried, border);
+    // 1 on the border, 0 from `by` pixels past it.
+    cv::Mat distance;
     cv::distanceTransform(hole, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    const auto fadeOver = [&distance](float by, cv::Mat& fade3) {
+    const auto fadeOver = [&distance](float by) {
         const cv::Mat fade = cv::min(cv::max(1.0f - (distance - 1.0f) / by, 0.0f), 1.0f);
+        cv::Mat fade3;
         cv::merge(std::vector<cv::Mat>(3, fade), fade3);
+        return fade3;
     };
-    fadeOver(reach, fades);
-    fadeOver(std::max(1.5f, reach / 8), shortFades);
-    cv::Mat met = pixels + difference.mul(fades) + left.mul(shortFades);
+    const cv::Mat kept = cv::Scalar::all(1.0) - carried;
+    cv::Mat met = pixels + Membrane(hole, border, difference.mul(carried)) +
+                  (difference + left).mul(kept).mul(fadeOver(std::max(1.5f, reach / 8)));
+    if (std::any_of(strays.begin(), strays.end(), [calm](float stray) { return stray > calm; }))
+        met += Membrane(hole, border, left.mul(carried)).mul(fadeOver(1.5f * reach));
     met.convertTo(met, CV_8UC3);
     met.copyTo(bgr, hole);
 }

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -1149,6 +1150,55 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
     const cv::Scalar low = cv::mean(heal, lowerBand), edge = cv::mean(heal, border);
     for (int c = 0; c < 3; ++c)
         EXPECT_NEAR(low[c], edge[c], 6.0) << "channel " << c << " of the disc's lower left";
+}
+
+// Brush 50 at 21 % on the window's 24 MP photo over the smile crease's end and the mouth's corner:
+// the disc's edge shows no step the photo lacks. Each pixel of the disc's outermost two is paired
+// with the pixel just past the edge along its radius, and their largest channel difference is
+// taken; the 95th percentile of those lies within twice the photo's own at the same pairs (a
+// straight cut through the mouth's corner and the crease, where the correction of the border's
+// last pixels died a pixel in: two and a half times).
+TEST_F(InpaintSpot, ALargeSpotOverTheMouthsCornerMeetsThePhotoWithoutAStepAtItsEdge)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& whole = *copy;
+    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
+    const struct
+    {
+        const char* where;
+        cv::Point onWhole;
+        int radius;
+    } cases[] = {{"the smile crease's end and the mouth's corner", {2289, 1056}, 131}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        constexpr int kAround = 800;
+        const cv::Rect crop = cv::Rect(c.onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                              cv::Rect(cv::Point(), whole.size());
+        const cv::Mat camera = whole(crop).clone();
+        const cv::Point click = c.onWhole - crop.tl();
+        const cv::Mat heal = Fill(camera, Disc(camera.size(), click, c.radius));
+        // The 95th percentile of the steps of `bgr` between the pairs.
+        const auto step = [&](const cv::Mat& bgr) {
+            std::vector<int> steps;
+            for (int y = click.y - c.radius; y <= click.y + c.radius; ++y)
+                for (int x = click.x - c.radius; x <= click.x + c.radius; ++x) {
+                    const cv::Point2d off(x - click.x, y - click.y);
+                    const double r = std::hypot(off.x, off.y);
+                    if (r > c.radius || r <= c.radius - 2)
+                        continue;
+                    const cv::Point past(click.x + cvRound(off.x * (c.radius + 1) / r),
+                                         click.y + cvRound(off.y * (c.radius + 1) / r));
+                    const cv::Vec3b a = bgr.at<cv::Vec3b>(y, x), b = bgr.at<cv::Vec3b>(past);
+                    steps.push_back(std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])}));
+                }
+            std::nth_element(steps.begin(), steps.begin() + long(steps.size() * 95 / 100), steps.end());
+            return steps[steps.size() * 95 / 100];
+        };
+        const int own = step(camera), healed = step(heal);
+        EXPECT_LE(healed, 2 * own) << "the photo's own step there: " << own;
+    }
 }
 
 // Brush 50 at 15 % on the window's 24 MP photo over the eye below the fringe, where the ring meets
