@@ -36,6 +36,15 @@ using PictureCore::IStatisticsEventHandler;
 
 const QRectF FACE(150, 60, 140, 140);
 
+// The points of one of a face's landmark contours.
+std::vector<cv::Point> PointsOf(const Proc::Face::FaceItemBase& item)
+{
+    std::vector<cv::Point> all;
+    for (const auto& p : item.GetContour())
+        all.emplace_back(p.x, p.y);
+    return all;
+}
+
 TEST_F(RetouchTest, TheCreatorRegistersTheTwentyNineModes)
 {
     using namespace PictureCore;
@@ -337,10 +346,7 @@ TEST_F(RetouchTest, LipstickSparesShadedTeethALittleRedderThanTheCheeks)
     const std::vector<Proc::Face>& faces = FacesCache::GetCache().GetDetection().GetFaces();
     ASSERT_EQ(faces.size(), 1u);
     const auto polygon = [](const Proc::Face::FaceItemBase& item) {
-        std::vector<cv::Point> points;
-        for (const auto& p : item.GetContour())
-            points.emplace_back(p.x, p.y);
-        return std::vector<std::vector<cv::Point>>{points};
+        return std::vector<std::vector<cv::Point>>{PointsOf(item)};
     };
     const auto rgb = [](int lightness, int a, int b) {
         cv::Mat lab(1, 1, CV_8UC3, cv::Scalar(lightness, a, b)), out;
@@ -374,6 +380,20 @@ struct CameraFace
     {
         const double sx = picture.cols / FACE.width(), sy = picture.rows / FACE.height();
         return cv::Rect(int((x - FACE.x()) * sx), int((y - FACE.y()) * sy), int(width * sx), int(height * sy));
+    }
+    // The region's soft edge: 1/150 of the face's outline at its widest.
+    double Feather() const
+    {
+        const cv::Rect outline = cv::boundingRect(PointsOf(faces[0].GetOutline()));
+        return std::max(outline.width, outline.height) / 150.0;
+    }
+    // The copy's lightness (the L of OpenCV's 8-bit Lab).
+    cv::Mat Lightness() const
+    {
+        cv::Mat lab, lightness;
+        cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+        cv::extractChannel(lab, lightness, 0);
+        return lightness;
     }
 
     std::vector<Proc::Face> faces;
@@ -490,10 +510,7 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::LIPSTICK, camera));
     const auto& [faces, picture, region] = camera;
     const auto polygon = [](const Proc::Face::FaceItemBase& item) {
-        std::vector<cv::Point> points;
-        for (const auto& p : item.GetContour())
-            points.emplace_back(p.x, p.y);
-        return std::vector<std::vector<cv::Point>>{points};
+        return std::vector<std::vector<cv::Point>>{PointsOf(item)};
     };
     const cv::Rect mouth = cv::boundingRect(polygon(faces[0].GetMouth().GetOuter())[0]);
     const cv::Rect around = cv::Rect(mouth.x - 40, mouth.y - 40, mouth.width + 80, mouth.height + 80) &
@@ -530,9 +547,7 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
     const cv::Rect upper = camera.Box(180, 66, 90, 40) & cv::Rect(cv::Point(), region.size());
     EXPECT_LE(LargestStep(region, upper), 64) << "the bound cuts the foundation in steps";
     // Across the hairline, clear of the brows, no steeper than a ramp of 1 % of the face's width.
-    std::vector<cv::Point> points;
-    for (const auto& p : camera.faces[0].GetOutline().GetContour())
-        points.emplace_back(p.x, p.y);
+    const std::vector<cv::Point> points = PointsOf(camera.faces[0].GetOutline());
     const cv::Rect outline = cv::boundingRect(points);
     const double ramp = std::max(outline.width, outline.height) / 100.0;
     EXPECT_LE(LargestStep(region, camera.Box(195, 70, 45, 14)), 255 / ramp) << "a hard edge at the hairline";
@@ -550,17 +565,9 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const auto& [faces, picture, region] = camera;
-    const auto points = [](const Proc::Face::FaceItemBase& item) {
-        std::vector<cv::Point> all;
-        for (const auto& p : item.GetContour())
-            all.emplace_back(p.x, p.y);
-        return all;
-    };
-    const cv::Rect outline = cv::boundingRect(points(faces[0].GetOutline()));
-    const double feather = std::max(outline.width, outline.height) / 150.0;
-    cv::Mat lab, lightness;
-    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
-    cv::extractChannel(lab, lightness, 0);
+    const auto points = &PointsOf;
+    const double feather = camera.Feather();
+    const cv::Mat lightness = camera.Lightness();
     const struct
     {
         const char* what;
@@ -596,17 +603,10 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheBrowsWithoutABareRim)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const auto& [faces, picture, region] = camera;
-    const auto points = [](const Proc::Face::FaceItemBase& item) {
-        std::vector<cv::Point> all;
-        for (const auto& p : item.GetContour())
-            all.emplace_back(p.x, p.y);
-        return all;
-    };
-    const cv::Rect outline = cv::boundingRect(points(faces[0].GetOutline()));
-    const double feather = std::max(outline.width, outline.height) / 150.0;
-    cv::Mat lab, lightness, smooth;
-    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
-    cv::extractChannel(lab, lightness, 0);
+    const auto points = &PointsOf;
+    const double feather = camera.Feather();
+    const cv::Mat lightness = camera.Lightness();
+    cv::Mat smooth;
     cv::blur(lightness, smooth, cv::Size(5, 5));
     cv::Mat fromHair;
     cv::distanceTransform(smooth >= 120, fromHair, cv::DIST_L2, cv::DIST_MASK_5);
@@ -915,12 +915,7 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u)
                 << FacesCache::GetCache().GetDetection().GetFaces().size() << " faces";
             const Proc::Face& face = FacesCache::GetCache().GetDetection().GetFaces().front();
-            const auto polygon = [](const Proc::Face::FaceItemBase& item) {
-                std::vector<cv::Point> points;
-                for (const auto& p : item.GetContour())
-                    points.emplace_back(p.x, p.y);
-                return points;
-            };
+            const auto polygon = &PointsOf;
             // What must stay as it was, and what must take the colour, each a little inside; and
             // the part with room for its feathered edge, beyond which nothing may change.
             cv::Mat keep(changed.size(), CV_8U, cv::Scalar(0)), take(changed.size(), CV_8U, cv::Scalar(0));
