@@ -556,6 +556,19 @@ TEST_F(RetouchTest, TheSkinBoundOnACameraPhotoIsSoftAndSparesTheHair)
     EXPECT_GT(cv::countNonZero(forehead >= 128), int(forehead.total()) * 3 / 4) << "the forehead";
 }
 
+// Of the lit skin (170 or lighter) in `clear` within `reach` beyond `feature`, at most one `part`th
+// takes less than half of `region`.
+void ExpectSkinRoundCovered(const cv::Mat& region, const cv::Mat& lightness, const cv::Mat& feature, double reach,
+                            const cv::Mat& clear, int part)
+{
+    cv::Mat beyond;
+    cv::distanceTransform(~feature, beyond, cv::DIST_L2, cv::DIST_MASK_5);
+    const cv::Mat skin = (beyond > 0) & (beyond <= reach) & (lightness >= 170) & clear;
+    ASSERT_GT(cv::countNonZero(skin), 1000);
+    EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / part)
+        << "the skin round it, amount " << cv::mean(region, skin)[0];
+}
+
 // On the camera's copy of the face foundation meets the eyes and the lips with a soft edge and
 // leaves no band of the skin round them bare: of the lit skin within four of the region's soft
 // edges (1/150 of the face's width) beyond each outline, at most a fifth takes less than half of
@@ -582,12 +595,8 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
         cv::Mat inside(region.size(), CV_8U, cv::Scalar(0));
         cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{points(item)}, cv::Scalar(255));
         EXPECT_EQ(cv::countNonZero(inside & (region >= 64)), 0) << "the feature itself";
-        cv::Mat beyond;
-        cv::distanceTransform(~inside, beyond, cv::DIST_L2, cv::DIST_MASK_5);
-        const cv::Mat skin = (beyond > 0) & (beyond <= 4 * feather) & (lightness >= 170);
-        ASSERT_GT(cv::countNonZero(skin), 1000);
-        EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / 5)
-            << "the skin round it, amount " << cv::mean(region, skin)[0];
+        ExpectSkinRoundCovered(region, lightness, inside, 4 * feather, cv::Mat(region.size(), CV_8U, cv::Scalar(255)),
+                               5);
     }
 }
 
@@ -636,12 +645,7 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheBrowsWithoutABareRim)
         const cv::Mat core = near & (smooth < 160) & clear;
         ASSERT_GT(cv::countNonZero(core), 1000);
         EXPECT_EQ(cv::countNonZero(core & (region >= 64)), 0) << "the brow's core";
-        cv::Mat beyond;
-        cv::distanceTransform(~inside, beyond, cv::DIST_L2, cv::DIST_MASK_5);
-        const cv::Mat skin = (beyond > 0) & (beyond <= 2 * feather) & (lightness >= 170) & (fromHair > 3 * feather);
-        ASSERT_GT(cv::countNonZero(skin), 1000);
-        EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / 4)
-            << "the skin round it, amount " << cv::mean(region, skin)[0];
+        ExpectSkinRoundCovered(region, lightness, inside, 2 * feather, fromHair > 3 * feather, 4);
     }
 }
 
