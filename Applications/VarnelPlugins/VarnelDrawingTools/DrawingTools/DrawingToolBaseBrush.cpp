@@ -21,17 +21,6 @@
 
 namespace Zantro::Varnel::VarnelDrawingTools {
 
-namespace {
-
-// Image coordinates: the scene point, each coordinate truncated toward zero.
-QPoint ImagePoint(const QGraphicsView& view, const QMouseEvent* event)
-{
-    const QPointF p = view.mapToScene(event->pos());
-    return {int(p.x()), int(p.y())};
-}
-
-} // namespace
-
 struct DrawingToolBaseBrush::Impl
 {
     Impl(QGraphicsScene* canvas) : scene(canvas), patches(scene.data(), &utils) {}
@@ -41,6 +30,12 @@ struct DrawingToolBaseBrush::Impl
     PatchList patches;
     bool paintMode = false;
 };
+
+QPoint DrawingToolBaseBrush::ImagePoint(const QGraphicsView& view, const QMouseEvent* event)
+{
+    const QPointF p = view.mapToScene(event->pos());
+    return {int(p.x()), int(p.y())};
+}
 
 DrawingToolBaseBrush::DrawingToolBaseBrush(QGraphicsView& view,
                                            const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer>& drawer)

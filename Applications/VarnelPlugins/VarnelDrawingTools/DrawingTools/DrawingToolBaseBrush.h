@@ -7,6 +7,8 @@
 
 #include <PictureCore/IPictureCoreDrawerPainter.h>
 
+#include <QPoint>
+
 #include <memory>
 
 namespace Zantro::Varnel::VarnelDrawingTools {
@@ -45,6 +47,8 @@ protected:
     bool IsPaintMode() const;
     // Ends the stroke's run at the release's image point.
     virtual void EndStroke(const QPoint& point);
+    // A mouse event's image point: the scene point, each coordinate truncated toward zero.
+    static QPoint ImagePoint(const QGraphicsView& view, const QMouseEvent* event);
 
 private:
     struct Impl;

@@ -30,9 +30,8 @@ bool DrawingToolWand::HandleMousePressEvent(QMouseEvent* event)
     QGraphicsScene* scene = GetView().scene();
     if (event->button() != Qt::LeftButton || !scene)
         return false;
-    // Image coordinates, truncated toward zero as a brush stroke's are.
-    const QPointF p = GetView().mapToScene(event->pos());
-    const int x = int(p.x()), y = int(p.y());
+    const QPoint p = ImagePoint(GetView(), event);
+    const int x = p.x(), y = p.y();
     // A click is a whole run: the release has nothing left to add.
     WandClicks::Of(*scene).Post([drawer = GetDrawer(), x, y] {
         try {
