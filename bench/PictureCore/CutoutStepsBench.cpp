@@ -302,8 +302,9 @@ BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManual
 // A marking stroke ended as the brush tools end it, until its selection, found beside the window,
 // is there and the canvas's frame shows it: the marks go into the entry at once, the window then
 // waits for nothing ("window_share_ms" is its share), and the cut-out of the selection is the
-// first thing that waits for the selection to land. The peer makes the same marks and selection
-// with OpenCV (PeerMarks, PeerSelection) in the same iteration; "vs_opencv" is the ratio of the two
+// first thing that waits for the selection to land. The peer makes the same marks, selection,
+// cut-out and shown frame with OpenCV (PeerMarks, PeerSelection, PeerCut, PeerShownMarks) in the
+// same iteration; "vs_opencv" is the ratio of the two
 // times, "differs" the share of the photo whose selection differs.
 void BM_MarkingStrokeEnd(benchmark::State& state)
 {
@@ -313,6 +314,7 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
     const auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
     double ours = 0, theirs = 0, window = 0, differs = 0;
     cv::Mat peerMarks, peerCut;
+    PeerShown peerShown;
     for (auto _ : state) {
         double share = 0;
         const double t = Bench::Seconds([&] {
@@ -334,6 +336,7 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
             PeerMarks(below, last, peerMarks);
             peerSelection = PeerSelection(peerMarks, Env().pixels);
             peerCut = PeerCut(Env().pixels, peerSelection);
+            PeerShownMarks(Env().pixels, peerMarks, peerShown);
         });
         differs = SelectionDiffers(PlaneOf(core->GetCurrentImage({-1}), CV_8U), peerSelection);
         core->Undo();

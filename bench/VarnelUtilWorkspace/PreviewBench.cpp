@@ -254,22 +254,25 @@ cv::Mat PeerHeif(const std::string& path)
 cv::Mat PeerPreview(const std::string& path, Format format)
 {
     std::vector<std::uint8_t> thumbnail;
+    // Opened and read once: the RAW file's previews come from the same metadata.
+    decltype(Exiv2::ImageFactory::open(path)) file;
     try {
-        const auto file = Exiv2::ImageFactory::open(path);
+        file = Exiv2::ImageFactory::open(path);
         file->readMetadata();
         const Exiv2::DataBuf buffer = Exiv2::ExifThumbC(file->exifData()).copy();
         if (buffer.size_ > 0)
             thumbnail.assign(buffer.pData_, buffer.pData_ + buffer.size_);
     } catch (const Exiv2::AnyError&) {
         // A format Exiv2 does not read has no thumbnail to offer.
+        file.reset();
     }
     if (format == HEIF)
         return PeerPreviewOf(PeerHeif(path), true);
     if (format == JPEG)
         return PeerPreviewOf(PeerJpeg(FileBytes(path), kCacheSide), true);
     benchmark::DoNotOptimize(PeerPreviewOf(PeerJpeg(thumbnail, kPreviewSide), false).data);
-    const auto file = Exiv2::ImageFactory::open(path);
-    file->readMetadata();
+    if (!file.get())
+        return {};
     Exiv2::PreviewManager previews(*file);
     // Smallest first.
     const Exiv2::PreviewPropertiesList list = previews.getPreviewProperties();
