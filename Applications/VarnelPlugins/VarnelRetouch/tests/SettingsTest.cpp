@@ -578,7 +578,6 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const auto& [faces, picture, region] = camera;
-    const auto points = &PointsOf;
     const double feather = camera.Feather();
     const cv::Mat lightness = camera.Lightness();
     const struct
@@ -593,7 +592,7 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheEyesAndLipsWithoutABareBand)
     for (const auto& [what, item] : features) {
         SCOPED_TRACE(what);
         cv::Mat inside(region.size(), CV_8U, cv::Scalar(0));
-        cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{points(item)}, cv::Scalar(255));
+        cv::fillPoly(inside, std::vector<std::vector<cv::Point>>{PointsOf(item)}, cv::Scalar(255));
         EXPECT_EQ(cv::countNonZero(inside & (region >= 64)), 0) << "the feature itself";
         ExpectSkinRoundCovered(region, lightness, inside, 4 * feather, cv::Mat(region.size(), CV_8U, cv::Scalar(255)),
                                5);
@@ -612,7 +611,6 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheBrowsWithoutABareRim)
     CameraFace camera;
     ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::FOUNDATION, camera));
     const auto& [faces, picture, region] = camera;
-    const auto points = &PointsOf;
     const double feather = camera.Feather();
     const cv::Mat lightness = camera.Lightness();
     cv::Mat smooth;
@@ -630,11 +628,11 @@ TEST_F(RetouchTest, FoundationOnACameraPhotoMeetsTheBrowsWithoutABareRim)
     };
     for (const auto& [what, brow, eye] : brows) {
         SCOPED_TRACE(what);
-        const cv::Rect opening = cv::boundingRect(points(eye.GetContour()));
+        const cv::Rect opening = cv::boundingRect(PointsOf(eye.GetContour()));
         std::vector<cv::Point> band;
-        for (const cv::Point& p : points(brow))
+        for (const cv::Point& p : PointsOf(brow))
             band.emplace_back(p.x, p.y - opening.height / 3);
-        const std::vector<cv::Point> along = points(brow);
+        const std::vector<cv::Point> along = PointsOf(brow);
         for (auto p = along.rbegin(); p != along.rend(); ++p)
             band.emplace_back(p->x, p->y + opening.height);
         cv::Mat near(region.size(), CV_8U, cv::Scalar(0));
@@ -919,22 +917,21 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
             ASSERT_EQ(FacesCache::GetCache().GetDetection().GetFaces().size(), 1u)
                 << FacesCache::GetCache().GetDetection().GetFaces().size() << " faces";
             const Proc::Face& face = FacesCache::GetCache().GetDetection().GetFaces().front();
-            const auto polygon = &PointsOf;
             // What must stay as it was, and what must take the colour, each a little inside; and
             // the part with room for its feathered edge, beyond which nothing may change.
             cv::Mat keep(changed.size(), CV_8U, cv::Scalar(0)), take(changed.size(), CV_8U, cv::Scalar(0));
             cv::Mat part(changed.size(), CV_8U, cv::Scalar(0));
-            const cv::Rect eyeBox = cv::boundingRect(polygon(face.GetEyes().GetLeft().GetContour()));
+            const cv::Rect eyeBox = cv::boundingRect(PointsOf(face.GetEyes().GetLeft().GetContour()));
             const int inset = std::max(2, eyeBox.width / 10);
             const auto shrink = [inset](cv::Mat& mask) {
                 cv::erode(mask, mask,
                           cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * inset + 1, 2 * inset + 1)));
             };
             if (&row.setting == &lipstick) {
-                cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetInner())}, 255);
+                cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{PointsOf(face.GetMouth().GetInner())}, 255);
                 cv::Mat lips(changed.size(), CV_8U, cv::Scalar(0));
-                cv::fillPoly(lips, std::vector<std::vector<cv::Point>>{polygon(face.GetMouth().GetOuter())}, 255);
-                const cv::Rect mouth = cv::boundingRect(polygon(face.GetMouth().GetOuter()));
+                cv::fillPoly(lips, std::vector<std::vector<cv::Point>>{PointsOf(face.GetMouth().GetOuter())}, 255);
+                const cv::Rect mouth = cv::boundingRect(PointsOf(face.GetMouth().GetOuter()));
                 // The chin under the brush, below the lower lip.
                 keep(cv::Rect(mouth.x, mouth.br().y + 2 * inset, mouth.width, inset * 2)) = 255;
                 shrink(keep);
@@ -943,25 +940,25 @@ TEST_F(RetouchTest, MakeUpColoursStayWithinTheirPartOfTheFace)
                 part = lips;
             } else if (&row.setting == &eyes) {
                 for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()}) {
-                    const cv::Rect box = cv::boundingRect(polygon(eye->GetContour()));
+                    const cv::Rect box = cv::boundingRect(PointsOf(eye->GetContour()));
                     // The lid and brow above the eye, under the brush.
                     keep(cv::Rect(box.x, box.y - box.height * 2, box.width, box.height)) = 255;
                     cv::circle(take, (box.tl() + box.br()) / 2, std::max(1, box.height / 4), 255, cv::FILLED);
-                    cv::fillPoly(part, std::vector<std::vector<cv::Point>>{polygon(eye->GetContour())}, 255);
+                    cv::fillPoly(part, std::vector<std::vector<cv::Point>>{PointsOf(eye->GetContour())}, 255);
                 }
             } else {
                 for (const Proc::Face::Eye* eye : {&face.GetEyes().GetLeft(), &face.GetEyes().GetRight()})
-                    cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{polygon(eye->GetContour())}, 255);
+                    cv::fillPoly(keep, std::vector<std::vector<cv::Point>>{PointsOf(eye->GetContour())}, 255);
                 for (const auto* brow : {&face.GetEyebrows().GetLeft(), &face.GetEyebrows().GetRight()})
-                    cv::polylines(keep, std::vector<std::vector<cv::Point>>{polygon(*brow)}, false, 255, 1);
+                    cv::polylines(keep, std::vector<std::vector<cv::Point>>{PointsOf(*brow)}, false, 255, 1);
                 shrink(keep);
                 // The cheek under each eye.
                 take(cv::Rect(eyeBox.x, eyeBox.br().y + eyeBox.height * 2, eyeBox.width, eyeBox.height)) = 255;
                 // The face's outline with the forehead over the brows, as high as a brow is long.
-                std::vector<cv::Point> skin = polygon(face.GetOutline());
-                const int lift = cv::boundingRect(polygon(face.GetEyebrows().GetLeft())).width;
+                std::vector<cv::Point> skin = PointsOf(face.GetOutline());
+                const int lift = cv::boundingRect(PointsOf(face.GetEyebrows().GetLeft())).width;
                 for (const auto* brow : {&face.GetEyebrows().GetLeft(), &face.GetEyebrows().GetRight()})
-                    for (const cv::Point& p : polygon(*brow))
+                    for (const cv::Point& p : PointsOf(*brow))
                         skin.emplace_back(p.x, p.y - lift);
                 std::vector<cv::Point> hull;
                 cv::convexHull(skin, hull);
