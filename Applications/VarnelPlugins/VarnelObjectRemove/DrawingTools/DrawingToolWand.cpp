@@ -7,8 +7,6 @@
 #include <QGraphicsView>
 #include <QMouseEvent>
 
-#include <glog/logging.h>
-
 namespace Zantro::Varnel::VarnelObjectRemove {
 
 boost::intrusive_ptr<IDrawingTool>
@@ -37,10 +35,10 @@ bool DrawingToolWand::HandleMousePressEvent(QMouseEvent* event)
         try {
             drawer->BeginPaint(x, y);
             drawer->EndPaint(x, y, PictureCore::IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
-        } catch (const std::exception& error) {
-            LOG(ERROR) << "The wand's click at (" << x << ", " << y << ") failed: " << error.what();
         } catch (...) {
-            LOG(ERROR) << "The wand's click at (" << x << ", " << y << ") failed: unknown exception";
+            // Nothing of the click stays: the selection is the one before it.
+            drawer->CancelPaint(0);
+            throw;
         }
     });
     return true;

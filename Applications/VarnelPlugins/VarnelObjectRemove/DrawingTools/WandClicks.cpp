@@ -1,15 +1,24 @@
 #include "WandClicks.h"
 
+#include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
 #include <VarnelUtil/Utils/LongOperation.h>
+#include <VarnelUtil/Utils/SlotFailure.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+
+#include <CoreIface/Exception.h>
 #include <CoreIface/IProgressController.h>
+#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
+
+#include <boost/exception_ptr.hpp>
 
 #include <algorithm>
 
@@ -30,6 +39,8 @@ WandClicks::WandClicks(QGraphicsScene& scene) : QObject(&scene)
     worker_.setExpiryTimeout(-1);
     if (QCoreApplication* application = QCoreApplication::instance())
         application->installEventFilter(this);
+    Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::THROW, this, &WandClicks::throwEvent,
+                                            false);
 }
 
 WandClicks::~WandClicks()
@@ -41,8 +52,17 @@ void WandClicks::Post(std::function<void()> job)
 {
     ++pending_;
     worker_.start([this, job = std::move(job)] {
-        job();
-        --pending_;
+        const auto ran = qScopeGuard([this] { --pending_; });
+        try {
+            job();
+        } catch (...) {
+            // The cause goes to the log; the user is told that the click selected nothing.
+            CurrentFailure("A wand click");
+            const PictureCore::ICoreEventHandler::ThrowEvent failure(
+                boost::copy_exception(Exception() << TagDescription(ErrorMessages::UNLUCKY_SELECTION)), {}, {});
+            QMetaObject::invokeMethod(
+                this, [this, failure] { emit throwEvent(failure); }, Qt::QueuedConnection);
+        }
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include <VarnelObjectRemove/VarnelObjectRemoveExport.h>
 
+#include <PictureCore/ICoreEventHandler.h>
+
 #include <QObject>
 #include <QThreadPool>
 
@@ -30,7 +32,8 @@ public:
     // Waits for the clicks still queued: each lands as it would have.
     ~WandClicks() override;
 
-    // Runs `job` beside the window after the jobs posted before it.
+    // Runs `job` beside the window after the jobs posted before it. A job that throws is logged
+    // and shown as the window shows a failed operation; the next ones run.
     void Post(std::function<void()> job);
     // Returns once every job posted so far has run; call beside the window.
     void Finish();
@@ -38,6 +41,10 @@ public:
     bool Idle() const { return pending_ == 0; }
     // Finish for the window's thread: the window goes on painting meanwhile, its input waits.
     void Settle();
+
+signals:
+    // A job failed.
+    void throwEvent(const PictureCore::ICoreEventHandler::ThrowEvent& event);
 
 protected:
     // Holds a key or a press outside the canvas until the queued clicks have landed.

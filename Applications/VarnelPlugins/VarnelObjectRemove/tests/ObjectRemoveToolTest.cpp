@@ -2,6 +2,7 @@
 // tool, the enabling that follows this tool's selection, the eraser's way back, the leave
 // question, and removals that really take the object away (one undo step, undone byte for byte,
 // saved). Before and after pictures stay in the test output folder for a person to look at.
+#include <VarnelObjectRemove/DrawingTools/DrawingToolWand.h>
 #include <VarnelObjectRemove/DrawingTools/WandClicks.h>
 #include <VarnelObjectRemove/PhotoPlugin.h>
 #include <VarnelObjectRemove/UI/EraseObjectToolsWidget.h>
@@ -9,6 +10,8 @@
 #include <VarnelUI/UI/IObjectsConnectorID.h>
 #include <VarnelUI/UI/tests/WorkspaceWindowFixture.h>
 
+#include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
+#include <VarnelUtil/DrawingTools/tests/Fakes.h>
 #include <VarnelUtil/UI/IconButtonNames.h>
 #include <VarnelUtil/UI/ToolWidget.h>
 #include <VarnelUtil/UI/Widgets/AbstractSliderWidget.h>
@@ -24,6 +27,7 @@
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/IStatisticsEventHandler.h>
+#include <PictureCore/PictureCoreException.h>
 #include <PictureCore/SettingsPainterClone.h>
 #include <PictureCore/SettingsPainterSel.h>
 #include <ZQtMediaUtil/ImageUtils.h>
@@ -35,6 +39,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,6 +52,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
+#include <boost/exception_ptr.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -64,6 +70,107 @@ TEST(ObjectRemoveWand, TheSensitivityFallsAsTheColourDifferenceRises)
     const std::pair<int, int> table[] = {{1, 100}, {10, 92}, {50, 56}, {90, 20}, {100, 10}};
     for (const auto& [difference, sensitivity] : table)
         EXPECT_EQ(EraseObjectToolsWidget::WandSensitivity(difference), sensitivity) << difference;
+}
+
+// A drawer whose wand run fails, at its beginning or at its end, while `failing`.
+class FailingWandDrawer : public Varnel::Test::FakeDrawer
+{
+public:
+    explicit FailingWandDrawer(bool atEnd) : atEnd_(atEnd) {}
+
+    PaintPatch BeginPaint(int, int) override
+    {
+        if (failing && !atEnd_)
+            Fail();
+        return {};
+    }
+    void EndPaint(int, int, int) override
+    {
+        if (failing && atEnd_)
+            Fail();
+        ++ended;
+    }
+    void CancelPaint(int) override { ++cancelled; }
+
+    std::atomic<bool> failing{true};
+    std::atomic<int> ended{0};
+    std::atomic<int> cancelled{0};
+
+private:
+    [[noreturn]] static void Fail() { throw PictureCore::PictureCoreException() << TagDescription("No region found"); }
+
+    const bool atEnd_;
+};
+
+// The failures the window shows, by their description.
+class FailureSink : public QObject
+{
+    Q_OBJECT
+
+public:
+    FailureSink()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureSink::OnThrow);
+    }
+
+    std::vector<std::string> shown;
+
+public slots:
+    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
+    {
+        try {
+            boost::rethrow_exception(event.exception);
+        } catch (const boost::exception& e) {
+            shown.push_back(GetDescription(e));
+        } catch (...) {
+            shown.push_back("(no description)");
+        }
+    }
+};
+
+// A wand click whose region the engine cannot find, failing at the run's beginning or at its
+// end: the user is told, nothing of the click stays, and the next click is worked out.
+TEST(ObjectRemoveWand, AClickWhoseRegionCannotBeFoundIsShownAndLeavesTheSelection)
+{
+    for (const bool atEnd : {false, true}) {
+        SCOPED_TRACE(atEnd ? "failing at the end" : "failing at the beginning");
+        FailureSink sink;
+        const boost::intrusive_ptr<FailingWandDrawer> drawer(new FailingWandDrawer(atEnd));
+        QGraphicsScene scene(0, 0, 100, 100);
+        QGraphicsView view(&scene);
+        const boost::intrusive_ptr<IDrawingTool> tool = DrawingToolWand::Create(view, drawer);
+        const auto click = [&] {
+            QMouseEvent press(QEvent::MouseButtonPress, view.mapFromScene(50, 50), Qt::LeftButton, Qt::LeftButton,
+                              Qt::NoModifier);
+            return tool->HandleMousePressEvent(&press);
+        };
+        WandClicks& clicks = WandClicks::Of(scene);
+        EXPECT_TRUE(click());
+        ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && !sink.shown.empty(); }));
+        EXPECT_EQ(sink.shown, std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
+        EXPECT_EQ(drawer->cancelled, 1) << "the failed run is cancelled";
+
+        drawer->failing = false;
+        EXPECT_TRUE(click());
+        ASSERT_TRUE(WaitUntil([&] { return clicks.Idle(); }));
+        EXPECT_EQ(drawer->ended, 1) << "the next click lands";
+        EXPECT_EQ(sink.shown.size(), 1u);
+    }
+}
+
+// A job of the queue that throws is shown, and the queue runs dry behind it: the window does not
+// hold the user's input for ever.
+TEST(ObjectRemoveWand, AJobThatThrowsIsShownAndTheQueueRunsDry)
+{
+    FailureSink sink;
+    QGraphicsScene scene;
+    WandClicks& clicks = WandClicks::Of(scene);
+    clicks.Post([] { throw std::runtime_error("out of order"); });
+    bool ran = false;
+    clicks.Post([&ran] { ran = true; });
+    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && !sink.shown.empty(); }));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(sink.shown, std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
 }
 
 // The registry's tables, as the paint tool reads them.

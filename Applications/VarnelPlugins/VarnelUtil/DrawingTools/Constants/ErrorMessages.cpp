@@ -8,6 +8,7 @@ const std::string UNKNOWN_ERROR = "Unknown error";
 const std::string UNKNOWN_ERROR_MINOR_UPDATE = "An error has occurred. Please download the new version of the program.";
 const std::string NOT_ENOUGH_MEMORY = "Not enough memory";
 const std::string LEARN_MORE = "Learn more...";
+const std::string UNLUCKY_SELECTION = "Unlucky selection, try another";
 
 namespace {
 
@@ -37,7 +38,6 @@ const std::string UPLOAD_FAILED = "Could not upload the image '%1'. Please try a
 const std::string NO_INTERNET = "No internet connection. Check it and try again.";
 const std::string DOWNLOAD_EXPIRED = "The time has expired while downloading the image '%1'.";
 const std::string CANNOT_WRITE = "Unable to write file to folder %1 Check available disk space.";
-const std::string UNLUCKY_SELECTION = "Unlucky selection, try another";
 const std::string RESOURCE_NOT_FOUND = "Downloadable resource file not found. Check your internet connection, restart "
                                        "program and try again";
 const std::string RESOURCE_CORRUPTED = "Downloadable resource file corrupted. Check your internet connection, restart "

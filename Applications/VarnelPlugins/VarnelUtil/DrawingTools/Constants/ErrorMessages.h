@@ -23,6 +23,8 @@ VARNELUTIL_EXPORT extern const std::string UNKNOWN_ERROR;
 VARNELUTIL_EXPORT extern const std::string UNKNOWN_ERROR_MINOR_UPDATE;
 VARNELUTIL_EXPORT extern const std::string NOT_ENOUGH_MEMORY;
 VARNELUTIL_EXPORT extern const std::string LEARN_MORE;
+// A selection that could not be made.
+VARNELUTIL_EXPORT extern const std::string UNLUCKY_SELECTION;
 
 // Tables of the transcoding, engine, effect-library and neural-network error codes.
 VARNELUTIL_EXPORT extern const CodeTable TRANSCODING_ERRORS;
