@@ -1,4 +1,5 @@
-// One QApplication for a whole test executable; widget tests run on the offscreen platform.
+// One QApplication for a whole test executable; widget tests run on the offscreen platform unless
+// their command names another (a real X server).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,8 @@ class QtApplicationEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "tests";
         static char* argv[] = {name, nullptr};

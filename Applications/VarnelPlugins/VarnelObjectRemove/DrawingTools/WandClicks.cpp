@@ -1,13 +1,12 @@
 #include "WandClicks.h"
 
 #include <VarnelUtil/DrawingTools/Constants/ErrorMessages.h>
-#include <VarnelUtil/Utils/LongOperation.h>
+#include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/SlotFailure.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 
 #include <CoreIface/Exception.h>
-#include <CoreIface/IProgressController.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <QCoreApplication>
@@ -24,6 +23,32 @@
 
 namespace Zantro::Varnel::VarnelObjectRemove {
 
+// The application's input passes through it while clicks are queued.
+class WandClicks::InputHold final : public QObject
+{
+public:
+    explicit InputHold(WandClicks& clicks) : QObject(&clicks), clicks_(clicks)
+    {
+        setObjectName(QStringLiteral("wandClicksInputHold"));
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputHold() override
+    {
+        if (QCoreApplication* application = QCoreApplication::instance())
+            application->removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        clicks_.Hold(watched, event);
+        return false;
+    }
+
+private:
+    WandClicks& clicks_;
+};
+
 WandClicks& WandClicks::Of(QGraphicsScene& scene)
 {
     if (auto* found = scene.findChild<WandClicks*>(QString(), Qt::FindDirectChildrenOnly))
@@ -37,8 +62,6 @@ WandClicks::WandClicks(QGraphicsScene& scene) : QObject(&scene)
     worker_.setMaxThreadCount(1);
     // Kept between clicks: a new thread each time would only cost.
     worker_.setExpiryTimeout(-1);
-    if (QCoreApplication* application = QCoreApplication::instance())
-        application->installEventFilter(this);
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::THROW, this, &WandClicks::throwEvent,
                                             false);
 }
@@ -51,8 +74,14 @@ WandClicks::~WandClicks()
 void WandClicks::Post(std::function<void()> job)
 {
     ++pending_;
+    if (!hold_ && QCoreApplication::instance())
+        hold_ = new InputHold(*this);
     worker_.start([this, job = std::move(job)] {
-        const auto ran = qScopeGuard([this] { --pending_; });
+        const auto ran = qScopeGuard([this] {
+            if (--pending_ == 0)
+                QMetaObject::invokeMethod(
+                    this, [this] { Drained(); }, Qt::QueuedConnection);
+        });
         try {
             job();
         } catch (...) {
@@ -75,14 +104,24 @@ void WandClicks::Settle()
 {
     if (pending_ == 0 || settling_)
         return;
-    const QScopedValueRollback<bool> settling(settling_, true);
-    RunLongOperation(nullptr, [this] { Finish(); });
+    Wait();
 }
 
-bool WandClicks::eventFilter(QObject* watched, QEvent* event)
+void WandClicks::Wait()
+{
+    const QScopedValueRollback<bool> settling(settling_, true);
+    const OverrideCursorGuard busy{QCursor(Qt::BusyCursor)};
+    // The window paints meanwhile; the user's input stays in its queue and comes after, in its
+    // order: a Ctrl+Z comes as a Ctrl press, then a Z press.
+    QEventLoop landed;
+    Post([&landed] { QMetaObject::invokeMethod(&landed, &QEventLoop::quit, Qt::QueuedConnection); });
+    landed.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void WandClicks::Hold(QObject* watched, QEvent* event)
 {
     if (pending_ == 0 || settling_)
-        return false;
+        return;
     switch (event->type()) {
     case QEvent::KeyPress:
     // A shortcut (Ctrl+Z) fires from its override, before any key press.
@@ -91,18 +130,12 @@ bool WandClicks::eventFilter(QObject* watched, QEvent* event)
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
         if (OnCanvas(watched))
-            return false;
+            return;
         break;
     default:
-        return false;
+        return;
     }
-    // The window paints meanwhile; the input waits in its queue, none of it dropped: a Ctrl+Z
-    // comes as a Ctrl press, then a Z press.
-    const QScopedValueRollback<bool> settling(settling_, true);
-    QEventLoop landed;
-    Post([&landed] { QMetaObject::invokeMethod(&landed, &QEventLoop::quit, Qt::QueuedConnection); });
-    landed.exec(QEventLoop::ExcludeUserInputEvents);
-    return false;
+    Wait();
 }
 
 bool WandClicks::OnCanvas(const QObject* watched) const
@@ -110,6 +143,16 @@ bool WandClicks::OnCanvas(const QObject* watched) const
     const QList<QGraphicsView*> views = static_cast<const QGraphicsScene*>(parent())->views();
     return std::any_of(views.begin(), views.end(),
                        [watched](const QGraphicsView* view) { return view->viewport() == watched; });
+}
+
+void WandClicks::Drained()
+{
+    if (pending_ != 0 || !hold_)
+        return;
+    // Later: this may run inside the hold's own filter, waiting.
+    QCoreApplication::instance()->removeEventFilter(hold_);
+    hold_->deleteLater();
+    hold_ = nullptr;
 }
 
 } // namespace Zantro::Varnel::VarnelObjectRemove

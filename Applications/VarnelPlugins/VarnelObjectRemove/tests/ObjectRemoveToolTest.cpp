@@ -41,12 +41,15 @@
 #include <QDir>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -171,6 +174,74 @@ TEST(ObjectRemoveWand, AJobThatThrowsIsShownAndTheQueueRunsDry)
     ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && !sink.shown.empty(); }));
     EXPECT_TRUE(ran);
     EXPECT_EQ(sink.shown, std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
+}
+
+// The queue watches the application's input only while clicks wait in it: an idle queue, like
+// that of a closed image, costs the window nothing.
+TEST(ObjectRemoveWand, TheQueueWatchesTheInputOnlyWhileClicksWait)
+{
+    QGraphicsScene scene;
+    WandClicks& clicks = WandClicks::Of(scene);
+    const auto watching = [&clicks] {
+        return clicks.findChild<QObject*>(QStringLiteral("wandClicksInputHold")) != nullptr;
+    };
+    EXPECT_FALSE(watching());
+    for (int round = 0; round < 2; ++round) {
+        std::promise<void> release;
+        clicks.Post([held = release.get_future().share()] { held.wait(); });
+        EXPECT_TRUE(watching()) << round;
+        release.set_value();
+        EXPECT_TRUE(WaitUntil([&] { return clicks.Idle() && !watching(); })) << round;
+    }
+}
+
+// Under a real X server, whose input comes through the window system's queue as the user's does:
+// a press on a button while the window waits for the queue acts once the queued job has run,
+// none of it dropped.
+TEST(WandClicksUnderX, APressWhileTheQueueSettlesActsAfterIt)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        GTEST_SKIP() << "needs an X server";
+    QWidget window;
+    window.setGeometry(100, 100, 300, 200);
+    auto* button = new QPushButton(QStringLiteral("Reset Selection"), &window);
+    button->setGeometry(10, 10, 160, 40);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&window] { return window.windowHandle()->isExposed(); }));
+
+    QGraphicsScene scene;
+    WandClicks& clicks = WandClicks::Of(scene);
+    std::atomic<bool> ran{false};
+    int pressed = 0;
+    bool ranFirst = false;
+    QObject::connect(button, &QPushButton::clicked, [&] {
+        ++pressed;
+        ranFirst = ran;
+    });
+    std::promise<void> release;
+    clicks.Post([held = release.get_future().share(), &ran] {
+        held.wait();
+        ran = true;
+    });
+    // The window's move comes from the X server after the click, so once it is seen the click
+    // has reached the window: only then is the job let go.
+    const QPoint moved(160, 140);
+    QObject mover;
+    QObject::connect(window.windowHandle(), &QWindow::xChanged, &mover, [&] {
+        if (window.pos() == moved)
+            release.set_value();
+    });
+    QTimer::singleShot(0, [&] {
+        const QPoint at = button->mapToGlobal(button->rect().center());
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1", "windowmove",
+                           QString::number(window.winId()), QString::number(moved.x()), QString::number(moved.y())});
+    });
+    clicks.Settle();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(pressed, 0) << "nothing acts while the window waits";
+    ASSERT_TRUE(WaitUntil([&] { return pressed == 1; })) << "the press is kept";
+    EXPECT_TRUE(ranFirst);
 }
 
 // The registry's tables, as the paint tool reads them.
