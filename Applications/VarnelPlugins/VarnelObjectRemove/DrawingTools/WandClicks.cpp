@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
 
@@ -126,10 +127,18 @@ void WandClicks::Hold(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     // A shortcut (Ctrl+Z) fires from its override, before any key press.
     case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+        break;
+    // The user closing a window (it may ask about the changes) or dropping a file on it.
+    case QEvent::Close:
+    case QEvent::Drop:
+        if (!event->spontaneous())
+            return;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        if (OnCanvas(watched))
+        // A right press on the canvas asks whether it lies inside the selection.
+        if (OnCanvas(watched) && static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton)
             return;
         break;
     default:

@@ -19,9 +19,10 @@ namespace Zantro::Varnel::VarnelObjectRemove {
 // they came: on a camera photo a click's region takes most of a second, and the window answers
 // meanwhile. Each click adds to the selection the one before left, so none is dropped. What
 // reads or changes the selection (a removal, a reset, another painter) waits for them first, and
-// so does the input outside the canvas (a key such as Ctrl+Z, a button, a menu): what the user
-// did after a click acts after it. That input is watched only while clicks are queued. One per
-// scene, its child: the tools and the panel of one image share it.
+// so does the input outside the canvas (a key such as Ctrl+Z, a button, a menu, a close or a
+// drop) and a press on the canvas other than a left one: what the user did after a click acts
+// after it. That input is watched only while clicks are queued. One per scene, its child: the
+// tools and the panel of one image share it.
 class VARNELOBJECTREMOVE_EXPORT WandClicks : public QObject
 {
     Q_OBJECT

@@ -862,6 +862,50 @@ TEST_F(ObjectRemoveToolTest, UndoPressedRightAfterAWandClickUndoesThatClick)
     EXPECT_EQ(drawer->GetHistoryCount(), position + 1) << "the second click, to redo";
 }
 
+// Tells whether the last right press on the canvas lay inside the selection.
+class RightPressWitness : public QObject
+{
+    Q_OBJECT
+
+public:
+    RightPressWitness()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::SELECTED_AREA_CLICKED_INSIDE, this,
+                                                 &RightPressWitness::OnClickedInside);
+    }
+
+    MenuActionType last = MenuActionNone;
+
+public slots:
+    void OnClickedInside(MenuActionType type) { last = type; }
+};
+
+// A right press on the canvas right after a wand click (queued behind a job holding the queue)
+// asks about the selection once the click has landed: inside the click's region it offers Copy.
+TEST_F(ObjectRemoveToolTest, ARightPressRightAfterAWandClickSeesThatClicksRegion)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenTab(SKIMAGE_DATA_DIR "/astronaut.png"));
+    Button("wandButton")->click();
+    Settle();
+    RightPressWitness witness;
+    VarnelObjectRemove::WandClicks& clicks = VarnelObjectRemove::WandClicks::Of(*view->scene());
+    std::promise<void> release;
+    clicks.Post([held = release.get_future().share()] { held.wait(); });
+    const QPointF patch(196, 390);
+    Click(patch);
+    // Let go from the event loop: a press that does not wait for the queue asks before that.
+    QTimer::singleShot(0, [&release] { release.set_value(); });
+    QMouseEvent right(QEvent::MouseButtonPress, view->mapFromScene(patch), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &right);
+    EXPECT_EQ(witness.last, MenuActionCopy);
+    QMouseEvent up(QEvent::MouseButtonRelease, view->mapFromScene(patch), Qt::RightButton, Qt::NoButton,
+                   Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &up);
+    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle(); }));
+    EXPECT_NE(Mask().at<uchar>(390, 196), 0) << "the click's region holds the point";
+}
+
 // Two wand clicks one over the other on a large photo: while each one's region is worked out
 // the window's calls to the engine go on, many of them, and the clicks land in their order.
 TEST_F(ObjectRemoveToolTest, TheWindowsCallsGoOnWhileTwoOverlappingWandClicksAreWorkedOut)
