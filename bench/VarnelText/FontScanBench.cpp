@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
@@ -105,10 +106,16 @@ void Ours(benchmark::State& state, const FontSet& set)
             if (!used)
                 return;
             FontFamilyCombobox box;
+            // Sleeps until the completion as the editor's loop does; processEvents with a time
+            // limit does not wait, and its polling would take the pinned core from the scan.
+            QEventLoop loop;
             bool loaded = false;
-            box.LoadFontsAsync([&] { loaded = true; });
-            while (!loaded)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            box.LoadFontsAsync([&] {
+                loaded = true;
+                loop.quit();
+            });
+            if (!loaded)
+                loop.exec();
             families = box.count();
         });
         if (!used) {
