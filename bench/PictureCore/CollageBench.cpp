@@ -14,6 +14,7 @@
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <BenchImages.h>
 #include <RunTimesReporter.h>
 
 #include <QImage>
@@ -54,13 +55,6 @@ boost::intrusive_ptr<Proc::IDataVideo> FrameOf(const QImage& image)
     return frame;
 }
 
-// A BGRA frame's pixels as a QImage, without a copy.
-QImage Wrap(const Proc::PlaneReadOnly& plane)
-{
-    return QImage(plane.GetData(), int(plane.GetWidth() / 4), int(plane.GetHeight()), int(plane.GetPitch()),
-                  QImage::Format_ARGB32);
-}
-
 QRect CellRect(int index)
 {
     return {(index % kCols) * kCell, (index / kCols) * kCell, kCell, kCell};
@@ -78,10 +72,8 @@ public:
         const auto photo = cell ? core_.GetShapeFrame(shape->GetId(), -1) : nullptr;
         if (!photo)
             return {};
-        const Proc::PlaneWritable plane = frame->GetPlane(0);
-        QImage target(plane.GetData(), int(plane.GetWidth() / 4), int(plane.GetHeight()), int(plane.GetPitch()),
-                      QImage::Format_ARGB32);
-        QPainter(&target).drawImage(CellRect(cell->cellIndex), Wrap(photo->GetConstPlane(0)));
+        QImage target = Bench::ImageOf(frame->GetPlane(0));
+        QPainter(&target).drawImage(CellRect(cell->cellIndex), Bench::ImageOf(photo->GetConstPlane(0)));
         const Conf::FrameInfo size = frame->GetFrameInfo();
         return {frame, {0, 0, int(size.width), int(size.height)}};
     }

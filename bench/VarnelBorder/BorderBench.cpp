@@ -33,6 +33,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <BenchApplication.h>
+#include <BenchImages.h>
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,7 @@
 using namespace Zantro;
 using namespace Zantro::Varnel::VarnelBorder;
 using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::MatOf;
 using Zantro::Bench::Seconds;
 
 namespace {
@@ -65,20 +67,6 @@ PictureCore::BorderInfo Border(int type)
     info.widthExtra = 0.2;
     info.color = 0xFF336699;
     return info;
-}
-
-// The photo's 4-byte rows as an OpenCV image (no copy).
-cv::Mat Pixels(const QImage& photo)
-{
-    return cv::Mat(photo.height(), photo.width(), CV_8UC4, const_cast<uchar*>(photo.constBits()),
-                   std::size_t(photo.bytesPerLine()));
-}
-
-cv::Mat Pixels(const Proc::IDataVideo& frame)
-{
-    const Proc::PlaneReadOnly plane = frame.GetConstPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 4), CV_8UC4, const_cast<uchar*>(plane.GetData()),
-                   std::size_t(plane.GetPitch()));
 }
 
 // The notches a postage-stamp edge from p1 to p2 cuts into a frame `a` wide: the straight piece
@@ -193,13 +181,14 @@ void BM_BurnInto24Mpx(benchmark::State& state)
     const auto frame = Util::ImageUtils::ImageToFrame(photo);
     const PictureCore::ShapeInfo shape{Border(type)};
     BorderRenderer renderer;
-    const cv::Mat source = Pixels(photo);
+    const cv::Mat source = MatOf(photo);
     const Peer peer = PeerOf(Border(type), photo.width(), photo.height());
     // Both write into memory they wrote before: the peer into its own image, ours into the
     // block the frame pool got back from the checked frame.
     cv::Mat framed;
     peer.draw(source, framed);
-    const std::string disagreement = Disagreement(type, Pixels(*renderer.Render(frame, shape).frame), framed);
+    const std::string disagreement =
+        Disagreement(type, MatOf(renderer.Render(frame, shape).frame->GetConstPlane(0), 4), framed);
     if (!disagreement.empty()) {
         state.SkipWithError(disagreement.c_str());
         return;
@@ -225,7 +214,7 @@ void BM_BurnInto24MpxFresh(benchmark::State& state)
     const QImage photo = Photo24Mpx();
     const auto frame = Util::ImageUtils::ImageToFrame(photo);
     BorderRenderer renderer;
-    const cv::Mat source = Pixels(photo);
+    const cv::Mat source = MatOf(photo);
     double ours = 0, theirs = 0;
     int step = 0;
     for (auto _ : state) {

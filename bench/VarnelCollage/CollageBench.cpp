@@ -12,6 +12,7 @@
 //    from its scaled tiles (vs_cv_composite, the aim within 1.5 times); vs_cv_resize_composite
 //    adds cv::resize of every photo to the peer. The peer's picture is checked against ours.
 #include <BenchApplication.h>
+#include <BenchImages.h>
 #include <VarnelCollage/DrawingTools/DrawingToolCollage.h>
 #include <VarnelCollage/Helpers/CollageHelper.h>
 #include <VarnelCollage/Helpers/CollageImageHelper.h>
@@ -54,6 +55,7 @@ using namespace Zantro::Varnel::VarnelCollage;
 namespace {
 
 using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::MatOf;
 using Zantro::Bench::Seconds;
 
 void BM_RenderCellFrom24Mpx(benchmark::State& state)
@@ -67,8 +69,7 @@ void BM_RenderCellFrom24Mpx(benchmark::State& state)
     const QRectF cell(0, 0, 1632, 1632);
     helper.SetCellRect(cell, Qt::white);
     helper.Update(PictureCore::TranscalableImageInfo(25), Util::ImageUtils::ImageToFrame(photo), true);
-    const cv::Mat source(photo.height(), photo.width(), CV_8UC3, const_cast<uchar*>(photo.constBits()),
-                         std::size_t(photo.bytesPerLine()));
+    const cv::Mat source = MatOf(photo);
     const Conf::FrameInfo size = CollageImageHelper::CoverSize(6000, 4000, cell, 1.0);
     double ours = 0, peer = 0;
     cv::Mat resized;
@@ -107,12 +108,6 @@ QImage Photo24Mpx(int index)
     return QImage(QString(SKIMAGE_DATA_DIR "/") + PHOTOS[index % 4])
         .convertToFormat(QImage::Format_RGB888)
         .scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-}
-
-cv::Mat MatOf(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), image.format() == QImage::Format_RGB888 ? CV_8UC3 : CV_8UC4,
-                   const_cast<uchar*>(image.constBits()), std::size_t(image.bytesPerLine()));
 }
 
 PictureCore::CollageInfo FourCells()
@@ -314,8 +309,7 @@ void Flatten(benchmark::State& state, const PictureCore::CollageInfo& layout)
             painter.translate(-cell.topLeft());
             painter.fillPath(geometry.GetCellPaths()[i], Qt::white);
             painter.end();
-            masks.push_back(
-                cv::Mat(mask.height(), mask.width(), CV_8UC1, mask.bits(), std::size_t(mask.bytesPerLine())).clone());
+            masks.push_back(MatOf(mask).clone());
         }
         const std::uint32_t background = layout.backgroundColor;
         const cv::Scalar fill((background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);

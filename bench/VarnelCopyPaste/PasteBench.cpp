@@ -5,6 +5,8 @@
 // drawn into the view as the user sees it.
 #include "BenchSupport.h"
 
+#include <BenchImages.h>
+
 #include <VarnelCopyPaste/SceneItems/PixmapGroupItem.h>
 #include <VarnelCopyPaste/Utils/TrimTransparentMargins.h>
 
@@ -30,6 +32,8 @@ using namespace Zantro::Varnel::VarnelCopyPaste::Bench;
 
 namespace {
 
+using Zantro::Bench::MatOf;
+
 constexpr int SIDE = 8000;
 
 // The astronaut photo stretched over the picture, less a transparent margin.
@@ -47,8 +51,7 @@ void BM_Trim8000(benchmark::State& state)
 {
     const int margin = int(state.range(0));
     const QImage image = Picture(margin);
-    const cv::Mat pixels(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                         std::size_t(image.bytesPerLine()));
+    const cv::Mat pixels = MatOf(image);
     double ours = 0, peer = 0;
     QSize trimmed;
     cv::Mat cut;

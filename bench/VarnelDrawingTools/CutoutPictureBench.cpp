@@ -5,6 +5,7 @@
 // pixmap and drawn; the PSNR of the two screens tells the output is the same picture.
 // Beside: an opaque cut-out's pixmap made beside the window and handed over.
 #include <BenchApplication.h>
+#include <BenchImages.h>
 #include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -32,6 +33,8 @@ using namespace Zantro;
 namespace {
 
 using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::ImageOf;
+using Zantro::Bench::MatOf;
 using Zantro::Bench::Seconds;
 
 class CutoutDrawer : public Varnel::Test::FakeDrawer
@@ -67,20 +70,6 @@ QImage Cutout(bool mirrored)
             line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), a[x]);
     }
     return photo;
-}
-
-// The frame's pixels as a QImage, not copied: the peer's own reading of an ARGB32 frame.
-QImage FramePixels(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
-{
-    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    return QImage(plane.GetData(), int(frame->GetFrameInfo().width), int(frame->GetFrameInfo().height),
-                  int(plane.GetPitch()), QImage::Format_ARGB32);
-}
-
-cv::Mat Wrap(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   std::size_t(image.bytesPerLine()));
 }
 
 void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
@@ -159,8 +148,8 @@ void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
         ours += t;
         peer += Seconds([&] {
             const QImage premultiplied =
-                FramePixels(frames[turn % 2]).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            cv::resize(Wrap(premultiplied), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+                ImageOf(frames[turn % 2]->GetConstPlane(0)).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            cv::resize(MatOf(premultiplied), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
             const QPixmap pixmap = QPixmap::fromImage(
                 QImage(scaled.data, scaled.cols, scaled.rows, int(scaled.step), QImage::Format_ARGB32_Premultiplied));
             peerScreen.fill(Qt::transparent);
@@ -171,7 +160,7 @@ void BM_CutoutReload24MpxAt18Percent(benchmark::State& state)
     const double n = double(state.iterations());
     state.counters["vs_one_thread_area"] = ours / peer;
     state.counters["one_thread_area_ms"] = 1000.0 * peer / n;
-    state.counters["psnr_vs_area_db"] = cv::PSNR(Wrap(screen), Wrap(peerScreen));
+    state.counters["psnr_vs_area_db"] = cv::PSNR(MatOf(screen), MatOf(peerScreen));
     scene.removeItem(&item);
 }
 BENCHMARK(BM_CutoutReload24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);

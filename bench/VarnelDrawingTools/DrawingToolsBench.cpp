@@ -13,6 +13,7 @@
 //    that follow, against one thread stroking the same dashed outline into the same 16-pixel tiles
 //    and painting the same frames from them; told beside: drawing it directly each time.
 #include <BenchApplication.h>
+#include <BenchImages.h>
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
 #include <VarnelDrawingTools/SceneItems/PathItem.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -42,13 +43,8 @@ using namespace Zantro::Varnel::VarnelDrawingTools;
 namespace {
 
 using Zantro::Bench::EnsureApplication;
+using Zantro::Bench::MatOf;
 using Zantro::Bench::Seconds;
-
-cv::Mat Wrap(const QImage& image)
-{
-    return cv::Mat(image.height(), image.width(), CV_8UC4, const_cast<uchar*>(image.constBits()),
-                   std::size_t(image.bytesPerLine()));
-}
 
 // PSNR over the colour channels.
 double Psnr(const cv::Mat& a, const cv::Mat& b)
@@ -66,7 +62,7 @@ QImage LargePhoto()
     QImage photo = QImage(SKIMAGE_DATA_DIR "/chelsea.png")
                        .convertToFormat(QImage::Format_ARGB32)
                        .scaled(6000, 4000, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    cv::Mat pixels = Wrap(photo);
+    cv::Mat pixels = MatOf(photo);
     cv::Mat noise(pixels.size(), CV_8UC4);
     cv::randn(noise, cv::Scalar::all(0), cv::Scalar(12, 12, 12, 0));
     cv::Mat signedNoise;
@@ -121,7 +117,7 @@ void BM_PixmapItemScreenCopy24Mpx(benchmark::State& state)
         state.SetIterationTime(t);
         ours += t;
         area += Seconds([&] {
-            cv::resize(Wrap(photo), areaResult, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+            cv::resize(MatOf(photo), areaResult, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
         });
         qt += Seconds(
             [&] { benchmark::DoNotOptimize(photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)); });
@@ -131,9 +127,9 @@ void BM_PixmapItemScreenCopy24Mpx(benchmark::State& state)
     state.counters["vs_cv_area"] = ours / area;
     state.counters["vs_qimage_scaled"] = ours / qt;
     const QImage copy = screen.convertToFormat(QImage::Format_ARGB32);
-    state.counters["psnr_vs_area_db"] = Psnr(Wrap(copy), areaResult);
+    state.counters["psnr_vs_area_db"] = Psnr(MatOf(copy), areaResult);
     const QImage qtCopy = photo.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    state.counters["qimage_psnr_vs_area_db"] = Psnr(Wrap(qtCopy), areaResult);
+    state.counters["qimage_psnr_vs_area_db"] = Psnr(MatOf(qtCopy), areaResult);
 }
 BENCHMARK(BM_PixmapItemScreenCopy24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
 
@@ -180,7 +176,7 @@ void BM_PixmapItemPaint24MpxAt18Percent(benchmark::State& state)
         // Every later paint at this zoom.
         held += Seconds(paint);
         peer += Seconds([&] {
-            cv::resize(Wrap(*photos[index]), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
+            cv::resize(MatOf(*photos[index]), scaled, cv::Size(target.width(), target.height()), 0, 0, cv::INTER_AREA);
             QPainter painter(&peerScreen);
             painter.drawImage(0, 0,
                               QImage(scaled.data, scaled.cols, scaled.rows, int(scaled.step), QImage::Format_ARGB32));
@@ -192,7 +188,7 @@ void BM_PixmapItemPaint24MpxAt18Percent(benchmark::State& state)
     state.counters["held_ms"] = 1000.0 * held / n;
     const QImage shown = screen.convertToFormat(QImage::Format_ARGB32);
     const QImage drawn = peerScreen.convertToFormat(QImage::Format_ARGB32);
-    state.counters["psnr_vs_area_db"] = Psnr(Wrap(shown), Wrap(drawn));
+    state.counters["psnr_vs_area_db"] = Psnr(MatOf(shown), MatOf(drawn));
 }
 BENCHMARK(BM_PixmapItemPaint24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(16);
 

@@ -1,5 +1,6 @@
 // The font box's scan, from the start of the loading to its completion on the GUI thread (the
-// list grouped and ready), beside fontconfig's own "fc-list : family style" listing the same set:
+// list grouped and ready), beside fontconfig's library doing in this process what
+// "fc-list : family style" does, without its process start, over the same set:
 // the test fonts (DejaVu Sans, Bold and Serif) and, where fonts-noto-core is installed, every font
 // of it. That package is not among the project's: it changes the machine's default sans-serif
 // font. Each set is a font configuration of its own, read by both within the timed span (its
@@ -12,9 +13,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -91,7 +92,7 @@ void DropFontDatabase()
     QFontDatabase::removeApplicationFont(id);
 }
 
-// Timed like fc-list: from reading the configuration to the listing, here the box's list ready.
+// Timed like the listing: from reading the configuration to the box's list ready.
 void Ours(benchmark::State& state, const FontSet& set)
 {
     Zantro::Bench::EnsureApplication();
@@ -105,10 +106,16 @@ void Ours(benchmark::State& state, const FontSet& set)
             if (!used)
                 return;
             FontFamilyCombobox box;
+            // Sleeps until the completion as the editor's loop does; processEvents with a time
+            // limit does not wait, and its polling would take the pinned core from the scan.
+            QEventLoop loop;
             bool loaded = false;
-            box.LoadFontsAsync([&] { loaded = true; });
-            while (!loaded)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            box.LoadFontsAsync([&] {
+                loaded = true;
+                loop.quit();
+            });
+            if (!loaded)
+                loop.exec();
             families = box.count();
         });
         if (!used) {
@@ -120,21 +127,32 @@ void Ours(benchmark::State& state, const FontSet& set)
     state.counters["rows"] = families;
 }
 
-void FcList(benchmark::State& state, const FontSet& set)
+// fc-list's listing in this process: the configuration read, every font listed by family and
+// style, and its line made.
+void FcListing(benchmark::State& state, const FontSet& set)
 {
     const QString config = WriteConfig(set, Folder(set));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("FONTCONFIG_FILE", config);
     int lines = 0;
     for (auto _ : state) {
-        QProcess list;
-        list.setProcessEnvironment(environment);
-        list.start("fc-list", {":", "family", "style"});
-        if (!list.waitForFinished(60000)) {
-            state.SkipWithError("fc-list did not finish");
+        if (!UseConfig(config)) {
+            state.SkipWithError("the font configuration was refused");
             return;
         }
-        lines = list.readAllStandardOutput().count('\n');
+        FcPattern* pattern = FcPatternCreate();
+        FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_STYLE, nullptr);
+        FcFontSet* fonts = FcFontList(FcConfigGetCurrent(), pattern, objects);
+        lines = 0;
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcChar8* line = FcPatternFormat(fonts->fonts[i], reinterpret_cast<const FcChar8*>("%{=fclist}\n"));
+            if (line) {
+                ++lines;
+                FcStrFree(line);
+            }
+        }
+        if (fonts)
+            FcFontSetDestroy(fonts);
+        FcObjectSetDestroy(objects);
+        FcPatternDestroy(pattern);
     }
     state.counters["lines"] = lines;
 }
@@ -154,16 +172,16 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(Name("Ours", set).c_str(), Ours, set)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
-        benchmark::RegisterBenchmark(Name("FcList", set).c_str(), FcList, set)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(Name("FcListing", set).c_str(), FcListing, set)->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     Bench::RunTimesReporter reporter(Bench::RunTimesReporter::Clock::Wall);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     for (const FontSet& set : SETS) {
         const auto ours = reporter.seconds.find(Name("Ours", set));
-        const auto theirs = reporter.seconds.find(Name("FcList", set));
+        const auto theirs = reporter.seconds.find(Name("FcListing", set));
         if (ours != reporter.seconds.end() && theirs != reporter.seconds.end() && theirs->second > 0)
-            std::printf("%s: the font box's scan takes %.2f times fc-list's time\n", set.name,
+            std::printf("%s: the font box's scan takes %.2f times fontconfig's listing\n", set.name,
                         ours->second / theirs->second);
     }
     benchmark::Shutdown();

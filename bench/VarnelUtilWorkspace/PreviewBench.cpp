@@ -23,6 +23,7 @@
 #include <opencv2/imgproc.hpp>
 
 #include <BenchApplication.h>
+#include <BenchImages.h>
 
 #include <algorithm>
 #include <functional>
@@ -294,9 +295,7 @@ cv::Mat PixelsOf(const QPixmap& preview)
 {
     const QImage image = preview.toImage().convertToFormat(QImage::Format_RGB888);
     cv::Mat bgr;
-    cv::cvtColor(cv::Mat(image.height(), image.width(), CV_8UC3, const_cast<uchar*>(image.constBits()),
-                         std::size_t(image.bytesPerLine())),
-                 bgr, cv::COLOR_RGB2BGR);
+    cv::cvtColor(Bench::MatOf(image), bgr, cv::COLOR_RGB2BGR);
     return bgr;
 }
 
