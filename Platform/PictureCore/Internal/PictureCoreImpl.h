@@ -400,8 +400,8 @@ private:
     // Recomputes the newest pending selection still in the history and puts it in every state
     // holding those marks; posts itself again while more wait. Runs on selectionRecompute_.
     void RecomputeNewestPending();
-    // Waits for the pending selections: for callers that read or cut out the selection. Call
-    // without the engine's lock.
+    // Waits for the pending selections, those held back for a stroke under way included: for
+    // callers that read or cut out the selection. Call without the engine's lock.
     void SettleSelection() const;
     // Matting of `mask` in the unknown band of `trimap` on `image`, all of one size; empty when
     // matting gives nothing.
@@ -564,6 +564,11 @@ private:
     std::vector<PendingSelection> pendingSelections_;
     // Asks the recompute under way to stop: a newer stroke's marks go first. Under the engine's lock.
     std::shared_ptr<std::atomic<bool>> recomputeStop_;
+    // A marking stroke is being painted: older marks are not cut meanwhile (their cut is stopped
+    // when it begins), so that its own marks are cut first when it ends; a reader waiting in
+    // SettleSelection (settling_) has them cut all the same. Under the engine's lock.
+    bool markingStroke_ = false;
+    mutable int settling_ = 0;
     // A found area landed on the shown state while a stroke was painted: shown when the stroke
     // ends, so that no frame comes in its middle; under the engine's lock.
     bool selectionToShow_ = false;

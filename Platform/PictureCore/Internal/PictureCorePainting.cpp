@@ -169,6 +169,10 @@ void PictureCoreImpl::DropRun()
     run_.Close();
     unshownCutout_.reset();
     history_.Keep(std::nullopt);
+    // The cuts held back for the marking stroke go on; a stroke that ends with new marks has
+    // queued them by now, newest first.
+    if (std::exchange(markingStroke_, false) && !pendingSelections_.empty())
+        selectionRecompute_.Post([this] { RecomputeNewestPending(); });
 }
 
 void PictureCoreImpl::PublishRunDropped()
@@ -662,6 +666,10 @@ IPictureCoreDrawerPainter::PaintPatch PictureCoreImpl::BeginPaint(int x, int y)
                                                mask, frameFactory_, wandColours_, x == MAX_POS || y == MAX_POS);
         run_.open = true;
         ++run_.serial;
+        // The cut of older marks under way is moot: this stroke's marks are cut first, at its end.
+        markingStroke_ = MarksAlone(painter.get(), x == MAX_POS || y == MAX_POS);
+        if (markingStroke_ && recomputeStop_)
+            *recomputeStop_ = true;
         history_.Keep(run_.base);
         if (found) {
             patch = std::move(found->patch);

@@ -22,6 +22,7 @@
 #include <Paramstore/SettingsBase.h>
 
 #include <QImage>
+#include <QScopeGuard>
 
 #include <opencv2/imgproc.hpp>
 
@@ -277,7 +278,8 @@ void PictureCoreImpl::RecomputeNewestPending()
                                                                         });
                                                 }),
                                  pendingSelections_.end());
-        if (pendingSelections_.empty())
+        // Held for the marking stroke being painted: its end posts the job again.
+        if (pendingSelections_.empty() || (markingStroke_ && settling_ == 0))
             return;
         job = pendingSelections_.back();
         runner.emplace(runner_);
@@ -334,6 +336,19 @@ void PictureCoreImpl::RecomputeNewestPending()
 
 void PictureCoreImpl::SettleSelection() const
 {
+    {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        ++settling_;
+        // Cuts held back for a stroke under way are made now: the caller reads them.
+        if (markingStroke_ && !pendingSelections_.empty()) {
+            auto* self = const_cast<PictureCoreImpl*>(this);
+            selectionRecompute_.Post([self] { self->RecomputeNewestPending(); });
+        }
+    }
+    const auto settled = qScopeGuard([this] {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        --settling_;
+    });
     selectionRecompute_.WaitIdle();
 }
 

@@ -20,6 +20,7 @@
 #include <ZQtUtil/ObjectsConnector.h>
 
 #include <TestSupport/CancelledProgress.h>
+#include <TestSupport/CutProgress.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <CoreIface/RefCounted.h>
@@ -414,12 +415,20 @@ public:
     std::atomic<int> frames{0};
 };
 
-// A found area that lands while the next stroke is painted comes to the window when that stroke
-// ends: a frame in a stroke's middle would take away what the stroke has drawn.
+// A found area that lands while the next stroke is painted (its cut had made the mask when the
+// stroke began, too late to stop) comes to the window when that stroke ends: a frame in a
+// stroke's middle would take away what the stroke has drawn.
 TEST_F(MarkingToolTest, AFoundAreaLandingDuringAStrokeShowsWhenTheStrokeEnds)
 {
+    const boost::intrusive_ptr<Testing::CutProgress> progress(new Testing::CutProgress(1));
+    core->SetProgressController(progress);
+    const auto detach = qScopeGuard([&] {
+        progress->Release();
+        core->SetProgressController(nullptr);
+    });
     Stroke(SettingsPainterSelBrushForegroundRemoveBackground::Create(), {{160, 120}, {200, 140}, {240, 150}});
     Stroke(SettingsPainterSelBrushBackgroundRemoveBackground::Create(), {{20, 20}, {20, 120}, {430, 20}});
+    ASSERT_TRUE(progress->WaitHeld()) << "the older marks' cut made its mask";
     FrameCounter counter;
     core->RegisterDrawerEventHandler(&counter);
     const auto unregister = qScopeGuard([&] { core->UnregisterDrawerEventHandler(&counter); });
@@ -428,6 +437,7 @@ TEST_F(MarkingToolTest, AFoundAreaLandingDuringAStrokeShowsWhenTheStrokeEnds)
     core->SetPainter(ear);
     core->BeginPaint(150, 60);
     core->Paint(170, 70);
+    progress->Release();
     ASSERT_TRUE(Testing::WaitUntil([this] { return core->HasMarks({Brush::INDEX_SELECT_FOUND}); }));
     QApplication::processEvents();
     EXPECT_EQ(counter.frames, 0) << "a frame came in the stroke's middle";

@@ -18,18 +18,14 @@
 #include <Neural/DownloadableResourse.h>
 #include <Paramstore/SettingsEffectFlip.h>
 
-#include <CoreIface/RefCounted.h>
+#include <TestSupport/CutProgress.h>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <optional>
-#include <thread>
 
 namespace Zantro::PictureCore::Test {
 namespace {
@@ -83,84 +79,7 @@ double Sad(const cv::Mat& a, const cv::Mat& b)
     return cv::norm(a, b, cv::NORM_L1) / 255.0;
 }
 
-// The window's progress display as the cuts beside the window report to it. Each graph cut
-// announces its hundred steps once, on the thread it runs on, which then reads the marks; the
-// max-flow's workers ask to stop from threads of their own. A cut that is not stopped asks twice
-// more on its own thread once the workers are done: the second time, its mask is made. One cut
-// can be held in that last poll until released.
-class CutProgress final : public RefCounted<Core::IProgressController>
-{
-public:
-    // Holds cut number `cut` (counted from 1).
-    explicit CutProgress(int cut) : holdCut_(cut) {}
-
-    void Notify(NotifyEvent) override {}
-    void SetMaximum(long long maximum) override
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        if (maximum != 100)
-            return;
-        ++cuts_;
-        cutThread_ = std::this_thread::get_id();
-        workersAsked_ = false;
-        pollsAfterWorkers_ = 0;
-    }
-    void SetProgress(long long) override {}
-    void IncProgress(long long) override {}
-    bool CheckForStop() const override
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        if (std::this_thread::get_id() != cutThread_) {
-            workersAsked_ = true;
-            return false;
-        }
-        if (!workersAsked_ || ++pollsAfterWorkers_ != 2)
-            return false;
-        ++done_;
-        if (cuts_ == holdCut_ && !held_) {
-            held_ = true;
-            changed_.notify_all();
-            changed_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
-        }
-        return false;
-    }
-
-    // Whether the cut came to where it is held.
-    bool WaitHeld()
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [this] { return held_; });
-    }
-    void Release()
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        released_ = true;
-        changed_.notify_all();
-    }
-    // Cuts begun, and cuts that made their mask.
-    int Cuts() const
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return cuts_;
-    }
-    int Done() const
-    {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return done_;
-    }
-
-private:
-    const int holdCut_;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    int cuts_ = 0;
-    std::thread::id cutThread_;
-    mutable bool workersAsked_ = false;
-    mutable int pollsAfterWorkers_ = 0;
-    mutable int done_ = 0;
-    mutable bool held_ = false;
-    bool released_ = false;
-};
+using Testing::CutProgress;
 
 class RemoveBackgroundTest : public ::testing::Test
 {
@@ -340,6 +259,40 @@ TEST_F(RemoveBackgroundTest, ACutDoneBeforeANewerStrokeEndsIsKept)
     core->SetProgressController(nullptr);
     EXPECT_EQ(progress->Cuts(), 2) << "the older marks were cut again";
     EXPECT_EQ(progress->Done(), 2);
+
+    const cv::Mat newest = Marks().clone();
+    core->Undo();
+    core->GetCutoutFrame({});
+    const cv::Mat older = Marks().clone();
+    const auto [olderWaited, newestWaited] = WaitedMarks();
+    ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
+    EXPECT_EQ(cv::countNonZero(older != olderWaited), 0);
+    EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
+}
+
+// A marking stroke that begins while the cut of older marks runs stops that cut: nothing of it
+// is kept, and the older marks are cut again when a reader needs them or after the stroke's own.
+TEST_F(RemoveBackgroundTest, AStrokeThatBeginsStopsTheCutOfOlderMarks)
+{
+    const boost::intrusive_ptr<CutProgress> progress(new CutProgress(1, CutProgress::Hold::BeforeTheMaxFlow));
+    core->SetProgressController(progress);
+    StrokeBeside(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
+    StrokeBeside(Make<SettingsPainterSelBrushBackgroundRemoveBackground>(), Loop(1.1));
+    ASSERT_TRUE(progress->WaitHeld()) << "the older marks are being cut";
+    const Points ear = Loop(0.95);
+    core->SetPainter(Make<SettingsPainterSelBrushForegroundRemoveBackground>());
+    core->BeginPaint(ear.front().x, ear.front().y);
+    for (std::size_t i = 1; i < ear.size(); ++i)
+        core->Paint(ear[i].x, ear[i].y);
+    progress->Release();
+    // A reader during the stroke waits for the older marks: they are cut anew.
+    core->GetCutoutFrame({});
+    EXPECT_FALSE(progress->MadeItsMask(1)) << "the older marks' cut went on under the new stroke";
+    EXPECT_EQ(progress->Cuts(), 2);
+    core->EndPaint(ear.back().x, ear.back().y, IPictureCoreDrawerPainter::END_PAINT_SELECTION_BESIDE);
+    core->GetCutoutFrame({});
+    core->SetProgressController(nullptr);
+    EXPECT_EQ(progress->Cuts(), 3) << "the newest marks are cut once";
 
     const cv::Mat newest = Marks().clone();
     core->Undo();
