@@ -7,6 +7,7 @@
 
 #include <CoreIface/Exception.h>
 #include <EffectParams/SettingsEffectRemoveBackground.h>
+#include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/SettingsCore.h>
 #include <ProcIface/IDataVideo.h>
@@ -41,6 +42,18 @@ public:
 private:
     VarnelDrawingTools::PixmapItem* item_;
 };
+
+// The new background is an image, not a colour.
+bool OverImage(const PictureCore::IPictureCoreShape& shapes)
+{
+    const auto* drawer = dynamic_cast<const PictureCore::IPictureCoreDrawer*>(&shapes);
+    if (!drawer)
+        return false;
+    const PictureCore::SettingsCore current =
+        drawer->GetEffectsSettings(PictureCore::IPictureCoreDrawer::POSITION_CURRENT);
+    const boost::intrusive_ptr<PictureCore::BackgroundSettings>& background = current.GetBackgroundSettings();
+    return background && !background->GetBgFileName().empty();
+}
 
 } // namespace
 
@@ -116,8 +129,9 @@ void PixmapGroupItem::Apply()
         const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
         const auto* engine = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
         const PictureCore::PositionType& at = d->info.GetPosition();
-        // Scaling and turning alone keep the colours the cut-out has.
-        if (d->info.adapt == 0 || !engine ||
+        // Scaling and turning alone keep the colours the cut-out has, and so does any move over a
+        // colour: only an image gives it colours of its place.
+        if (d->info.adapt == 0 || !engine || !OverImage(GetCoreShape()) ||
             (std::abs(at.x - engine->GetPosition().x) <= POSITION_TOLERANCE &&
              std::abs(at.y - engine->GetPosition().y) <= POSITION_TOLERANCE)) {
             ShapeGroupBase::Apply();

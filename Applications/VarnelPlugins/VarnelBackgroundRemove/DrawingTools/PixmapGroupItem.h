@@ -25,7 +25,7 @@ public:
     PictureCore::ShapeInfoBase* GetShapeInfo() override;
     const PictureCore::ShapeInfoBase* GetShapeInfo() const override;
 
-    // Commits the record. A cut-out that adapts its colours to the background and was moved
+    // Commits the record. A cut-out that adapts its colours to an image background and was moved
     // further than POSITION_TOLERANCE in either direction is cut out anew for its new place and
     // committed with that picture; when the engine gives none, the previous picture stays, the
     // record is committed alone and statisticError reports it.

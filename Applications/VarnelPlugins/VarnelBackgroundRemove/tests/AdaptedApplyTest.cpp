@@ -62,8 +62,9 @@ protected:
         core->EndPaint(points.back().x, points.back().y, 0);
     }
 
-    // The background step over the astronaut photo, the cut-out at (x, y), adapting by `adapt`.
-    void PlaceOverImage(double x, double y, int adapt)
+    // The background step over the astronaut photo (or white), the cut-out at (x, y), adapting by
+    // `adapt`.
+    void PlaceOverImage(double x, double y, int adapt, bool image = true)
     {
         Proc::SettingsEffectRemoveBackground effect;
         effect.SetAdaptValue(adapt);
@@ -73,7 +74,10 @@ protected:
         settings.SetPackageName(IPictureCoreDrawer::VAL_EFFECT_SETTINGS_PACKAGE_NAME_REMOVE_BACKGROUND);
         settings.Effects().push_back(IEffectSettings::CreateEffectSettings(effect));
         boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
-        background->SetBgFileName(SKIMAGE_DATA_DIR "/astronaut.png");
+        if (image)
+            background->SetBgFileName(SKIMAGE_DATA_DIR "/astronaut.png");
+        else
+            background->SetColor(Color(255, 255, 255, 255));
         settings.SetBackgroundSettings(background);
         core->ApplyEngineSettings(settings, {});
     }
@@ -95,6 +99,8 @@ TEST_F(AdaptedApplyTest, AMoveBeyondTheToleranceCutsTheForegroundOutAnewForItsPl
         double dy;
         int adapt;
         bool anew;
+        // Over the photo; else over white, where an adapt value left from an image changes nothing.
+        bool image = true;
     };
     const Case cases[] = {
         {PLACED, 0, 0, 50, false},
@@ -105,10 +111,12 @@ TEST_F(AdaptedApplyTest, AMoveBeyondTheToleranceCutsTheForegroundOutAnewForItsPl
         {PLACED, 0, -2 * TOLERANCE, 50, true},
         {PLACED, 0.1, 0.05, 0, false},
         {PLACED, 0.1, 0.05, 50, true},
+        {PLACED, 0.1, 0.05, 50, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at " << c.x << " move " << c.dx << ", " << c.dy << " adapt " << c.adapt);
-        PlaceOverImage(c.x, PLACED, c.adapt);
+        SCOPED_TRACE(testing::Message() << "at " << c.x << " move " << c.dx << ", " << c.dy << " adapt " << c.adapt
+                                        << (c.image ? " over the photo" : " over white"));
+        PlaceOverImage(c.x, PLACED, c.adapt, c.image);
         ForegroundInfo moved = Foreground();
         ASSERT_EQ(moved.GetPosition().x, c.x);
         const int version = core->GetShapeFrameVersion(moved.GetId(), -1);
@@ -137,7 +145,7 @@ TEST_F(AdaptedApplyTest, AMoveBeyondTheToleranceCutsTheForegroundOutAnewForItsPl
         EXPECT_NE(core->GetShapeFrameVersion(moved.GetId(), -1), version);
         EXPECT_EQ(committed.pending, 0);
         // The same picture as choosing the background with the cut-out at its new place.
-        PlaceOverImage(c.x + c.dx, PLACED + c.dy, c.adapt);
+        PlaceOverImage(c.x + c.dx, PLACED + c.dy, c.adapt, c.image);
         const cv::Mat chosen = MatOf(core->GetShapeFrame(moved.GetId(), -1));
         ASSERT_EQ(after.size(), chosen.size());
         EXPECT_EQ(Differing(after, chosen), 0);
@@ -157,6 +165,15 @@ public:
         withPicture.push_back(shape);
     }
     ShapeInfo GetShape(int, int) const override { return ShapeInfo(stored); }
+    // The cut-out stands over an image: a move adapts it anew.
+    SettingsCore GetEffectsSettings(int) const override
+    {
+        SettingsCore settings;
+        boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+        background->SetBgFileName("background.png");
+        settings.SetBackgroundSettings(background);
+        return settings;
+    }
     void SetShapeFrame(const Conf::FrameInfo&) override {}
     void ProcessFrame(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                       SettingsCore& settings, int flags) const override
