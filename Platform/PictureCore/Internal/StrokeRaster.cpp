@@ -1260,21 +1260,37 @@ bool AcrossASeam(const cv::Mat& part, cv::Vec3f colour, const cv::Mat& reached, 
            cv::norm(lineColour - colour) > alike;
 }
 
-// The parts of `beyond` (8-connected) that go on the surface `reached` holds past a seam the path
-// stopped at (kSeamShare, kSeamPart, AcrossASeam), as 255 in a mask of its size.
-cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat& lab, double tolerance)
+// The surface the path holds of the clicked segment: its pixels, their count and median colour.
+struct PathSurface
+{
+    cv::Mat pixels;
+    int size = 0;
+    cv::Vec3f colour;
+};
+
+PathSurface PathSurfaceOf(const cv::Mat& pixels, const cv::Mat& lab)
+{
+    PathSurface surface{pixels, cv::countNonZero(pixels), {}};
+    if (surface.size > 0)
+        surface.colour = MedianColour(lab, pixels);
+    return surface;
+}
+
+// The parts of `beyond` (8-connected) that go on the path's surface past a seam it stopped at
+// (kSeamShare, kSeamPart, AcrossASeam), as 255 in a mask of its size; `reached` is the surface's
+// pixels on the same crop of the working copy as `beyond` and `lab`.
+cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const PathSurface& surface, const cv::Mat& lab,
+                    double tolerance)
 {
     cv::Mat parts, boxes, centres;
     const int count = cv::connectedComponentsWithStats(beyond, parts, boxes, centres, 8, CV_32S);
-    const int held = cv::countNonZero(reached);
-    if (count <= 1 || held == 0)
+    if (count <= 1 || surface.size == 0)
         return cv::Mat::zeros(beyond.size(), CV_8U);
-    const cv::Vec3f surface = MedianColour(lab, reached);
     const cv::Rect image(0, 0, lab.cols, lab.rows);
     const int margin = kSeamSide + 1;
     std::vector<char> same(std::size_t(count), 0);
     for (int label = 1; label < count; ++label) {
-        if (double(boxes.at<int>(label, cv::CC_STAT_AREA)) > kSeamPart * held)
+        if (double(boxes.at<int>(label, cv::CC_STAT_AREA)) > kSeamPart * surface.size)
             continue;
         const cv::Rect around =
             cv::Rect(boxes.at<int>(label, cv::CC_STAT_LEFT) - margin, boxes.at<int>(label, cv::CC_STAT_TOP) - margin,
@@ -1283,10 +1299,47 @@ cv::Mat PastTheSeam(const cv::Mat& beyond, const cv::Mat& reached, const cv::Mat
             image;
         const cv::Mat part = parts(around) == label, colours = lab(around);
         const cv::Vec3f median = MedianColour(colours, part);
-        same[std::size_t(label)] = cv::norm(median - surface) <= kSeamShare * tolerance &&
+        same[std::size_t(label)] = cv::norm(median - surface.colour) <= kSeamShare * tolerance &&
                                    AcrossASeam(part, median, reached(around), colours, tolerance);
     }
     return Chosen(parts, same);
+}
+
+// The segments of `labels` below `count` besides `region` that the path (`reached`) goes into and
+// stops short in (a region of the clicked surface's colour that the grain of a small photo parts
+// from it, the chest below a patch's seam), each read alone, within its own box, by PastTheSeam
+// beyond `reach`, as 255 in a mask of the labels' size.
+cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& region, const cv::Mat& reached,
+                            const cv::Mat& reach, const PathSurface& surface, const cv::Mat& lab, double tolerance)
+{
+    std::vector<char> entered(std::size_t(count), 0);
+    std::vector<Box> boxes(static_cast<std::size_t>(count));
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = reached.ptr<std::uint8_t>(y);
+        const auto* held = region.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            if (label[x] >= count)
+                continue;
+            boxes[std::size_t(label[x])].Add(x, y);
+            if (in[x] != 0 && held[x] == 0)
+                entered[std::size_t(label[x])] = 1;
+        }
+    }
+    const cv::Rect image(0, 0, labels.cols, labels.rows);
+    const int margin = kSeamSide + 1;
+    cv::Mat past = cv::Mat::zeros(labels.size(), CV_8U);
+    for (int label = 0; label < count; ++label) {
+        if (!entered[std::size_t(label)])
+            continue;
+        const cv::Rect box = boxes[std::size_t(label)].ToRect();
+        const cv::Rect around =
+            cv::Rect(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin) & image;
+        const cv::Mat beyond = (labels(around) == label) & ~reach(around) & ~region(around);
+        cv::Mat part = past(around);
+        part |= PastTheSeam(beyond, surface.pixels(around), surface, lab(around), tolerance);
+    }
+    return past;
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
@@ -1336,8 +1389,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         // draws an edge there), as far as the path reaches into it; the parts split off the
         // clicked region stay out.
         const cv::Mat beyond = WhereMostlyCovered(reached & ~region, labels, firstSplit, kPathAgreement);
-        region &= reach | PastTheSeam(clickedSegment & ~reach, clickedSegment & path, lab, tolerance);
-        region |= beyond;
+        // So does a region beside the joined ones past a seam the path stopped at (the chest below a
+        // patch on a small photo, a region of its own there).
+        const PathSurface surface = PathSurfaceOf(clickedSegment & path, lab);
+        const cv::Mat besides =
+            SegmentsPastTheSeam(labels, firstSplit, region, reached, reach, surface, lab, tolerance);
+        region &= reach | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
+        region |= beyond | besides;
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.

@@ -55,7 +55,8 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // pixels a side (a large region of a textured surface that runs into a smooth one of another
 // colour, fair hair into a face, split there at a finer scale), and cut back to the edge a pixel
 // path from the click finds where the regions straddle one (skin and hair alike in colour) but not
-// at a seam across the clicked surface (a suit's pocket seam), with the pixels of the clicked
+// at a seam across the clicked surface (a suit's pocket seam, also where its far side is a region of
+// its own), with the pixels of the clicked
 // colour joined to the click (kept to the surface around the click where a colour beyond it lies beside that
 // surface rather than around it: a helmet's rim over a printed tag's corner), what they enclose
 // and the regions lying mostly within their convex outline where they stay a small share of the

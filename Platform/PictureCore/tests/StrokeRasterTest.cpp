@@ -373,12 +373,11 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
 }
 
 // The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
-// above the mission patch: the suit runs on into the flag beside the sleeve, and at 24 megapixels
-// goes on past the seam below the patch in the same orange. On the small photo the sleeve is a
-// region of its own, a step of shading from the chest's that the path from the click crosses. The
-// click means the suit: the sleeve with it at both sizes, nothing of the flag, and the chest below
-// the seam where its region is the chest's (on the small photo it is one of its own, a shade darker
-// that the path does not cross).
+// above the mission patch: the suit runs on into the flag beside the sleeve, and goes on past the
+// seam below the patch in the same orange. On the small photo the sleeve is a region of its own, a
+// step of shading from the chest's that the path from the click crosses, and so is the chest below
+// the seam, which the path does not cross. The click means the suit: the sleeve and the chest below
+// the seam with it at both sizes, and nothing of the flag.
 TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
 {
     const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
@@ -389,13 +388,9 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
     const cv::Point click(2442, 2368);
     const cv::Rect belowTheSeam(2320, 3400, 320, 320), sleeve(560, 3040, 320, 400);
     const cv::Rect flag[] = {{0, 0, 320, 2000}, {0, 3080, 200, 800}};
-    const struct
-    {
-        const char* copy;
-        const cv::Mat* photo;
-        bool pastTheSeam;
-    } photos[] = {{"small", &small, false}, {"ImageMagick", magick ? &*magick : nullptr, true}};
-    for (const auto& [copy, photo, pastTheSeam] : photos) {
+    const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
+                                                             {"ImageMagick", magick ? &*magick : nullptr}};
+    for (const auto& [copy, photo] : photos) {
         if (photo == nullptr)
             continue;
         SCOPED_TRACE(copy);
@@ -406,10 +401,8 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
         cv::Rect area;
         const cv::Mat selected =
             WandRegion(*photo, {int(click.x * sx), int(click.y * sy)}, 25, {2, 2, 0, 2}, area) != 0;
-        if (pastTheSeam) {
-            EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
-                << "the chest below the seam";
-        }
+        EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
+            << "the chest below the seam";
         EXPECT_GT(cv::countNonZero(selected(here(sleeve))), 0.95 * here(sleeve).area()) << "the sleeve";
         for (const cv::Rect& part : flag)
             EXPECT_EQ(cv::countNonZero(selected(here(part))), 0) << "the flag";
