@@ -501,6 +501,65 @@ TEST_F(RetouchTest, EyeColourTintsTheIrisesNotTheWhiteOrSkinBesideThem)
     }
 }
 
+// Eyes drawn over the camera's copy of the face, their landmarks on an ellipse round each eye's
+// own: the opening that ellipse, white, whose lids bend over their points where the landmarks'
+// polygon cuts straight across between them, and an iris taller than the opening, so that the
+// lids hide its top and bottom. Eye colour takes the iris up to the lids as they bend, softly, and
+// neither the white nor the lids.
+TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::EYE_COLOR, camera));
+    cv::Mat picture = camera.picture.clone();
+    const double feather = camera.Feather();
+    cv::Mat opening(picture.size(), CV_8U, cv::Scalar(0)), iris = opening.clone();
+    const Proc::Face& face = camera.faces[0];
+    const auto drawEye = [&](const Proc::Face::Eye& landmarks) {
+        const cv::Rect box = cv::boundingRect(PointsOf(landmarks.GetContour()));
+        const cv::Point centre(box.x + box.width / 2, box.y + box.height / 2);
+        const cv::Size axes(box.width / 2, box.height * 3 / 5);
+        // From one corner over the upper lid to the other and back under it.
+        Proc::Face::Points points;
+        for (const double degrees : {180, 135, 45, 0, -45, -135})
+            points.emplace_back(int(std::lround(centre.x + axes.width * std::cos(degrees * CV_PI / 180))),
+                                int(std::lround(centre.y - axes.height * std::sin(degrees * CV_PI / 180))));
+        picture(cv::Rect(box.x - box.height, box.y - box.height, box.width + 2 * box.height, 3 * box.height))
+            .setTo(cv::Scalar(224, 180, 150));
+        cv::ellipse(opening, centre, axes, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+        cv::circle(iris, centre, axes.height * 13 / 10, cv::Scalar(255), cv::FILLED);
+        return Proc::Face::Eye(Proc::Face::FaceItemBase(points));
+    };
+    const Proc::Face::Eye left = drawEye(face.GetEyes().GetLeft()), right = drawEye(face.GetEyes().GetRight());
+    const std::vector<Proc::Face> faces{Proc::Face(face.GetOutline(), face.GetEyebrows(), face.GetNose(),
+                                                   Proc::Face::Eyes(left, right), face.GetMouth(), {})};
+    iris &= opening;
+    picture.setTo(cv::Scalar(235, 235, 232), opening);
+    picture.setTo(cv::Scalar(60, 90, 50), iris);
+    const cv::Mat region = MakeUpRegion(RetouchConstants::EYE_COLOR, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+
+    // Half a soft edge inside the lids, a whole one inside the iris's own edge.
+    cv::Mat withinOpening, withinIris;
+    cv::distanceTransform(opening, withinOpening, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::distanceTransform(iris, withinIris, cv::DIST_L2, cv::DIST_MASK_5);
+    const cv::Mat deep = (withinOpening > feather / 2) & (withinIris > feather);
+    ASSERT_GT(cv::countNonZero(deep), 1000);
+    EXPECT_GE(cv::countNonZero(deep & (region >= 128)), cv::countNonZero(deep) * 95 / 100) << "the iris";
+    cv::Mat polygons(picture.size(), CV_8U, cv::Scalar(0));
+    for (const Proc::Face::Eye* eye : {&left, &right})
+        cv::fillPoly(polygons, std::vector<std::vector<cv::Point>>{PointsOf(eye->GetContour())}, cv::Scalar(255));
+    const cv::Mat bend = deep & ~polygons;
+    ASSERT_GT(cv::countNonZero(bend), 100);
+    EXPECT_GE(cv::countNonZero(bend & (region >= 128)), cv::countNonZero(bend) * 3 / 4)
+        << "the iris under the lids' bend, beyond the landmarks' polygon";
+    EXPECT_EQ(cv::countNonZero(~opening & (region > 0)), 0) << "the lids";
+    EXPECT_LE(cv::countNonZero(opening & ~iris & (region >= 64)), cv::countNonZero(opening & ~iris) / 100)
+        << "the white";
+    // Soft along the lids: no step of more than a quarter between neighbours.
+    for (const Proc::Face::Eye* eye : {&left, &right})
+        EXPECT_LE(LargestStep(region, cv::boundingRect(PointsOf(eye->GetContour()))), 64);
+}
+
 // On the camera's copy of the face the lips' colour bound fades over a few pixels along the lips'
 // outline, not in a staircase of whole steps; the teeth inside the inner lip outline stay clear of
 // it; the lips take the colour.
