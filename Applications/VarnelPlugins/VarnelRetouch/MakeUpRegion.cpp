@@ -707,6 +707,70 @@ std::pair<int, int> WidestDarkRun(const cv::Mat& dark, const cv::Mat& opening)
     return widest;
 }
 
+// An iris reaches further across its middle row than its columns mostly dark do where its round
+// ends are shorter than half the opening: as far as the dark in row `row` through its middle `x`
+// runs between the white on both sides (`darker` and the opening `inside`), when that is wider
+// than `half` each side. A row whose dark runs on into the lids' lashes or out of the opening,
+// or stops at a catchlight, leaves them.
+void WidenAcrossTheMiddle(const cv::Mat& darker, const cv::Mat& inside, int row, double& x, double& half)
+{
+    const int middle = int(x);
+    if (row < 0 || row >= darker.rows || middle < 0 || middle >= darker.cols)
+        return;
+    const auto* dark = darker.ptr<uchar>(row);
+    const auto* in = inside.ptr<uchar>(row);
+    if (!dark[middle])
+        return;
+    int left = middle, right = middle;
+    while (left > 0 && dark[left - 1])
+        --left;
+    while (right + 1 < darker.cols && dark[right + 1])
+        ++right;
+    const bool whiteBeside = left > 0 && in[left - 1] && right + 1 < darker.cols && in[right + 1];
+    if (whiteBeside && (right + 1 - left) / 2.0 > half) {
+        x = (left + right + 1) / 2.0;
+        half = (right + 1 - left) / 2.0;
+    }
+}
+
+// How far an iris `half` pixels wide each side of its middle (`x`, `y`) reaches up and down, from
+// where its sides meet the white (the edge of `darker` within the opening `inside`) as they bend
+// in above and below its middle: as far as it is wide, a circle's, unless they bend in sooner, as
+// on a photo stretched wider than it was taken. Rows that run on into the lids' lashes or out of
+// the opening tell nothing; nor do the few rows of a small iris.
+double HalfHeight(const cv::Mat& darker, const cv::Mat& inside, double x, double y, double half)
+{
+    if (half < 6)
+        return half;
+    const int middle = int(x);
+    if (middle < 0 || middle >= darker.cols)
+        return half;
+    std::vector<double> heights;
+    for (int row = 0; row < darker.rows; ++row) {
+        const double dy = std::abs(row + 0.5 - y);
+        const auto* dark = darker.ptr<uchar>(row);
+        const auto* in = inside.ptr<uchar>(row);
+        if (dy < half / 4 || !dark[middle])
+            continue;
+        int left = middle, right = middle;
+        while (left > 0 && dark[left - 1])
+            --left;
+        while (right + 1 < darker.cols && dark[right + 1])
+            ++right;
+        for (const auto& [end, beyond] : {std::pair<int, int>{left, left - 1}, std::pair<int, int>{right, right + 1}}) {
+            if (beyond < 0 || beyond >= darker.cols || !in[beyond])
+                continue;
+            const double share = (std::abs(end + 0.5 - x) + 0.5) / half;
+            if (share < 0.95)
+                heights.push_back(dy / std::sqrt(1 - share * share));
+        }
+    }
+    if (heights.size() < 4)
+        return half;
+    std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(heights.size() / 2), heights.end());
+    return std::min(half, heights[heights.size() / 2]);
+}
+
 // Where an eye's iris shows, on `area` of the picture (`lab` over it), 255 inside: a disc within
 // the eye's opening its lids draw (OpeningOf), read off the picture rather than a share of the eye's width
 // at its middle, which covers the white beside a small or turned iris. What is darker than midway
@@ -714,8 +778,8 @@ std::pair<int, int> WidestDarkRun(const cv::Mat& dark, const cv::Mat& opening)
 // the lashes along the lids; the iris is the widest run of columns mostly that dark, its height under
 // the lids the dark's across that run. Within the disc what is nearly as light as the white stays
 // clear, softly: the white's shaded edge, the lid's margin, a catchlight. The disc's edge is soft
-// over a quarter of a `feather`, and so is its edge along the lids, 0 on them. The landmarks' disc where the picture
-// shows no iris.
+// over a quarter of a `feather`, its edge along the lids over half of one, 0 on them. The landmarks' disc where the
+// picture shows no iris.
 cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& eye, const Tone& cheeks, double feather)
 {
     cv::Mat opening(lab.size(), CV_8U, cv::Scalar(0)), shown = opening.clone();
@@ -733,17 +797,21 @@ cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& 
     const auto [from, to] = seen ? WidestDarkRun(darker, inside) : std::pair<int, int>{0, 0};
     if (to - from >= 2) {
         const cv::Moments moments = cv::moments(darker.colRange(from, to), true);
-        const double x = from + (to - from) / 2.0, y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
+        double x = from + (to - from) / 2.0, half = (to - from) / 2.0;
+        const double y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
+        WidenAcrossTheMiddle(darker, inside, int(y), x, half);
         // Drawn at a sixteenth of a pixel, so that a small iris's disc sits where its run does.
         shown = cv::Scalar(0);
-        cv::circle(shown, cv::Point(int(std::lround(x * 16)), int(std::lround(y * 16))),
-                   int(std::lround((to - from) * 8.0)), cv::Scalar(255), cv::FILLED, cv::LINE_AA, 4);
+        cv::ellipse(
+            shown, cv::Point(int(std::lround(x * 16)), int(std::lround(y * 16))),
+            cv::Size(int(std::lround(half * 16)), int(std::lround(HalfHeight(darker, inside, x, y, half) * 16))), 0, 0,
+            360, cv::Scalar(255), cv::FILLED, cv::LINE_AA, 4);
     }
     cv::Mat lids = opening;
     if (feather >= 2) {
         cv::GaussianBlur(shown, shown, cv::Size(0, 0), feather / 4);
-        // As soft along the lids, and 0 on them.
-        cv::GaussianBlur(opening, lids, cv::Size(0, 0), feather / 4);
+        // Soft along the lids over half a feather, and 0 on them.
+        cv::GaussianBlur(opening, lids, cv::Size(0, 0), feather / 2);
         lids.convertTo(lids, CV_8U, 2, -255);
     }
     cv::min(shown, lids, shown);
