@@ -6,6 +6,7 @@
 #include <opencv2/ximgproc/edge_filter.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Zantro::Varnel::VarnelRetouch {
@@ -62,18 +63,68 @@ Points Skin(const Proc::Face& face, const cv::Point& origin)
     return ring;
 }
 
-// The iris: a disc at the pupil (or the eye's middle) as wide as half the eye, within the eye.
-void Iris(cv::Mat& mask, const Proc::Face::Eye& eye, const cv::Point& origin)
+// The eye's opening as its lids draw it: each lid a smooth curve through its landmarks (the dlib
+// eye runs from one corner, 0, over the upper lid to the other corner, 3, and back under it), in
+// the frame of the line between the corners so that a tilted face's lids bend as its own do. The
+// polygon of the landmarks cuts straight across under each lid's curve. The landmarks themselves
+// where they give no such lids.
+Points OpeningOf(const Proc::Face::Eye& eye, const cv::Point& origin)
 {
     const Points contour = PointsOf(eye.GetContour(), origin);
-    if (contour.size() < 3)
+    if (contour.size() != 6)
+        return contour;
+    const cv::Point2d corner = contour[0], axis = cv::Point2d(contour[3]) - corner;
+    const double length = cv::norm(axis);
+    if (length < 4)
+        return contour;
+    const cv::Point2d along = axis / length, across(-along.y, along.x);
+    Points outline;
+    // The lid through the landmarks `lid` (corner to corner), u along the corners' line and v across
+    // it: the cubic through their four points, from u = `start` to `end`.
+    const auto draw = [&](std::array<int, 4> lid, double start, double end) {
+        std::array<double, 4> u{}, v{};
+        for (std::size_t i = 0; i < 4; ++i) {
+            const cv::Point2d p = cv::Point2d(contour[std::size_t(lid[i])]) - corner;
+            u[i] = p.dot(along);
+            v[i] = p.dot(across);
+        }
+        for (std::size_t i = 1; i < 4; ++i)
+            if (u[i] - u[i - 1] < 1)
+                return false;
+        const int steps = std::max(4, int(length / 2));
+        for (int step = 0; step <= steps; ++step) {
+            const double at = start + (end - start) * step / steps;
+            double sum = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                double term = v[i];
+                for (std::size_t j = 0; j < 4; ++j)
+                    if (j != i)
+                        term *= (at - u[j]) / (u[i] - u[j]);
+                sum += term;
+            }
+            const cv::Point2d p = corner + along * at + across * sum;
+            outline.emplace_back(int(std::lround(p.x)), int(std::lround(p.y)));
+        }
+        return true;
+    };
+    if (!draw({0, 1, 2, 3}, 0, length) || !draw({0, 5, 4, 3}, length, 0))
+        return contour;
+    return outline;
+}
+
+// The iris: a disc at the pupil (or the eye's middle) as wide as half the eye, within the eye's
+// opening.
+void Iris(cv::Mat& mask, const Proc::Face::Eye& eye, const cv::Point& origin)
+{
+    const Points opening = OpeningOf(eye, origin);
+    if (opening.size() < 3)
         return;
-    const cv::Rect box = cv::boundingRect(contour);
+    const cv::Rect box = cv::boundingRect(PointsOf(eye.GetContour(), origin));
     const cv::Point centre = eye.HasPupil()
                                  ? cv::Point(eye.GetPupil().GetPoint().x, eye.GetPupil().GetPoint().y) - origin
                                  : cv::Point(box.x + box.width / 2, box.y + box.height / 2);
     cv::Mat eyeOnly(mask.size(), CV_8U, cv::Scalar(0)), disc(mask.size(), CV_8U, cv::Scalar(0));
-    Fill(eyeOnly, contour, 255);
+    Fill(eyeOnly, opening, 255);
     cv::circle(disc, centre, std::max(1, box.width / 4), cv::Scalar(255), cv::FILLED, cv::LINE_AA);
     cv::max(mask, cv::min(eyeOnly, disc), mask);
 }
@@ -153,7 +204,7 @@ cv::Rect PartReach(const Proc::Face& face, const cv::Size& size)
 }
 
 // The retouch's part of `face` (but its colour bound), 255 inside, drawn on `part` whose corner lies
-// at `origin` on the picture.
+// at `origin` on the picture. Eye colour has none: its irises are read off the picture (IrisOf).
 void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouchName, const Proc::Face& face)
 {
     using C = RetouchConstants;
@@ -164,9 +215,6 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
         // The eyes and the lips are kept off after the feather (KeepOffFeatures), the brows as
         // drawn by their colour.
         Fill(part, Skin(face, origin), 255);
-    } else if (retouchName == C::EYE_COLOR) {
-        Iris(part, eyes.GetLeft(), origin);
-        Iris(part, eyes.GetRight(), origin);
     } else if (retouchName == C::EYE_SHADOW) {
         Lid(part, eyes.GetLeft(), brows.GetLeft(), origin);
         Lid(part, eyes.GetRight(), brows.GetRight(), origin);
@@ -659,18 +707,83 @@ std::pair<int, int> WidestDarkRun(const cv::Mat& dark, const cv::Mat& opening)
     return widest;
 }
 
+// An iris reaches further across its middle row than its columns mostly dark do where its round
+// ends are shorter than half the opening: as far as the dark in row `row` through its middle `x`
+// runs between the white on both sides (`darker` and the opening `inside`), when that is wider
+// than `half` each side. A row whose dark runs on into the lids' lashes or out of the opening,
+// or stops at a catchlight, leaves them.
+void WidenAcrossTheMiddle(const cv::Mat& darker, const cv::Mat& inside, int row, double& x, double& half)
+{
+    const int middle = int(x);
+    if (row < 0 || row >= darker.rows || middle < 0 || middle >= darker.cols)
+        return;
+    const auto* dark = darker.ptr<uchar>(row);
+    const auto* in = inside.ptr<uchar>(row);
+    if (!dark[middle])
+        return;
+    int left = middle, right = middle;
+    while (left > 0 && dark[left - 1])
+        --left;
+    while (right + 1 < darker.cols && dark[right + 1])
+        ++right;
+    const bool whiteBeside = left > 0 && in[left - 1] && right + 1 < darker.cols && in[right + 1];
+    if (whiteBeside && (right + 1 - left) / 2.0 > half) {
+        x = (left + right + 1) / 2.0;
+        half = (right + 1 - left) / 2.0;
+    }
+}
+
+// How far an iris `half` pixels wide each side of its middle (`x`, `y`) reaches up and down, from
+// where its sides meet the white (the edge of `darker` within the opening `inside`) as they bend
+// in above and below its middle: as far as it is wide, a circle's, unless they bend in sooner, as
+// on a photo stretched wider than it was taken. Rows that run on into the lids' lashes or out of
+// the opening tell nothing; nor do the few rows of a small iris.
+double HalfHeight(const cv::Mat& darker, const cv::Mat& inside, double x, double y, double half)
+{
+    if (half < 6)
+        return half;
+    const int middle = int(x);
+    if (middle < 0 || middle >= darker.cols)
+        return half;
+    std::vector<double> heights;
+    for (int row = 0; row < darker.rows; ++row) {
+        const double dy = std::abs(row + 0.5 - y);
+        const auto* dark = darker.ptr<uchar>(row);
+        const auto* in = inside.ptr<uchar>(row);
+        if (dy < half / 4 || !dark[middle])
+            continue;
+        int left = middle, right = middle;
+        while (left > 0 && dark[left - 1])
+            --left;
+        while (right + 1 < darker.cols && dark[right + 1])
+            ++right;
+        for (const auto& [end, beyond] : {std::pair<int, int>{left, left - 1}, std::pair<int, int>{right, right + 1}}) {
+            if (beyond < 0 || beyond >= darker.cols || !in[beyond])
+                continue;
+            const double share = (std::abs(end + 0.5 - x) + 0.5) / half;
+            if (share < 0.95)
+                heights.push_back(dy / std::sqrt(1 - share * share));
+        }
+    }
+    if (heights.size() < 4)
+        return half;
+    std::nth_element(heights.begin(), heights.begin() + std::ptrdiff_t(heights.size() / 2), heights.end());
+    return std::min(half, heights[heights.size() / 2]);
+}
+
 // Where an eye's iris shows, on `area` of the picture (`lab` over it), 255 inside: a disc within
-// the eye's opening the landmarks give, read off the picture rather than a share of the eye's width
+// the eye's opening its lids draw (OpeningOf), read off the picture rather than a share of the eye's width
 // at its middle, which covers the white beside a small or turned iris. What is darker than midway
 // between the iris's shade and the white's (or the cheeks', if darker) is the iris, its pupil or
 // the lashes along the lids; the iris is the widest run of columns mostly that dark, its height under
 // the lids the dark's across that run. Within the disc what is nearly as light as the white stays
 // clear, softly: the white's shaded edge, the lid's margin, a catchlight. The disc's edge is soft
-// over a quarter of a `feather`. The landmarks' disc where the picture shows no iris.
+// over a quarter of a `feather`, its edge along the lids over half of one, 0 on them. The landmarks' disc where the
+// picture shows no iris.
 cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& eye, const Tone& cheeks, double feather)
 {
     cv::Mat opening(lab.size(), CV_8U, cv::Scalar(0)), shown = opening.clone();
-    Fill(opening, PointsOf(eye.GetContour(), area.tl()), 255);
+    Fill(opening, OpeningOf(eye, area.tl()), 255);
     Iris(shown, eye, area.tl());
     cv::Mat lightness;
     cv::extractChannel(lab, lightness, 0);
@@ -684,15 +797,24 @@ cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& 
     const auto [from, to] = seen ? WidestDarkRun(darker, inside) : std::pair<int, int>{0, 0};
     if (to - from >= 2) {
         const cv::Moments moments = cv::moments(darker.colRange(from, to), true);
-        const double x = from + (to - from) / 2.0, y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
+        double x = from + (to - from) / 2.0, half = (to - from) / 2.0;
+        const double y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
+        WidenAcrossTheMiddle(darker, inside, int(y), x, half);
         // Drawn at a sixteenth of a pixel, so that a small iris's disc sits where its run does.
         shown = cv::Scalar(0);
-        cv::circle(shown, cv::Point(int(std::lround(x * 16)), int(std::lround(y * 16))),
-                   int(std::lround((to - from) * 8.0)), cv::Scalar(255), cv::FILLED, cv::LINE_AA, 4);
+        cv::ellipse(
+            shown, cv::Point(int(std::lround(x * 16)), int(std::lround(y * 16))),
+            cv::Size(int(std::lround(half * 16)), int(std::lround(HalfHeight(darker, inside, x, y, half) * 16))), 0, 0,
+            360, cv::Scalar(255), cv::FILLED, cv::LINE_AA, 4);
     }
-    if (feather >= 2)
+    cv::Mat lids = opening;
+    if (feather >= 2) {
         cv::GaussianBlur(shown, shown, cv::Size(0, 0), feather / 4);
-    cv::min(shown, opening, shown);
+        // Soft along the lids over half a feather, and 0 on them.
+        cv::GaussianBlur(opening, lids, cv::Size(0, 0), feather / 2);
+        lids.convertTo(lids, CV_8U, 2, -255);
+    }
+    cv::min(shown, lids, shown);
     if (seen) {
         // Clear from three quarters of the way from the iris's shade to the white's.
         const float step = (light - dark) / 8;
@@ -807,7 +929,7 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                 }
             }
         } else if (retouchName == C::EYE_COLOR) {
-            // Read over each eye with room for the feather that carries the disc past it.
+            // Read over each eye with room round it.
             const cv::Rect box = BoxOf(face);
             const cv::Rect area =
                 cv::Rect(box.x, box.y - box.height, box.width, box.height * 2) & cv::Rect(cv::Point(), size);

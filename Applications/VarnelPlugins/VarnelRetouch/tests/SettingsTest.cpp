@@ -501,6 +501,122 @@ TEST_F(RetouchTest, EyeColourTintsTheIrisesNotTheWhiteOrSkinBesideThem)
     }
 }
 
+// Eyes drawn over the camera's copy of the face: each lid a curve through its landmarks, which
+// the landmarks' polygon cuts straight across under, with lashes as dark as the iris along it, and
+// the opening between them white, in the upper lashes' shade under them. Eye colour takes the iris up to the lids as
+// they bend, softly, and neither the white nor the lids: a round iris taller than the opening, whose top and bottom the
+// lids hide, and one half as wide again as it is tall, as on a photo stretched wider than it was taken, whose round
+// ends a disc as wide would leave the white and the shade beside.
+TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::EYE_COLOR, camera));
+    const double feather = camera.Feather();
+    const Proc::Face& face = camera.faces[0];
+    const struct
+    {
+        const char* what;
+        // The iris's half width and half height, in the upper lid's height over the corners.
+        double wide, tall;
+        // Whether the lids hide its top and bottom.
+        bool underTheLids;
+    } irises[] = {
+        {"a round iris under the lids", 1.3, 1.3, true},
+        {"a stretched iris", 1.35, 0.9, false},
+    };
+    for (const auto& [what, wide, tall, underTheLids] : irises) {
+        SCOPED_TRACE(what);
+        cv::Mat picture = camera.picture.clone();
+        cv::Mat opening(picture.size(), CV_8U, cv::Scalar(0)), iris = opening.clone();
+        const auto drawEye = [&, wide = wide, tall = tall](const Proc::Face::Eye& landmarks) {
+            const cv::Rect box = cv::boundingRect(PointsOf(landmarks.GetContour()));
+            const cv::Point centre(box.x + box.width / 2, box.y + box.height / 2);
+            const double half = box.width / 2.0, up = box.height * 0.6, down = box.height * 0.5;
+            // Each lid a parabola from corner to corner; the landmarks on it halfway to each corner,
+            // from one corner over the upper lid to the other and back under it.
+            const auto at = [&](double u, double height) {
+                return cv::Point(int(std::lround(centre.x + u)),
+                                 int(std::lround(centre.y - height * (1 - (u / half) * (u / half)))));
+            };
+            Proc::Face::Points points;
+            for (const cv::Point& p : {at(-half, up), at(-half / 2, up), at(half / 2, up), at(half, up),
+                                       at(half / 2, -down), at(-half / 2, -down)})
+                points.emplace_back(p.x, p.y);
+            std::vector<cv::Point> outline;
+            for (double u = -half; u <= half; u += 1)
+                outline.push_back(at(u, up));
+            for (double u = half; u >= -half; u -= 1)
+                outline.push_back(at(u, -down));
+            picture(cv::Rect(box.x - box.height, box.y - box.height, box.width + 2 * box.height, 3 * box.height))
+                .setTo(cv::Scalar(224, 180, 150));
+            // The lashes along the lids, as dark as the iris.
+            cv::polylines(picture, std::vector<std::vector<cv::Point>>{outline}, true, cv::Scalar(70, 55, 45),
+                          int(4 * feather));
+            cv::fillPoly(opening, std::vector<std::vector<cv::Point>>{outline}, cv::Scalar(255));
+            cv::ellipse(iris, centre, cv::Size(int(std::lround(up * wide)), int(std::lround(up * tall))), 0, 0, 360,
+                        cv::Scalar(255), cv::FILLED);
+            return Proc::Face::Eye(Proc::Face::FaceItemBase(points));
+        };
+        const Proc::Face::Eye left = drawEye(face.GetEyes().GetLeft()), right = drawEye(face.GetEyes().GetRight());
+        const std::vector<Proc::Face> faces{Proc::Face(face.GetOutline(), face.GetEyebrows(), face.GetNose(),
+                                                       Proc::Face::Eyes(left, right), face.GetMouth(), {})};
+        // The iris as far as the lids hide it too.
+        const cv::Mat whole = iris.clone();
+        iris &= opening;
+        picture.setTo(cv::Scalar(235, 235, 232), opening);
+        // The upper lashes' shade over the white, a soft edge tall.
+        cv::Mat lower = cv::Mat::zeros(opening.size(), CV_8U);
+        const int shadeRows = int(std::ceil(feather));
+        opening.rowRange(0, opening.rows - shadeRows).copyTo(lower.rowRange(shadeRows, opening.rows));
+        const cv::Mat shade = opening & ~lower;
+        picture.setTo(cv::Scalar(70, 55, 45), shade);
+        picture.setTo(cv::Scalar(60, 90, 50), iris);
+        const cv::Mat region = MakeUpRegion(RetouchConstants::EYE_COLOR, faces, picture);
+        ASSERT_EQ(region.size(), picture.size());
+
+        // Half a soft edge inside the lids, a whole one inside the iris's own edge, hidden or not.
+        cv::Mat withinOpening, withinIris;
+        cv::distanceTransform(opening, withinOpening, cv::DIST_L2, cv::DIST_MASK_5);
+        cv::distanceTransform(whole, withinIris, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Mat deep = (withinOpening > feather / 2) & (withinIris > feather) & opening;
+        ASSERT_GT(cv::countNonZero(deep), 1000);
+        EXPECT_GE(cv::countNonZero(deep & (region >= 128)), cv::countNonZero(deep) * 95 / 100) << "the iris";
+        if (underTheLids) {
+            cv::Mat polygons(picture.size(), CV_8U, cv::Scalar(0));
+            for (const Proc::Face::Eye* eye : {&left, &right})
+                cv::fillPoly(polygons, std::vector<std::vector<cv::Point>>{PointsOf(eye->GetContour())},
+                             cv::Scalar(255));
+            const cv::Mat bend = deep & ~polygons;
+            ASSERT_GT(cv::countNonZero(bend), 100);
+            EXPECT_GE(cv::countNonZero(bend & (region >= 128)), cv::countNonZero(bend) * 3 / 4)
+                << "the iris under the lids' bend, beyond the landmarks' polygon";
+            // Soft where the lids cross the iris: across any pixel there the amount changes by at
+            // most half, a quarter from one pixel to the next.
+            cv::Mat change;
+            cv::morphologyEx(region, change, cv::MORPH_GRADIENT, cv::getStructuringElement(cv::MORPH_CROSS, {3, 3}));
+            const cv::Mat lids = (withinOpening <= feather) & (withinIris > feather);
+            ASSERT_GT(cv::countNonZero(lids), 100);
+            double steepest = 0;
+            cv::minMaxLoc(change, nullptr, &steepest, nullptr, nullptr, lids);
+            EXPECT_LE(steepest, 128) << "a hard edge along the lids";
+        }
+        // Beyond a pixel's rounding of the landmarks.
+        cv::Mat fromOpening;
+        cv::distanceTransform(~opening, fromOpening, cv::DIST_L2, cv::DIST_MASK_5);
+        EXPECT_EQ(cv::countNonZero((fromOpening > 1.5) & (region > 0)), 0) << "the lids";
+        // A soft edge's width beyond the iris's own edge.
+        cv::Mat fromIris;
+        cv::distanceTransform(~iris, fromIris, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Mat white = opening & (fromIris > feather);
+        EXPECT_LE(cv::countNonZero(white & (region >= 64)), cv::countNonZero(white) / 100)
+            << "the white, amount " << cv::mean(region, white)[0];
+        const cv::Mat shaded = shade & (fromIris > feather);
+        ASSERT_GT(cv::countNonZero(shaded), 100);
+        EXPECT_LE(cv::countNonZero(shaded & (region >= 64)), cv::countNonZero(shaded) / 100)
+            << "the lashes' shade beside the iris";
+    }
+}
+
 // On the camera's copy of the face the lips' colour bound fades over a few pixels along the lips'
 // outline, not in a staircase of whole steps; the teeth inside the inner lip outline stay clear of
 // it; the lips take the colour.
