@@ -1083,20 +1083,24 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
     // step cuts a staircase; where two sides meet, their weights add up to 1.
     const float reach = std::max(1.5f, float(side) / 32.0f);
-    // Where the split lays one side's surface over more than a seventh of what the photo shows of
-    // another's (a straight cut or a spread's guess across the hair's curved outline, a block of
-    // the hair's shaded strands over its lit ones), the sides meet as the photo shows them
-    // instead; a split a little off the photo's line (its lines carried on straight) stays.
+    // Where the split lays one side's surface over more than a twenty-fifth of the hole where the
+    // photo shows another's, further from the photo's line between them than twice the feather
+    // (a straight cut or a spread's guess across the hair's curved outline, a block of the hair's
+    // shaded strands over its lit ones), the sides meet as the photo shows them instead; a split
+    // whose line runs a little off the photo's (carried on straight through the hole) stays.
     const auto asShown = [&]() {
-        constexpr double kMostOverlaid = 0.15;
+        constexpr double kMostOverlaid = 0.04;
         std::vector<cv::Mat> shownOf, shownRings;
         if (sides.size() != n || !GiveShownParts(hole, ring, nearest, apart, arcs, side, shownOf, shownRings))
             return sides;
         int overlaid = 0;
-        for (std::size_t k = 0; k < n; ++k)
-            for (std::size_t j = 0; j < n; ++j)
+        for (std::size_t j = 0; j < n; ++j) {
+            cv::Mat within;
+            cv::distanceTransform(shownOf[j], within, cv::DIST_L2, cv::DIST_MASK_3);
+            for (std::size_t k = 0; k < n; ++k)
                 if (j != k)
-                    overlaid += cv::countNonZero(shownOf[j] & (sides[k].weight > 0.5f));
+                    overlaid += cv::countNonZero((within > 2.0f * reach) & (sides[k].weight > 0.5f));
+        }
         if (overlaid <= kMostOverlaid * cv::countNonZero(hole))
             return sides;
         // The ring goes with the sides as the photo parts it.

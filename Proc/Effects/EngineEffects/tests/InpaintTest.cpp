@@ -1332,13 +1332,14 @@ TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
 
 // Brush 50 on the hair's outline right of the fringe, where it meets the background: on the photo
 // (discs of 25 to 30 px) the ring runs over the hair's shaded and lit strands and the background,
-// on the window's 24 MP photo at 19 % (131 px) over the hair and the background. Each surface stays
+// on the window's 24 MP photo at 19 % and 12 % (131 and 207 px) over the hair and the background,
+// where the bend of two straight lines stands in for the outline's curve. Each surface stays
 // where the photo shows it, the two meeting along the photo's own outline of the hair: no more
 // than a hundredth of the disc turns as dark as the hair (Lab lightness under 55) where the photo
 // shows the background (over 70), or as light as the background where it shows hair (under 50),
 // where a split along straight lines, or a block of the shaded strands, laid one surface over a
-// twentieth to a fifth of the disc. OpenCV's Lab lightness past a blur of a fortieth of the
-// radius, a pixel at least.
+// twentieth to a fifth of the disc (a tenth on the 24 MP photo at 12 %). OpenCV's Lab lightness
+// past a blur of a fortieth of the radius, a pixel at least.
 TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
@@ -1361,7 +1362,8 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
     } cases[] = {{"the photo, 25 px", photo, {296, 81}, 25},
                  {"the photo, 27 px", photo, {296, 81}, 27},
                  {"the photo, 30 px", photo, {296, 81}, 30},
-                 {"the 24 MP photo at 19 %", camera, onWhole - crop.tl(), 131}};
+                 {"the 24 MP photo at 19 %", camera, onWhole - crop.tl(), 131},
+                 {"the 24 MP photo at 12 %", camera, onWhole - crop.tl(), 207}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
