@@ -793,30 +793,40 @@ void KeepWithinStraightEdges(const cv::Mat& hole, const std::vector<Edge>& edges
     }
 }
 
+// Which of `tones` each pixel of `bgr`, smoothed past its grain for a hole of the larger side
+// `side`, lies nearest (CV_8U, the tone's index), and how far from it (CV_32F, surface colour units).
+void NearestTones(const cv::Mat& bgr, const std::vector<cv::Vec3f>& tones, int side, cv::Mat& nearest, cv::Mat& apart)
+{
+    cv::Mat smooth;
+    cv::GaussianBlur(bgr, smooth, cv::Size(), std::max(1.0, side / 64.0));
+    const cv::Mat colours = SurfaceColours(smooth);
+    nearest = cv::Mat(bgr.size(), CV_8U);
+    apart = cv::Mat(bgr.size(), CV_32F);
+    nearest.forEach<std::uint8_t>([&](std::uint8_t& m, const int* at) {
+        const cv::Vec3f c = colours.at<cv::Vec3f>(at[0], at[1]);
+        std::size_t k = 0;
+        for (std::size_t j = 1; j < tones.size(); ++j)
+            if ((c - tones[j]).dot(c - tones[j]) < (c - tones[k]).dot(c - tones[k]))
+                k = j;
+        m = std::uint8_t(k);
+        apart.at<float>(at[0], at[1]) = std::sqrt((c - tones[k]).dot(c - tones[k]));
+    });
+}
+
 // Where the photo, smoothed past its grain, shows the tone of the surface the hole's middle lies on
-// over most of another side's part of the hole (`of`, each side's part), that side keeps only what
+// (of `tones`, the photo's by NearestTones: `nearest` and `apart`) over most of another side's
+// part of the hole (`of`, each side's part), that side keeps only what
 // of its part the photo shows of another tone running in from its arc (of `arcs`), and the rest
 // goes with the middle's side: a lower lid or a shaded crease that touches the ring would otherwise
 // lay its tone as a wedge over the skin the click was on, where the photo has the lid's edge alone.
 // The blemish, an island of its own, goes with the middle's side. True when a part moved.
 bool GiveUnshownParts(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Vec3f>& tones,
-                      const std::vector<cv::Mat>& arcs, int side, std::vector<cv::Mat>& of)
+                      const cv::Mat& nearest, const cv::Mat& apart, const std::vector<cv::Mat>& arcs,
+                      std::vector<cv::Mat>& of)
 {
     const std::size_t n = tones.size(), middle = ToneOfMiddle(bgr, hole, tones);
-    cv::Mat smooth;
-    cv::GaussianBlur(bgr, smooth, cv::Size(), std::max(1.0, side / 64.0));
-    const cv::Mat colours = SurfaceColours(smooth);
     // The photo's pixels of the middle's tone: nearest it, and near it.
-    cv::Mat ofMiddle(hole.size(), CV_8U);
-    ofMiddle.forEach<std::uint8_t>([&](std::uint8_t& m, const int* at) {
-        const cv::Vec3f c = colours.at<cv::Vec3f>(at[0], at[1]);
-        std::size_t nearest = 0;
-        for (std::size_t j = 1; j < n; ++j)
-            if ((c - tones[j]).dot(c - tones[j]) < (c - tones[nearest]).dot(c - tones[nearest]))
-                nearest = j;
-        const cv::Vec3f apart = c - tones[middle];
-        m = nearest == middle && apart.dot(apart) <= kSurfacesApart * kSurfacesApart ? 255 : 0;
-    });
+    const cv::Mat ofMiddle = (nearest == int(middle)) & (apart <= kSurfacesApart);
     bool moved = false;
     for (std::size_t k = 0; k < n; ++k) {
         const int all = cv::countNonZero(of[k]);
@@ -836,6 +846,93 @@ bool GiveUnshownParts(const cv::Mat& bgr, const cv::Mat& hole, const std::vector
         moved = true;
     }
     return moved;
+}
+
+// Where the photo (its tones by NearestTones: `nearest` and `apart`) shows each side's surface
+// running in from its arc (of `arcs`, one a tone) over part of the hole and its ring (`ring`),
+// that part is the side's (`of`, each side's part of the hole, and `rings`, of the ring): the sides
+// meet along the photo's own line between the surfaces (the hair's curved outline against the
+// background), not along a straight cut or a spread's guess of it, and each side's fill is held
+// by the ring of its own surface. False, with nothing changed, when the photo shows some side's
+// surface nowhere in the hole, or does not show surfaces meeting along lines there.
+bool GiveShownParts(const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& nearest, const cv::Mat& apart,
+                    const std::vector<cv::Mat>& arcs, int side, std::vector<cv::Mat>& of, std::vector<cv::Mat>& rings)
+{
+    const std::size_t n = arcs.size();
+    std::vector<cv::Mat> shown(n);
+    cv::Mat claimed(hole.size(), CV_8U, cv::Scalar(0));
+    for (std::size_t k = 0; k < n; ++k) {
+        cv::Mat pieces;
+        const int found = cv::connectedComponents(
+            ((hole | ring) & (nearest == int(k)) & (apart <= kSurfacesApart)) | arcs[k], pieces, 8, CV_32S);
+        shown[k] = cv::Mat(hole.size(), CV_8U, cv::Scalar(0));
+        for (int piece = 1; piece < found; ++piece) {
+            const cv::Mat mask = pieces == piece;
+            if (cv::countNonZero(mask & arcs[k]))
+                shown[k] |= mask;
+        }
+        if (!cv::countNonZero(shown[k] & hole))
+            return false;
+        claimed |= shown[k];
+    }
+    // Features of no side's tone (an eye's white and iris) over much of the hole: not surfaces.
+    constexpr double kMostUnclaimed = 0.15;
+    if (double(cv::countNonZero(hole & ~claimed)) > kMostUnclaimed * double(cv::countNonZero(hole)))
+        return false;
+    // Two surfaces that meet along a line meet over about a side's length inside the hole; where
+    // the photo's tones meet along far more, the hole holds features of their tones (an eye, a
+    // brow, a lid's shade beside the hair) rather than the line between two surfaces.
+    constexpr double kMostMeeting = 1.5;
+    const cv::Rect all(cv::Point(), hole.size());
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) {
+            const cv::Mat first = shown[a] & hole, second = shown[b] & hole;
+            int meeting = 0;
+            for (const cv::Point step : {cv::Point(1, 0), cv::Point(0, 1)}) {
+                const cv::Rect from(all.tl(), all.size() - cv::Size(step.x, step.y)), to = from + step;
+                meeting += cv::countNonZero(first(from) & second(to)) + cv::countNonZero(second(from) & first(to));
+            }
+            if (meeting > kMostMeeting * side)
+                return false;
+        }
+    // The rest goes with the side the photo shows nearest it: an island of no side's tone with
+    // the surface around it, no speck of another side's fill inside a side.
+    std::vector<cv::Mat> to(n);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::distanceTransform(~shown[k], to[k], cv::DIST_L2, cv::DIST_MASK_3);
+    std::vector<cv::Point> rest;
+    cv::findNonZero(hole & ~claimed, rest);
+    for (const cv::Point& p : rest) {
+        std::size_t nearest = 0;
+        for (std::size_t k = 1; k < n; ++k)
+            if (to[k].at<float>(p) < to[nearest].at<float>(p))
+                nearest = k;
+        shown[nearest].at<std::uint8_t>(p) = 255;
+    }
+    of.assign(n, cv::Mat());
+    rings.assign(n, cv::Mat());
+    for (std::size_t k = 0; k < n; ++k) {
+        of[k] = shown[k] & hole;
+        rings[k] = shown[k] & ring;
+    }
+    return true;
+}
+
+// How soft each two of `sides` meet (side by side, at most `most`), as the photo's edge between
+// their parts (`of`, of the hole, and the sides' rings) is where it crosses their rings.
+std::vector<float> ShownSoftness(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Mat>& of,
+                                 const std::vector<Side>& sides, float most)
+{
+    const std::size_t n = sides.size();
+    std::vector<cv::Mat> to(n);
+    for (std::size_t k = 0; k < n; ++k)
+        cv::distanceTransform(~((of[k] & hole) | sides[k].ring), to[k], cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    std::vector<float> soft(n * n, most);
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b)
+            soft[a * n + b] = soft[b * n + a] =
+                EdgeSoftness(bgr, sides[a].ring | sides[b].ring, cv::Mat(to[b] - to[a]), most);
+    return soft;
 }
 
 // The hole split by the surfaces of its ring of `tones`, told by the ring's `points` (of `near`, its
@@ -952,7 +1049,9 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     std::vector<cv::Mat> arcs(n);
     for (std::size_t k = 0; k < n; ++k)
         arcs[k] = sides[k].ring & arcsOnly;
-    const bool unshown = GiveUnshownParts(bgr, hole, tones, arcs, side, of);
+    cv::Mat nearest, apart;
+    NearestTones(bgr, tones, side, nearest, apart);
+    const bool unshown = GiveUnshownParts(bgr, hole, tones, nearest, apart, arcs, of);
     std::vector<int> lengths(n);
     for (std::size_t k = 0; k < n; ++k)
         lengths[k] = cv::countNonZero(sides[k].ring & arcsOnly);
@@ -984,6 +1083,36 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // half: an edge on a small photo and on a camera photo's large hole alike, where a pixel's
     // step cuts a staircase; where two sides meet, their weights add up to 1.
     const float reach = std::max(1.5f, float(side) / 32.0f);
+    // Where the split lays one side's surface over more than a twenty-fifth of the hole where the
+    // photo shows another's, further from the photo's line between them than twice the feather
+    // (a straight cut or a spread's guess across the hair's curved outline, a block of the hair's
+    // shaded strands over its lit ones), the sides meet as the photo shows them instead; a split
+    // whose line runs a little off the photo's (carried on straight through the hole) stays.
+    const auto asShown = [&]() {
+        constexpr double kMostOverlaid = 0.04;
+        std::vector<cv::Mat> shownOf, shownRings;
+        if (sides.size() != n || !GiveShownParts(hole, ring, nearest, apart, arcs, side, shownOf, shownRings))
+            return sides;
+        int overlaid = 0;
+        for (std::size_t j = 0; j < n; ++j) {
+            cv::Mat within;
+            cv::distanceTransform(shownOf[j], within, cv::DIST_L2, cv::DIST_MASK_3);
+            for (std::size_t k = 0; k < n; ++k)
+                if (j != k)
+                    overlaid += cv::countNonZero((within > 2.0f * reach) & (sides[k].weight > 0.5f));
+        }
+        if (overlaid <= kMostOverlaid * cv::countNonZero(hole))
+            return sides;
+        // The ring goes with the sides as the photo parts it.
+        cv::Mat held(ring.size(), CV_8U, cv::Scalar(0));
+        for (std::size_t k = 0; k < n; ++k) {
+            sides[k].ring = shownRings[k];
+            held |= sides[k].ring;
+        }
+        GiveToNearest(ring & ~held, sides);
+        FeatherInto(hole, shownOf, ShownSoftness(bgr, hole, shownOf, sides, reach), sides);
+        return sides;
+    };
     if (sides.size() == 2) {
         const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
         cv::Mat seam;
@@ -1014,7 +1143,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
                 sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
                 sides[k].hole = hole & (sides[k].weight > 0.0f);
             }
-            return sides;
+            return asShown();
         }
     }
     if (sides.size() == 3) {
@@ -1040,12 +1169,12 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             }
             GiveToNearest(ring & ~held, sides);
             FeatherInto(hole, regions, soft, sides);
-            return sides;
+            return asShown();
         }
         KeepWithinStraightEdges(hole, edges, arcs, spread, of);
     }
     FeatherInto(hole, of, std::vector<float>(sides.size() * sides.size(), reach), sides);
-    return sides;
+    return asShown();
 }
 
 // How busy the luma of `bgr` is about each pixel outside `hole`, as the log of the energy of its

@@ -1330,6 +1330,52 @@ TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
     }
 }
 
+// Brush 50 on the hair's outline right of the fringe, where it meets the background: on the photo
+// (discs of 25 to 30 px) the ring runs over the hair's shaded and lit strands and the background,
+// on the window's 24 MP photo at 19 % and 12 % (131 and 207 px) over the hair and the background,
+// where the bend of two straight lines stands in for the outline's curve. Each surface stays
+// where the photo shows it, the two meeting along the photo's own outline of the hair: no more
+// than a hundredth of the disc turns as dark as the hair (Lab lightness under 55) where the photo
+// shows the background (over 70), or as light as the background where it shows hair (under 50),
+// where a split along straight lines, or a block of the shaded strands, laid one surface over a
+// twentieth to a fifth of the disc (a tenth on the 24 MP photo at 12 %). OpenCV's Lab lightness
+// past a blur of a fortieth of the radius, a pixel at least.
+TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    constexpr int kAround = 800;
+    const cv::Point onWhole(3469, 633);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    constexpr float kHair = 50.0f, kHairDark = 55.0f, kBackground = 70.0f;
+    const struct
+    {
+        const char* where;
+        const cv::Mat& bgr;
+        cv::Point click;
+        int radius;
+    } cases[] = {{"the photo, 25 px", photo, {296, 81}, 25},
+                 {"the photo, 27 px", photo, {296, 81}, 27},
+                 {"the photo, 30 px", photo, {296, 81}, 30},
+                 {"the 24 MP photo at 19 %", camera, onWhole - crop.tl(), 131},
+                 {"the 24 MP photo at 12 %", camera, onWhole - crop.tl(), 207}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
+        const double sigma = std::max(1.0, c.radius / 40.0);
+        const cv::Mat before = SmoothedLightness(c.bgr, sigma), after = SmoothedLightness(Fill(c.bgr, disc), sigma);
+        const cv::Mat overlaid =
+            disc & (((before > kBackground) & (after < kHairDark)) | ((before < kHair) & (after > kBackground)));
+        const double share = double(cv::countNonZero(overlaid)) / cv::countNonZero(disc);
+        EXPECT_LE(share, 0.01) << share * 100 << " % of the disc took the other surface's lightness";
+    }
+}
+
 // Over the eye under the fringe on a camera photo, a larger spot's ring runs from the side hair
 // into the shaded skin of the eye socket and temple in a continuum of colours; the hair has
 // strands where the skin is smooth. The hair beside the ring goes on into the spot with its
