@@ -115,7 +115,7 @@ void BlemishClick(benchmark::State& state, cv::Point at)
     const EffectsSettings effects(IEffectSettings::CreateEffectSettings(Inpaint()));
     // The click takes less than a copy of the whole frame would, so the peer's frame is copied once
     // and only its patch is written each time (Telea reads no pixel under the disc).
-    cv::Mat healed = Bench::PhotoPixels(init.frame).clone();
+    cv::Mat healed = Bench::MatOf(init.frame->GetConstPlane(0), 4).clone();
     const cv::Mat disc = Disc(RadiusOf(state), at);
     const cv::Rect patch = PatchArea(RadiusOf(state), at);
     const double teleaRadius = Inpaint().GetPatchSize() / 2.0;
@@ -192,7 +192,7 @@ BENCHMARK(BM_InpaintEffectAlone)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecon
 void BM_TeleaOnFrame(benchmark::State& state)
 {
     cv::Mat bgr;
-    cv::cvtColor(Bench::PhotoPixels(Photo()), bgr, cv::COLOR_BGRA2BGR);
+    cv::cvtColor(Bench::MatOf(Photo()->GetConstPlane(0), 4), bgr, cv::COLOR_BGRA2BGR);
     const cv::Mat disc = Disc(RadiusOf(state));
     cv::Mat out;
     for (auto _ : state) {
@@ -208,7 +208,7 @@ struct Patch
     explicit Patch(int radius, cv::Point at = kAt)
     {
         const cv::Rect area = PatchArea(radius, at);
-        cv::cvtColor(Bench::PhotoPixels(Photo())(area), bgr, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(Bench::MatOf(Photo()->GetConstPlane(0), 4)(area), bgr, cv::COLOR_BGRA2BGR);
         hole = Disc(radius, at)(area).clone();
     }
 
