@@ -135,8 +135,10 @@ void BM_FileStorm(benchmark::State& state)
         const bool listed = client.allListed.Until(std::chrono::seconds(30));
         rereads += client.rereads;
         watcher.RemoveCallback(&client);
-        if (!listed)
+        if (!listed) {
             state.SkipWithError("the watched folder never listed every file");
+            break;
+        }
     }
     state.counters["rereads"] = benchmark::Counter(rereads, benchmark::Counter::kAvgIterations);
 }
