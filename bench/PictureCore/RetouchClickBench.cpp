@@ -71,8 +71,7 @@ boost::intrusive_ptr<Proc::IDataVideo> Photo()
         const Proc::PlaneWritable plane = frame->GetPlane(0);
         cv::Mat scaled;
         cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
-        cv::cvtColor(scaled, cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())),
-                     cv::COLOR_BGR2BGRA);
+        cv::cvtColor(scaled, Bench::MatOf(plane, 4), cv::COLOR_BGR2BGRA);
         return frame;
     }());
     return *built;
@@ -175,7 +174,7 @@ void BM_InpaintEffectAlone(benchmark::State& state)
     auto mask = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
     const Proc::PlaneWritable plane = mask->GetPlane(0);
-    Disc(RadiusOf(state)).copyTo(cv::Mat(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
+    Disc(RadiusOf(state)).copyTo(Bench::MatOf(plane, 1));
     const Proc::SettingsEffectInpaint settings = Inpaint();
     auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(settings));
