@@ -20,6 +20,7 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <opencv2/core.hpp>
 // alphamat.hpp leans on core.hpp being included first.
@@ -190,14 +191,6 @@ cv::Mat CutOutByOpenCv(const cv::Mat& image, const cv::Mat& mask)
     return cut;
 }
 
-cv::Mat PixelsOf(const IDataVideo& frame, int type)
-{
-    const PlaneReadOnly p = frame.GetConstPlane(0);
-    const Conf::FrameInfo& size = frame.GetFrameInfo();
-    return cv::Mat(int(size.height), int(size.width), type, const_cast<std::uint8_t*>(p.GetData()),
-                   std::size_t(p.GetPitch()));
-}
-
 void BM_RemoveBackground(benchmark::State& state)
 {
     const cv::Mat mask = BigMask();
@@ -215,10 +208,10 @@ void BM_RemoveBackground(benchmark::State& state)
         const double t = Bench::Seconds([&] { cut = effect->Process(inputs); });
         state.SetIterationTime(t);
         ours += t;
-        theirs += Bench::Seconds([&] { peer = CutOutByOpenCv(PixelsOf(*image, CV_8UC3), mask); });
+        theirs += Bench::Seconds([&] { peer = CutOutByOpenCv(Bench::MatOf(image->GetConstPlane(0), 3), mask); });
     }
     state.counters["vs_opencv"] = ours / theirs;
-    state.counters["differs"] = cv::norm(PixelsOf(*cut, CV_8UC4), peer, cv::NORM_INF);
+    state.counters["differs"] = cv::norm(Bench::MatOf(cut->GetConstPlane(0), 4), peer, cv::NORM_INF);
     state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
 }
 BENCHMARK(BM_RemoveBackground)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);

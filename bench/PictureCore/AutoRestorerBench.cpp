@@ -9,6 +9,7 @@
 
 #include <BenchApplication.h>
 #include <BenchEffects.h>
+#include <BenchImages.h>
 #include <RunTimesReporter.h>
 
 #include <ConfIface/ImplNames.h>
@@ -146,9 +147,7 @@ BENCHMARK(BM_ShrinkStep)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_CvResizeArea(benchmark::State& state)
 {
     const auto photo = LargePhoto();
-    const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(kLargeHeight), int(kLargeWidth), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
-                      std::size_t(plane.GetPitch()));
+    const cv::Mat bgr = Bench::MatOf(photo->GetConstPlane(0), 3);
     for (auto _ : state) {
         cv::Mat out;
         cv::resize(bgr, out, cv::Size(2048, 1365), 0, 0, cv::INTER_AREA);

@@ -29,6 +29,7 @@
 #include "EngineBenchStart.h"
 
 #include <BenchApplication.h>
+#include <BenchImages.h>
 
 #include <GlobalMatting.h>
 #include <TrimapPartition.h>
@@ -150,15 +151,6 @@ void Shown(IPictureCore& core)
     benchmark::DoNotOptimize(core.GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK}).get());
 }
 
-cv::Mat PlaneOf(const boost::intrusive_ptr<Proc::IDataVideo>& frame, int type)
-{
-    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    // The plane's width is in bytes.
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / CV_ELEM_SIZE(type)), type,
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
-        .clone();
-}
-
 // The same stroke's marks with OpenCV: the marks below copied into a kept matrix (the engine's
 // frames come from its pool), the stroke drawn as a line of the brush's width with round ends.
 void PeerMarks(const cv::Mat& below, const Points& points, cv::Mat& marks)
@@ -257,7 +249,7 @@ constexpr double kShownTolerance = 0.01;
 void BM_SelectionAfterLastStroke(benchmark::State& state)
 {
     const auto core = Marked();
-    const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+    const cv::Mat below = Bench::MatOf(core->GetCurrentImage({-1})->GetConstPlane(0), 1).clone();
     const Points last = Scaled(LAST);
     const cv::Mat& pixels = Env().pixels;
     cv::Mat peerMarks, peerSelection;
@@ -269,8 +261,9 @@ void BM_SelectionAfterLastStroke(benchmark::State& state)
     };
     // Once before the runs: the peer's selection and shown frame are the engine's, within the tolerances.
     Stroke(*core, Make<SettingsPainterSelBrushForegroundRemoveBackground>(), last);
-    const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
-    const cv::Mat shown = PlaneOf(core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK}), CV_8UC4);
+    const cv::Mat marks = Bench::MatOf(core->GetCurrentImage({-1})->GetConstPlane(0), 1).clone();
+    const cv::Mat shown =
+        Bench::MatOf(core->GetCurrentImage({0, FrameRequest::FLAG_WITH_MASK})->GetConstPlane(0), 4).clone();
     core->Undo();
     peer();
     const double differs = SelectionDiffers(marks, peerSelection);
@@ -309,7 +302,7 @@ BENCHMARK(BM_SelectionAfterLastStroke)->Unit(benchmark::kMillisecond)->UseManual
 void BM_MarkingStrokeEnd(benchmark::State& state)
 {
     const auto core = Marked();
-    const cv::Mat below = PlaneOf(core->GetCurrentImage({-1}), CV_8U);
+    const cv::Mat below = Bench::MatOf(core->GetCurrentImage({-1})->GetConstPlane(0), 1).clone();
     const Points last = Scaled(LAST);
     const auto painter = Make<SettingsPainterSelBrushForegroundRemoveBackground>();
     double ours = 0, theirs = 0, window = 0, differs = 0;
@@ -338,7 +331,7 @@ void BM_MarkingStrokeEnd(benchmark::State& state)
             peerCut = PeerCut(Env().pixels, peerSelection);
             PeerShownMarks(Env().pixels, peerMarks, peerShown);
         });
-        differs = SelectionDiffers(PlaneOf(core->GetCurrentImage({-1}), CV_8U), peerSelection);
+        differs = SelectionDiffers(Bench::MatOf(core->GetCurrentImage({-1})->GetConstPlane(0), 1), peerSelection);
         core->Undo();
     }
     state.counters["vs_opencv"] = ours / theirs;
@@ -398,7 +391,7 @@ cv::Mat PeerAdjustEdges(const cv::Mat& marks, const cv::Mat& bgra)
 void BM_AdjustEdges(benchmark::State& state)
 {
     const auto core = Marked();
-    const cv::Mat marks = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+    const cv::Mat marks = Bench::MatOf(core->GetCurrentImage({-1, 0})->GetConstPlane(0), 1).clone();
     double ours = 0, theirs = 0, differs = 0;
     cv::Mat peer;
     for (auto _ : state) {
@@ -408,7 +401,7 @@ void BM_AdjustEdges(benchmark::State& state)
         });
         state.SetIterationTime(t);
         ours += t;
-        const cv::Mat engine = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+        const cv::Mat engine = Bench::MatOf(core->GetCurrentImage({-1, 0})->GetConstPlane(0), 1).clone();
         core->Undo();
         cv::Mat peer;
         theirs += Bench::Seconds([&] { peer = PeerAdjustEdges(marks, Env().pixels); });
@@ -499,13 +492,15 @@ void BM_RemoveBackground(benchmark::State& state)
 {
     const auto core = Marked();
     SetUpEdges(*core);
-    const cv::Mat alpha = PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U);
+    const cv::Mat alpha = Bench::MatOf(core->GetCurrentImage({-1, 0})->GetConstPlane(0), 1).clone();
     const cv::Mat& pixels = Env().pixels;
     // Once before the runs: the peer's cut-out is the engine's, pixel for pixel.
     ReplaceBackground(*core);
     const std::vector<ShapeInfo> foreground = core->GetShapes(SHAPE_TYPE_FOREGROUND);
     const cv::Mat engine =
-        foreground.empty() ? cv::Mat() : PlaneOf(core->GetShapeFrame(foreground.front()->GetId(), 0), CV_8UC4);
+        foreground.empty()
+            ? cv::Mat()
+            : Bench::MatOf(core->GetShapeFrame(foreground.front()->GetId(), 0)->GetConstPlane(0), 4).clone();
     core->Undo();
     PeerCutout peer;
     PeerRemoveBackground(pixels, alpha, kClear, peer);
@@ -540,11 +535,12 @@ void BM_Apply(benchmark::State& state)
     const auto core = Marked();
     SetUpEdges(*core);
     PeerCutout cutout;
-    PeerRemoveBackground(Env().pixels, PlaneOf(core->GetCurrentImage({-1, 0}), CV_8U), kClear, cutout);
+    PeerRemoveBackground(Env().pixels, Bench::MatOf(core->GetCurrentImage({-1, 0})->GetConstPlane(0), 1), kClear,
+                         cutout);
     ReplaceBackground(*core);
     // Once before the runs: the peer's flat frame is the engine's, within a level of rounding.
     core->CommitBackground();
-    const cv::Mat engine = PlaneOf(core->GetCurrentImage({0, 0}), CV_8UC4);
+    const cv::Mat engine = Bench::MatOf(core->GetCurrentImage({0, 0})->GetConstPlane(0), 4).clone();
     core->Undo();
     PeerFlat peer;
     PeerFlatten(cutout, peer);

@@ -12,6 +12,7 @@
 #include <VarnelPresetsUtil/EffectPresets/EffectPresetModel.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 #include <RunTimesReporter.h>
 
 #include <ConfIface/ImplNames.h>
@@ -101,9 +102,7 @@ template <class Call>
 void Peer(benchmark::State& state, std::uint32_t width, std::uint32_t height, const Call& call)
 {
     const boost::intrusive_ptr<Proc::IDataVideo> photo = Photo(width, height);
-    const Proc::PlaneReadOnly plane = photo->GetConstPlane(0);
-    const cv::Mat bgr(int(height), int(width), CV_8UC3, const_cast<std::uint8_t*>(plane.GetData()),
-                      std::size_t(plane.GetPitch()));
+    const cv::Mat bgr = Bench::MatOf(photo->GetConstPlane(0), 3);
     for (auto _ : state) {
         cv::Mat source = bgr.clone();
         cv::Mat out;

@@ -14,6 +14,7 @@
 #include "BenchFrames.h"
 #include "EngineBenchStart.h"
 
+#include <BenchImages.h>
 #include <PeerFill.h>
 
 #include <PictureCore/EffectSettingsImpl.h>
@@ -94,16 +95,6 @@ double Grain(const cv::Mat& image, const cv::Mat& hole)
     return inSpread[0] / ringSpread[0];
 }
 
-// Plane 0 of a frame, copied: 4 channels for the engine's BGRA pictures, 1 for masks.
-cv::Mat MatOf(const boost::intrusive_ptr<const Proc::IDataVideo>& frame, int type)
-{
-    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    // The plane's width counts bytes.
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / CV_ELEM_SIZE(type), type,
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()))
-        .clone();
-}
-
 // An engine on a BGR photo, in BGRA frames or, where `rgb`, in the RGB frames the editor's window
 // gives it.
 boost::intrusive_ptr<IPictureCore> CoreOn(const cv::Mat& photo, bool rgb = false)
@@ -156,7 +147,7 @@ void BM_ObjectRemoval(benchmark::State& state)
     core->SetPainter(SettingsPainterSelBrush::Create());
     core->BeginPaint(c.photo.cols / 2, c.photo.rows / 2);
     core->EndPaint(c.photo.cols / 2, c.photo.rows / 2, 0);
-    const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
+    const cv::Mat hole = Bench::MatOf(core->GetSelectionMask(-1)->GetConstPlane(0), 1) != 0;
 
     Proc::SettingsEffectInpaint inpaint;
     inpaint.SetLookupSize(distance);
@@ -168,7 +159,7 @@ void BM_ObjectRemoval(benchmark::State& state)
         state.SetIterationTime(t);
         ours += t;
         cv::Mat filled;
-        cv::cvtColor(MatOf(core->GetCurrentImage(), CV_8UC4), filled, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(Bench::MatOf(core->GetCurrentImage()->GetConstPlane(0), 4), filled, cv::COLOR_BGRA2BGR);
         ssimOurs = Ssim(filled, c.photo, hole);
         grainOurs = Grain(filled, hole);
         core->Undo();
@@ -269,7 +260,7 @@ void BM_Wand24MP(benchmark::State& state)
         });
         state.SetIterationTime(t);
         ours += t;
-        const cv::Mat mask = MatOf(core->GetSelectionMask(-1), CV_8U);
+        const cv::Mat mask = Bench::MatOf(core->GetSelectionMask(-1)->GetConstPlane(0), 1).clone();
         selected = cv::countNonZero(mask);
         const cv::Rect found = cv::boundingRect(mask);
         const cv::Rect box =
@@ -326,7 +317,7 @@ void Erase(benchmark::State& state, const std::function<void(IPictureCore&, cv::
     cv::cvtColor(photo, bgra, cv::COLOR_BGR2BGRA);
     const boost::intrusive_ptr<IPictureCore> core = CoreOn(photo);
     mark(*core, size);
-    const cv::Mat hole = MatOf(core->GetSelectionMask(-1), CV_8U) != 0;
+    const cv::Mat hole = Bench::MatOf(core->GetSelectionMask(-1)->GetConstPlane(0), 1) != 0;
 
     Proc::SettingsEffectInpaint inpaint;
     inpaint.SetLookupSize(15.0);

@@ -3,6 +3,7 @@
 #include "EngineBenchStart.h"
 
 #include <BenchApplication.h>
+#include <BenchImages.h>
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsBrush.h>
@@ -34,18 +35,10 @@ inline boost::intrusive_ptr<Proc::IDataVideo> SkinPhoto(int width, int height)
     auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
         PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(width), std::uint32_t(height)));
     const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat pixels(height, width, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::Mat pixels = MatOf(plane, 4);
     cv::randu(pixels, cv::Scalar(60, 80, 100, 255), cv::Scalar(90, 110, 130, 256));
     cv::GaussianBlur(pixels, pixels, cv::Size(0, 0), 3);
     return frame;
-}
-
-// The frame's pixels as a matrix over them (no copy).
-inline cv::Mat PhotoPixels(const boost::intrusive_ptr<const Proc::IDataVideo>& frame)
-{
-    const Proc::PlaneReadOnly plane = frame->GetConstPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 4), CV_8UC4,
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
 }
 
 // The engine on such a photo, with a brush of `size` and `smooth`.

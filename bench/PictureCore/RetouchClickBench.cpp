@@ -71,8 +71,7 @@ boost::intrusive_ptr<Proc::IDataVideo> Photo()
         const Proc::PlaneWritable plane = frame->GetPlane(0);
         cv::Mat scaled;
         cv::resize(photo, scaled, cv::Size(kWidth, kHeight), 0, 0, cv::INTER_CUBIC);
-        cv::cvtColor(scaled, cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())),
-                     cv::COLOR_BGR2BGRA);
+        cv::cvtColor(scaled, Bench::MatOf(plane, 4), cv::COLOR_BGR2BGRA);
         return frame;
     }());
     return *built;
@@ -115,7 +114,7 @@ void BlemishClick(benchmark::State& state, cv::Point at)
     const EffectsSettings effects(IEffectSettings::CreateEffectSettings(Inpaint()));
     // The click takes less than a copy of the whole frame would, so the peer's frame is copied once
     // and only its patch is written each time (Telea reads no pixel under the disc).
-    cv::Mat healed = Bench::PhotoPixels(init.frame).clone();
+    cv::Mat healed = Bench::MatOf(init.frame->GetConstPlane(0), 4).clone();
     const cv::Mat disc = Disc(RadiusOf(state), at);
     const cv::Rect patch = PatchArea(RadiusOf(state), at);
     const double teleaRadius = Inpaint().GetPatchSize() / 2.0;
@@ -175,7 +174,7 @@ void BM_InpaintEffectAlone(benchmark::State& state)
     auto mask = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
     const Proc::PlaneWritable plane = mask->GetPlane(0);
-    Disc(RadiusOf(state)).copyTo(cv::Mat(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch())));
+    Disc(RadiusOf(state)).copyTo(Bench::MatOf(plane, 1));
     const Proc::SettingsEffectInpaint settings = Inpaint();
     auto effect = Core::ServiceHub::Instance().GetEffectFactory()->CreateEffect(
         Proc::SettingsEffectInpaint::CLASS_ID, ImplNames::DEFAULT, &static_cast<const Proc::SettingsBase&>(settings));
@@ -192,7 +191,7 @@ BENCHMARK(BM_InpaintEffectAlone)->Arg(60)->Arg(315)->Unit(benchmark::kMillisecon
 void BM_TeleaOnFrame(benchmark::State& state)
 {
     cv::Mat bgr;
-    cv::cvtColor(Bench::PhotoPixels(Photo()), bgr, cv::COLOR_BGRA2BGR);
+    cv::cvtColor(Bench::MatOf(Photo()->GetConstPlane(0), 4), bgr, cv::COLOR_BGRA2BGR);
     const cv::Mat disc = Disc(RadiusOf(state));
     cv::Mat out;
     for (auto _ : state) {
@@ -208,7 +207,7 @@ struct Patch
     explicit Patch(int radius, cv::Point at = kAt)
     {
         const cv::Rect area = PatchArea(radius, at);
-        cv::cvtColor(Bench::PhotoPixels(Photo())(area), bgr, cv::COLOR_BGRA2BGR);
+        cv::cvtColor(Bench::MatOf(Photo()->GetConstPlane(0), 4)(area), bgr, cv::COLOR_BGRA2BGR);
         hole = Disc(radius, at)(area).clone();
     }
 

@@ -63,7 +63,9 @@ BENCHMARK(BM_EngineFingerMove)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The maps a slight shift, ready before the loop.
 void BM_RemapOfTheMoveRectangle(benchmark::State& state)
 {
-    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(kWidth, kHeight));
+    // The view reads the frame's pixels: the frame is kept for the whole run.
+    const auto frame = Bench::SkinPhoto(kWidth, kHeight);
+    const cv::Mat photo = Bench::MatOf(frame->GetConstPlane(0), 4);
     const cv::Point to = kFrom + kStep;
     const int half = kBrush / 2, margin = kBrush / 2 + 1;
     const cv::Rect squares =

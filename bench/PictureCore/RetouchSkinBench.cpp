@@ -111,7 +111,8 @@ BENCHMARK(BM_EngineSkinIntensityChange)->Unit(benchmark::kMillisecond)->UseRealT
 // stroke range(2) (of kStrokesOf) mixed again each step.
 void BM_AddWeighted(benchmark::State& state)
 {
-    const cv::Mat photo = Bench::PhotoPixels(Bench::SkinPhoto(int(state.range(0)), int(state.range(1)))).clone();
+    const cv::Mat photo =
+        Bench::MatOf(Bench::SkinPhoto(int(state.range(0)), int(state.range(1)))->GetConstPlane(0), 4).clone();
     cv::Mat smoothed;
     cv::blur(photo, smoothed, cv::Size(7, 7));
     cv::Mat out = photo.clone();

@@ -45,7 +45,7 @@ boost::intrusive_ptr<IPictureCore> LipsCore()
     IPictureCore::Initializer init;
     init.frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
         PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(kPhotoWidth), std::uint32_t(kPhotoHeight)));
-    photo.copyTo(Bench::PhotoPixels(init.frame));
+    photo.copyTo(Bench::MatOf(init.frame->GetConstPlane(0), 4));
     auto core = IPictureCore::Create(init);
     SettingsBrush brush;
     brush.SetSize(66);

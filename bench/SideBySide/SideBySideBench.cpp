@@ -21,6 +21,7 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <RunTimesReporter.h>
 
@@ -71,21 +72,13 @@ const boost::intrusive_ptr<IDataVideo>& Photo(PixFmt format)
         photo = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
             PIX_FMT_RGB24, Conf::FrameInfo(std::uint32_t(kWidth), std::uint32_t(kHeight)));
         const PlaneWritable plane = photo->GetPlane(0);
-        PhotoMat().copyTo(cv::Mat(kHeight, kWidth, CV_8UC3, plane.GetData(), std::size_t(plane.GetPitch())));
+        PhotoMat().copyTo(Bench::MatOf(plane, 3));
         if (format != PIX_FMT_RGB24) {
             const SettingsColorspaceConverter to(format, true);
             Effects().CreateEffect(to.GetClassId(), ImplNames::DEFAULT, &to)->Process(photo);
         }
     }
     return photo;
-}
-
-// Plane 0 of a photo frame as a matrix of bytes `channels` to a pixel.
-cv::Mat PlaneOf(const IDataVideo& frame, int channels)
-{
-    const PlaneReadOnly plane = frame.GetConstPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth()) / channels, CV_8UC(channels),
-                   const_cast<std::uint8_t*>(plane.GetData()), std::size_t(plane.GetPitch()));
 }
 
 // Ours: one effect on a fresh reference to the photo each time.
@@ -477,7 +470,7 @@ void BM_ClaheGrey(benchmark::State& state)
 void BM_ClaheGreyCv(benchmark::State& state)
 {
     const cv::Ptr<cv::CLAHE> clahe = cv::createCLAHE(2.0, cv::Size(8, 8));
-    const cv::Mat grey = PlaneOf(*Photo(PIX_FMT_GRAY8), 1).clone();
+    const cv::Mat grey = Bench::MatOf(Photo(PIX_FMT_GRAY8)->GetConstPlane(0), 1).clone();
     cv::Mat out;
     Peer(state, [&] { clahe->apply(grey, out); });
 }
@@ -506,7 +499,7 @@ void BM_LevelsCv(benchmark::State& state)
     for (int i = 0; i < 256; ++i)
         ramp->GetPlane(0).GetData()[i] = std::uint8_t(i);
     Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings)->Process(ramp);
-    const cv::Mat table = PlaneOf(*ramp, 1).clone();
+    const cv::Mat table = Bench::MatOf(ramp->GetConstPlane(0), 1).clone();
     cv::Mat out(kHeight, kWidth, CV_8UC3);
     Peer(state, [&] { cv::LUT(PhotoMat(), table, out); });
 }

@@ -6,6 +6,7 @@
 //  - preparing the snapping frames of a 24-megapixel picture with transparency against
 //    cvtColor, extractChannel and countNonZero.
 #include <BenchApplication.h>
+#include <BenchImages.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/DrawingToolLassoMagneticBase.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoOutlines.h>
 #include <VarnelDrawingTools/DrawingTools/LassoMagnetic/LassoSnapping.h>
@@ -248,9 +249,7 @@ void BM_InitFrames24Mpx(benchmark::State& state)
     QGraphicsView view(&scene);
     boost::intrusive_ptr<FramesLasso> lasso(new FramesLasso(view, core));
     const auto frame = core->GetCurrentImage();
-    const cv::Mat bgra(int(frame->GetFrameInfo().height), int(frame->GetFrameInfo().width), CV_8UC4,
-                       const_cast<std::uint8_t*>(frame->GetConstPlane(0).GetData()),
-                       std::size_t(frame->GetConstPlane(0).GetPitch()));
+    const cv::Mat bgra = Bench::MatOf(frame->GetConstPlane(0), 4);
     double ours = 0, peer = 0;
     for (auto _ : state) {
         const double t = Seconds([&] { lasso->PrepareFrames(); });

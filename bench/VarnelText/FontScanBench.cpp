@@ -9,11 +9,11 @@
 #include <VarnelText/Widgets/FontFamilyCombobox.h>
 
 #include <BenchApplication.h>
+#include <EventWait.h>
 #include <RunTimesReporter.h>
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFontDatabase>
 #include <QTemporaryDir>
@@ -22,6 +22,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -101,25 +102,23 @@ void Ours(benchmark::State& state, const FontSet& set)
     for (auto _ : state) {
         DropFontDatabase();
         bool used = true;
+        bool loaded = false;
         const double t = Zantro::Bench::Seconds([&] {
             used = UseConfig(config);
             if (!used)
                 return;
             FontFamilyCombobox box;
-            // Sleeps until the completion as the editor's loop does; processEvents with a time
-            // limit does not wait, and its polling would take the pinned core from the scan.
-            QEventLoop loop;
-            bool loaded = false;
-            box.LoadFontsAsync([&] {
-                loaded = true;
-                loop.quit();
-            });
-            if (!loaded)
-                loop.exec();
+            Zantro::Bench::EventWait completion;
+            box.LoadFontsAsync([&] { completion.Done(); });
+            loaded = completion.Until(std::chrono::minutes(1));
             families = box.count();
         });
         if (!used) {
             state.SkipWithError("the font configuration was refused");
+            return;
+        }
+        if (!loaded) {
+            state.SkipWithError("the font box never finished its scan");
             return;
         }
         state.SetIterationTime(t);

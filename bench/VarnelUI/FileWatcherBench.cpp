@@ -5,17 +5,18 @@
 #include <VarnelUI/Engine/Application/FileWatcher/FileWatcherPath.h>
 #include <VarnelUI/Engine/Application/FileWatcher/IFileWatcherCallback.h>
 
+#include <EventWait.h>
 #include <Fakes.h>
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -86,11 +87,12 @@ private:
     QString path;
 };
 
-// Answers every change signal with a re-read, as the navigation strip does.
+// Answers every change signal with a re-read, as the navigation strip does; its wait ends once
+// the list holds `wanted` files.
 class Client : public QObject, public Varnel::IFileWatcherCallback
 {
 public:
-    explicit Client(Varnel::IFileWatcher& watcher) : watcher(watcher) {}
+    Client(Varnel::IFileWatcher& watcher, std::size_t wanted) : watcher(watcher), wanted(wanted) {}
     void OnWatcherCreated(QObject* created) override
     {
         connect(qobject_cast<QFileSystemWatcher*>(created), &QFileSystemWatcher::directoryChanged, this, [this] {
@@ -101,12 +103,17 @@ public:
     void SetNavigationEnabled(bool) override {}
     void SetDeleteEnabled(bool) override {}
     void SetDeleteVisible(bool) override {}
-    void OnFileListChanged(const std::vector<std::string>& files, int) override { listed = files.size(); }
+    void OnFileListChanged(const std::vector<std::string>& files, int) override
+    {
+        if (files.size() >= wanted)
+            allListed.Done();
+    }
     void OnFileIndexChanged(int) override {}
 
     Varnel::IFileWatcher& watcher;
+    const std::size_t wanted;
     int rereads = 0;
-    std::size_t listed = 0;
+    Bench::EventWait allListed;
 };
 
 void BM_FileStorm(benchmark::State& state)
@@ -120,19 +127,18 @@ void BM_FileStorm(benchmark::State& state)
         Touch(open);
         auto controller = std::make_shared<OpenImage>(open);
         Varnel::FileWatcherPath watcher;
-        Client client(watcher);
+        Client client(watcher, std::size_t(files + 1));
         watcher.AddCallback(&client);
         watcher.SetWorkspaceController(controller);
         for (int i = 1; i <= files; ++i)
             Touch(folder.filePath(QString("IMG_%1.jpg").arg(i)));
-        QElapsedTimer timeout;
-        timeout.start();
-        while (client.listed < std::size_t(files + 1) && timeout.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool listed = client.allListed.Until(std::chrono::seconds(30));
         rereads += client.rereads;
         watcher.RemoveCallback(&client);
-        if (client.listed < std::size_t(files + 1))
+        if (!listed) {
             state.SkipWithError("the watched folder never listed every file");
+            break;
+        }
     }
     state.counters["rereads"] = benchmark::Counter(rereads, benchmark::Counter::kAvgIterations);
 }

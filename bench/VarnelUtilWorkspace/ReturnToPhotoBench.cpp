@@ -12,6 +12,7 @@
 #include <VarnelUtil/Workspace/WorkspaceScene.h>
 
 #include <BenchApplication.h>
+#include <EventWait.h>
 #include <RunTimesReporter.h>
 
 #include <AppBase/CustomizationManager.h>
@@ -22,10 +23,10 @@
 #include <ProcIface/IDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
@@ -33,6 +34,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -143,24 +145,36 @@ struct OpenScene
         Varnel::WorkspaceController::Create(provider, ioPath(photos.first.toStdString()), "");
     Varnel::WorkspaceScene* scene = dynamic_cast<Varnel::WorkspaceScene*>(controller->GetScene());
 
-    // The canvas pixmap, once the background conversion has delivered it.
+    // The canvas pixmap, once the background conversion has delivered it: the scene changes when
+    // the canvas takes it. Null when it has not come within a minute.
     QPixmap Photo() const
     {
-        scene->UpdateCanvas();
-        for (;;) {
+        QPixmap photo;
+        Bench::EventWait delivered;
+        const auto look = [&] {
             for (QGraphicsItem* item : scene->items())
                 if (auto* pixmapItem = dynamic_cast<QGraphicsPixmapItem*>(item);
-                    pixmapItem && pixmapItem->pixmap().width() == WIDTH)
-                    return pixmapItem->pixmap();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
+                    pixmapItem && pixmapItem->pixmap().width() == WIDTH) {
+                    photo = pixmapItem->pixmap();
+                    delivered.Done();
+                }
+        };
+        const QMetaObject::Connection changes = QObject::connect(scene, &QGraphicsScene::changed, look);
+        scene->UpdateCanvas();
+        look();
+        delivered.Until(std::chrono::minutes(1));
+        QObject::disconnect(changes);
+        return photo;
     }
 };
 
 void BM_SceneRender(benchmark::State& state)
 {
     const OpenScene open;
-    open.Photo();
+    if (open.Photo().isNull()) {
+        state.SkipWithError("the canvas never took the photo");
+        return;
+    }
     for (auto _ : state) {
         const boost::intrusive_ptr<Proc::IDataVideo> frame = open.scene->Render({});
         if (!frame || frame->GetFrameInfo().width != WIDTH)
@@ -173,6 +187,10 @@ BENCHMARK(BM_SceneRender)->Unit(benchmark::kMillisecond)->Iterations(10);
 void BM_QPainterDrawPhoto(benchmark::State& state)
 {
     const QPixmap photo = OpenScene().Photo();
+    if (photo.isNull()) {
+        state.SkipWithError("the canvas never took the photo");
+        return;
+    }
     // One picture drawn into again and again, as the render's frames come back from the engine's pool
     // of pixel memory: the two draw into memory that is already mapped.
     QImage image(photo.size(), QImage::Format_RGB888);
