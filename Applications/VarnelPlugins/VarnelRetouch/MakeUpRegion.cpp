@@ -707,6 +707,17 @@ std::pair<int, int> WidestDarkRun(const cv::Mat& dark, const cv::Mat& opening)
     return widest;
 }
 
+// The first and last column of the run of `dark` (a row `cols` wide) through column `middle`.
+std::pair<int, int> DarkRunThrough(const uchar* dark, int cols, int middle)
+{
+    int left = middle, right = middle;
+    while (left > 0 && dark[left - 1])
+        --left;
+    while (right + 1 < cols && dark[right + 1])
+        ++right;
+    return {left, right};
+}
+
 // An iris reaches further across its middle row than its columns mostly dark do where its round
 // ends are shorter than half the opening: as far as the dark in row `row` through its middle `x`
 // runs between the white on both sides (`darker` and the opening `inside`), when that is wider
@@ -721,11 +732,7 @@ void WidenAcrossTheMiddle(const cv::Mat& darker, const cv::Mat& inside, int row,
     const auto* in = inside.ptr<uchar>(row);
     if (!dark[middle])
         return;
-    int left = middle, right = middle;
-    while (left > 0 && dark[left - 1])
-        --left;
-    while (right + 1 < darker.cols && dark[right + 1])
-        ++right;
+    const auto [left, right] = DarkRunThrough(dark, darker.cols, middle);
     const bool whiteBeside = left > 0 && in[left - 1] && right + 1 < darker.cols && in[right + 1];
     if (whiteBeside && (right + 1 - left) / 2.0 > half) {
         x = (left + right + 1) / 2.0;
@@ -752,11 +759,7 @@ double HalfHeight(const cv::Mat& darker, const cv::Mat& inside, double x, double
         const auto* in = inside.ptr<uchar>(row);
         if (dy < half / 4 || !dark[middle])
             continue;
-        int left = middle, right = middle;
-        while (left > 0 && dark[left - 1])
-            --left;
-        while (right + 1 < darker.cols && dark[right + 1])
-            ++right;
+        const auto [left, right] = DarkRunThrough(dark, darker.cols, middle);
         for (const auto& [end, beyond] : {std::pair<int, int>{left, left - 1}, std::pair<int, int>{right, right + 1}}) {
             if (beyond < 0 || beyond >= darker.cols || !in[beyond])
                 continue;

@@ -164,6 +164,20 @@ protected:
         return {second, Plane(reference->GetCurrentImage({-1, 0})).clone()};
     }
 
+    // After MarkThreeStrokes' strokes however their cuts went: the marks shown, and those one undo
+    // back, are the ones each stroke gives when waited for.
+    void ExpectTheMarksOfEachStepAsWaitedFor()
+    {
+        const cv::Mat newest = Marks().clone();
+        core->Undo();
+        core->GetCutoutFrame({});
+        const cv::Mat older = Marks().clone();
+        const auto [olderWaited, newestWaited] = WaitedMarks();
+        ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
+        EXPECT_EQ(cv::countNonZero(older != olderWaited), 0);
+        EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
+    }
+
     void MarkThreeStrokes()
     {
         Stroke(Make<SettingsPainterSelBrushForegroundRemoveBackground>(), Loop(0.9));
@@ -260,14 +274,7 @@ TEST_F(RemoveBackgroundTest, ACutDoneBeforeANewerStrokeEndsIsKept)
     EXPECT_EQ(progress->Cuts(), 2) << "the older marks were cut again";
     EXPECT_EQ(progress->Done(), 2);
 
-    const cv::Mat newest = Marks().clone();
-    core->Undo();
-    core->GetCutoutFrame({});
-    const cv::Mat older = Marks().clone();
-    const auto [olderWaited, newestWaited] = WaitedMarks();
-    ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
-    EXPECT_EQ(cv::countNonZero(older != olderWaited), 0);
-    EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
+    ExpectTheMarksOfEachStepAsWaitedFor();
 }
 
 // A marking stroke that begins while the cut of older marks runs stops that cut: nothing of it
@@ -294,14 +301,7 @@ TEST_F(RemoveBackgroundTest, AStrokeThatBeginsStopsTheCutOfOlderMarks)
     core->SetProgressController(nullptr);
     EXPECT_EQ(progress->Cuts(), 3) << "the newest marks are cut once";
 
-    const cv::Mat newest = Marks().clone();
-    core->Undo();
-    core->GetCutoutFrame({});
-    const cv::Mat older = Marks().clone();
-    const auto [olderWaited, newestWaited] = WaitedMarks();
-    ASSERT_GT(cv::countNonZero(olderWaited == Brush::INDEX_SELECT_FOUND), 0);
-    EXPECT_EQ(cv::countNonZero(older != olderWaited), 0);
-    EXPECT_EQ(cv::countNonZero(newest != newestWaited), 0);
+    ExpectTheMarksOfEachStepAsWaitedFor();
 }
 
 // Past 1024 pixels a side the cut runs on a reduced copy of the photo, made once per photo: after
