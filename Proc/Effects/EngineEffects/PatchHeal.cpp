@@ -2006,6 +2006,31 @@ cv::Mat Membrane(const cv::Mat& hole, const cv::Mat& border, const cv::Mat& valu
     return membrane;
 }
 
+// The membrane of `values` (CV_32FC3) held on the pixels of `held` (some of `hole`'s border) and
+// zero on the rest of the border, solved only within `margin` pixels of them, each place in its
+// own box and held at zero past it: it dies away about as far in as each run of them is long, so
+// past the margin it would be a small share of theirs.
+cv::Mat MembraneNear(const cv::Mat& hole, const cv::Mat& held, const cv::Mat& values, int margin)
+{
+    cv::Mat membrane(values.size(), CV_32FC3, cv::Scalar::all(0)), labels, stats, centres;
+    const int places = cv::connectedComponentsWithStats(Grown(held, margin) & hole, labels, stats, centres, 8, CV_32S);
+    for (int k = 1; k < places; ++k) {
+        const cv::Rect box(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
+                           stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
+        const cv::Mat place = labels(box) == k;
+        // Its pixels next to the photo or to the rest of the hole are held: the values on the
+        // border, zero past the margin.
+        cv::Mat inner;
+        cv::erode(place, inner, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)), cv::Point(-1, -1), 1,
+                  cv::BORDER_CONSTANT, cv::Scalar(0));
+        const cv::Mat edge = place & ~inner;
+        cv::Mat own(box.size(), CV_32FC3, cv::Scalar::all(0));
+        values(box).copyTo(own, held(box) & place);
+        membrane(box) += Membrane(place, edge, own);
+    }
+    return membrane;
+}
+
 // For each of `points` (the hole's border pixels), how much the photo's structure just past it
 // crosses the border rather than runs along it: 1 for plain grain or an edge across it (a fold, a
 // lip's corner), near 0 for an edge beside the hole along its outline (an eyelid). Read from the
@@ -2067,6 +2092,7 @@ struct HoleBorder
     bool strays = false;           // whether it strays anywhere
     cv::Mat carried, kept;         // CV_32FC3: each border pixel's share carried far in, and the rest
     cv::Mat nearFade, strayFade;   // CV_32FC3: 1 on the border, 0 from a pixel or two and a reach and a half in
+    int strayMargin = 0;           // how far past where it strays its step's membrane is solved: thrice the fade's
 };
 
 HoleBorder::HoleBorder(const cv::Mat& bgr, const cv::Mat& hole, float reach) : hole(hole)
@@ -2125,6 +2151,7 @@ HoleBorder::HoleBorder(const cv::Mat& bgr, const cv::Mat& hole, float reach) : h
     nearFade = fadeOver(std::max(1.5f, reach / 8));
     if (strays)
         strayFade = fadeOver(1.5f * reach);
+    strayMargin = int(std::ceil(3 * (1.5f * reach + 1)));
 }
 
 // Takes out what is left of a step where the healed hole of `bgr` (of the hole's size) meets the
@@ -2157,7 +2184,7 @@ void MeetThePhoto(cv::Mat& bgr, const HoleBorder& b)
     cv::Mat met = pixels + Membrane(b.hole, b.border, difference.mul(b.carried)) +
                   (difference + left).mul(b.kept).mul(b.nearFade);
     if (b.strays)
-        met += Membrane(b.hole, b.border, left.mul(b.carried)).mul(b.strayFade);
+        met += MembraneNear(b.hole, b.border & ~b.calm, left.mul(b.carried), b.strayMargin).mul(b.strayFade);
     met.convertTo(met, CV_8UC3);
     met.copyTo(bgr, b.hole);
 }
