@@ -2118,8 +2118,15 @@ HoleBorder::HoleBorder(const cv::Mat& bgr, const cv::Mat& hole, float reach) : h
     constexpr float kCalm = 3.0f;
     cv::Mat borderWeights, runs, near;
     border.convertTo(borderWeights, CV_32F, 1.0 / 255.0);
-    cv::GaussianBlur(past, runs, cv::Size(0, 0), 2 * reach);
-    cv::GaussianBlur(borderWeights, near, cv::Size(0, 0), 2 * reach);
+    // Blurred over a reach or two: worked at a fraction of the size.
+    const float shrink = std::max(1.0f, std::floor(reach / 2));
+    const cv::Size small(std::max(1, cvRound(bgr.cols / shrink)), std::max(1, cvRound(bgr.rows / shrink)));
+    cv::resize(past, runs, small, 0, 0, cv::INTER_AREA);
+    cv::resize(borderWeights, near, small, 0, 0, cv::INTER_AREA);
+    cv::GaussianBlur(runs, runs, cv::Size(0, 0), 2 * reach / shrink);
+    cv::GaussianBlur(near, near, cv::Size(0, 0), 2 * reach / shrink);
+    cv::resize(runs, runs, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(near, near, bgr.size(), 0, 0, cv::INTER_LINEAR);
     std::vector<float> offs(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const cv::Vec3f off = past.at<cv::Vec3f>(points[i]) - runs.at<cv::Vec3f>(points[i]) / near.at<float>(points[i]);
