@@ -2135,6 +2135,31 @@ cv::Mat Membrane(const cv::Mat& hole, const cv::Mat& border, const cv::Mat& valu
     return membrane;
 }
 
+// The membrane of `values` (CV_32FC3) held on the pixels of `held` (some of `hole`'s border) and
+// zero on the rest of the border, solved only within `margin` pixels of them, each place in its
+// own box and held at zero past it: it dies away about as far in as each run of them is long, so
+// past the margin it would be a small share of theirs.
+cv::Mat MembraneNear(const cv::Mat& hole, const cv::Mat& held, const cv::Mat& values, int margin)
+{
+    cv::Mat membrane(values.size(), CV_32FC3, cv::Scalar::all(0)), labels, stats, centres;
+    const int places = cv::connectedComponentsWithStats(Grown(held, margin) & hole, labels, stats, centres, 8, CV_32S);
+    for (int k = 1; k < places; ++k) {
+        const cv::Rect box(stats.at<int>(k, cv::CC_STAT_LEFT), stats.at<int>(k, cv::CC_STAT_TOP),
+                           stats.at<int>(k, cv::CC_STAT_WIDTH), stats.at<int>(k, cv::CC_STAT_HEIGHT));
+        const cv::Mat place = labels(box) == k;
+        // Its pixels next to the photo or to the rest of the hole are held: the values on the
+        // border, zero past the margin.
+        cv::Mat inner;
+        cv::erode(place, inner, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)), cv::Point(-1, -1), 1,
+                  cv::BORDER_CONSTANT, cv::Scalar(0));
+        const cv::Mat edge = place & ~inner;
+        cv::Mat own(box.size(), CV_32FC3, cv::Scalar::all(0));
+        values(box).copyTo(own, held(box) & place);
+        membrane(box) += Membrane(place, edge, own);
+    }
+    return membrane;
+}
+
 // For each of `points` (the hole's border pixels), how much the photo's structure just past it
 // crosses the border rather than runs along it: 1 for plain grain or an edge across it (a fold, a
 // lip's corner), near 0 for an edge beside the hole along its outline (an eyelid). Read from the
@@ -2180,20 +2205,32 @@ cv::Mat CrossingShares(const cv::Mat& bgr, const cv::Mat& hole, const std::vecto
     return shares;
 }
 
-// Takes out what is left of a step where the healed hole of `bgr` (non-zero in `hole`, of bgr's
-// size) meets the photo: each border pixel's difference from the photo just past it. A heal held to
-// its ring's tone alone (a piece of grain whose border differences are smoothed along it) meets
-// the ring's own pixels with a line all along the outline. Where the photo's structure there
-// crosses the border (the grain, a lip's corner, a fold), the difference is carried over the hole
-// as a membrane, so that the structure tapers into the hole instead of being cut at its outline;
-// where it runs along the border (an eyelid beside the hole), it fades out within a pixel or two,
-// so that the edge meets the border and is not drawn in along it. Where an edge crosses the ring,
-// the photo just past the border strays from its own run along it: the calm border beside it gives
-// the difference carried far in, and what is left there is carried a reach and a half at most.
-void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
+// What the meeting of a healed hole with the photo reads of the photo past the hole's border: the
+// same for every heal tried in the hole, so it is read once. `hole` (non-zero in the hole) is of
+// bgr's size; the border's step where the photo's structure runs along it fades out over an
+// eighth of `reach`, and where the photo strays from its run along the border over a reach and a
+// half.
+struct HoleBorder
+{
+    HoleBorder(const cv::Mat& bgr, const cv::Mat& hole, float reach);
+
+    cv::Mat hole, border;
+    std::vector<cv::Point> points; // the border's pixels
+    cv::Mat past;                  // CV_32FC3: the photo just past each border pixel
+    cv::Mat calm;                  // the border pixels where the photo keeps to its run along it
+    bool strays = false;           // whether it strays anywhere
+    cv::Mat carried, kept;         // CV_32FC3: each border pixel's share carried far in, and the rest
+    cv::Mat nearFade, strayFade;   // CV_32FC3: 1 on the border, 0 from a pixel or two and a reach and a half in
+    int strayMargin = 0;           // how far past where it strays its step's membrane is solved: thrice the fade's
+};
+
+HoleBorder::HoleBorder(const cv::Mat& bgr, const cv::Mat& hole, float reach) : hole(hole)
 {
     const cv::Mat outside = hole == 0;
-    const cv::Mat border = hole & Grown(outside, 1, cv::MORPH_CROSS);
+    border = hole & Grown(outside, 1, cv::MORPH_CROSS);
+    cv::findNonZero(border, points);
+    if (points.empty())
+        return;
     // The photo just past each border pixel: the mean of its 4-neighbours outside the hole.
     cv::Mat pixels, outsidePixels(bgr.size(), CV_32FC3, cv::Scalar::all(0)), outsideWeights, sums, counts;
     bgr.convertTo(pixels, CV_32FC3);
@@ -2202,45 +2239,42 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
     const cv::Mat cross = (cv::Mat_<float>(3, 3) << 0, 1, 0, 1, 0, 1, 0, 1, 0);
     cv::filter2D(outsidePixels, sums, -1, cross, cv::Point(-1, -1), 0, cv::BORDER_CONSTANT);
     cv::filter2D(outsideWeights, counts, -1, cross, cv::Point(-1, -1), 0, cv::BORDER_CONSTANT);
-    std::vector<cv::Point> points;
-    cv::findNonZero(border, points);
-    if (points.empty())
-        return;
-    cv::Mat past(bgr.size(), CV_32FC3, cv::Scalar::all(0)), borderWeights, runs, near;
+    past = cv::Mat(bgr.size(), CV_32FC3, cv::Scalar::all(0));
     for (const cv::Point& p : points)
         past.at<cv::Vec3f>(p) = sums.at<cv::Vec3f>(p) / counts.at<float>(p);
     // Its run along the border, and how far each strays from it; calm within a few times the
     // typical stray (the grain's).
     constexpr float kCalm = 3.0f;
+    cv::Mat borderWeights, runs, near;
     border.convertTo(borderWeights, CV_32F, 1.0 / 255.0);
-    cv::GaussianBlur(past, runs, cv::Size(0, 0), 2 * reach);
-    cv::GaussianBlur(borderWeights, near, cv::Size(0, 0), 2 * reach);
-    std::vector<float> strays(points.size());
+    // Blurred over a reach or two: worked at a fraction of the size.
+    const float shrink = std::max(1.0f, std::floor(reach / 2));
+    const cv::Size small(std::max(1, cvRound(bgr.cols / shrink)), std::max(1, cvRound(bgr.rows / shrink)));
+    cv::resize(past, runs, small, 0, 0, cv::INTER_AREA);
+    cv::resize(borderWeights, near, small, 0, 0, cv::INTER_AREA);
+    cv::GaussianBlur(runs, runs, cv::Size(0, 0), 2 * reach / shrink);
+    cv::GaussianBlur(near, near, cv::Size(0, 0), 2 * reach / shrink);
+    cv::resize(runs, runs, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    cv::resize(near, near, bgr.size(), 0, 0, cv::INTER_LINEAR);
+    std::vector<float> offs(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         const cv::Vec3f off = past.at<cv::Vec3f>(points[i]) - runs.at<cv::Vec3f>(points[i]) / near.at<float>(points[i]);
-        strays[i] = std::max({std::abs(off[0]), std::abs(off[1]), std::abs(off[2])});
+        offs[i] = std::max({std::abs(off[0]), std::abs(off[1]), std::abs(off[2])});
     }
-    std::vector<float> sorted = strays;
+    std::vector<float> sorted = offs;
     std::nth_element(sorted.begin(), sorted.begin() + long(sorted.size() / 2), sorted.end());
-    const float calm = kCalm * sorted[sorted.size() / 2] + 1.0f;
-    cv::Mat difference(bgr.size(), CV_32FC3, cv::Scalar::all(0)), held(bgr.size(), CV_8U, cv::Scalar(0));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (strays[i] <= calm) {
-            difference.at<cv::Vec3f>(points[i]) = past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]);
-            held.at<std::uint8_t>(points[i]) = 255;
-        }
-    Spread(difference, held);
-    // Where the photo strays, what is left of its step.
-    cv::Mat left(bgr.size(), CV_32FC3, cv::Scalar::all(0));
-    for (std::size_t i = 0; i < points.size(); ++i)
-        if (strays[i] > calm)
-            left.at<cv::Vec3f>(points[i]) =
-                past.at<cv::Vec3f>(points[i]) - pixels.at<cv::Vec3f>(points[i]) - difference.at<cv::Vec3f>(points[i]);
-    Spread(left, border);
+    const float most = kCalm * sorted[sorted.size() / 2] + 1.0f;
+    calm = cv::Mat(bgr.size(), CV_8U, cv::Scalar(0));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (offs[i] <= most)
+            calm.at<std::uint8_t>(points[i]) = 255;
+        else
+            strays = true;
+    }
     // Each border pixel's share carried far in, and in the hole that of the border nearest.
-    cv::Mat carried;
     cv::merge(std::vector<cv::Mat>(3, CrossingShares(bgr, hole, points)), carried);
     Spread(carried, border);
+    kept = cv::Scalar::all(1.0) - carried;
     // 1 on the border, 0 from `by` pixels past it.
     cv::Mat distance;
     cv::distanceTransform(hole, distance, cv::DIST_L2, cv::DIST_MASK_PRECISE);
@@ -2250,13 +2284,45 @@ void MeetThePhoto(cv::Mat& bgr, const cv::Mat& hole, float reach)
         cv::merge(std::vector<cv::Mat>(3, fade), fade3);
         return fade3;
     };
-    const cv::Mat kept = cv::Scalar::all(1.0) - carried;
-    cv::Mat met = pixels + Membrane(hole, border, difference.mul(carried)) +
-                  (difference + left).mul(kept).mul(fadeOver(std::max(1.5f, reach / 8)));
-    if (std::any_of(strays.begin(), strays.end(), [calm](float stray) { return stray > calm; }))
-        met += Membrane(hole, border, left.mul(carried)).mul(fadeOver(1.5f * reach));
+    nearFade = fadeOver(std::max(1.5f, reach / 8));
+    if (strays)
+        strayFade = fadeOver(1.5f * reach);
+    strayMargin = int(std::ceil(3 * (1.5f * reach + 1)));
+}
+
+// Takes out what is left of a step where the healed hole of `bgr` (of the hole's size) meets the
+// photo: each border pixel's difference from the photo just past it. A heal held to its ring's
+// tone alone (a piece of grain whose border differences are smoothed along it) meets the ring's
+// own pixels with a line all along the outline. Where the photo's structure there crosses the
+// border (the grain, a lip's corner, a fold), the difference is carried over the hole as a
+// membrane, so that the structure tapers into the hole instead of being cut at its outline; where
+// it runs along the border (an eyelid beside the hole), it fades out within a pixel or two, so
+// that the edge meets the border and is not drawn in along it. Where an edge crosses the ring,
+// the photo just past the border strays from its own run along it: the calm border beside it gives
+// the difference carried far in, and what is left there is carried a reach and a half at most.
+void MeetThePhoto(cv::Mat& bgr, const HoleBorder& b)
+{
+    if (b.points.empty())
+        return;
+    cv::Mat pixels;
+    bgr.convertTo(pixels, CV_32FC3);
+    cv::Mat difference(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+    for (const cv::Point& p : b.points)
+        if (b.calm.at<std::uint8_t>(p))
+            difference.at<cv::Vec3f>(p) = b.past.at<cv::Vec3f>(p) - pixels.at<cv::Vec3f>(p);
+    Spread(difference, b.calm);
+    // Where the photo strays, what is left of its step.
+    cv::Mat left(bgr.size(), CV_32FC3, cv::Scalar::all(0));
+    for (const cv::Point& p : b.points)
+        if (!b.calm.at<std::uint8_t>(p))
+            left.at<cv::Vec3f>(p) = b.past.at<cv::Vec3f>(p) - pixels.at<cv::Vec3f>(p) - difference.at<cv::Vec3f>(p);
+    Spread(left, b.border);
+    cv::Mat met = pixels + Membrane(b.hole, b.border, difference.mul(b.carried)) +
+                  (difference + left).mul(b.kept).mul(b.nearFade);
+    if (b.strays)
+        met += MembraneNear(b.hole, b.border & ~b.calm, left.mul(b.carried), b.strayMargin).mul(b.strayFade);
     met.convertTo(met, CV_8UC3);
-    met.copyTo(bgr, hole);
+    met.copyTo(bgr, b.hole);
 }
 
 // The share of the hole's pixels in `bgr` whose colour lies farther than `reach` cells of 8 units
@@ -2343,12 +2409,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     const SmoothLayer layer(bgr, hole, side);
     // A ring all of strands (hair) holds them in that layer too, which draws them smooth across the
     // hole: a piece of them departs from it as much as the hole's own strands do.
-    const bool strands = sides.size() == 1 && RingOfStrands(bgr, hole, SmoothLayer::Cell(side));
     cv::Mat grain, ringGrain;
     // A hole healed whole from one surface of its ring draws its layer from that surface alone.
     const cv::Mat across = sides.size() == 1 && cv::countNonZero(ring & ~sides[0].ring)
                                ? layer.Across(sides[0].ring, part.tl())
                                : layer.Across();
+    const HoleBorder meeting(bgr(part), inPart, std::max(3.0f, float(side) / 32.0f));
     // Whole pieces, then grain on the layer: each over the split sides first where there are some.
     const int attempts = sides.size() > 1 ? 2 : 1;
     HealShares shares(progress, 2 * attempts + 1);
@@ -2536,7 +2602,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             healed.copyTo(bgr(part), inPart);
         }
         cv::Mat healedPart = bgr(part);
-        MeetThePhoto(healedPart, inPart, std::max(3.0f, float(side) / 32.0f));
+        MeetThePhoto(healedPart, meeting);
         // Colours the surroundings do not have: the piece does not fit.
         constexpr double kMostForeign = 0.01;
         if (ForeignShare(bgr, hole, holeBox, side, 2) > kMostForeign) {
@@ -2564,6 +2630,16 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     constexpr float kFar = 60.0f;
     constexpr double kMostFar = 0.05;
     if (inWhole) {
+        // A ring all of strands (hair) holds them in that layer too, which draws them smooth across
+        // the hole: a piece of them departs from it as much as the hole's own strands do. The ring
+        // is read with the hole as it was.
+        const bool strands = sides.size() == 1 && [&] {
+            const cv::Mat healed = bgr(holeBox).clone();
+            before.copyTo(bgr(holeBox));
+            const bool ofStrands = RingOfStrands(bgr, hole, SmoothLayer::Cell(side));
+            healed.copyTo(bgr(holeBox));
+            return ofStrands;
+        }();
         // Where three sides meet, a layer drawn across the hole mixes them over much of it. A piece
         // of strands is judged by its tone alone: no paler or darker patch of hair.
         const bool fits = strands                      ? layer.ToneApart(bgr, across) <= kFar / 4
