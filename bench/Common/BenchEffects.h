@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BenchImages.h"
+
 #include <ConfIface/FrameInfo.h>
 #include <ProcIface/IDataVideo.h>
 #include <ProcIface/IEffectFactory.h>
@@ -53,7 +55,7 @@ inline boost::intrusive_ptr<Proc::IDataVideo> PhotoFrame(const std::string& path
     auto frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGR24,
                                                                                    Conf::FrameInfo(width, height));
     const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat target(int(height), int(width), CV_8UC3, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::Mat target = MatOf(plane, 3);
     cv::resize(photo, target, target.size(), 0, 0, cv::INTER_CUBIC);
     return frame;
 }

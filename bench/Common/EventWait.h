@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <chrono>
+#include <functional>
 
 namespace Zantro::Bench {
 
@@ -42,5 +44,18 @@ private:
     QTimer timeout;
     bool done = false;
 };
+
+// For what no signal announces: sleeps between the thread's events until `holds` is true after
+// one of them, or the timeout. False when `limit` passed first.
+inline bool SleepUntil(const std::function<bool()>& holds, std::chrono::milliseconds limit)
+{
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    timeout.start(limit);
+    // The timeout's own event wakes the last sleep.
+    while (!holds() && timeout.isActive())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return holds();
+}
 
 } // namespace Zantro::Bench

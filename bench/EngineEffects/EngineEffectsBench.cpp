@@ -30,6 +30,7 @@
 #include <ConfIface/PixFmtDescription.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <RunTimesReporter.h>
 
@@ -70,19 +71,10 @@ const FramePtr& Photo(PixFmt format)
         photo = Bench::NoiseFrame(format, kWidth, kHeight);
         // Smooth noise: the flat and edged parts a photo has, not pure static.
         const PixFmtDescription* d = PixFmtDescription::Find(format);
-        const PlaneWritable p = photo->GetPlane(0);
-        cv::Mat m(int(p.GetHeight()), int(p.GetWidth()) / d->GetBytesPerPixel(0), CV_8UC(d->GetBytesPerPixel(0)),
-                  p.GetData(), std::size_t(p.GetPitch()));
+        cv::Mat m = Bench::MatOf(photo->GetPlane(0), d->GetBytesPerPixel(0));
         cv::GaussianBlur(m, m, cv::Size(0, 0), 3.0);
     }
     return photo;
-}
-
-cv::Mat MatOf(const FramePtr& frame, int channels)
-{
-    const PlaneWritable p = frame->GetPlane(0);
-    return cv::Mat(int(p.GetHeight()), int(p.GetWidth()) / channels, CV_8UC(channels), p.GetData(),
-                   std::size_t(p.GetPitch()));
 }
 
 void WrapperOn(benchmark::State& state, const SettingsBase& settings, const FramePtr& input,
@@ -117,7 +109,7 @@ void RawOn(benchmark::State& state, const cv::Mat& input, Op op)
 template <class Op>
 void Raw(benchmark::State& state, PixFmt format, int channels, Op op)
 {
-    RawOn(state, MatOf(Photo(format), channels), op);
+    RawOn(state, Bench::MatOf(Photo(format)->GetPlane(0), channels), op);
 }
 
 const SettingsEffectMorphology kMorphology(SettingsEffectMorphology::Operation(4), 2,
@@ -150,7 +142,7 @@ void BM_GuidedFilterWrapper(benchmark::State& state)
 }
 void BM_GuidedFilterRaw(benchmark::State& state)
 {
-    const cv::Mat guide = MatOf(Photo(PIX_FMT_BGR24), 3);
+    const cv::Mat guide = Bench::MatOf(Photo(PIX_FMT_BGR24)->GetPlane(0), 3);
     Raw(state, PIX_FMT_GRAY8, 1,
         [&](const cv::Mat& in, cv::Mat& out) { cv::ximgproc::guidedFilter(guide, in, out, 10, 1e-5, -1); });
 }
@@ -208,7 +200,7 @@ void BM_AdaptiveBlurRaw(benchmark::State& state)
 FramePtr PhotoPart(const cv::Rect& rect)
 {
     FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(rect.width), std::uint32_t(rect.height));
-    MatOf(Photo(PIX_FMT_BGR24), 3)(rect).copyTo(MatOf(frame, 3));
+    Bench::MatOf(Photo(PIX_FMT_BGR24)->GetPlane(0), 3)(rect).copyTo(Bench::MatOf(frame->GetPlane(0), 3));
     return frame;
 }
 
@@ -228,7 +220,7 @@ void BM_DenoiseDctWrapper(benchmark::State& state)
 }
 void BM_DenoiseDctRaw(benchmark::State& state)
 {
-    RawOn(state, MatOf(DenoisePart(), 3),
+    RawOn(state, Bench::MatOf(DenoisePart()->GetPlane(0), 3),
           [](const cv::Mat& in, cv::Mat& out) { cv::xphoto::dctDenoising(in, out, 20.0, 16); });
 }
 
@@ -240,7 +232,7 @@ void BM_DenoiseDctOneCore(benchmark::State& state)
     settings.SetSigma(20);
     auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
     const FramePtr input = PhotoPart(cv::Rect(0, 0, 1024, 512));
-    const cv::Mat pixels = MatOf(input, 3).clone();
+    const cv::Mat pixels = Bench::MatOf(input->GetPlane(0), 3).clone();
     const int threads = cv::getNumThreads();
     cv::setNumThreads(1);
     double ours = 0, peer = 0;
@@ -283,7 +275,7 @@ const FramePtr& Astronaut24()
     static const FramePtr photo = [] {
         const cv::Mat small = cv::imread(std::string(SAMPLE_PHOTOS_DIR) + "/astronaut.png", cv::IMREAD_COLOR);
         FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, kWidth, kHeight);
-        cv::Mat pixels = MatOf(frame, 3);
+        cv::Mat pixels = Bench::MatOf(frame->GetPlane(0), 3);
         cv::resize(small, pixels, pixels.size(), 0, 0, cv::INTER_CUBIC);
         return frame;
     }();
@@ -300,7 +292,7 @@ void BM_DetailsEnhanceExWrapper(benchmark::State& state)
 }
 void BM_DetailsEnhanceExRaw(benchmark::State& state)
 {
-    RawOn(state, MatOf(Astronaut24(), 3), [](const cv::Mat& in, cv::Mat& out) {
+    RawOn(state, Bench::MatOf(Astronaut24()->GetPlane(0), 3), [](const cv::Mat& in, cv::Mat& out) {
         cv::detailEnhance(in, out, 10.f, 0.15f);
         cv::addWeighted(out, kDetailStrength / 100, in, 1 - kDetailStrength / 100, 0.0, out);
     });
@@ -330,7 +322,7 @@ void BM_FaceDetectionWrapper(benchmark::State& state)
     const cv::Mat photo = FacePhoto();
     Effects();
     FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, std::uint32_t(photo.cols), std::uint32_t(photo.rows));
-    cv::Mat target = MatOf(frame, 3);
+    cv::Mat target = Bench::MatOf(frame->GetPlane(0), 3);
     photo.copyTo(target);
     const SettingsEffectFaceDetection settings;
     auto effect = Effects().CreateEffect(settings.GetClassId(), ImplNames::DEFAULT, &settings);
@@ -374,7 +366,7 @@ const FramePtr& Photo12()
     static const FramePtr photo = [] {
         Effects();
         FramePtr frame = Bench::NoiseFrame(PIX_FMT_BGR24, kWidth12, kHeight12);
-        cv::Mat m = MatOf(frame, 3);
+        cv::Mat m = Bench::MatOf(frame->GetPlane(0), 3);
         cv::GaussianBlur(m, m, cv::Size(0, 0), 3.0);
         return frame;
     }();
@@ -397,7 +389,7 @@ void Wrapper12(benchmark::State& state, const SettingsBase& settings)
 template <class Op>
 void Raw12(benchmark::State& state, Op op)
 {
-    const cv::Mat input = MatOf(Photo12(), 3);
+    const cv::Mat input = Bench::MatOf(Photo12()->GetPlane(0), 3);
     for (auto _ : state) {
         cv::Mat out = input.clone();
         op(out);

@@ -13,6 +13,7 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <RunTimesReporter.h>
 
@@ -49,12 +50,6 @@ const FramePtr& Photo(std::uint32_t width, std::uint32_t height)
     return photo;
 }
 
-cv::Mat MatOf(const FramePtr& frame)
-{
-    const PlaneWritable p = frame->GetPlane(0);
-    return cv::Mat(int(p.GetHeight()), int(p.GetWidth()) / 3, CV_8UC3, p.GetData(), std::size_t(p.GetPitch()));
-}
-
 void ReportPeakMemory(benchmark::State& state)
 {
     rusage usage{};
@@ -77,7 +72,7 @@ void Effect(benchmark::State& state, const SettingsBase& settings, std::uint32_t
 template <class Op>
 void OpenCv(benchmark::State& state, std::uint32_t width, std::uint32_t height, Op op)
 {
-    const cv::Mat input = MatOf(Photo(width, height));
+    const cv::Mat input = Bench::MatOf(Photo(width, height)->GetPlane(0), 3);
     for (auto _ : state) {
         cv::Mat out;
         op(input, out);

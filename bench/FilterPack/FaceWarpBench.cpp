@@ -15,6 +15,7 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -42,13 +43,6 @@ const boost::intrusive_ptr<IDataVideo>& Picture()
         return Bench::NoiseFrame(PIX_FMT_RGB24, kWidth, kHeight);
     }();
     return picture;
-}
-
-cv::Mat AsMat(const boost::intrusive_ptr<IDataVideo>& frame)
-{
-    const PlaneWritable plane = frame->GetPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 3), CV_8UC3, plane.GetData(),
-                   std::size_t(plane.GetPitch()));
 }
 
 // A jaw line of 17 points on the lower half of a 2000-pixel circle in the middle of the frame.
@@ -94,7 +88,7 @@ void Process(benchmark::State& state, const SettingsBase& settings)
 // pixels come from the region around it (the rectangle itself when none is given).
 void Remap(benchmark::State& state, const std::vector<cv::Rect>& rects, const std::vector<cv::Rect>& sources = {})
 {
-    const cv::Mat picture = AsMat(Picture());
+    const cv::Mat picture = Bench::MatOf(Picture()->GetPlane(0), 3);
     std::vector<std::pair<cv::Mat, cv::Mat>> maps;
     for (std::size_t i = 0; i < rects.size(); ++i) {
         const cv::Rect& r = rects[i];

@@ -16,6 +16,7 @@
 #include <ConfIface/ImplNames.h>
 
 #include <BenchEffects.h>
+#include <BenchImages.h>
 
 #include <opencv2/imgproc.hpp>
 
@@ -37,13 +38,6 @@ boost::intrusive_ptr<IDataVideo> Picture(std::uint32_t width, std::uint32_t heig
 {
     Effects();
     return Bench::NoiseFrame(format, width, height);
-}
-
-cv::Mat AsMat(const boost::intrusive_ptr<IDataVideo>& frame)
-{
-    const PlaneWritable plane = frame->GetPlane(0);
-    return cv::Mat(int(plane.GetHeight()), int(plane.GetWidth() / 3), CV_8UC3, plane.GetData(),
-                   std::size_t(plane.GetPitch()));
 }
 
 void RunEffect(benchmark::State& state, const SettingsBase& settings, const boost::intrusive_ptr<IDataVideo>& input)
@@ -76,7 +70,7 @@ void BM_BokehFilter2D(benchmark::State& state)
     cv::Mat kernel = cv::Mat::zeros(side, side, CV_32F);
     cv::circle(kernel, cv::Point(side / 2, side / 2), side / 2, cv::Scalar(1.0), cv::FILLED);
     cv::Mat image;
-    AsMat(Picture(kBokehWidth, kBokehHeight)).convertTo(image, CV_32FC3, 1.0 / 255.0);
+    Bench::MatOf(Picture(kBokehWidth, kBokehHeight)->GetPlane(0), 3).convertTo(image, CV_32FC3, 1.0 / 255.0);
     cv::Mat out;
     for (auto _ : state) {
         cv::filter2D(image, out, CV_32F, kernel, cv::Point(-1, -1), 0.0, cv::BORDER_REFLECT_101);
@@ -97,7 +91,7 @@ void BM_Pixelate(benchmark::State& state)
 // The scale pixelate uses at strength 20 on 6000 x 4000.
 void BM_PixelateResize(benchmark::State& state)
 {
-    const cv::Mat image = AsMat(Picture(k24Width, k24Height)).clone();
+    const cv::Mat image = Bench::MatOf(Picture(k24Width, k24Height)->GetPlane(0), 3).clone();
     const double s0 = 32.0 / k24Height;
     const double x = 100.0 / 21.0, u = (x - 100.0 / 101.0) / (100.0 - 100.0 / 101.0);
     const double scale = ((2 * u - 3) * u * u + 1) * s0 + (3 - 2 * u) * u * u;
@@ -133,7 +127,7 @@ void BM_TiltShiftDrag(benchmark::State& state)
 
 void BM_GaussianBlurBlend(benchmark::State& state)
 {
-    const cv::Mat image = AsMat(Picture(k12Width, k12Height)).clone();
+    const cv::Mat image = Bench::MatOf(Picture(k12Width, k12Height)->GetPlane(0), 3).clone();
     cv::Mat blurred, out;
     for (auto _ : state) {
         for (int step = 0; step < kDragSteps; ++step) {

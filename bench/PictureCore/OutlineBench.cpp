@@ -8,6 +8,7 @@
 #include <ProcIface/IFactoryDataVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <BenchImages.h>
 #include <SizedPeers.h>
 
 #include <benchmark/benchmark.h>
@@ -27,13 +28,6 @@ constexpr std::uint8_t FOUND = 5;
 
 using FramePtr = boost::intrusive_ptr<Proc::IDataVideo>;
 
-cv::Mat View(Proc::IDataVideo& frame)
-{
-    const Proc::PlaneWritable plane = frame.GetPlane(0);
-    const Conf::FrameInfo& info = frame.GetFrameInfo();
-    return cv::Mat(int(info.height), int(info.width), CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
-}
-
 // A marking frame as a stroke leaves it: a found object with holes and a few islands, a
 // foreground stroke across it, background marks around.
 FramePtr Marks(int width, int height)
@@ -44,7 +38,7 @@ FramePtr Marks(int width, int height)
         return marks;
     marks = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
         PIX_FMT_GRAY8, Conf::FrameInfo(std::uint32_t(width), std::uint32_t(height)));
-    cv::Mat view = View(*marks);
+    cv::Mat view = Bench::MatOf(marks->GetPlane(0), 1);
     view.setTo(cv::Scalar(1));
     const cv::Point centre(width / 2, height / 2);
     cv::ellipse(view, centre, cv::Size(width * 3 / 8, height * 3 / 8), 0, 0, 360, cv::Scalar(FOUND), cv::FILLED);
@@ -69,7 +63,7 @@ void Engine(benchmark::State& state, int width, int height)
     const FramePtr marks = Marks(width, height);
     const FramePtr painted = Blank(width, height);
     for (auto _ : state) {
-        View(*painted).setTo(cv::Scalar(0));
+        Bench::MatOf(painted->GetPlane(0), 1).setTo(cv::Scalar(0));
         const auto contours = PictureCore::CoreUtil::FindContours(*marks, {FOUND, FOREGROUND}, 0);
         PictureCore::CoreUtil::PaintContours(contours, *painted, true);
         benchmark::DoNotOptimize(painted->GetPlane(0).GetData());
@@ -79,7 +73,7 @@ void Engine(benchmark::State& state, int width, int height)
 void OpenCv(benchmark::State& state, int width, int height)
 {
     const FramePtr marks = Marks(width, height);
-    const cv::Mat plane = View(*marks);
+    const cv::Mat plane = Bench::MatOf(marks->GetPlane(0), 1);
     std::array<std::uint8_t, 256> lookup{};
     lookup[FOUND] = lookup[FOREGROUND] = 255;
     const cv::Mat table(1, 256, CV_8U, lookup.data());

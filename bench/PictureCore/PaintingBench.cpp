@@ -5,6 +5,7 @@
 #include "EngineBenchStart.h"
 
 #include <BenchApplication.h>
+#include <BenchImages.h>
 
 #include <PictureCore/IPictureCore.h>
 #include <PictureCore/SettingsEffectMaskBlender.h>
@@ -53,7 +54,7 @@ struct Environment
         frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_BGRA,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
         const Proc::PlaneWritable plane = frame->GetPlane(0);
-        pixels.copyTo(cv::Mat(kHeight, kWidth, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch())));
+        pixels.copyTo(Bench::MatOf(plane, 4));
     }
 
     boost::intrusive_ptr<IPictureCore> Engine() const
@@ -127,7 +128,7 @@ void BM_MaskBlend(benchmark::State& state)
     auto mask = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(PIX_FMT_GRAY8,
                                                                                   Conf::FrameInfo(kWidth, kHeight));
     const Proc::PlaneWritable plane = mask->GetPlane(0);
-    cv::Mat weights(kHeight, kWidth, CV_8U, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::Mat weights = Bench::MatOf(plane, 1);
     cv::circle(weights.setTo(0), {3000, 2000}, 1500, cv::Scalar(255), cv::FILLED);
     SettingsEffectMaskBlender blender;
     blender.SetEffectImpl(IEffectSettings::CreateEffectSettings(Proc::SettingsEffectColorBalance(40)), true);

@@ -31,6 +31,7 @@
 #include <ProcIface/IOneInputEffectVideo.h>
 #include <ServiceHub/ServiceHub.h>
 
+#include <BenchImages.h>
 #include <RunTimesReporter.h>
 
 #include <QCoreApplication>
@@ -65,7 +66,7 @@ FramePtr FrameOf(const cv::Mat& bgr)
     FramePtr frame = Core::ServiceHub::Instance().GetDataVideoFFFactory()->CreateFrame(
         PIX_FMT_BGRA, Conf::FrameInfo(std::uint32_t(bgr.cols), std::uint32_t(bgr.rows)));
     const Proc::PlaneWritable plane = frame->GetPlane(0);
-    cv::Mat pixels(bgr.rows, bgr.cols, CV_8UC4, plane.GetData(), std::size_t(plane.GetPitch()));
+    cv::Mat pixels = Bench::MatOf(plane, 4);
     cv::cvtColor(bgr, pixels, cv::COLOR_BGR2BGRA);
     return frame;
 }

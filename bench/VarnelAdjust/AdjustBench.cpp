@@ -35,10 +35,12 @@
 #include <QTest>
 #include <QWindow>
 
+#include <EventWait.h>
 #include <RunTimesReporter.h>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <iterator>
 #include <map>
@@ -239,8 +241,10 @@ void BM_BrightnessTypedToHistory(benchmark::State& state)
         emit slider->valueChangeFinished();
         // The window waits as its event loop does, asleep until news comes: a loop that polls
         // would take the core from the render it waits for.
-        while (drawer->GetHistoryPosition() == before)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (!Bench::SleepUntil([&] { return drawer->GetHistoryPosition() != before; }, std::chrono::minutes(2))) {
+            state.SkipWithError("the history step did not come in time");
+            break;
+        }
     }
 }
 BENCHMARK(BM_BrightnessTypedToHistory)->Args({6000, 4000})->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

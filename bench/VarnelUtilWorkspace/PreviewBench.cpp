@@ -24,8 +24,10 @@
 
 #include <BenchApplication.h>
 #include <BenchImages.h>
+#include <EventWait.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,11 +116,12 @@ const std::vector<ioPath>& Photos(Format format)
 }
 
 // Previews arrive as events on this thread, so sleeping until the next event misses none.
-void Pump(const std::function<bool()>& done)
+bool Pump(const std::function<bool()>& done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    return Bench::SleepUntil(done, std::chrono::minutes(2));
 }
+
+constexpr const char* kLate = "the previews did not come in time";
 
 // The short side the pool decodes at and keeps a cached copy at.
 constexpr int kCacheSide = 160;
@@ -301,8 +304,8 @@ cv::Mat PixelsOf(const QPixmap& preview)
 
 // The whole folder's previews through a fresh manager, each beside the peer's: whether they are
 // the same pixel for pixel (the pool shrinks by area too, from the same decoder's pixels).
-// `apart` gets the largest difference of a channel.
-bool PeerMatches(const std::vector<ioPath>& photos, Format format, double& apart)
+// `fault` gets why not.
+bool PeerMatches(const std::vector<ioPath>& photos, Format format, std::string& fault)
 {
     auto manager = Varnel::PreviewRequestManager::Create(std::make_shared<NoSource>());
     int completed = 0;
@@ -311,8 +314,11 @@ bool PeerMatches(const std::vector<ioPath>& photos, Format format, double& apart
         entries.push_back(std::make_unique<Entry>(completed));
         entries[i]->RegisterPreviewRequest(QString::number(i), photos[i], kPreviewSide, kPreviewSide);
     }
-    Pump([&] { return completed == int(photos.size()); });
-    apart = 0;
+    if (!Pump([&] { return completed == int(photos.size()); })) {
+        fault = kLate;
+        return false;
+    }
+    double apart = 0;
     for (std::size_t i = 0; i < photos.size(); ++i) {
         const cv::Mat peer = PeerPreview(photos[i].utf8string(), format);
         if (entries[i]->shown.isNull() || peer.empty())
@@ -322,6 +328,7 @@ bool PeerMatches(const std::vector<ioPath>& photos, Format format, double& apart
             return false;
         apart = std::max(apart, cv::norm(ours, peer, cv::NORM_INF));
     }
+    fault = "the peer's previews are not ours: " + std::to_string(apart);
     return apart == 0;
 }
 
@@ -336,10 +343,10 @@ void BM_PreviewsPerSecond(benchmark::State& state)
         state.SkipWithError("no HEIF encoder");
         return;
     }
-    double apart = 0;
+    std::string fault;
     // Once before the runs.
-    if (!PeerMatches(photos, format, apart)) {
-        state.SkipWithError(("the peer's previews are not ours: " + std::to_string(apart)).c_str());
+    if (!PeerMatches(photos, format, fault)) {
+        state.SkipWithError(fault.c_str());
         return;
     }
     double ours = 0, theirs = 0;
@@ -347,14 +354,19 @@ void BM_PreviewsPerSecond(benchmark::State& state)
         std::unique_ptr<PictureUtil::ICache> manager;
         std::vector<std::unique_ptr<Entry>> entries;
         int completed = 0;
+        bool shown = false;
         const double t = Bench::Seconds([&] {
             manager = Varnel::PreviewRequestManager::Create(std::make_shared<NoSource>());
             for (std::size_t i = 0; i < photos.size(); ++i) {
                 entries.push_back(std::make_unique<Entry>(completed));
                 entries[i]->RegisterPreviewRequest(QString::number(i), photos[i], kPreviewSide, kPreviewSide);
             }
-            Pump([&] { return completed == int(photos.size()); });
+            shown = Pump([&] { return completed == int(photos.size()); });
         });
+        if (!shown) {
+            state.SkipWithError(kLate);
+            break;
+        }
         state.SetIterationTime(t);
         ours += t;
         theirs += Bench::Seconds([&] {
@@ -380,10 +392,10 @@ void BM_TimeToFirstPreview(benchmark::State& state)
 {
     Bench::EnsureApplication();
     const std::vector<ioPath>& photos = Photos(JPEG);
-    double apart = 0;
+    std::string fault;
     // Once before the runs.
-    if (!PeerMatches(photos, JPEG, apart)) {
-        state.SkipWithError(("the peer's previews are not ours: " + std::to_string(apart)).c_str());
+    if (!PeerMatches(photos, JPEG, fault)) {
+        state.SkipWithError(fault.c_str());
         return;
     }
     double ours = 0, theirs = 0;
@@ -393,11 +405,16 @@ void BM_TimeToFirstPreview(benchmark::State& state)
         std::vector<std::unique_ptr<Entry>> entries;
         for (std::size_t i = 0; i < photos.size(); ++i)
             entries.push_back(std::make_unique<Entry>(completed));
+        bool shown = false;
         const double t = Bench::Seconds([&] {
             for (std::size_t i = 0; i < photos.size(); ++i)
                 entries[i]->RegisterPreviewRequest(QString::number(i), photos[i], kPreviewSide, kPreviewSide);
-            Pump([&] { return completed > 0; });
+            shown = Pump([&] { return completed > 0; });
         });
+        if (!shown) {
+            state.SkipWithError(kLate);
+            break;
+        }
         state.SetIterationTime(t);
         ours += t;
         // The rest of the folder is dropped with the manager: its workers finish their current task only.
