@@ -2500,6 +2500,15 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 return PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), d, ringBound) >
                        ringPast + kMorePast;
             };
+            // A piece whose inside strays past its own ring's bound a hundredth more often than
+            // that ring does holds what its ring lacks (an eye inside the skin around it), which
+            // the hole's ring may pass for its own edges (the mouth's).
+            const auto holdsEdgesItsRingLacks = [&](cv::Point d) {
+                const std::vector<cv::Point> itsRing = PointsOf(s.ring, 4 * kMostSamples, part.tl() + d);
+                const cv::Scalar itsBound = GrainBound(grain, itsRing, kGrainZero);
+                return PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), d, itsBound) >
+                       PastShare(grain, itsRing, {}, itsBound) + kMorePast;
+            };
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
             // A hole healed whole from grain takes the ring's: a piece blander than the ring (the
@@ -2542,14 +2551,14 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 if (tooFaint(strength) && TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
                                                         kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
                     fit.gain = cv::Vec3f::all(1.0f);
-            } else if (layered && byTexture) {
+            } else if (layered && (byTexture || sides.size() > 1)) {
                 // Sides told apart by their texture meet in a continuum of colours: a piece of a
                 // smooth side's colour within reach may hold the other eye or an ear's outline,
                 // grain past what the side's ring has. Tiles of its own surface's tone and grain
                 // bring in its texture alone; a busy side's piece (hair) keeps its strands.
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
-                if (holdsEdgesTheRingLacks(best))
+                if (holdsEdgesTheRingLacks(best) || (sides.size() > 1 && holdsEdgesItsRingLacks(best)))
                     TileSkinGrain(grain, bgr, part, inPart, s.ring, s.hole | held, side,
                                   kPlainTile * wanted + cv::Scalar::all(1.0), tiles);
             }

@@ -1291,6 +1291,50 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
         << "the lid's edge at the disc's top went";
 }
 
+// Brush 50 at 12 % on the window's 24 MP photo on the chin below the lower lip (a disc of 206 px
+// radius over the lip, the chin and the collar's top): no piece of plain skin that large lies
+// near, and the skin's side took one holding an eye, whose grain drew its outline over the chin.
+// Of the luma's fine detail (between a blur of 1 px and one of 6 px), no more than a twentieth of
+// the disc's middle (its inner half) is stronger than all but a tenth of the skin around the disc
+// (the photo's own there: 3 %, the eye's outline: 11 %).
+TEST_F(InpaintSpot, ALargeSpotOnTheChinTakesNoEyeOntoIt)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    constexpr int kRadius = 206, kAround = 900;
+    const cv::Point onWhole(2574, 1305);
+    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
+                          cv::Rect(cv::Point(), copy->size());
+    const cv::Mat camera = (*copy)(crop).clone();
+    const cv::Point click = onWhole - crop.tl();
+    const cv::Mat heal = Fill(camera, Disc(camera.size(), click, kRadius));
+    const auto detail = [](const cv::Mat& bgr) {
+        cv::Mat luma, fine, coarse;
+        cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+        luma.convertTo(luma, CV_32F);
+        cv::GaussianBlur(luma, fine, cv::Size(), 1.0);
+        cv::GaussianBlur(luma, coarse, cv::Size(), 6.0);
+        return cv::Mat(cv::abs(fine - coarse));
+    };
+    const cv::Mat before = detail(camera), after = detail(heal);
+    // The ring's skin: a quarter of the radius past the disc, off the dark collar.
+    const cv::Mat skin = (Disc(camera.size(), click, kRadius + kRadius / 4) & ~Disc(camera.size(), click, kRadius)) &
+                         (SmoothedLightness(camera, 2.0) >= 40.0f);
+    std::vector<float> ringDetail;
+    for (int y = 0; y < camera.rows; ++y)
+        for (int x = 0; x < camera.cols; ++x)
+            if (skin.at<std::uint8_t>(y, x))
+                ringDetail.push_back(before.at<float>(y, x));
+    ASSERT_FALSE(ringDetail.empty());
+    std::nth_element(ringDetail.begin(), ringDetail.begin() + long(ringDetail.size() * 9 / 10), ringDetail.end());
+    const float strong = ringDetail[ringDetail.size() * 9 / 10];
+    const cv::Mat middle = Disc(camera.size(), click, kRadius / 2);
+    const double share = double(cv::countNonZero(middle & (after > strong))) / cv::countNonZero(middle);
+    EXPECT_LE(share, 0.05) << share * 100 << " % of the disc's middle holds detail stronger than " << strong;
+}
+
 // Brush 50 over the eye under the fringe, at 91 % on the photo and at 12 % on the window's 24 MP
 // photo: the fringe's edge runs along the ring's top and turns into the side hair's at its right,
 // so the hair comes in only where the ring has it. A straight seam between where the hair's arc
