@@ -78,6 +78,26 @@ cv::Mat Cheek(cv::Size size)
     return cheek;
 }
 
+// The square `around` pixels each side of `at`, cut to a frame of `within`: the part of the
+// camera copy a test heals on.
+cv::Rect SquareAround(cv::Point at, int around, cv::Size within)
+{
+    return cv::Rect(at - cv::Point(around, around), cv::Size(2 * around, 2 * around)) & cv::Rect(cv::Point(), within);
+}
+
+// The part of the window's 24 MP copy of the photo (ImageMagick's enlargement, saved whole as a
+// JPEG) `around` pixels each side of `onWhole`, and in `crop` where it lies on the copy: none
+// without ImageMagick.
+std::optional<cv::Mat> CameraCropAround(cv::Point onWhole, int around, cv::Rect& crop)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    if (!copy)
+        return std::nullopt;
+    EXPECT_EQ(copy->size(), cv::Size(6000, 4000));
+    crop = SquareAround(onWhole, around, copy->size());
+    return (*copy)(crop).clone();
+}
+
 class InpaintSpot : public EffectsFixture
 {
 protected:
@@ -1160,11 +1180,6 @@ TEST_F(InpaintSpot, ALargeSpotBesideTheEyeOnTheWholeCameraPhotoKeepsTheSkinsGrai
 // last pixels died a pixel in: two and a half times).
 TEST_F(InpaintSpot, ALargeSpotOverTheMouthsCornerMeetsThePhotoWithoutAStepAtItsEdge)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& whole = *copy;
-    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
     const struct
     {
         const char* where;
@@ -1174,9 +1189,11 @@ TEST_F(InpaintSpot, ALargeSpotOverTheMouthsCornerMeetsThePhotoWithoutAStepAtItsE
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         constexpr int kAround = 800;
-        const cv::Rect crop = cv::Rect(c.onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                              cv::Rect(cv::Point(), whole.size());
-        const cv::Mat camera = whole(crop).clone();
+        cv::Rect crop;
+        const std::optional<cv::Mat> cameraCrop = CameraCropAround(c.onWhole, kAround, crop);
+        if (!cameraCrop)
+            GTEST_SKIP() << "ImageMagick is not installed";
+        const cv::Mat& camera = *cameraCrop;
         const cv::Point click = c.onWhole - crop.tl();
         const cv::Mat heal = Fill(camera, Disc(camera.size(), click, c.radius));
         // The 95th percentile of the steps of `bgr` between the pairs.
@@ -1210,17 +1227,14 @@ TEST_F(InpaintSpot, ALargeSpotOverTheMouthsCornerMeetsThePhotoWithoutAStepAtItsE
 // ImageMagick's enlargement of the whole photo saved whole as a JPEG, the window's pixel for pixel.
 TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIntoItsMiddle)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& whole = *copy;
-    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
     constexpr int kRadius = 165, kAround = 1200;
     constexpr float kHair = 40.0f;
     const cv::Point onWhole(2898, 808);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), whole.size());
-    const cv::Mat camera = whole(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Point click = onWhole - crop.tl();
     const HealBesideHair h = HealBesideTheHair(camera, click, kRadius, kHair);
     ASSERT_GT(cv::countNonZero(h.hair), 0) << "the ring reaches the hair";
@@ -1237,15 +1251,13 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
 // hair and shadow from the background's side over five thousand of them.
 TEST_F(InpaintSpot, ALargeSpotOnTheCheekWhoseSurfacesMeetAlongNoEdgeLaysNoBandAcrossIt)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
     constexpr int kRadius = 195, kAround = 1200;
     const cv::Point onWhole(2271, 987);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Mat heal = Fill(camera, Disc(camera.size(), onWhole - crop.tl(), kRadius));
     const cv::Rect cheek = cv::Rect(2140, 930, 100, 100) - crop.tl();
     cv::Mat before, after;
@@ -1265,16 +1277,14 @@ TEST_F(InpaintSpot, ALargeSpotOnTheCheekWhoseSurfacesMeetAlongNoEdgeLaysNoBandAc
 // Lab lightness 65 or more, past a blur of a fortieth of the radius) darker than 58.
 TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
     constexpr int kRadius = 131, kAround = 1000;
     constexpr float kSkin = 65.0f, kDarker = 58.0f;
     const cv::Point onWhole(2300, 911);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Mat disc = Disc(camera.size(), onWhole - crop.tl(), kRadius);
     const cv::Mat heal = Fill(camera, disc);
     const double sigma = kRadius / 40.0;
@@ -1299,15 +1309,13 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
 // (the photo's own there: 3 %, the eye's outline: 11 %).
 TEST_F(InpaintSpot, ALargeSpotOnTheChinTakesNoEyeOntoIt)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
     constexpr int kRadius = 206, kAround = 900;
     const cv::Point onWhole(2574, 1305);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Point click = onWhole - crop.tl();
     const cv::Mat heal = Fill(camera, Disc(camera.size(), click, kRadius));
     const auto detail = [](const cv::Mat& bgr) {
@@ -1346,14 +1354,13 @@ TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
     constexpr int kAround = 1200;
     const cv::Point onWhole(2898, 808);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     constexpr float kHair = 40.0f, kClearlyLighter = 10.0f;
     const struct
     {
@@ -1388,14 +1395,13 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
     constexpr int kAround = 800;
     const cv::Point onWhole(3469, 633);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     constexpr float kHair = 50.0f, kHairDark = 55.0f, kBackground = 70.0f;
     const struct
     {
@@ -1426,18 +1432,15 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
 // strands, not as a smooth brown, and the skin brings in no hair or other eye away from it.
 TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& whole = *copy;
-    ASSERT_EQ(whole.size(), cv::Size(6000, 4000));
     constexpr int kAround = 1300;
     // Lab lightness: the hair lies near 35, the skin near 70.
     constexpr float kHair = 50.0f, kDark = 40.0f;
     const cv::Point onWhole(2898, 808);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), whole.size());
-    const cv::Mat camera = whole(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Point click = onWhole - crop.tl();
     for (const int radius : {195, 207, 230}) {
         SCOPED_TRACE(radius);
@@ -1465,16 +1468,14 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
 // its top (the hair).
 TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFromSkin)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
     constexpr int kRadius = 263, kAround = 1200;
     constexpr float kTurned = 20.0f;
     const cv::Point onWhole(2600, 463);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Point click = onWhole - crop.tl();
     const cv::Mat disc = Disc(camera.size(), click, kRadius);
     const cv::Mat heal = Fill(camera, disc);
@@ -1524,15 +1525,13 @@ TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFr
 // least half the ring's and at most twice it (no flat patch of the hair's mean tone).
 TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
-    if (!copy)
-        GTEST_SKIP() << "ImageMagick is not installed";
-    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
     constexpr int kAround = 900;
     const cv::Point onWhole(2600, 463);
-    const cv::Rect crop = cv::Rect(onWhole - cv::Point(kAround, kAround), cv::Size(2 * kAround, 2 * kAround)) &
-                          cv::Rect(cv::Point(), copy->size());
-    const cv::Mat camera = (*copy)(crop).clone();
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
     const cv::Point click = onWhole - crop.tl();
     constexpr double kToneApart = 6.0;
     const struct
