@@ -398,13 +398,16 @@ TEST_F(SaveDialogTest, ShownAgainTheDialogStaysWhereTheUserMovedIt)
     window.show();
     SaveDialog dialog(controller.get(), {}, {}, &window);
     dialog.show();
-    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     const QPoint moved = dialog.pos() + QPoint(120, 80);
     dialog.move(moved);
+    // Under a window manager a place lands when the manager answers, after the call.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.pos() == moved; }, 5000)) << "the move never landed";
     dialog.hide();
     dialog.show();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialog.pos(), moved);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.pos() == moved; }, 5000))
+        << "shown again at " << dialog.pos().x() << "," << dialog.pos().y();
 }
 
 // The size the label shows, in bytes: QLocale's traditional units, 1024 apart.
