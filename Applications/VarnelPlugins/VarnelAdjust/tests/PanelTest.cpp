@@ -3,6 +3,7 @@
 // a panel made again, and the automatic adjustment and HDR lighting against test effects.
 #include "AdjustTestSupport.h"
 
+#include <FailureLog.h>
 #include <PanelLook.h>
 
 #include <VarnelFactory/VarnelFactory.h>
@@ -391,23 +392,6 @@ TEST_F(PanelTest, CancellingTheHdrLightingWithoutAnEnhancementKeepsTheHistory)
     EXPECT_EQ(Differing(Image(), adjusted), 0);
 }
 
-// Records the failures published for the window.
-class FailureListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    FailureListener()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this,
-                                                 &FailureListener::OnThrow);
-    }
-    std::vector<std::string> names;
-
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event) { names.push_back(event.name); }
-};
-
 TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
 {
     Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
@@ -415,13 +399,13 @@ TEST_F(PanelTest, AFailureInASlotIsPublishedAndStaysOutOfTheEventLoop)
     Core::ModuleLoader::Instance().SetModulesFolder("");
     const auto plugins = factory->CreatePluginsCollection({}, {});
     std::unique_ptr<QWidget> alone(plugins.at(PluginNames::ADJUST)->GetPluginItems().at(0).widgetFactory());
-    FailureListener listener;
+    Zantro::Testing::FailureLog listener;
     // No image: the engine calls fail inside the slots.
     EXPECT_TRUE(QMetaObject::invokeMethod(alone.get(), "OnResetClicked"));
-    EXPECT_EQ(listener.names.size(), 1u);
+    EXPECT_EQ(listener.Count(), 1u);
     emit alone->findChild<QAbstractButton*>("AutoAdjustButton")->clicked();
-    ASSERT_EQ(listener.names.size(), 2u);
-    EXPECT_EQ(listener.names.back(), "NEUROADJUST_ERROR");
+    ASSERT_EQ(listener.Count(), 2u);
+    EXPECT_EQ(listener.Names().back(), "NEUROADJUST_ERROR");
     EXPECT_EQ(drawer->GetHistoryPosition(), 0);
 }
 
@@ -431,7 +415,7 @@ TEST_F(PanelTest, APanelWhosePaintToolIsGoneTakesTheFocusAndGoesWithoutAFailure)
 {
     const Zantro::Testing::MinLogLevelScope level(google::GLOG_INFO);
     Zantro::Testing::LogCapture log;
-    FailureListener listener;
+    Zantro::Testing::FailureLog listener;
     Core::ModuleLoader::Instance().SetModulesFolder(TEST_MODULES_DIR);
     const boost::intrusive_ptr<IPluginFactory> factory = VarnelFactory::Create({PluginNames::ADJUST});
     Core::ModuleLoader::Instance().SetModulesFolder("");
@@ -449,7 +433,7 @@ TEST_F(PanelTest, APanelWhosePaintToolIsGoneTakesTheFocusAndGoesWithoutAFailure)
     alone.reset();
     Settle();
     EXPECT_THAT(log.Errors(), ::testing::Each(::testing::Not(::testing::HasSubstr("PaintTool"))));
-    EXPECT_TRUE(listener.names.empty());
+    EXPECT_EQ(listener.Count(), 0u);
 }
 
 TEST_F(PanelTest, TheSliderCaptionsReadInTheChosenLanguageAndTheToneSlidersStayCentred)

@@ -3,7 +3,7 @@
 // showed, Apply flattens exactly that, and undo brings back every byte.
 #include "ToolTestSupport.h"
 
-#include <PictureCore/ICoreEventHandler.h>
+#include <FailureLog.h>
 #include <PictureCore/IPictureCore.h>
 
 #include <QMouseEvent>
@@ -22,22 +22,6 @@
 #include <thread>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove::Test {
-
-// Counts what the panel publishes under THROW, as the window hears it.
-class FailureCounter : public QObject
-{
-    Q_OBJECT
-
-public:
-    FailureCounter()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureCounter::OnThrow);
-    }
-    int failures = 0;
-
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent&) { ++failures; }
-};
 
 namespace {
 
@@ -93,7 +77,7 @@ protected:
         emit slider->valueChangeFinished();
     }
 
-    FailureCounter counter;
+    Zantro::Testing::FailureLog counter;
     mutable std::vector<ShapeInfo> placed;
 };
 
@@ -145,7 +129,7 @@ TEST_F(SliderPreviewTest, EachEdgeSliderPreviewsOnTheCanvasAndApplyKeepsThePrevi
         EXPECT_GT(Differing(Cutout(), cutout), 100) << "the release places the previewed cut-out";
         EXPECT_NE(Canvas(), canvas);
         EXPECT_EQ(slider->GetValue(), move.value);
-        EXPECT_EQ(counter.failures, 0) << "no failure reported";
+        EXPECT_EQ(counter.Count(), 0u) << "no failure reported";
     }
     const ForegroundInfo* record = Placed();
     ASSERT_NE(record, nullptr);
@@ -155,7 +139,7 @@ TEST_F(SliderPreviewTest, EachEdgeSliderPreviewsOnTheCanvasAndApplyKeepsThePrevi
     ASSERT_TRUE(WaitUntil([this] { return drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty(); }));
     Settle();
     EXPECT_EQ(Differing(Image(), preview), 0) << "Apply commits what the last preview showed";
-    EXPECT_EQ(counter.failures, 0);
+    EXPECT_EQ(counter.Count(), 0u);
 
     while (drawer->GetHistoryPosition() > beforeSliders)
         Undo();
@@ -253,7 +237,7 @@ TEST_F(SliderPreviewTest, ADragRendersBesideTheWindowAndTheReleaseKeepsTheLastVa
     ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == position + 1; }));
     Settle();
     EXPECT_EQ(Differing(Cutout(), last), 0);
-    EXPECT_EQ(counter.failures, 0);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 // A release while the last move still renders returns at once, and the picture shown stays until
@@ -316,7 +300,7 @@ TEST_F(SliderPreviewTest, TheReleaseReturnsBeforeTheLastRenderAndWhatFollowsKeep
             Undo();
         Settle();
     }
-    EXPECT_EQ(counter.failures, 0);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 // A drag of the handle itself while its renders come from beside the window: a render of an earlier
@@ -382,10 +366,8 @@ TEST_F(SliderPreviewTest, AQuickDragEndsAtTheReleasedValueWhileItsRendersComeLat
     const ForegroundInfo* record = Placed();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->smooth, released) << "the release records the released value";
-    EXPECT_EQ(counter.failures, 0);
+    EXPECT_EQ(counter.Count(), 0u);
 }
 
 } // namespace
 } // namespace Zantro::Varnel::VarnelBackgroundRemove::Test
-
-#include "SliderPreviewTest.moc"

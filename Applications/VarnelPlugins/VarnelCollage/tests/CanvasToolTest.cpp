@@ -11,6 +11,7 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
 #include <AppBase/CustomizationManager.h>
+#include <FailureLog.h>
 #include <Interfaces/IObjectsConnectorID.h>
 #include <PictureCore/CollageInfo.h>
 #include <PictureCore/IPictureCore.h>
@@ -35,8 +36,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <boost/exception/diagnostic_information.hpp>
-
 #include <gtest/gtest.h>
 
 namespace Zantro::Varnel::VarnelCollage::Test {
@@ -59,23 +58,6 @@ public:
 signals:
     void setCollage(const PictureCore::CollageInfo& info, bool changeFinished);
     void applyCollage();
-};
-
-// Stands for the main window on the connector: keeps the text of every failure reported.
-class FailureCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    FailureCatcher()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureCatcher::OnThrow);
-    }
-    std::vector<std::string> failures;
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
-    {
-        failures.push_back(boost::diagnostic_information(event.exception));
-    }
 };
 
 // A layout of the catalogue's kind: a 2 x 2 grid of 100-pixel units with the given cells.
@@ -439,14 +421,15 @@ TEST_F(CanvasToolTest, RemovingARenderedCollageKeepsTheRenderedImage)
 // the edition's settings the recent folder cannot be found while the document is made.
 TEST_F(CanvasToolTest, AFailingEngineCallIsReportedAndTheToolGoesOn)
 {
-    FailureCatcher catcher;
+    Zantro::Testing::FailureLog catcher;
     ApplicationServices services = ApplicationServices::Get();
     services.customization.reset();
     ApplicationServices::Set(services);
     Send(Layout({{0}, {1}, {2, 3}}));
     Settle();
-    ASSERT_FALSE(catcher.failures.empty());
-    EXPECT_NE(catcher.failures.front().find("customization manager"), std::string::npos) << catcher.failures.front();
+    ASSERT_GT(catcher.Count(), 0u);
+    const std::string failure = catcher.Diagnostics().front();
+    EXPECT_NE(failure.find("customization manager"), std::string::npos) << failure;
 
     CollageInfo gone = Layout({{0}, {1}, {2, 3}});
     gone.SetVisible(false);

@@ -33,6 +33,7 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 #include <ZQtUtil/ObjectsConnector.h>
 
+#include <FailureLog.h>
 #include <TestSupport/CancelledProgress.h>
 #include <TestSupport/ImageDifference.h>
 #include <TestSupport/StepCounter.h>
@@ -55,7 +56,6 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/photo.hpp>
 
-#include <boost/exception_ptr.hpp>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -66,6 +66,7 @@ namespace {
 
 using PictureCore::IStatisticsEventHandler;
 using Zantro::Testing::DifferingPixels;
+using Zantro::Testing::FailureLog;
 using Zantro::Testing::WaitUntil;
 
 TEST(ObjectRemoveWand, TheSensitivityFallsAsTheColourDifferenceRises)
@@ -105,39 +106,13 @@ private:
     const bool atEnd_;
 };
 
-// The failures the window shows, by their description.
-class FailureSink : public QObject
-{
-    Q_OBJECT
-
-public:
-    FailureSink()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureSink::OnThrow);
-    }
-
-    std::vector<std::string> shown;
-
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
-    {
-        try {
-            boost::rethrow_exception(event.exception);
-        } catch (const boost::exception& e) {
-            shown.push_back(GetDescription(e));
-        } catch (...) {
-            shown.push_back("(no description)");
-        }
-    }
-};
-
 // A wand click whose region the engine cannot find, failing at the run's beginning or at its
 // end: the user is told, nothing of the click stays, and the next click is worked out.
 TEST(ObjectRemoveWand, AClickWhoseRegionCannotBeFoundIsShownAndLeavesTheSelection)
 {
     for (const bool atEnd : {false, true}) {
         SCOPED_TRACE(atEnd ? "failing at the end" : "failing at the beginning");
-        FailureSink sink;
+        FailureLog sink;
         const boost::intrusive_ptr<FailingWandDrawer> drawer(new FailingWandDrawer(atEnd));
         QGraphicsScene scene(0, 0, 100, 100);
         QGraphicsView view(&scene);
@@ -149,15 +124,15 @@ TEST(ObjectRemoveWand, AClickWhoseRegionCannotBeFoundIsShownAndLeavesTheSelectio
         };
         WandClicks& clicks = WandClicks::Of(scene);
         EXPECT_TRUE(click());
-        ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && !sink.shown.empty(); }));
-        EXPECT_EQ(sink.shown, std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
+        ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && sink.Count() > 0; }));
+        EXPECT_EQ(sink.Descriptions(), std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
         EXPECT_EQ(drawer->cancelled, 1) << "the failed run is cancelled";
 
         drawer->failing = false;
         EXPECT_TRUE(click());
         ASSERT_TRUE(WaitUntil([&] { return clicks.Idle(); }));
         EXPECT_EQ(drawer->ended, 1) << "the next click lands";
-        EXPECT_EQ(sink.shown.size(), 1u);
+        EXPECT_EQ(sink.Count(), 1u);
     }
 }
 
@@ -165,15 +140,15 @@ TEST(ObjectRemoveWand, AClickWhoseRegionCannotBeFoundIsShownAndLeavesTheSelectio
 // hold the user's input for ever.
 TEST(ObjectRemoveWand, AJobThatThrowsIsShownAndTheQueueRunsDry)
 {
-    FailureSink sink;
+    FailureLog sink;
     QGraphicsScene scene;
     WandClicks& clicks = WandClicks::Of(scene);
     clicks.Post([] { throw std::runtime_error("out of order"); });
     bool ran = false;
     clicks.Post([&ran] { ran = true; });
-    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && !sink.shown.empty(); }));
+    ASSERT_TRUE(WaitUntil([&] { return clicks.Idle() && sink.Count() > 0; }));
     EXPECT_TRUE(ran);
-    EXPECT_EQ(sink.shown, std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
+    EXPECT_EQ(sink.Descriptions(), std::vector<std::string>{ErrorMessages::UNLUCKY_SELECTION});
 }
 
 // The queue watches the application's input only while clicks wait in it: an idle queue, like

@@ -7,9 +7,9 @@
 
 #include <VarnelUtil/Workspace/IScalableView.h>
 
+#include <FailureLog.h>
 #include <Interfaces/IObjectsConnectorID.h>
 #include <Paramstore/SettingsResizer.h>
-#include <PictureCore/ICoreEventHandler.h>
 #include <PictureCore/IPictureCoreUndoBase.h>
 #include <PictureCore/IStatisticsEventHandler.h>
 #include <PictureCore/ResizeSettings.h>
@@ -29,9 +29,6 @@
 #include <opencv2/imgproc.hpp>
 
 #include <sys/resource.h>
-
-#include <boost/exception/diagnostic_information.hpp>
-#include <boost/exception_ptr.hpp>
 
 #include <fstream>
 #include <string>
@@ -54,26 +51,6 @@ public:
 
 signals:
     void changeTool(int id);
-};
-
-// Stands for the main window on the connector: keeps the text of every failure reported.
-class FailureCatcher : public QObject
-{
-    Q_OBJECT
-
-public:
-    FailureCatcher()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this, &FailureCatcher::OnThrow);
-    }
-
-    std::vector<std::string> failures;
-
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
-    {
-        failures.push_back(boost::diagnostic_information(event.exception));
-    }
 };
 
 class ResizeToolTest : public Varnel::Testing::WorkspaceWindowTest
@@ -412,7 +389,7 @@ TEST_F(ResizeToolTest, AResizeThatCannotBeAllocatedIsReportedNotApplied)
     Settle();
     ASSERT_EQ(QSize(int(Width()->value()), int(Height()->value())), QSize(10000, 10000));
     const int position = drawer->GetHistoryPosition();
-    FailureCatcher catcher;
+    Zantro::Testing::FailureLog catcher;
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
     rlimit tight = saved;
@@ -421,8 +398,9 @@ TEST_F(ResizeToolTest, AResizeThatCannotBeAllocatedIsReportedNotApplied)
     Child("applyToolButton")->click();
     ASSERT_EQ(setrlimit(RLIMIT_AS, &saved), 0);
     Settle();
-    ASSERT_EQ(catcher.failures.size(), 1u);
-    EXPECT_NE(catcher.failures.front().find("bad_alloc"), std::string::npos) << catcher.failures.front();
+    ASSERT_EQ(catcher.Count(), 1u);
+    const std::string failure = catcher.Diagnostics().front();
+    EXPECT_NE(failure.find("bad_alloc"), std::string::npos) << failure;
     EXPECT_EQ(drawer->GetHistoryPosition(), position);
     EXPECT_EQ(Image().size(), original.size());
     EXPECT_EQ(cv::norm(Image(), original, cv::NORM_INF), 0.0);

@@ -3,12 +3,11 @@
 
 #include <Interfaces/IDrawingTool.h>
 #include <Interfaces/IDrawingToolProvider.h>
-#include <Interfaces/IObjectsConnectorID.h>
 #include <Interfaces/ScalableViewEmitter.h>
 
 #include <CoreIface/Exception.h>
+#include <FailureLog.h>
 #include <PictureCore/PictureCoreException.h>
-#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QApplication>
 #include <QGraphicsRectItem>
@@ -73,30 +72,6 @@ public:
     bool consume = false;
     bool fail = false;
     std::vector<std::string> log;
-};
-
-// Records the failures published for the window, as the main window receives them.
-class FailureListener : public QObject
-{
-    Q_OBJECT
-
-public:
-    FailureListener()
-    {
-        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::THROW, this,
-                                                 &FailureListener::OnThrow);
-    }
-    std::vector<std::string> descriptions;
-
-public slots:
-    void OnThrow(const PictureCore::ICoreEventHandler::ThrowEvent& event)
-    {
-        try {
-            boost::rethrow_exception(event.exception);
-        } catch (const boost::exception& error) {
-            descriptions.push_back(GetDescription(error));
-        }
-    }
 };
 
 struct Provider : IDrawingToolProvider
@@ -403,7 +378,6 @@ TEST_F(WorkspaceViewTest, DroppedFilesAreRepublished)
 
 TEST_F(WorkspaceViewTest, AToolFailingInAnEventIsReportedAndTheEditorGoesOn)
 {
-    FailureListener listener;
     const struct
     {
         std::function<void()> send;
@@ -418,18 +392,16 @@ TEST_F(WorkspaceViewTest, AToolFailingInAnEventIsReportedAndTheEditorGoesOn)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.noted);
-        listener.descriptions.clear();
+        Zantro::Testing::FailureLog listener;
         tool.log.clear();
         tool.fail = true;
         c.send();
-        ASSERT_EQ(listener.descriptions, std::vector<std::string>{"engine refused " + c.noted});
+        ASSERT_EQ(listener.Descriptions(), std::vector<std::string>{"engine refused " + c.noted});
         // The next event is handled as usual.
         tool.fail = false;
         c.send();
         EXPECT_EQ(tool.log, (std::vector<std::string>{c.noted, c.noted}));
-        EXPECT_EQ(listener.descriptions.size(), 1u);
+        EXPECT_EQ(listener.Count(), 1u);
     }
     EXPECT_TRUE(view.isVisible());
 }
-
-#include "WorkspaceViewTest.moc"
