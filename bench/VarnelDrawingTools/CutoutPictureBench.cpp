@@ -6,6 +6,7 @@
 // Beside: an opaque cut-out's pixmap made beside the window and handed over.
 #include <BenchApplication.h>
 #include <BenchImages.h>
+#include <EventWait.h>
 #include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
@@ -26,6 +27,7 @@
 #include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <chrono>
 #include <functional>
 
 using namespace Zantro;
@@ -176,19 +178,31 @@ void BM_OpaqueCutoutPixmap24Mpx(benchmark::State& state)
     const boost::intrusive_ptr<Proc::IDataVideo> frame = Util::ImageUtils::ImageToFrame(picture);
     const Util::ImageUtils utils;
     QPixmap delivered;
-    Varnel::FramePixmap maker(utils, [&](const QPixmap& pixmap) { delivered = pixmap; });
+    Bench::EventWait* arrival = nullptr;
+    Varnel::FramePixmap maker(utils, [&](const QPixmap& pixmap) {
+        delivered = pixmap;
+        if (arrival)
+            arrival->Done();
+    });
 
     double ours = 0, peer = 0, handover = 0;
     for (auto _ : state) {
         delivered = QPixmap();
+        Bench::EventWait arrived;
+        arrival = &arrived;
+        bool inTime = false;
         const double t = Seconds([&] {
             maker.Make(frame);
             QThreadPool::globalInstance()->waitForDone();
-            handover += Seconds([&] {
-                while (delivered.isNull())
-                    QCoreApplication::processEvents();
-            });
+            // Asleep in the event loop until the pixmap comes, as the window waits: a loop that
+            // polls would take the pinned core.
+            handover += Seconds([&] { inTime = arrived.Until(std::chrono::minutes(2)); });
         });
+        arrival = nullptr;
+        if (!inTime) {
+            state.SkipWithError("the pixmap was not handed over in time");
+            break;
+        }
         state.SetIterationTime(t);
         ours += t;
         delivered = QPixmap();
