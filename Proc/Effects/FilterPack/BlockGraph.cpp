@@ -524,9 +524,9 @@ int BlockGraph::Impl::FindRoot(int block)
     int root = block;
     while (unionParent[std::size_t(root)] != root)
         root = unionParent[std::size_t(root)];
+    // No stop poll here: the walk is short, and a merge scan that had to give up halfway would
+    // poll once per pending border and union the wrong roots.
     for (int k = block; k != root;) {
-        if (Stop())
-            return 0;
         const int next = unionParent[std::size_t(k)];
         unionParent[std::size_t(k)] = root;
         k = next;
