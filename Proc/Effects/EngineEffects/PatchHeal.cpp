@@ -2496,9 +2496,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 layered ? PointsOf(s.ring, 4 * kMostSamples, part.tl()) : std::vector<cv::Point>();
             const cv::Scalar ringBound = layered ? GrainBound(ringGrain, ringPoints, kGrainZero) : cv::Scalar();
             const double ringPast = layered ? PastShare(ringGrain, ringPoints, {}, ringBound) : 0.0;
+            const std::vector<cv::Point> holePoints = PointsOf(s.hole, 4 * kMostSamples, part.tl());
             const auto holdsEdgesTheRingLacks = [&](cv::Point d) {
-                return PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), d, ringBound) >
-                       ringPast + kMorePast;
+                return PastShare(grain, holePoints, d, ringBound) > ringPast + kMorePast;
             };
             // A piece whose inside strays past its own ring's bound a hundredth more often than
             // that ring does holds what its ring lacks (an eye inside the skin around it), which
@@ -2506,8 +2506,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             const auto holdsEdgesItsRingLacks = [&](cv::Point d) {
                 const std::vector<cv::Point> itsRing = PointsOf(s.ring, 4 * kMostSamples, part.tl() + d);
                 const cv::Scalar itsBound = GrainBound(grain, itsRing, kGrainZero);
-                return PastShare(grain, PointsOf(s.hole, 4 * kMostSamples, part.tl()), d, itsBound) >
-                       PastShare(grain, itsRing, {}, itsBound) + kMorePast;
+                return PastShare(grain, holePoints, d, itsBound) > PastShare(grain, itsRing, {}, itsBound) + kMorePast;
             };
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
