@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace Zantro::Varnel::VarnelRetouch {
 
@@ -203,6 +204,16 @@ cv::Rect PartReach(const Proc::Face& face, const cv::Size& size)
            cv::Rect(cv::Point(), size);
 }
 
+// The lips the landmarks give, 255 between their outer and inner outlines, on a part of the
+// picture whose corner is at `origin` and of `size`.
+cv::Mat LipsOf(const Proc::Face& face, const cv::Point& origin, const cv::Size& size)
+{
+    cv::Mat lips(size, CV_8U, cv::Scalar(0));
+    Fill(lips, PointsOf(face.GetMouth().GetOuter(), origin), 255);
+    Fill(lips, PointsOf(face.GetMouth().GetInner(), origin), 0);
+    return lips;
+}
+
 // The retouch's part of `face` (but its colour bound), 255 inside, drawn on `part` whose corner lies
 // at `origin` on the picture. Eye colour has none: its irises are read off the picture (IrisOf).
 void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouchName, const Proc::Face& face)
@@ -210,7 +221,6 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
     using C = RetouchConstants;
     const Proc::Face::Eyes& eyes = face.GetEyes();
     const Proc::Face::Eyebrows& brows = face.GetEyebrows();
-    const Points mouth = PointsOf(face.GetMouth().GetOuter(), origin);
     if (retouchName == C::FOUNDATION || retouchName == C::BLUSHER) {
         // The eyes and the lips are kept off after the feather (KeepOffFeatures), the brows as
         // drawn by their colour.
@@ -224,8 +234,7 @@ void DrawPart(cv::Mat& part, const cv::Point& origin, const std::string& retouch
         Brow(part, PointsOf(brows.GetLeft(), origin), eyes.GetLeft(), 255);
         Brow(part, PointsOf(brows.GetRight(), origin), eyes.GetRight(), 255);
     } else if (retouchName == C::LIPSTICK) {
-        Fill(part, mouth, 255);
-        Fill(part, PointsOf(face.GetMouth().GetInner(), origin), 0);
+        cv::max(part, LipsOf(face, origin, part.size()), part);
     }
 }
 
@@ -627,31 +636,29 @@ cv::Mat BrowsDrawn(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& f
     return weight;
 }
 
-// The redness (Lab's a) of the lips the landmarks give, between their outer and inner outlines, in
-// `lab` over `area`; `otherwise` where they give no lips there.
-float LipRedness(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face, float otherwise)
+// The colour of the lips the landmarks give: the median of each Lab channel between their outer and
+// inner outlines, in `lab` over `area`; none where they give no lips there.
+std::optional<cv::Vec3f> LipColour(const cv::Mat& lab, const cv::Rect& area, const Proc::Face& face)
 {
-    const auto within = [&area](const Proc::Face::FaceItemBase& item) {
-        Points points = PointsOf(item);
-        for (cv::Point& p : points)
-            p -= area.tl();
-        return points;
-    };
-    cv::Mat lips(lab.size(), CV_8U, cv::Scalar(0));
-    Fill(lips, within(face.GetMouth().GetOuter()), 255);
-    Fill(lips, within(face.GetMouth().GetInner()), 0);
-    std::vector<uchar> reds;
+    const cv::Mat lips = LipsOf(face, area.tl(), lab.size());
+    std::array<std::vector<uchar>, 3> channels;
     for (int y = 0; y < lab.rows; ++y) {
         const auto* in = lab.ptr<cv::Vec3b>(y);
         const auto* inside = lips.ptr<uchar>(y);
         for (int x = 0; x < lab.cols; ++x)
             if (inside[x] >= 128)
-                reds.push_back(in[x][1]);
+                for (std::size_t c = 0; c < 3; ++c)
+                    channels[c].push_back(in[x][int(c)]);
     }
-    if (reds.empty())
-        return otherwise;
-    std::nth_element(reds.begin(), reds.begin() + reds.size() / 2, reds.end());
-    return reds[reds.size() / 2];
+    if (channels[0].empty())
+        return std::nullopt;
+    cv::Vec3f colour;
+    for (std::size_t c = 0; c < 3; ++c) {
+        std::vector<uchar>& v = channels[c];
+        std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+        colour[int(c)] = v[v.size() / 2];
+    }
+    return colour;
 }
 
 // How much each pixel of `lab` looks like lip rather than teeth: lips are redder than the cheeks,
@@ -667,6 +674,47 @@ cv::Mat LipLike(const cv::Mat& lab, const Tone& cheeks, float lips, double feath
     redness.convertTo(redness, CV_32F);
     // Lips against teeth or skin differ by more than about three units of redness.
     return SoftBound(redness, from, to, 3, feather);
+}
+
+// How much each pixel of `lab` is the lips lit: a highlight is the lips with the light's white added,
+// as light as the lips' `colour` or lighter and less red than LipLike asks, but of the lips' hue
+// rather than the cheeks', which the teeth share, yellower. Only within the lips the landmarks give
+// (255 on `lips`), rising from their outlines over a `feather`. Nothing where the lips' hue is the
+// cheeks'.
+cv::Mat LitLip(const cv::Mat& lab, const cv::Mat& lips, const cv::Vec3f& colour, const Tone& cheeks, double feather)
+{
+    cv::Mat weight(lab.size(), CV_8U, cv::Scalar(0));
+    const auto hueOf = [](float a, float b) {
+        return std::atan2(b - 128, a - 128);
+    };
+    const float lipHue = hueOf(colour[1], colour[2]), cheekHue = hueOf(cheeks.centre[1], cheeks.centre[2]);
+    // Hues closer than this tell nothing apart.
+    const float apart = std::remainder(cheekHue - lipHue, float(2 * CV_PI));
+    if (std::abs(apart) < float(CV_PI / 18))
+        return weight;
+    cv::Mat score(lab.size(), CV_32F);
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* in = lab.ptr<cv::Vec3b>(y);
+        auto* out = score.ptr<float>(y);
+        for (int x = 0; x < lab.cols; ++x) {
+            const float a = in[x][1], b = in[x][2];
+            // 0 at the lips' hue, 1 at the cheeks': the lips' up to a quarter of the way, none from
+            // halfway on. A colour too grey to show a hue is not the lips'.
+            const float toward = std::remainder(hueOf(a, b) - lipHue, float(2 * CV_PI)) / apart;
+            const bool coloured = std::hypot(a - 128, b - 128) >= 4;
+            const float hue = coloured ? std::clamp(2 - 4 * toward, 0.f, 1.f) : 0.f;
+            const float lit = std::clamp((in[x][0] - colour[0]) / 8 + 0.5f, 0.f, 1.f);
+            out[x] = 255 * std::min(hue, lit);
+        }
+    }
+    score.convertTo(weight, CV_8U);
+    cv::Mat clear;
+    cv::distanceTransform(lips >= 128, clear, cv::DIST_L2, cv::DIST_MASK_5);
+    clear.convertTo(clear, CV_8U, 255 / std::max(1.0, feather));
+    if (feather >= 1)
+        cv::GaussianBlur(weight, weight, cv::Size(0, 0), feather / 4);
+    cv::min(weight, clear, weight);
+    return weight;
 }
 
 // The `share` quantile of `plane`'s values (8-bit) where `within` is set; `otherwise` where none is.
@@ -926,9 +974,16 @@ cv::Mat MakeUpRegion(const std::string& retouchName, const std::vector<Proc::Fac
                     const cv::Rect lips =
                         cv::Rect(mouth.x - room, mouth.y - room, mouth.width + 2 * room, mouth.height + 2 * room) &
                         area;
-                    const float redness = LipRedness(lab, area, face, cheeks.centre[1]);
-                    if (!lips.empty())
-                        colours.emplace_back(lips, LipLike(lab(lips - area.tl()), cheeks, redness, feather));
+                    const std::optional<cv::Vec3f> colour = LipColour(lab, area, face);
+                    if (!lips.empty()) {
+                        const cv::Mat near = lab(lips - area.tl());
+                        cv::Mat weight = LipLike(near, cheeks, colour ? (*colour)[1] : cheeks.centre[1], feather);
+                        if (colour)
+                            cv::max(weight,
+                                    LitLip(near, LipsOf(face, lips.tl(), lips.size()), *colour, cheeks, feather),
+                                    weight);
+                        colours.emplace_back(lips, weight);
+                    }
                 }
             }
         } else if (retouchName == C::EYE_COLOR) {

@@ -651,6 +651,63 @@ TEST_F(RetouchTest, TheLipsBoundOnACameraPhotoIsSoftAndSparesTheTeeth)
     EXPECT_GT(cv::countNonZero((region >= 128) & band), cv::countNonZero(band) * 2 / 3) << "the lips";
 }
 
+// The lower lip's highlight is lip, only lit, paler and less red than the rest of it: on the photo
+// and on the camera's copy of the face, of the lightest sixth or so of the lower lip's middle half
+// between the landmarks' outlines at least three quarters take lipstick; the teeth take none.
+TEST_F(RetouchTest, TheLowerLipsHighlightTakesLipstickButNotTheTeeth)
+{
+    CameraFace camera;
+    ASSERT_NO_FATAL_FAILURE(FindCameraFace(controller, original, RetouchConstants::LIPSTICK, camera));
+    const std::vector<Proc::Face>& found = FacesCache::GetCache().GetDetection().GetFaces();
+    const struct
+    {
+        const char* name;
+        cv::Mat picture;
+        std::vector<Proc::Face> faces;
+        cv::Mat region;
+    } copies[] = {
+        {"the photo", original, found, MakeUpRegion(RetouchConstants::LIPSTICK, found, original)},
+        {"the camera's copy", camera.picture, camera.faces, camera.region},
+    };
+    for (const auto& [name, picture, faces, region] : copies) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(region.size(), picture.size());
+        const auto fill = [&picture](const Proc::Face::FaceItemBase& item) {
+            cv::Mat mask(picture.size(), CV_8U, cv::Scalar(0));
+            cv::fillPoly(mask, std::vector<std::vector<cv::Point>>{PointsOf(item)}, cv::Scalar(255));
+            return mask;
+        };
+        const cv::Mat inner = fill(faces[0].GetMouth().GetInner());
+        const cv::Mat lips = fill(faces[0].GetMouth().GetOuter()) & ~inner;
+        cv::Mat lab;
+        cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+        std::vector<cv::Mat> planes;
+        cv::split(lab, planes);
+        // The lower lip's middle half: under the teeth's middle, across the middle of the mouth.
+        const cv::Rect mouth = cv::boundingRect(PointsOf(faces[0].GetMouth().GetOuter()));
+        const cv::Moments teeth = cv::moments(inner, true);
+        ASSERT_GT(teeth.m00, 0);
+        const int middle = int(teeth.m01 / teeth.m00);
+        cv::Mat lower = cv::Mat::zeros(picture.size(), CV_8U);
+        lower(cv::Rect(mouth.x + mouth.width / 4, middle, mouth.width / 2, mouth.br().y - middle)) = 255;
+        lower &= lips;
+        std::vector<uchar> lightness;
+        for (auto p = lower.begin<uchar>(); p != lower.end<uchar>(); ++p)
+            if (*p)
+                lightness.push_back(planes[0].at<uchar>(p.pos()));
+        ASSERT_GT(lightness.size(), 100u);
+        std::nth_element(lightness.begin(), lightness.begin() + std::ptrdiff_t(lightness.size() * 85 / 100),
+                         lightness.end());
+        const cv::Mat highlight = lower & (planes[0] >= lightness[lightness.size() * 85 / 100]);
+        ASSERT_GT(cv::countNonZero(highlight), 10);
+        EXPECT_GE(cv::countNonZero(highlight & (region >= 128)), cv::countNonZero(highlight) * 3 / 4)
+            << "the highlight, amount " << cv::mean(region, highlight)[0];
+        const cv::Mat lit = inner & (planes[0] > 190) & (planes[1] < 136);
+        ASSERT_GT(cv::countNonZero(lit), 50);
+        EXPECT_EQ(cv::countNonZero(region & lit), 0) << "the teeth";
+    }
+}
+
 // On the camera's copy of the face the skin's colour bound fades over a few pixels along the
 // hairline and round the brows and eyes, not in a staircase of whole steps; the hair of the fringe
 // stays clear and the forehead under it takes the colour.
