@@ -4,8 +4,9 @@
 // other cheek beside its smile fold at brush 333 (a spot healed from grain alone), and below and
 // beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair), and over that
 // eye below her fringe at brush 331 (50 at 15 %, a disc whose ring meets the fringe on a short arc) and at
-// brush 415 (50 at 12 %, a ring running from the fringe and side hair into the eye socket's skin): the engine's
-// effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
+// brush 415 (50 at 12 %, a ring running from the fringe and side hair into the eye socket's skin), and on her
+// hair's outline right of the fringe at brush 415 (50 at 12 %, hair healed from hair beside the background): the
+// engine's effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
 // (the disc's box widened by the lookup size). Each click row also times Telea healing its disc in
@@ -42,7 +43,8 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 // The cheek below her right eye, her face's left edge and her left cheek beside its smile fold, on
 // the photo of 512 x 512, stretched to the camera's 3:2 frame.
 const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512),
-    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966), kUnderTheFringe(2898, 808);
+    kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966), kUnderTheFringe(2898, 808),
+    kOnTheHairsOutline(3469, 633);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -168,6 +170,12 @@ void BM_EngineBlemishClickUnderTheFringe(benchmark::State& state)
 }
 BENCHMARK(BM_EngineBlemishClickUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void BM_EngineBlemishClickOnTheHairsOutline(benchmark::State& state)
+{
+    BlemishClick(state, kOnTheHairsOutline);
+}
+BENCHMARK(BM_EngineBlemishClickOnTheHairsOutline)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
     const auto photo = Photo();
@@ -256,5 +264,11 @@ void BM_TeleaOnPatchUnderTheFringe(benchmark::State& state)
     TeleaOnPatch(state, kUnderTheFringe);
 }
 BENCHMARK(BM_TeleaOnPatchUnderTheFringe)->Arg(331)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchOnTheHairsOutline(benchmark::State& state)
+{
+    TeleaOnPatch(state, kOnTheHairsOutline);
+}
+BENCHMARK(BM_TeleaOnPatchOnTheHairsOutline)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -1917,6 +1918,55 @@ private:
     cv::Scalar skinBound_;
 };
 
+// The mean of `texture` (TextureOf) at `points` moved by `offset`.
+double MeanTexture(const cv::Mat& texture, const std::vector<cv::Point>& points, cv::Point offset = cv::Point())
+{
+    double sum = 0;
+    for (const cv::Point& p : points)
+        sum += texture.at<float>(p + offset);
+    return sum / double(std::max<std::size_t>(points.size(), 1));
+}
+
+// Whether the piece at an offset is of the surface of a side of a split hole: all but a twentieth
+// of its colours lie within two cells of one of the side's ring (no flag's stripe for a dark
+// collar, which the whole hole's ring, skin and collar together, may hold; no mixture of skin and
+// cloth whose mean passes for shaded hair), and its texture is at least three quarters as busy as
+// the ring's (no smooth paint of the shaded hair's colour for strands, no smooth wall for skin:
+// the sum of squares the surroundings are scored by prefers the plainest piece, as strands match
+// other strands no better than none).
+class OfTheSidesSurface
+{
+public:
+    // `ring` and `inside` are the side's points on `bgr`; `texture` is the log of bgr's detail
+    // energy (TextureOf) and `ringTexture` the ring's mean of it.
+    OfTheSidesSurface(const cv::Mat& bgr, const std::vector<cv::Point>& ring, std::vector<cv::Point> inside,
+                      const cv::Mat& texture, double ringTexture)
+        : bgr_(bgr), texture_(texture), inside_(std::move(inside)), leastTexture_(ringTexture + std::log(kLeastBusy))
+    {
+        for (const cv::Point& p : ring)
+            colours_.Add(bgr.at<cv::Vec3b>(p));
+        colours_.Spread(2);
+    }
+
+    bool operator()(cv::Point offset) const
+    {
+        std::size_t strange = 0;
+        for (const cv::Point& p : inside_)
+            strange += colours_.Holds(bgr_.at<cv::Vec3b>(p + offset)) ? 0 : 1;
+        return double(strange) <= kMostStrange * double(inside_.size()) &&
+               (texture_.empty() || MeanTexture(texture_, inside_, offset) >= leastTexture_);
+    }
+
+private:
+    static constexpr double kMostStrange = 0.05, kLeastBusy = 0.75;
+
+    const cv::Mat& bgr_;
+    const cv::Mat texture_;
+    const std::vector<cv::Point> inside_;
+    const double leastTexture_;
+    RingColours colours_;
+};
+
 // How a piece of grain comes into a hole: scaled by `gain` about the grain's zero, and held at
 // the border by the differences smoothed along it over `softness` pixels (0: as they are).
 struct GrainFit
@@ -2407,6 +2457,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     // The picture as its smooth layer, with the hole filled across, which pieces taken whole are
     // judged by; and the grain on it, made only when they do not fit.
     const SmoothLayer layer(bgr, hole, side);
+    // The photo's texture the pieces of a split hole's sides are held to, at the scale the sides
+    // were told apart by.
+    const cv::Mat texture = sides.size() > 1 ? TextureOf(bgr, hole, std::max(1.0, side / 32.0)) : cv::Mat();
     // A ring all of strands (hair) holds them in that layer too, which draws them smooth across the
     // hole: a piece of them departs from it as much as the hole's own strands do.
     cv::Mat grain, ringGrain;
@@ -2432,6 +2485,23 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             if (!layered)
                 into = cv::Mat(part.size(), CV_8UC3);
         }
+        // How many times the plainest side's detail energy a busy side's ring has at the least:
+        // strands beside a plain background, not skin beside a dark collar.
+        constexpr double kFarBusier = 3.5;
+        std::vector<double> ringTextures;
+        if (sides.size() > 1)
+            for (const Side& s : sides)
+                ringTextures.push_back(MeanTexture(texture, PointsOf(s.ring, 4 * kMostSamples, part.tl())));
+        const double plainest =
+            ringTextures.empty() ? 0.0 : *std::min_element(ringTextures.begin(), ringTextures.end());
+        const auto busyAt = [&](std::size_t k) {
+            return sides.size() > 1 && ringTextures[k] >= plainest + std::log(kFarBusier);
+        };
+        // A whole piece brings in its own light with its texture: strands from one that is as busy
+        // but lit otherwise would show their light as a patch, so a side that busy takes grain alone.
+        for (std::size_t k = 0; k < ringTextures.size() && !layered; ++k)
+            if (busyAt(k))
+                return false;
         for (const Side& s : sides) {
             // A side of a split hole is of one surface: its grain comes from a piece of that.
             const cv::Mat& colours = layered && sides.size() > 1 ? bgr : cv::Mat();
@@ -2451,20 +2521,32 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 const cv::Vec3f apart = SurfaceColour(MeanColour(bgr, inside, d)) - ringSurface;
                 return apart.dot(apart) < kSurfacesApart * kSurfacesApart;
             };
+            // A side of a split hole takes a piece of its own surface where one lies within reach;
+            // one far busier than the plainest (hair beside the background), a piece as busy, whose
+            // strands it keeps.
+            const std::size_t k = std::size_t(&s - sides.data());
+            const bool busy = busyAt(k);
+            std::optional<OfTheSidesSurface> ofTheSidesSurface;
+            if (sides.size() > 1)
+                ofTheSidesSurface.emplace(bgr, PointsOf(s.ring, 4 * kMostSamples, part.tl()),
+                                          PointsOf(s.hole, kRoughSamples, part.tl()), busy ? texture : cv::Mat(),
+                                          busy ? ringTextures[k] : 0.0);
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
-            bool ofItsSurface = false;
+            bool ofItsSurface = false, ofTheSides = false;
             const auto consider = [&](const PieceScore& score, cv::Point d) {
                 if (!fits(d))
                     return;
                 const double value = score(d, bestScore);
-                if (value < bestScore && (!ofItsSurface || ofTheRingsSurface(d))) {
+                if (value < bestScore && (!ofItsSurface || ofTheRingsSurface(d)) &&
+                    (!ofTheSides || (*ofTheSidesSurface)(d))) {
                     bestScore = value;
                     best = d;
                 }
             };
-            const auto search = [&](bool surface) {
+            const auto search = [&](bool surface, bool own) {
                 ofItsSurface = surface;
+                ofTheSides = own;
                 bestScore = std::numeric_limits<double>::infinity();
                 for (int dy = -most; dy <= most; dy += coarse)
                     for (int dx = -most; dx <= most; dx += coarse)
@@ -2485,7 +2567,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 }
                 return true;
             };
-            if (!search(false)) {
+            const bool ofItsOwn = ofTheSidesSurface && search(false, true);
+            if (!ofItsOwn && !search(false, false)) {
                 before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
             }
@@ -2535,7 +2618,7 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 if (tooFaint(strength) && ringPast <= kPlainPast && !ofTheRingsSurface(best)) {
                     const cv::Point faint = best;
                     const cv::Scalar ofSurface =
-                        search(true) ? GrainStrength(grain, own, kGrainZero, best) : cv::Scalar();
+                        search(true, false) ? GrainStrength(grain, own, kGrainZero, best) : cv::Scalar();
                     if (tooFaint(ofSurface) || holdsEdgesTheRingLacks(best))
                         best = faint;
                     else
@@ -2550,11 +2633,12 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 if (tooFaint(strength) && TileSkinGrain(grain, bgr, part, s.hole, s.ring, s.hole | held, side,
                                                         kPlainTile * wanted + cv::Scalar::all(1.0), tiles))
                     fit.gain = cv::Vec3f::all(1.0f);
-            } else if (layered && (byTexture || sides.size() > 1)) {
+            } else if (layered && (byTexture || sides.size() > 1) && !(busy && ofItsOwn)) {
                 // Sides told apart by their texture meet in a continuum of colours: a piece of a
                 // smooth side's colour within reach may hold the other eye or an ear's outline,
                 // grain past what the side's ring has. Tiles of its own surface's tone and grain
-                // bring in its texture alone; a busy side's piece (hair) keeps its strands.
+                // bring in its texture alone; a busy side's piece (hair) keeps its strands, as a
+                // piece of strands of the side's own surface does.
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
                 if (holdsEdgesTheRingLacks(best) || (sides.size() > 1 && holdsEdgesItsRingLacks(best)))

@@ -1426,6 +1426,99 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
     }
 }
 
+// Brush 50 on the hair's outline right of the fringe, on the photo (discs of 24 to 30 px) and on
+// the window's 24 MP photo at 12 % (207 px): the hair's side took the smooth paint of the shuttle's
+// tank beside it (on the photo) or the grain of the collar's cloth (on the 24 MP photo), whose
+// colours lie nearer the shaded hair's at the ring than the lit hair within reach does, and showed
+// a smooth brown patch with a straight edge where it met the lit hair. Where the photo shows hair
+// (Lab lightness under 50) the disc keeps the ring's strands: the luma's detail at their scale
+// spreads as widely there as over the ring's hair, all but a twentieth (the tank's paint: 70 to
+// 91 %), or on the 24 MP photo, whose smooth layer holds the coarser strands, three quarters (the
+// cloth's grain: 68 %).
+TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    constexpr int kAround = 1300;
+    const cv::Point onWhole(3469, 633);
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    constexpr float kHair = 50.0f;
+    const struct
+    {
+        const char* where;
+        const cv::Mat& bgr;
+        cv::Point click;
+        int radius;
+        double least; // of the ring's hair's spread
+    } cases[] = {{"the photo, 24 px", photo, {296, 81}, 24, 0.95},
+                 {"the photo, 25 px", photo, {296, 81}, 25, 0.95},
+                 {"the photo, 27 px", photo, {296, 81}, 27, 0.95},
+                 {"the photo, 30 px", photo, {296, 81}, 30, 0.95},
+                 {"the 24 MP photo at 12 %", *cameraCrop, onWhole - crop.tl(), 207, 0.75}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
+        const cv::Mat hair = SmoothedLightness(c.bgr, std::max(1.0, c.radius / 40.0)) < kHair;
+        const cv::Mat ringHair = hair & Disc(c.bgr.size(), c.click, c.radius * 5 / 4) & ~disc;
+        ASSERT_GT(cv::countNonZero(disc & hair), 0) << "the disc reaches the hair";
+        cv::Scalar mean, ofRing, ofDisc;
+        cv::meanStdDev(Strands(c.bgr, c.radius), mean, ofRing, ringHair);
+        cv::meanStdDev(Strands(Fill(c.bgr, disc), c.radius), mean, ofDisc, disc & hair);
+        EXPECT_GE(ofDisc[0], c.least * ofRing[0])
+            << "the disc's hair has " << ofDisc[0] / ofRing[0] * 100 << " % of the ring's hair's strands";
+    }
+}
+
+// Brush 50 and a little larger where the chin meets the collar on the photo (discs of 24 and 27
+// px): the collar's side took a piece of the suit below it, the flag's red and blue stripes with
+// it, colours found nowhere in the collar's ring, though the whole ring (skin and collar) holds
+// some near them. No more than a hundredth of the disc lies further than 20 units in some channel
+// from every colour of its side's ring, a healed pixel as dark as the collar (Lab lightness under
+// 30) of the collar's side, any other of the skin's, and the ring's pixels by the photo's
+// lightness alike (the stripes: 1.0 to 3.3 %).
+TEST_F(InpaintSpot, ASpotWhereTheChinMeetsTheCollarBringsInNoColourItsSideLacks)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    constexpr int kNear = 20;
+    constexpr float kCollar = 30.0f;
+    const struct
+    {
+        cv::Point click;
+        int radius;
+    } cases[] = {{{236, 172}, 27}, {{236, 178}, 27}, {{236, 178}, 24}, {{242, 172}, 24}, {{230, 172}, 24}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " px at " << c.click);
+        const cv::Mat disc = Disc(photo.size(), c.click, c.radius);
+        const cv::Mat ring = Disc(photo.size(), c.click, c.radius + c.radius / 4) & ~disc;
+        const cv::Mat heal = Fill(photo, disc);
+        const cv::Mat collar = SmoothedLightness(photo, 1.0) < kCollar,
+                      healedCollar = SmoothedLightness(heal, 1.0) < kCollar;
+        std::vector<cv::Vec3b> ofSide[2];
+        for (int y = 0; y < photo.rows; ++y)
+            for (int x = 0; x < photo.cols; ++x)
+                if (ring.at<std::uint8_t>(y, x))
+                    ofSide[collar.at<std::uint8_t>(y, x) ? 1 : 0].push_back(photo.at<cv::Vec3b>(y, x));
+        int strange = 0;
+        for (int y = 0; y < photo.rows; ++y)
+            for (int x = 0; x < photo.cols; ++x) {
+                if (!disc.at<std::uint8_t>(y, x))
+                    continue;
+                const cv::Vec3b v = heal.at<cv::Vec3b>(y, x);
+                const auto& colours = ofSide[healedCollar.at<std::uint8_t>(y, x) ? 1 : 0];
+                strange += std::none_of(colours.begin(), colours.end(), [&](const cv::Vec3b& q) {
+                    return std::abs(v[0] - q[0]) <= kNear && std::abs(v[1] - q[1]) <= kNear &&
+                           std::abs(v[2] - q[2]) <= kNear;
+                });
+            }
+        const double share = double(strange) / cv::countNonZero(disc);
+        EXPECT_LE(share, 0.01) << share * 100 << " % of the disc has colours its side's ring lacks";
+    }
+}
+
 // Over the eye under the fringe on a camera photo, a larger spot's ring runs from the side hair
 // into the shaded skin of the eye socket and temple in a continuum of colours; the hair has
 // strands where the skin is smooth. The hair beside the ring goes on into the spot with its
