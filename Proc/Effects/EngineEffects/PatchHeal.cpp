@@ -2396,6 +2396,29 @@ double ForeignShare(const cv::Mat& bgr, const cv::Mat& hole, const cv::Rect& hol
     return inside.empty() ? 0.0 : double(foreign) / double(inside.size());
 }
 
+// Each of `sides`' arcs of its own surface in the ring (masks of `bgr`, the part of the frame the
+// hole lies in): its own arc, and the pixels of the others' arcs whose tone, smoothed past the
+// grain for a hole of the larger side `side`, lies nearest its arc's. An arc may run on over the
+// next surface (a lid's over the lit cheek past it): the cheek's side, drawn from its own arc
+// alone, would lie flat in that arc's shade and meet the lit skin with a step.
+std::vector<cv::Mat> ArcsOfSurfaces(const cv::Mat& bgr, const std::vector<Side>& sides, int side)
+{
+    std::vector<cv::Vec3f> tones;
+    for (const Side& s : sides)
+        tones.push_back(SurfaceColour(MeanColour(bgr, PointsOf(s.ring, kMostSamples, {}), {})));
+    cv::Mat nearest, apart;
+    NearestTones(bgr, tones, side, nearest, apart);
+    std::vector<cv::Mat> arcs;
+    for (std::size_t k = 0; k < sides.size(); ++k) {
+        cv::Mat arc = sides[k].ring.clone();
+        for (std::size_t j = 0; j < sides.size(); ++j)
+            if (j != k)
+                arc |= sides[j].ring & (nearest == int(k));
+        arcs.push_back(arc);
+    }
+    return arcs;
+}
+
 // A heal's share done, told as it goes: each of its `stages` (an attempt, or the grain the layered
 // attempts need) an equal share, an attempt's sweeps moving it on within its share.
 class HealShares
@@ -2502,6 +2525,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
         for (std::size_t k = 0; k < ringTextures.size() && !layered; ++k)
             if (busyAt(k))
                 return false;
+        // A side's smooth layer is drawn from the arcs of its surface.
+        const std::vector<cv::Mat> arcs =
+            layered && sides.size() > 1 ? ArcsOfSurfaces(bgr(part), sides, side) : std::vector<cv::Mat>();
         for (const Side& s : sides) {
             // A side of a split hole is of one surface: its grain comes from a piece of that.
             const cv::Mat& colours = layered && sides.size() > 1 ? bgr : cv::Mat();
@@ -2674,8 +2700,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                     healed = filled + layer.Up(across, part);
                     continue;
                 }
-                // Each side's smooth layer is drawn from its own ring: no hair's darkness over skin.
-                filled += layer.Up(layer.Across(s.ring, part.tl()), part);
+                // Each side's smooth layer is drawn from its own surface's arcs: no hair's darkness
+                // over skin, and the lit skin an arc of a lid runs on over lights the skin's side.
+                filled += layer.Up(layer.Across(arcs[std::size_t(&s - sides.data())], part.tl()), part);
             }
             if (sides.size() > 1) {
                 cv::Mat weight3;

@@ -1301,6 +1301,68 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
         << "the lid's edge at the disc's top went";
 }
 
+// Brush 50 on the window's 24 MP photo below the eye, at 19 % (a disc of 131 px: the ring parts into
+// the lid, the crease and the cheek) and at 21 % (121 px: one surface). The lid's arc runs on over
+// the lit cheek at the disc's right: the cheek's side drawn from its own arc alone lay flat in that
+// arc's shade and met the lit skin with a step 13 to 17 darker. Sector by sector (32 round the
+// disc) where the ring is skin (OpenCV's Lab lightness 65 or more past a blur of a fortieth of the
+// radius), the disc's band just inside its border is no more than 10 luma darker than the ring's
+// band just past it (the photo's own: 3 at most).
+TEST_F(InpaintSpot, ALargeSpotBelowTheEyeMeetsTheLitCheekWithoutADarkerStep)
+{
+    constexpr int kSectors = 32, kGap = 3, kBand = 9;
+    constexpr float kSkin = 65.0f;
+    constexpr double kMostDarker = 10.0, kAllSkin = 0.9;
+    const cv::Point onWhole(2300, 911);
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, 1000, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
+    const cv::Point click = onWhole - crop.tl();
+    const auto luma = [](const cv::Mat& bgr) {
+        cv::Mat grey;
+        cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+        grey.convertTo(grey, CV_32F);
+        cv::GaussianBlur(grey, grey, cv::Size(0, 0), 2.0);
+        return grey;
+    };
+    const cv::Mat before = luma(camera);
+    for (const int radius : {131, 121}) {
+        SCOPED_TRACE(radius);
+        const cv::Mat after = luma(Fill(camera, Disc(camera.size(), click, radius)));
+        const cv::Mat skin = SmoothedLightness(camera, radius / 40.0) >= kSkin;
+        // Per sector: the inner band's sum and count, the outer band's, and its skin.
+        std::vector<double> inner(kSectors), outer(kSectors), innerCount(kSectors), outerCount(kSectors),
+            skinCount(kSectors);
+        const int reach = radius + kGap + kBand;
+        for (int dy = -reach; dy <= reach; ++dy)
+            for (int dx = -reach; dx <= reach; ++dx) {
+                const double d = std::hypot(dx, dy);
+                const cv::Point p = click + cv::Point(dx, dy);
+                const auto k =
+                    std::size_t(std::min(kSectors - 1, int((std::atan2(dy, dx) + CV_PI) / (2 * CV_PI) * kSectors)));
+                if (d <= radius - kGap && d > radius - kGap - kBand) {
+                    inner[k] += after.at<float>(p);
+                    ++innerCount[k];
+                } else if (d > radius + kGap && d <= reach) {
+                    outer[k] += before.at<float>(p);
+                    ++outerCount[k];
+                    skinCount[k] += skin.at<std::uint8_t>(p) ? 1 : 0;
+                }
+            }
+        int skinSectors = 0;
+        for (std::size_t k = 0; k < std::size_t(kSectors); ++k) {
+            if (skinCount[k] < kAllSkin * outerCount[k])
+                continue;
+            ++skinSectors;
+            const double darker = outer[k] / outerCount[k] - inner[k] / innerCount[k];
+            EXPECT_LE(darker, kMostDarker) << "sector " << k << " of " << kSectors;
+        }
+        EXPECT_GE(skinSectors, kSectors / 4);
+    }
+}
+
 // Brush 50 at 12 % on the window's 24 MP photo on the chin below the lower lip (a disc of 206 px
 // radius over the lip, the chin and the collar's top): no piece of plain skin that large lies
 // near, and the skin's side took one holding an eye, whose grain drew its outline over the chin.
