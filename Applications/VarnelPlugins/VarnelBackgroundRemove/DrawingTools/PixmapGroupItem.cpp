@@ -18,6 +18,7 @@
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <glog/logging.h>
 
@@ -128,6 +129,8 @@ struct PixmapGroupItem::Impl
     std::uint64_t generation = 0;
     // The newest place waiting for its picture, while it is wanted.
     std::optional<Placement> newest;
+    // Apply's own commit is under way: the record it brings back is the place Apply adapts.
+    bool committing = false;
     // One cut-out at a time: the newest place waits for the one under way.
     BackgroundJob<std::uint64_t, Adapted> adapting;
 };
@@ -177,6 +180,45 @@ void PixmapGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     SetStackOrder(d->info.GetZValue());
     SetScaleImpl(d->info.scale);
     ShapeGroupBase::SetPosition();
+    if (d->info.pending && d->info.adapt != 0 && !d->committing)
+        AdaptShownPlace();
+}
+
+void PixmapGroupItem::AdaptShownPlace()
+{
+    try {
+        auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
+        // Already on its way for this very state.
+        if (d->newest && d->newest->historyPosition == drawer.GetHistoryPosition() &&
+            SamePlace(d->newest->record, d->info))
+            return;
+        // Only the engine's own record of the state shown: a preview of a drag or a handle is not a place.
+        const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
+        const auto* record = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
+        if (!record || !record->pending || !SamePlace(*record, d->info) || drawer.IsPainting() ||
+            !OverImage(GetCoreShape()))
+            return;
+        // A place whose picture never came (an undo while it was made, then a redo, or an item
+        // made anew over such a state) gets it now.
+        ++d->generation;
+        Adapt(*record);
+    } catch (const Exception& e) {
+        LOG(WARNING) << "The cut-out cannot be adapted to its place: " << e.what();
+    }
+}
+
+void PixmapGroupItem::Adapt(const PictureCore::ForegroundInfo& record)
+{
+    auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
+    Placement placement;
+    placement.generation = d->generation;
+    placement.record = record;
+    placement.source = drawer.GetSourceImage();
+    placement.frameVersion = GetCoreShape().GetShapeFrameVersion(record.GetId(), -1);
+    placement.historyPosition = drawer.GetHistoryPosition();
+    d->newest = std::move(placement);
+    if (!d->adapting.IsRunning())
+        StartAdapting();
 }
 
 void PixmapGroupItem::Apply()
@@ -197,24 +239,18 @@ void PixmapGroupItem::Apply()
             ShapeGroupBase::Apply();
             return;
         }
-        auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
-        Placement placement;
-        placement.generation = d->generation;
-        placement.source = drawer.GetSourceImage();
         // The change is its undo step at once; cutting out anew takes a moment on a large photo,
         // so its picture joins the step when it comes.
         d->info.pending = 1;
-        ShapeGroupBase::Apply();
+        {
+            d->committing = true;
+            const auto committed = qScopeGuard([this] { d->committing = false; });
+            ShapeGroupBase::Apply();
+        }
         const PictureCore::ShapeInfo committed = GetCoreShape().GetShape(d->info.GetId(), -1);
         const auto* record = committed.IsEmpty() ? nullptr : committed->As<PictureCore::ForegroundInfo>();
-        if (!record || !SamePlace(*record, d->info))
-            return;
-        placement.record = *record;
-        placement.frameVersion = GetCoreShape().GetShapeFrameVersion(record->GetId(), -1);
-        placement.historyPosition = drawer.GetHistoryPosition();
-        d->newest = std::move(placement);
-        if (!d->adapting.IsRunning())
-            StartAdapting();
+        if (record && SamePlace(*record, d->info))
+            Adapt(*record);
     } catch (const Exception& e) {
         emit statisticError(e.what(), GetDescription(e));
     } catch (const std::exception& e) {
@@ -227,9 +263,11 @@ void PixmapGroupItem::FinishAdapting()
     const QPointer<PixmapGroupItem> alive(this);
     // The picture under way may be for an older place: the newest one starts at its end.
     while (alive && d->adapting.IsUndelivered()) {
-        RunLongOperation(boost::intrusive_ptr<Core::IProgressController>(),
-                         [job = d->adapting.Future()]() mutable { job.waitForFinished(); });
-        if (alive)
+        QFuture<Adapted> job = d->adapting.Future();
+        RunLongOperation(boost::intrusive_ptr<Core::IProgressController>(), [job]() mutable { job.waitForFinished(); });
+        // The wait's events may have taken that picture and started the next place's, which
+        // is waited for the same way rather than on the window's thread.
+        if (alive && d->adapting.Future() == job)
             d->adapting.Finish();
     }
 }
@@ -270,13 +308,6 @@ void PixmapGroupItem::TakeAdapted(std::uint64_t generation, const Adapted& adapt
     const Placement placement = std::move(*d->newest);
     d->newest.reset();
     try {
-        if (adapted.failure)
-            std::rethrow_exception(adapted.failure);
-        if (!adapted.frame) {
-            // A null picture would wipe the cut-out: it keeps the one it has.
-            emit statisticError("The cut-out could not be adapted to its new place", std::string());
-            return;
-        }
         // The picture belongs to the state the commit made: after an undo, another background or
         // an edge preview under way it would show the cut-out of another state.
         auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
@@ -289,9 +320,16 @@ void PixmapGroupItem::TakeAdapted(std::uint64_t generation, const Adapted& adapt
         PictureCore::ForegroundInfo done = *record;
         done.pending = 0;
         PictureCore::ShapeInfo shape(done);
-        shape.SetFrame(adapted.frame);
+        // A null picture would wipe the cut-out: without one it keeps the picture it has, and
+        // nothing is on its way for the place any more.
+        if (!adapted.failure && adapted.frame)
+            shape.SetFrame(adapted.frame);
         boost::intrusive_ptr<IRefCountable> handle;
         GetCoreShape().UpdateShape(shape, handle);
+        if (adapted.failure)
+            std::rethrow_exception(adapted.failure);
+        if (!adapted.frame)
+            emit statisticError("The cut-out could not be adapted to its new place", std::string());
     } catch (const Exception& e) {
         emit statisticError(e.what(), GetDescription(e));
     } catch (const std::exception& e) {

@@ -22,6 +22,8 @@ public:
                     const PictureCore::ForegroundInfo& info, QGraphicsItem* parent = nullptr);
     ~PixmapGroupItem() override;
 
+    // Shows the record. The engine's record of the state shown whose place still waits for its
+    // adapted picture (ForegroundInfo::pending) has that picture made, as a drop's is.
     void SetShapeInfo(const PictureCore::ShapeInfoBase& info) override;
     PictureCore::ShapeInfoBase* GetShapeInfo() override;
     const PictureCore::ShapeInfoBase* GetShapeInfo() const override;
@@ -31,8 +33,8 @@ public:
     // a move is on its way) is committed at once with the picture it has, and cut out anew for its
     // new place beside the window's thread; that picture then joins the same undo step, unless
     // the cut-out has changed since (a newer place, undo, another background): only the newest
-    // place's picture is taken. When the engine gives none, or fails, the previous picture stays
-    // and statisticError reports it.
+    // place's picture is taken. When the engine gives none, or fails, the previous picture stays,
+    // the place waits for none any more and statisticError reports it.
     void Apply() override;
     // Waits, while the window goes on painting, for the picture of the newest place still on its
     // way and takes it: what flattens or saves the cut-out calls this first.
@@ -50,6 +52,10 @@ protected:
 private:
     struct Placement;
     struct Adapted;
+    // A shown state whose place still waits for its picture (an undo came before it) gets it made.
+    void AdaptShownPlace();
+    // Makes `record`, as the engine stores it in the current state, the newest place to cut out.
+    void Adapt(const PictureCore::ForegroundInfo& record);
     // Cuts the newest place out beside the window's thread.
     void StartAdapting();
     void TakeAdapted(std::uint64_t generation, const Adapted& adapted);

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -206,6 +207,7 @@ public:
     void UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>&) override
     {
         updated.push_back(shape);
+        stored = *shape->As<ForegroundInfo>();
     }
 
     ForegroundInfo stored;
@@ -236,7 +238,13 @@ TEST(AdaptedApplyFailureTest, NoNewPictureOrAFailureKeepsTheOldPictureAndTheMove
 
         EXPECT_EQ(drawer->processed.size(), 1u) << "the cut-out was asked for anew";
         EXPECT_TRUE(drawer->withPicture.empty()) << "no null picture reaches the engine";
-        EXPECT_TRUE(drawer->updated.empty()) << "the picture stays the one the cut-out has";
+        ASSERT_EQ(drawer->updated.size(), 1u) << "the place waits for no picture any more";
+        EXPECT_FALSE(drawer->updated[0].GetFrame()) << "the picture stays the one the cut-out has";
+        EXPECT_EQ(drawer->updated[0]->As<ForegroundInfo>()->pending, 0);
+        // The engine's record shown again asks for no new attempt.
+        item.SetShapeInfo(drawer->stored);
+        item.FinishAdapting();
+        EXPECT_EQ(drawer->processed.size(), 1u);
         ASSERT_EQ(errors.texts.size(), 1u);
         if (fails) {
             EXPECT_NE(errors.texts[0].find("the effect failed"), std::string::npos) << errors.texts[0];
@@ -290,9 +298,10 @@ public:
         const bool onWindow = QThread::currentThread() == QCoreApplication::instance()->thread();
         onWindowThread = onWindowThread || onWindow;
         const int mine = started++;
-        // Held on a worker only: held on the window's thread it would never be let go.
+        // Held on a worker only: held on the window's thread it would never be let go. A cut-out
+        // never let go ends after a while, so that a fault fails the counts instead of hanging.
         if (!onWindow)
-            let.wait(lock, [&] { return allowed > mine; });
+            let.wait_for(lock, std::chrono::seconds(20), [&] { return allowed > mine; });
         const auto picture = byPlace.find(effect.GetPositionX());
         ShapeInfo record(stored);
         record.SetFrame(picture == byPlace.end() ? nullptr : picture->second);
@@ -443,14 +452,17 @@ TEST_F(AdaptedApplyHeldTest, APictureForAStateThatChangedMeanwhileIsDropped)
          [](HeldDrawer& d) {
              d.historyPosition = 2;
              d.stored.MoveTo(0.5, 0.5);
+             d.stored.pending = 0;
          }},
         // Back at the state the drop made: the picture is its.
         {"undo and redo",
          [](HeldDrawer&) {
          }},
+        // A new cut-out of the engine's own, which waits for nothing.
         {"another background",
          [](HeldDrawer& d) {
              ++d.version;
+             d.stored.pending = 0;
          }},
         {"an edge preview under way",
          [](HeldDrawer& d) {
@@ -459,6 +471,7 @@ TEST_F(AdaptedApplyHeldTest, APictureForAStateThatChangedMeanwhileIsDropped)
         {"a change of the blur",
          [](HeldDrawer& d) {
              d.stored.smooth = 5;
+             d.stored.pending = 0;
          }},
     };
     double x = B;
@@ -479,6 +492,45 @@ TEST_F(AdaptedApplyHeldTest, APictureForAStateThatChangedMeanwhileIsDropped)
         EXPECT_EQ(drawer->pictures.size(), kept ? 1u : 0u);
         item->SetShapeInfo(drawer->stored);
     }
+}
+
+// An undo while the picture was made drops it; the redo shows the place again, still waiting for
+// its picture, which is made then. A preview of a drag is no place of the engine's.
+TEST_F(AdaptedApplyHeldTest, APlaceWhosePictureAnUndoDroppedGetsItWhenShownAgain)
+{
+    DropAt(A);
+    const ForegroundInfo dropped = drawer->stored;
+    ASSERT_EQ(dropped.pending, 1);
+    ForegroundInfo before = dropped;
+    before.MoveTo(0.5, 0.5);
+    before.pending = 0;
+    drawer->historyPosition = 2;
+    drawer->stored = before;
+    item->SetShapeInfo(before);
+    drawer->Let(1);
+    item->FinishAdapting();
+    EXPECT_TRUE(drawer->pictures.empty()) << "not for the state undone to";
+
+    drawer->historyPosition = -1;
+    drawer->stored = dropped;
+    ForegroundInfo preview = dropped;
+    preview.MoveTo(B, 0.6);
+    item->SetShapeInfo(preview);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawer->Started(), 1) << "a preview starts no cut-out";
+    item->SetShapeInfo(dropped);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return drawer->Started() == 2; })) << "the redo's place is cut out";
+    drawer->Let(1);
+    item->FinishAdapting();
+    ASSERT_EQ(drawer->pictures.size(), 1u);
+    EXPECT_EQ(drawer->pictures[0], drawer->byPlace[A]);
+    EXPECT_EQ(drawer->stored.pending, 0);
+    EXPECT_EQ(drawer->commits, 1) << "no undo step of its own";
+    EXPECT_TRUE(errors->texts.empty());
+
+    item->SetShapeInfo(drawer->stored);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawer->Started(), 2) << "a place with its picture is not cut out again";
 }
 
 } // namespace
