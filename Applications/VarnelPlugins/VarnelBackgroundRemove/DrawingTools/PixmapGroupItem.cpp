@@ -202,7 +202,8 @@ void PixmapGroupItem::AdaptShownPlace()
         // made anew over such a state) gets it now.
         ++d->generation;
         Adapt(*record);
-    } catch (const Exception& e) {
+    } catch (const std::exception& e) {
+        // Shown from the engine's events: nothing is thrown back into them.
         LOG(WARNING) << "The cut-out cannot be adapted to its place: " << e.what();
     }
 }
