@@ -32,8 +32,10 @@ public:
     virtual void ApplyShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) = 0;
     // Adds every record as a new shape (their ids are ignored), as one entry.
     virtual void AddShapes(const std::vector<ShapeInfo>& shapes) = 0;
-    // Stores the record for the existing shape with its id, without an entry; throws
-    // PictureCoreException when there is none or the record's geometry is not finite.
+    // Stores the record for the existing shape with its id, without an entry; a picture the
+    // record carries (ShapeInfo::GetFrame, as ProcessFrame gives) becomes the shape's picture (a
+    // new frame version). Throws PictureCoreException when there is no such shape or the
+    // record's geometry is not finite.
     virtual void UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<IRefCountable>& handle) = 0;
     // Removes every shape whose type is in `typeMask`, as one entry (none when nothing matches).
     virtual void RemoveShapes(int typeMask) = 0;

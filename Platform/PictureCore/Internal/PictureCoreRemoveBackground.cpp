@@ -874,16 +874,31 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
     if (removal == effects.end())
         return false;
     SettleSelection();
-    std::lock_guard<std::recursive_mutex> lock(mutex_);
-    const std::size_t at = CutoutEntryAt(history_.Position());
-    const SessionState& current = history_[at];
-    const cv::Mat alpha = SelectionAlpha(SourceOf(current.settings.GetResetIndex(), at));
-    const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
-    // The background the cut-out adapts to: the image the current state placed, never a colour.
-    const boost::intrusive_ptr<BackgroundSettings>& background = current.settings.GetBackgroundSettings();
-    const bool withImage = background && !background->GetBgFileName().empty() &&
-                           IEffectSettings::Find(current.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
     const Proc::SettingsBase& given = (*removal)->GetSettings();
+    // What the effect reads, taken under the lock; the effect runs without it, so that the
+    // window's calls need not wait for a run beside it.
+    struct Taken
+    {
+        cv::Mat alpha;
+        boost::intrusive_ptr<Proc::IDataVideo> adaptTo;
+        EffectRunner runner;
+        ForegroundInfo placed;
+    };
+    const Taken taken = [&] {
+        std::lock_guard<std::recursive_mutex> lock(mutex_);
+        const std::size_t at = CutoutEntryAt(history_.Position());
+        const SessionState& current = history_[at];
+        // The background the cut-out adapts to: the image the current state placed, never a colour.
+        const boost::intrusive_ptr<BackgroundSettings>& background = current.settings.GetBackgroundSettings();
+        const bool withImage = background && !background->GetBgFileName().empty() &&
+                               IEffectSettings::Find(current.settings.EffectsConst(), REMOVE_BACKGROUND_CLASS_ID);
+        return Taken{SelectionAlpha(SourceOf(current.settings.GetResetIndex(), at)),
+                     withImage ? history_.FrameAt(history_.Position())->Clone(Proc::IDataVideo::CLONE_VIEW)
+                               : boost::intrusive_ptr<Proc::IDataVideo>(),
+                     runner_, PlacedForeground(given)};
+    }();
+    const cv::Mat& alpha = taken.alpha;
+    const bool selected = !alpha.empty() && cv::countNonZero(alpha) > 0;
     std::vector<boost::intrusive_ptr<Proc::IDataVideo>> results;
     std::vector<ShapeInfo> produced;
     std::unique_ptr<Proc::SettingsBase> held;
@@ -897,12 +912,12 @@ bool PictureCoreImpl::ProcessCutout(std::vector<ShapeInfo>& shapes,
             Fail("The foreground is cut out of a frame of the image's size");
         std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs = {frame->Clone(Proc::IDataVideo::CLONE_VIEW),
                                                                       GrayFrame(alpha)};
-        if (withImage)
-            inputs.push_back(history_.FrameAt(history_.Position())->Clone(Proc::IDataVideo::CLONE_VIEW));
-        results.push_back(runner_.RunVarInput(given, inputs, &held, true));
+        if (taken.adaptTo)
+            inputs.push_back(taken.adaptTo->Clone(Proc::IDataVideo::CLONE_VIEW));
+        results.push_back(taken.runner.RunVarInput(given, inputs, &held, true));
         if (!results.back())
             continue;
-        ShapeInfo record{PlacedForeground(given)};
+        ShapeInfo record{taken.placed};
         record.SetFrame(results.back());
         produced.push_back(std::move(record));
     }

@@ -225,7 +225,9 @@ void PictureCoreImpl::UpdateShape(const ShapeInfo& shape, boost::intrusive_ptr<I
             throw PictureCoreException() << TagDescription("No shape to update")
                                          << TagPictureCoreErrorCode(PICTURE_CORE_ERROR_UNKNOWN);
         RequireFiniteGeometry(shape);
-        PutShape(current, shape, nullptr);
+        // A picture the record carries (ProcessFrame's) becomes the shape's, in the working format.
+        const boost::intrusive_ptr<Proc::IDataVideo>& frame = shape.GetFrame();
+        PutShape(current, shape, frame ? runner_.ToWorkingFormat(frame) : frame);
         shapesChanged_ = true;
     }
     handle = new RunHandle();

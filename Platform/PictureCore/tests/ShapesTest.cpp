@@ -453,6 +453,51 @@ TEST_F(ShapesTest, AMergedPasteEndsItsShapeAndUndoBringsItBack)
     EXPECT_EQ(core->GetShapeFrameVersion(stored->GetId(), -1), version);
 }
 
+// A picture made later for a shape's place (a cut-out adapted to its background) joins the entry
+// that placed it: undo goes back past both, redo brings both.
+TEST_F(ShapesTest, AnUpdateCarryingAPictureGivesTheShapeThatPictureInItsEntry)
+{
+    QImage blue(20, 20, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    QImage red(24, 16, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    PixmapInfo paste(5);
+    paste.SetPosition({0.5, 0.5, 0.0});
+    core->ApplyShape(ShapeInfo(paste), Util::ImageUtils::ImageToFrame(blue));
+    ShapeInfo moved = core->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    const int id = moved->GetId();
+    const int placed = core->GetShapeFrameVersion(id, -1);
+    moved->SetPosition({0.3, 0.4, 0.0});
+    boost::intrusive_ptr<IRefCountable> handle;
+    core->ApplyShape(moved, handle);
+    ASSERT_EQ(core->GetShapeFrameVersion(id, -1), placed) << "a move keeps the picture";
+    const int count = core->GetHistoryCount();
+    events.TakeShapes();
+
+    ShapeInfo update = core->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    update.SetFrame(Util::ImageUtils::ImageToFrame(red));
+    core->UpdateShape(update, handle);
+    EXPECT_EQ(core->GetHistoryCount(), count) << "no entry of its own";
+    const int made = core->GetShapeFrameVersion(id, -1);
+    EXPECT_NE(made, placed) << "the shape's item sees a new picture";
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(id, -1)), red);
+    EXPECT_FALSE(core->GetShapes(SHAPE_TYPE_PIXMAP).at(0).GetFrame()) << "stored records carry no picture";
+    EXPECT_EQ(events.TakeShapes().size(), 1u);
+
+    // Without a picture an update keeps the one the shape has.
+    ShapeInfo plain = core->GetShapes(SHAPE_TYPE_PIXMAP).at(0);
+    core->UpdateShape(plain, handle);
+    EXPECT_EQ(core->GetShapeFrameVersion(id, -1), made);
+
+    core->Undo();
+    EXPECT_EQ(core->GetShapeFrameVersion(id, -1), placed);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(id, -1)), blue);
+    core->Redo();
+    EXPECT_EQ(core->GetShapeFrameVersion(id, -1), made);
+    EXPECT_EQ(ImageOf(core->GetShapeFrame(id, -1)), red);
+    EXPECT_DOUBLE_EQ(core->GetShapes(SHAPE_TYPE_PIXMAP).at(0)->GetPosition().x, 0.3);
+}
+
 TEST_F(ShapesTest, AMergedPasteKeepsItsRoundingOutlineAndShadow)
 {
     // A blue square of 40 pixels at the image's centre (280..320, 180..220).

@@ -2,10 +2,13 @@
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
+#include <VarnelUtil/DrawingTools/BackgroundJob.h>
 #include <VarnelUtil/DrawingTools/FramePixmap.h>
 #include <VarnelUtil/DrawingTools/UIDefaultValue.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <CoreIface/Exception.h>
+#include <CoreIface/IProgressController.h>
 #include <EffectParams/SettingsEffectRemoveBackground.h>
 #include <PictureCore/BackgroundSettings.h>
 #include <PictureCore/IPictureCoreDrawer.h>
@@ -14,10 +17,13 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 
 #include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QScopeGuard>
 
 #include <glog/logging.h>
 
 #include <cmath>
+#include <exception>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
@@ -55,13 +61,58 @@ bool OverImage(const PictureCore::IPictureCoreShape& shapes)
     return background && !background->GetBgFileName().empty();
 }
 
+// The remove-background effect that cuts the cut-out of `record` out for its place.
+PictureCore::SettingsCore CutoutSettings(const PictureCore::ForegroundInfo& record)
+{
+    Proc::SettingsEffectRemoveBackground effect;
+    effect.SetSmooth(record.smooth);
+    effect.SetMorph(record.morph);
+    effect.SetAdaptValue(record.adapt);
+    effect.SetPositionX(record.GetPosition().x);
+    effect.SetPositionY(record.GetPosition().y);
+    effect.SetScaleX(record.scale.x);
+    effect.SetScaleY(record.scale.y);
+    PictureCore::SettingsCore package;
+    package.Effects().push_back(PictureCore::IEffectSettings::CreateEffectSettings(effect));
+    return package;
+}
+
+// The fields that say where and how the cut-out is cut out, and whether it is shown.
+bool SamePlace(const PictureCore::ForegroundInfo& a, const PictureCore::ForegroundInfo& b)
+{
+    return a.GetId() == b.GetId() && a.IsVisible() == b.IsVisible() && a.GetPosition().x == b.GetPosition().x &&
+           a.GetPosition().y == b.GetPosition().y && a.scale == b.scale && a.smooth == b.smooth && a.morph == b.morph &&
+           a.adapt == b.adapt;
+}
+
 } // namespace
+
+// A place committed whose adapted picture is on its way.
+struct PixmapGroupItem::Placement
+{
+    std::uint64_t generation = 0;
+    // The record as the engine stored it.
+    PictureCore::ForegroundInfo record;
+    boost::intrusive_ptr<Proc::IDataVideo> source;
+    // The engine's state right after the commit: the picture goes only to that state.
+    int frameVersion = -1;
+    int historyPosition = -1;
+    bool started = false;
+};
+
+struct PixmapGroupItem::Adapted
+{
+    boost::intrusive_ptr<Proc::IDataVideo> frame;
+    std::exception_ptr failure;
+};
 
 struct PixmapGroupItem::Impl
 {
     Impl(PixmapGroupItem& owner, const PictureCore::ForegroundInfo& record)
         : info(record), image(new VarnelDrawingTools::PixmapItem(&owner, QPixmap(), &owner)), provider(image),
-          picture(Util::ImageUtils(), [&owner](const QPixmap& pixmap) { owner.ShowPicture(pixmap); })
+          picture(Util::ImageUtils(), [&owner](const QPixmap& pixmap) { owner.ShowPicture(pixmap); }),
+          adapting(
+              [&owner](std::uint64_t generation, const Adapted& adapted) { owner.TakeAdapted(generation, adapted); })
     {}
 
     PictureCore::ForegroundInfo info;
@@ -74,6 +125,14 @@ struct PixmapGroupItem::Impl
     bool reloading = false;
     // The item's place when the button went down on it, while that drag lasts.
     std::optional<QPointF> pressPlace;
+    // Bumped by every commit: a picture for an older place is stale.
+    std::uint64_t generation = 0;
+    // The newest place waiting for its picture, while it is wanted.
+    std::optional<Placement> newest;
+    // Apply's own commit is under way: the record it brings back is the place Apply adapts.
+    bool committing = false;
+    // One cut-out at a time: the newest place waits for the one under way.
+    BackgroundJob<std::uint64_t, Adapted> adapting;
 };
 
 PixmapGroupItem::PixmapGroupItem(QGraphicsView& view, PictureCore::IPictureCoreDrawer& drawer,
@@ -121,45 +180,157 @@ void PixmapGroupItem::SetShapeInfo(const PictureCore::ShapeInfoBase& other)
     SetStackOrder(d->info.GetZValue());
     SetScaleImpl(d->info.scale);
     ShapeGroupBase::SetPosition();
+    if (d->info.pending && d->info.adapt != 0 && !d->committing)
+        AdaptShownPlace();
+}
+
+void PixmapGroupItem::AdaptShownPlace()
+{
+    try {
+        auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
+        // Already on its way for this very state.
+        if (d->newest && d->newest->historyPosition == drawer.GetHistoryPosition() &&
+            SamePlace(d->newest->record, d->info))
+            return;
+        // Only the engine's own record of the state shown: a preview of a drag or a handle is not a place.
+        const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
+        const auto* record = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
+        if (!record || !record->pending || !SamePlace(*record, d->info) || drawer.IsPainting() ||
+            !OverImage(GetCoreShape()))
+            return;
+        // A place whose picture never came (an undo while it was made, then a redo, or an item
+        // made anew over such a state) gets it now.
+        ++d->generation;
+        Adapt(*record);
+    } catch (const std::exception& e) {
+        // Shown from the engine's events: nothing is thrown back into them.
+        LOG(WARNING) << "The cut-out cannot be adapted to its place: " << e.what();
+    }
+}
+
+void PixmapGroupItem::Adapt(const PictureCore::ForegroundInfo& record)
+{
+    auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
+    Placement placement;
+    placement.generation = d->generation;
+    placement.record = record;
+    placement.source = drawer.GetSourceImage();
+    placement.frameVersion = GetCoreShape().GetShapeFrameVersion(record.GetId(), -1);
+    placement.historyPosition = drawer.GetHistoryPosition();
+    d->newest = std::move(placement);
+    if (!d->adapting.IsRunning())
+        StartAdapting();
 }
 
 void PixmapGroupItem::Apply()
 {
+    // A change made while a moved cut-out's picture is on its way needs a picture of its own.
+    const bool wasAdapting = d->newest.has_value();
+    ++d->generation;
+    d->newest.reset();
     try {
         const PictureCore::ShapeInfo stored = GetCoreShape().GetShape(d->info.GetId(), -1);
         const auto* engine = stored.IsEmpty() ? nullptr : stored->As<PictureCore::ForegroundInfo>();
         const PictureCore::PositionType& at = d->info.GetPosition();
+        const bool moved = engine && (std::abs(at.x - engine->GetPosition().x) > POSITION_TOLERANCE ||
+                                      std::abs(at.y - engine->GetPosition().y) > POSITION_TOLERANCE);
         // Scaling and turning alone keep the colours the cut-out has, and so does any move over a
         // colour: only an image gives it colours of its place.
-        if (d->info.adapt == 0 || !engine || !OverImage(GetCoreShape()) ||
-            (std::abs(at.x - engine->GetPosition().x) <= POSITION_TOLERANCE &&
-             std::abs(at.y - engine->GetPosition().y) <= POSITION_TOLERANCE)) {
+        if (d->info.adapt == 0 || !engine || !OverImage(GetCoreShape()) || !(moved || wasAdapting)) {
             ShapeGroupBase::Apply();
             return;
         }
+        // The change is its undo step at once; cutting out anew takes a moment on a large photo,
+        // so its picture joins the step when it comes.
+        d->info.pending = 1;
+        {
+            d->committing = true;
+            const auto committed = qScopeGuard([this] { d->committing = false; });
+            ShapeGroupBase::Apply();
+        }
+        const PictureCore::ShapeInfo committed = GetCoreShape().GetShape(d->info.GetId(), -1);
+        const auto* record = committed.IsEmpty() ? nullptr : committed->As<PictureCore::ForegroundInfo>();
+        if (record && SamePlace(*record, d->info))
+            Adapt(*record);
+    } catch (const Exception& e) {
+        emit statisticError(e.what(), GetDescription(e));
+    } catch (const std::exception& e) {
+        emit statisticError(e.what(), std::string());
+    }
+}
+
+void PixmapGroupItem::FinishAdapting()
+{
+    const QPointer<PixmapGroupItem> alive(this);
+    // The picture under way may be for an older place: the newest one starts at its end.
+    while (alive && d->adapting.IsUndelivered()) {
+        QFuture<Adapted> job = d->adapting.Future();
+        RunLongOperation(boost::intrusive_ptr<Core::IProgressController>(), [job]() mutable { job.waitForFinished(); });
+        // The wait's events may have taken that picture and started the next place's, which
+        // is waited for the same way rather than on the window's thread.
+        if (alive && d->adapting.Future() == job)
+            d->adapting.Finish();
+    }
+}
+
+void PixmapGroupItem::StartAdapting()
+{
+    Placement& placement = *d->newest;
+    placement.started = true;
+    const boost::intrusive_ptr<PictureCore::IPictureCoreDrawer> drawer(
+        &dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape()));
+    // Copies only: the engine stays alive for the job, which may outlive the item.
+    d->adapting.Start(placement.generation, [drawer, record = placement.record, source = placement.source] {
+        Adapted adapted;
+        try {
+            PictureCore::SettingsCore package = CutoutSettings(record);
+            std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{source};
+            std::vector<PictureCore::ShapeInfo> results;
+            drawer->ProcessFrame(results, inputs, package, 0);
+            if (!results.empty())
+                adapted.frame = results.front().GetFrame();
+        } catch (...) {
+            adapted.failure = std::current_exception();
+        }
+        return adapted;
+    });
+}
+
+void PixmapGroupItem::TakeAdapted(std::uint64_t generation, const Adapted& adapted)
+{
+    if (!d->newest)
+        return;
+    if (d->newest->generation != generation) {
+        // A picture for an older place is never shown: the newest place's is made now.
+        if (!d->newest->started)
+            StartAdapting();
+        return;
+    }
+    const Placement placement = std::move(*d->newest);
+    d->newest.reset();
+    try {
+        // The picture belongs to the state the commit made: after an undo, another background or
+        // an edge preview under way it would show the cut-out of another state.
         auto& drawer = dynamic_cast<PictureCore::IPictureCoreDrawer&>(GetCoreShape());
-        Proc::SettingsEffectRemoveBackground effect;
-        effect.SetSmooth(d->info.smooth);
-        effect.SetMorph(d->info.morph);
-        effect.SetAdaptValue(d->info.adapt);
-        effect.SetPositionX(at.x);
-        effect.SetPositionY(at.y);
-        effect.SetScaleX(d->info.scale.x);
-        effect.SetScaleY(d->info.scale.y);
-        PictureCore::SettingsCore package;
-        package.Effects().push_back(PictureCore::IEffectSettings::CreateEffectSettings(effect));
-        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> inputs{drawer.GetSourceImage()};
-        std::vector<PictureCore::ShapeInfo> results;
-        drawer.ProcessFrame(results, inputs, package, 0);
-        if (results.empty() || !results.front().GetFrame()) {
-            // A null picture would wipe the cut-out: it keeps the one it has.
-            ShapeGroupBase::Apply();
-            emit statisticError("The cut-out could not be adapted to its new place", std::string());
+        const PictureCore::ShapeInfo now = GetCoreShape().GetShape(placement.record.GetId(), -1);
+        const auto* record = now.IsEmpty() ? nullptr : now->As<PictureCore::ForegroundInfo>();
+        if (drawer.IsPainting() || drawer.GetHistoryPosition() != placement.historyPosition || !record ||
+            !SamePlace(*record, placement.record) ||
+            GetCoreShape().GetShapeFrameVersion(record->GetId(), -1) != placement.frameVersion)
             return;
-        }
-        PictureCore::ForegroundInfo committed = d->info;
-        committed.pending = 0;
-        GetCoreShape().ApplyShape(PictureCore::ShapeInfo(committed), results.front().GetFrame());
+        PictureCore::ForegroundInfo done = *record;
+        done.pending = 0;
+        PictureCore::ShapeInfo shape(done);
+        // A null picture would wipe the cut-out: without one it keeps the picture it has, and
+        // nothing is on its way for the place any more.
+        if (!adapted.failure && adapted.frame)
+            shape.SetFrame(adapted.frame);
+        boost::intrusive_ptr<IRefCountable> handle;
+        GetCoreShape().UpdateShape(shape, handle);
+        if (adapted.failure)
+            std::rethrow_exception(adapted.failure);
+        if (!adapted.frame)
+            emit statisticError("The cut-out could not be adapted to its new place", std::string());
     } catch (const Exception& e) {
         emit statisticError(e.what(), GetDescription(e));
     } catch (const std::exception& e) {

@@ -160,6 +160,8 @@ private:
     void UpdateImageButton();
     void UpdateCustomColorToolTip();
     void CommitForegroundItem();
+    // The cut-out's picture for its newest place, when it is still being made, waited for.
+    void FinishForegroundPicture(IWorkspaceController& controller);
     void ResetEngineState(bool keepSourceMask);
     void ConnectBackgroundControls();
     PictureCore::ParamListString FillStepNumberStatistics() const;

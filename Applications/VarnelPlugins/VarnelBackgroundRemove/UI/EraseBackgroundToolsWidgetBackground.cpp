@@ -5,6 +5,7 @@
 #include "ImageLibrary/SelectImageButton.h"
 #include "SelectionCentre.h"
 
+#include <VarnelBackgroundRemove/DrawingTools/PixmapGroupItem.h>
 #include <VarnelUtil/UI/Tools/OverrideCursorGuard.h>
 #include <VarnelUtil/Utils/LongOperation.h>
 
@@ -31,6 +32,7 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPointer>
 #include <QSignalBlocker>
 
 #include <boost/exception_ptr.hpp>
@@ -337,6 +339,21 @@ void EraseBackgroundToolsWidget::CommitForegroundItem()
     drawer->UpdateShape(ShapeInfo(copy), handle);
 }
 
+void EraseBackgroundToolsWidget::FinishForegroundPicture(IWorkspaceController& controller)
+{
+    QGraphicsScene* scene = controller.GetScene();
+    if (!scene)
+        return;
+    // Waiting lets the window's events run, which may take an item away.
+    std::vector<QPointer<PixmapGroupItem>> cutouts;
+    for (QGraphicsItem* item : scene->items())
+        if (auto* cutout = dynamic_cast<PixmapGroupItem*>(item))
+            cutouts.emplace_back(cutout);
+    for (const QPointer<PixmapGroupItem>& cutout : cutouts)
+        if (cutout)
+            cutout->FinishAdapting();
+}
+
 void EraseBackgroundToolsWidget::ResetEngineState(bool keepSourceMask)
 {
     const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
@@ -354,6 +371,7 @@ void EraseBackgroundToolsWidget::OnApply()
     d->autoSegmentationRunning = false;
     try {
         const std::shared_ptr<IWorkspaceController> controller = GetWorkspaceController(true);
+        FinishForegroundPicture(*controller);
         // Flattening a large cut-out and publishing it is done beside the window.
         RunLongOperation(*controller, [&] { controller->GetVarnelDrawer()->CommitBackground(); });
         controller->GetStatisticsEventHandler()->TrackOnceEventString(

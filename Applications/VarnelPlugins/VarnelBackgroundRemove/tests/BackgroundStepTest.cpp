@@ -1,11 +1,12 @@
 // The third step's settings to the engine: the cut-out starts at the centre of the selection's
 // box, an image background is limited to what the view shows, each new background renders on
 // the state the first began on; what Apply reports for each kind of background; the sliders
-// showing the cut-out's values; a handle clicked without a drag; and a picked colour that equals
-// the no-colour mark.
+// showing the cut-out's values; a handle clicked without a drag; Apply right after a drop of a
+// cut-out that adapts its colours; and a picked colour that equals the no-colour mark.
 #include "ToolTestSupport.h"
 
 #include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
+#include <VarnelDrawingTools/tests/DrawingToolsTestSupport.h>
 #include <VarnelUtil/UI/Widgets/ColorPickerWidget.h>
 
 #include <EffectParams/SettingsEffectRemoveBackground.h>
@@ -247,6 +248,51 @@ TEST_F(BackgroundStepTest, AHandleClickedInPlaceAddsNoUndoStepAndADragOne)
     Undo();
     EXPECT_EQ(Page(), 1) << "the next undo leaves the background step";
     EXPECT_EQ(Image().channels(), original.channels());
+}
+
+// The cut-out is made anew for its place beside the window: Apply at once after the drop flattens
+// that picture, and the drop's undo step holds it.
+TEST_F(BackgroundStepTest, ApplyRightAfterADropTakesTheCutOutAdaptedToItsPlace)
+{
+    ReachTheBackgroundStep();
+    Choose(Photo("coffee.png"), 0);
+    AbstractSliderWidget* adapt = Slider("adaptSlider");
+    ASSERT_TRUE(adapt->isEnabled());
+    const int beforeAdapt = drawer->GetHistoryPosition();
+    emit adapt->valueChangeStarted();
+    adapt->SetValue(60);
+    emit adapt->valueChanging(60);
+    emit adapt->valueChangeFinished();
+    ASSERT_TRUE(WaitUntil([&] { return drawer->GetHistoryPosition() == beforeAdapt + 1; }));
+    Settle();
+    const auto cutout = [this] {
+        const std::vector<ShapeInfo> foregrounds = drawer->GetShapes(SHAPE_TYPE_FOREGROUND);
+        return foregrounds.empty() ? ForegroundInfo() : *foregrounds.front()->As<ForegroundInfo>();
+    };
+    const ForegroundInfo placed = cutout();
+    ASSERT_EQ(placed.adapt, 60);
+    const int version = drawer->GetShapeFrameVersion(placed.GetId(), -1);
+
+    // No event runs between the drop and the click.
+    const QPointF grip(placed.GetPosition().x * original.cols, placed.GetPosition().y * original.rows);
+    using VarnelDrawingTools::Test::Send;
+    Send(*view, QEvent::MouseMove, grip, Qt::NoButton);
+    Send(*view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        Send(*view, QEvent::MouseMove, grip + QPointF(10 * step, 5 * step), Qt::LeftButton);
+    Send(*view, QEvent::MouseButtonRelease, grip + QPointF(40, 20), Qt::NoButton);
+    const int dropped = drawer->GetHistoryPosition();
+    EXPECT_EQ(dropped, beforeAdapt + 2) << "the drop is its undo step at once";
+    Child("applyToolButton")->click();
+    Settle();
+    EXPECT_EQ(drawer->GetHistoryPosition(), dropped + 1);
+    EXPECT_TRUE(drawer->GetShapes(SHAPE_TYPE_FOREGROUND).empty()) << "the cut-out is flattened";
+
+    Undo();
+    const ForegroundInfo moved = cutout();
+    EXPECT_GT(moved.GetPosition().x, placed.GetPosition().x);
+    EXPECT_EQ(moved.pending, 0) << "the drop's picture came before Apply";
+    EXPECT_NE(drawer->GetShapeFrameVersion(moved.GetId(), -1), version) << "cut out anew for its place";
 }
 
 TEST_F(BackgroundStepTest, APickedColourEqualToTheNoColourMarkIsStillAColour)

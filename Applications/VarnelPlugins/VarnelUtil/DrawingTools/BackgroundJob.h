@@ -21,8 +21,7 @@ public:
 
     explicit BackgroundJob(Done done) : done_(std::move(done))
     {
-        QObject::connect(&watcher_, &QFutureWatcher<Result>::finished, &watcher_,
-                         [this] { done_(key_, watcher_.result()); });
+        QObject::connect(&watcher_, &QFutureWatcher<Result>::finished, &watcher_, [this] { Deliver(); });
     }
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
@@ -34,17 +33,40 @@ public:
         if (watcher_.isRunning())
             return;
         key_ = key;
+        undelivered_ = true;
         watcher_.setFuture(QtConcurrent::run(std::forward<Work>(work)));
     }
 
     bool IsRunning() const { return watcher_.isRunning(); }
+    // A job was started whose result has not reached `done` yet.
+    bool IsUndelivered() const { return undelivered_; }
     // Its result still reaches `done` from the event loop.
     void Wait() { watcher_.waitForFinished(); }
+    // The job, to wait for where the owner may be gone by its end.
+    QFuture<Result> Future() const { return watcher_.future(); }
+    // Waits for the job and hands its result to `done` now rather than from the event loop;
+    // nothing when no result is undelivered.
+    void Finish()
+    {
+        if (!undelivered_)
+            return;
+        watcher_.waitForFinished();
+        Deliver();
+    }
 
 private:
+    void Deliver()
+    {
+        if (!undelivered_)
+            return;
+        undelivered_ = false;
+        done_(key_, watcher_.result());
+    }
+
     Done done_;
     QFutureWatcher<Result> watcher_;
     Key key_{};
+    bool undelivered_ = false;
 };
 
 } // namespace Zantro::Varnel
