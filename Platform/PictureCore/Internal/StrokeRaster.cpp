@@ -895,12 +895,71 @@ cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat&
     return held;
 }
 
+// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
+cv::Mat Reach(const cv::Mat& mask, int width)
+{
+    cv::Mat reach;
+    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
+    return reach;
+}
+
+// The photo's own long edges on the working copy: the Canny lines of a copy smoothed by
+// kEdgeSmoothing that run on for at least kEdgeLength pixels (a hairline, the outline of a thing; a
+// strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels, which also
+// closes the gaps Canny leaves where two lines meet.
+constexpr double kEdgeSmoothing = 1.5, kEdgeLow = 30.0, kEdgeHigh = 80.0;
+constexpr int kEdgeLength = 30, kEdgeWidth = 1;
+
+cv::Mat LongEdges(const cv::Mat& work)
+{
+    cv::Mat smooth, lines;
+    cv::GaussianBlur(work, smooth, cv::Size(0, 0), kEdgeSmoothing);
+    cv::Canny(smooth, lines, kEdgeLow, kEdgeHigh, 3, true);
+    cv::Mat parts, stats, centres;
+    const int count = cv::connectedComponentsWithStats(lines, parts, stats, centres, 8, CV_32S);
+    std::vector<char> longer(std::size_t(count), 0);
+    for (int part = 1; part < count; ++part)
+        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= kEdgeLength;
+    return Reach(Chosen(parts, longer), kEdgeWidth);
+}
+
+// A large segment besides the clicked one (kSplitLeast of the picture) that the flood keeps
+// (kFloodSegmentShare) can straddle an edge whose sides are alike in colour: the hair beside the
+// clicked lock and the shaded cheek beyond its hairline. Of such a segment `flood` keeps only what
+// it reaches from the rest of the flood without crossing a long edge of `work` (LongEdges), and
+// the edge's own pixels it borders. Returns whether it dropped any pixel.
+bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, const std::vector<int>& size,
+                 const std::vector<int>& taken, int clickedSegment, int firstSplit)
+{
+    cv::Mat edges;
+    bool stopped = false;
+    for (std::size_t l = 0; l < size.size(); ++l) {
+        if (int(l) == clickedSegment || int(l) >= firstSplit || taken[l] < kFloodSegmentShare * size[l] ||
+            size[l] < kSplitLeast * double(flood.total()))
+            continue;
+        if (edges.empty())
+            edges = LongEdges(work);
+        const cv::Mat segment = labels == int(l);
+        const cv::Mat part = flood & segment, rest = flood & ~segment;
+        cv::Mat touching;
+        cv::dilate(rest & ~edges, touching, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+        cv::Mat kept = PartsMeeting(part & ~edges, touching);
+        kept |= Reach(kept, kEdgeWidth + 1) & part & edges;
+        stopped = stopped || cv::countNonZero(kept) < cv::countNonZero(part);
+        flood = rest | kept;
+    }
+    return stopped;
+}
+
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
 // of or that were split off the clicked one (from `firstSplit` on: the flood of a colour a shadow
-// shares runs over the edge the split found, fair hair into a cheek), with what it encloses, what
-// its outline holds (AddWithinOutline) and its frame (AddFrame).
-cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, int firstSplit, cv::Point seed,
-                     double tolerance)
+// shares runs over the edge the split found, fair hair into a cheek), and stopped at the long
+// edges of `work` within a large segment (StopAtEdges), with what it encloses, what its outline
+// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge has found the
+// thing's outline there: what its convex outline holds besides (a face within the hair's curve)
+// is another thing.
+cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, const cv::Mat& labels, int firstSplit,
+                     cv::Point seed, double tolerance)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -923,25 +982,18 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, i
                 label[x] != clickedSegment)
                 in[x] = 0;
     }
+    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit);
     flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
     const cv::Mat enclosed = flood.clone();
     AddWithinOutline(flood, labels, size);
-    if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
+    if (stopped || cv::countNonZero(flood) > kFloodMost * double(flood.total()))
         enclosed.copyTo(flood);
     AddFrame(flood, flood & ~enclosed, lab, tolerance);
     // A click on the print itself runs into the frame of its colour as well.
     AddFrame(flood, enclosed, lab, tolerance);
     return flood;
-}
-
-// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
-cv::Mat Reach(const cv::Mat& mask, int width)
-{
-    cv::Mat reach;
-    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
-    return reach;
 }
 
 // Round a thing: the pixels just outside it, those within kFrameWidth of it (where a frame or rim
@@ -1406,7 +1458,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         }
     }
     if (!flood.empty())
-        region |= LikeColoured(flood, lab, labels, firstSplit, seed, tolerance);
+        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance);
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;

@@ -372,6 +372,26 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
     }
 }
 
+// The small astronaut clicked on the fair hair at her temple: the lock clicked on is a segment of
+// its own, and the hair beyond it shares one with the face, whose shaded cheek on the far side lies
+// within the tolerance of the lock's colour and joins the hair past the hairline. The click means
+// the hair: the selection keeps to the hairline, and of the far eye and cheek below it (x 230-259,
+// y 100-149) it holds no more than a sliver where the temple's shade meets the hair.
+TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairline)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const cv::Rect cheek(230, 100, 30, 50);
+    for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
+        SCOPED_TRACE(testing::Message() << "at " << click);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(small, click, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the hair clicked";
+        EXPECT_GT(cv::countNonZero(selected(cv::Rect(150, 30, 100, 40))), 2000) << "the hair beyond the lock";
+        EXPECT_LE(cv::countNonZero(selected(cheek)), 0.05 * cheek.area()) << "the far cheek";
+    }
+}
+
 // The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
 // above the mission patch: the suit runs on into the flag beside the sleeve, and goes on past the
 // seam below the patch in the same orange. On the small photo the sleeve is a region of its own, a
