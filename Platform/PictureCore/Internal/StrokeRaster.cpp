@@ -927,7 +927,12 @@ cv::Mat LongEdges(const cv::Mat& work)
 // (kFloodSegmentShare) can straddle an edge whose sides are alike in colour: the hair beside the
 // clicked lock and the shaded cheek beyond its hairline. Of such a segment `flood` keeps only what
 // it reaches from the rest of the flood without crossing a long edge of `work` (LongEdges), and
-// the edge's own pixels it borders. Returns whether it dropped any pixel.
+// the edge's own pixels it borders, where that is at least kEdgeKept of what it holds of the
+// segment: reaching less, it was stopped at the segment's own border, drawn along an edge there
+// (a helmet ring's segment entered across the shine along its rim), and the edges within say
+// nothing of where the thing ends. Returns whether it dropped any pixel.
+constexpr double kEdgeKept = 0.5;
+
 bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, const std::vector<int>& size,
                  const std::vector<int>& taken, int clickedSegment, int firstSplit)
 {
@@ -945,7 +950,10 @@ bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, con
         cv::dilate(rest & ~edges, touching, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
         cv::Mat kept = PartsMeeting(part & ~edges, touching);
         kept |= Reach(kept, kEdgeWidth + 1) & part & edges;
-        stopped = stopped || cv::countNonZero(kept) < cv::countNonZero(part);
+        const int held = cv::countNonZero(part), reached = cv::countNonZero(kept);
+        if (reached < kEdgeKept * held)
+            continue;
+        stopped = stopped || reached < held;
         flood = rest | kept;
     }
     return stopped;

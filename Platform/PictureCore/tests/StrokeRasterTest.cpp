@@ -392,6 +392,25 @@ TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairlin
     }
 }
 
+// The astronaut at a camera's 24 megapixels clicked on the helmet ring round her neck, on its left:
+// the ring's segment on the working copy is drawn along the shine of its rim, which the pixels of
+// the clicked colour cross to enter it. The click means the ring: its front below the chin and
+// its right side come with it, and nothing of the suit below it.
+TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Point click(1500, 1800);
+    const cv::Rect front(2360, 2080, 80, 80), right(3480, 1840, 80, 80), suit(2300, 2500, 300, 200);
+    cv::Rect area;
+    const cv::Mat selected = WandRegion(*copy, click, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the ring clicked";
+    EXPECT_GT(cv::countNonZero(selected(front)), 0.9 * front.area()) << "its front";
+    EXPECT_GT(cv::countNonZero(selected(right)), 0.9 * right.area()) << "its right side";
+    EXPECT_EQ(cv::countNonZero(selected(suit)), 0) << "the suit";
+}
+
 // The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
 // above the mission patch: the suit runs on into the flag beside the sleeve, and goes on past the
 // seam below the patch in the same orange. On the small photo the sleeve is a region of its own, a
