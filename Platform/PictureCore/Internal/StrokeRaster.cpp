@@ -262,6 +262,9 @@ constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
+// A compact thing's segment fills at least this share of its convex outline (a tank, a fold of a
+// flag); where the path stops at its shading, the thing goes on beyond.
+constexpr double kCompactFilled = 0.6;
 // The path also stops at a seam or fold across a surface (a suit's pocket seam), where the clicked
 // segment goes on beyond it in the colour it has on the path's side: a part of the segment past
 // the path whose median colour lies within this share of the tolerance of that side's, and which
@@ -923,6 +926,17 @@ cv::Mat LongEdges(const cv::Mat& work)
     return Reach(Chosen(parts, longer), kEdgeWidth);
 }
 
+// The pixels of `candidates` (0 or 255) that `from` reaches through them without crossing
+// `edges` (LongEdges), and the edges' own pixels of `candidates` they border.
+cv::Mat ReachedWithinEdges(const cv::Mat& candidates, const cv::Mat& from, const cv::Mat& edges)
+{
+    cv::Mat touching;
+    cv::dilate(from & ~edges, touching, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+    cv::Mat reached = PartsMeeting(candidates & ~edges, touching);
+    reached |= Reach(reached, kEdgeWidth + 1) & candidates & edges;
+    return reached;
+}
+
 // A large segment besides the clicked one (kSplitLeast of the picture) that the flood keeps
 // (kFloodSegmentShare) can straddle an edge whose sides are alike in colour: the hair beside the
 // clicked lock and the shaded cheek beyond its hairline. Of such a segment `flood` keeps only what
@@ -946,10 +960,7 @@ bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, con
             edges = LongEdges(work);
         const cv::Mat segment = labels == int(l);
         const cv::Mat part = flood & segment, rest = flood & ~segment;
-        cv::Mat touching;
-        cv::dilate(rest & ~edges, touching, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
-        cv::Mat kept = PartsMeeting(part & ~edges, touching);
-        kept |= Reach(kept, kEdgeWidth + 1) & part & edges;
+        const cv::Mat kept = ReachedWithinEdges(part, rest, edges);
         const int held = cv::countNonZero(part), reached = cv::countNonZero(kept);
         if (reached < kEdgeKept * held)
             continue;
@@ -1402,6 +1413,20 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
     return past;
 }
 
+// Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
+// filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
+// on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
+// tyre into its shadow on the floor).
+bool IsCompact(const cv::Mat& segment, int size)
+{
+    if (size == 0 || size > kFloodMost * double(segment.total()))
+        return false;
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(segment, points);
+    cv::convexHull(points, hull);
+    return size >= kCompactFilled * PixelsWithin(hull);
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -1454,7 +1479,15 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         const PathSurface surface = PathSurfaceOf(clickedSegment & path, lab);
         const cv::Mat besides =
             SegmentsPastTheSeam(labels, firstSplit, region, reached, reach, surface, lab, tolerance);
-        region &= reach | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
+        // The path stops at shading as well as at an edge: of a compact clicked segment (a thing,
+        // IsCompact) it keeps what lies beyond the path where no long edge of the photo parts the
+        // two, where the thing only shades off (the dark side of a tank, a flag's blue in a fold);
+        // a long edge parts a thing from another of a like colour (the hairline on a segment of
+        // hair and skin).
+        const cv::Mat shaded = IsCompact(clickedSegment, segmentSize)
+                                   ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
+                                   : cv::Mat::zeros(clickedSegment.size(), CV_8U);
+        region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {

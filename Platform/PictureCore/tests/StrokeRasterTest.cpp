@@ -411,6 +411,42 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
     EXPECT_EQ(cv::countNonZero(selected(suit)), 0) << "the suit";
 }
 
+// The fuel tank of the shuttle model behind the astronaut, small and at a camera's 24 megapixels,
+// clicked on its lit side, on its shaded side at the top and on its dark foot: the tank is one
+// segment, and the path from the click stops part of the way across at its shading, which no edge
+// of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
+// photo) and its shaded foot (x 416-429, y 140-169) with it, and nothing of the booster beside it or
+// of the orbiter before it.
+TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect litTop(402, 15, 25, 45), shadedFoot(416, 140, 14, 30);
+    const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
+    const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
+                                                             {"ImageMagick", magick ? &*magick : nullptr}};
+    for (const auto& [copy, photo] : photos) {
+        if (photo == nullptr)
+            continue;
+        const double sx = photo->cols / 512.0, sy = photo->rows / 512.0;
+        const auto here = [sx, sy](const cv::Rect& r) {
+            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+        };
+        for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
+            const cv::Point at(int(click.x * sx), int(click.y * sy));
+            SCOPED_TRACE(testing::Message() << copy << " at " << at);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
+            EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
+                << "the shaded foot";
+            EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
+            EXPECT_EQ(cv::countNonZero(selected(here(orbiter))), 0) << "the orbiter";
+        }
+    }
+}
+
 // The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
 // above the mission patch: the suit runs on into the flag beside the sleeve, and goes on past the
 // seam below the patch in the same orange. On the small photo the sleeve is a region of its own, a
