@@ -262,6 +262,9 @@ constexpr double kPathSmoothing = 1.0;
 constexpr float kPathGrain = 1.5f, kPathFinestGrain = 0.75f, kPathGrainStep = 0.25f;
 constexpr double kPathShare = 0.3;
 constexpr double kPathAgreement = 0.3;
+// A compact thing's segment fills at least this share of its convex outline (a tank, a fold of a
+// flag); where the path stops at its shading, the thing goes on beyond.
+constexpr double kCompactFilled = 0.6;
 // The path also stops at a seam or fold across a surface (a suit's pocket seam), where the clicked
 // segment goes on beyond it in the colour it has on the path's side: a part of the segment past
 // the path whose median colour lies within this share of the tolerance of that side's, and which
@@ -895,12 +898,87 @@ cv::Mat HeldSurface(const cv::Mat& segment, const cv::Mat& flood, const cv::Mat&
     return held;
 }
 
+// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
+cv::Mat Reach(const cv::Mat& mask, int width)
+{
+    cv::Mat reach;
+    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
+    return reach;
+}
+
+// The photo's own long edges on the working copy: the Canny lines of a copy smoothed by
+// kEdgeSmoothing that run on for at least kEdgeLength pixels (a hairline, the outline of a thing; a
+// strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels, which also
+// closes the gaps Canny leaves where two lines meet.
+constexpr double kEdgeSmoothing = 1.5, kEdgeLow = 30.0, kEdgeHigh = 80.0;
+constexpr int kEdgeLength = 30, kEdgeWidth = 1;
+
+cv::Mat LongEdges(const cv::Mat& work)
+{
+    cv::Mat smooth, lines;
+    cv::GaussianBlur(work, smooth, cv::Size(0, 0), kEdgeSmoothing);
+    cv::Canny(smooth, lines, kEdgeLow, kEdgeHigh, 3, true);
+    cv::Mat parts, stats, centres;
+    const int count = cv::connectedComponentsWithStats(lines, parts, stats, centres, 8, CV_32S);
+    std::vector<char> longer(std::size_t(count), 0);
+    for (int part = 1; part < count; ++part)
+        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= kEdgeLength;
+    return Reach(Chosen(parts, longer), kEdgeWidth);
+}
+
+// The pixels of `candidates` (0 or 255) that `from` reaches through them without crossing
+// `edges` (LongEdges), and the edges' own pixels of `candidates` they border.
+cv::Mat ReachedWithinEdges(const cv::Mat& candidates, const cv::Mat& from, const cv::Mat& edges)
+{
+    cv::Mat touching;
+    cv::dilate(from & ~edges, touching, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+    cv::Mat reached = PartsMeeting(candidates & ~edges, touching);
+    reached |= Reach(reached, kEdgeWidth + 1) & candidates & edges;
+    return reached;
+}
+
+// A large segment besides the clicked one (kSplitLeast of the picture) that the flood keeps
+// (kFloodSegmentShare) can straddle an edge whose sides are alike in colour: the hair beside the
+// clicked lock and the shaded cheek beyond its hairline. Of such a segment `flood` keeps only what
+// it reaches from the rest of the flood without crossing a long edge of `work` (LongEdges), and
+// the edge's own pixels it borders, where that is at least kEdgeKept of what it holds of the
+// segment: reaching less, it was stopped at the segment's own border, drawn along an edge there
+// (a helmet ring's segment entered across the shine along its rim), and the edges within say
+// nothing of where the thing ends. Returns whether it dropped any pixel.
+constexpr double kEdgeKept = 0.5;
+
+bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, const std::vector<int>& size,
+                 const std::vector<int>& taken, int clickedSegment, int firstSplit)
+{
+    cv::Mat edges;
+    bool stopped = false;
+    for (std::size_t l = 0; l < size.size(); ++l) {
+        if (int(l) == clickedSegment || int(l) >= firstSplit || taken[l] < kFloodSegmentShare * size[l] ||
+            size[l] < kSplitLeast * double(flood.total()))
+            continue;
+        if (edges.empty())
+            edges = LongEdges(work);
+        const cv::Mat segment = labels == int(l);
+        const cv::Mat part = flood & segment, rest = flood & ~segment;
+        const cv::Mat kept = ReachedWithinEdges(part, rest, edges);
+        const int held = cv::countNonZero(part), reached = cv::countNonZero(kept);
+        if (reached < kEdgeKept * held)
+            continue;
+        stopped = stopped || reached < held;
+        flood = rest | kept;
+    }
+    return stopped;
+}
+
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
 // of or that were split off the clicked one (from `firstSplit` on: the flood of a colour a shadow
-// shares runs over the edge the split found, fair hair into a cheek), with what it encloses, what
-// its outline holds (AddWithinOutline) and its frame (AddFrame).
-cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, int firstSplit, cv::Point seed,
-                     double tolerance)
+// shares runs over the edge the split found, fair hair into a cheek), and stopped at the long
+// edges of `work` within a large segment (StopAtEdges), with what it encloses, what its outline
+// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge has found the
+// thing's outline there: what its convex outline holds besides (a face within the hair's curve)
+// is another thing.
+cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, const cv::Mat& labels, int firstSplit,
+                     cv::Point seed, double tolerance)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -923,25 +1001,18 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& lab, const cv::Mat& labels, i
                 label[x] != clickedSegment)
                 in[x] = 0;
     }
+    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit);
     flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
     const cv::Mat enclosed = flood.clone();
     AddWithinOutline(flood, labels, size);
-    if (cv::countNonZero(flood) > kFloodMost * double(flood.total()))
+    if (stopped || cv::countNonZero(flood) > kFloodMost * double(flood.total()))
         enclosed.copyTo(flood);
     AddFrame(flood, flood & ~enclosed, lab, tolerance);
     // A click on the print itself runs into the frame of its colour as well.
     AddFrame(flood, enclosed, lab, tolerance);
     return flood;
-}
-
-// The pixels of `mask` (0 or 255) within `width` pixels of it (a square reach), as 255.
-cv::Mat Reach(const cv::Mat& mask, int width)
-{
-    cv::Mat reach;
-    cv::dilate(mask, reach, cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * width + 1, 2 * width + 1)));
-    return reach;
 }
 
 // Round a thing: the pixels just outside it, those within kFrameWidth of it (where a frame or rim
@@ -1342,6 +1413,20 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
     return past;
 }
 
+// Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
+// filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
+// on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
+// tyre into its shadow on the floor).
+bool IsCompact(const cv::Mat& segment, int size)
+{
+    if (size == 0 || size > kFloodMost * double(segment.total()))
+        return false;
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(segment, points);
+    cv::convexHull(points, hull);
+    return size >= kCompactFilled * PixelsWithin(hull);
+}
+
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
 // reaches at least kPathAgreement of the segments' area has found the thing's extent, and what
 // lies beyond its edge is another thing of a like colour (the path over a face stops at its
@@ -1394,7 +1479,15 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         const PathSurface surface = PathSurfaceOf(clickedSegment & path, lab);
         const cv::Mat besides =
             SegmentsPastTheSeam(labels, firstSplit, region, reached, reach, surface, lab, tolerance);
-        region &= reach | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
+        // The path stops at shading as well as at an edge: of a compact clicked segment (a thing,
+        // IsCompact) it keeps what lies beyond the path where no long edge of the photo parts the
+        // two, where the thing only shades off (the dark side of a tank, a flag's blue in a fold);
+        // a long edge parts a thing from another of a like colour (the hairline on a segment of
+        // hair and skin).
+        const cv::Mat shaded = IsCompact(clickedSegment, segmentSize)
+                                   ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
+                                   : cv::Mat::zeros(clickedSegment.size(), CV_8U);
+        region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
@@ -1406,7 +1499,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         }
     }
     if (!flood.empty())
-        region |= LikeColoured(flood, lab, labels, firstSplit, seed, tolerance);
+        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance);
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;

@@ -71,6 +71,9 @@ cv::Mat FillRoundedRectangle(cv::Size size, cv::Point first, cv::Point last, int
 // regions' edge drawn a pixel or two off beside a thin streak); then the morphology (operation 1 erodes, 2 dilates,
 // 3 opens, 4 closes, by a (2k + 1)-square kernel of the settings' shape: 0 rectangle, 1 cross,
 // 2 ellipse) on that copy, and the outline fitted to the picture's own edges at its full size.
+// Within a large region beside the clicked one the pixels of the clicked colour stop at the
+// picture's own long edges (a lock of hair's colour at the hairline, not in the shaded cheek beyond),
+// and a compact thing the path stops on at its shading goes on up to those edges (a tank's dark side).
 // `area` receives the box outside which the coverage is 0.
 cv::Mat WandRegion(const cv::Mat& colour, cv::Point seed, int distance,
                    const SettingsPainterSelWand::Morphology& morphology, cv::Rect& area);

@@ -372,6 +372,81 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
     }
 }
 
+// The small astronaut clicked on the fair hair at her temple: the lock clicked on is a segment of
+// its own, and the hair beyond it shares one with the face, whose shaded cheek on the far side lies
+// within the tolerance of the lock's colour and joins the hair past the hairline. The click means
+// the hair: the selection keeps to the hairline, and of the far eye and cheek below it (x 230-259,
+// y 100-149) it holds no more than a sliver where the temple's shade meets the hair.
+TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairline)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const cv::Rect cheek(230, 100, 30, 50);
+    for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
+        SCOPED_TRACE(testing::Message() << "at " << click);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(small, click, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the hair clicked";
+        EXPECT_GT(cv::countNonZero(selected(cv::Rect(150, 30, 100, 40))), 2000) << "the hair beyond the lock";
+        EXPECT_LE(cv::countNonZero(selected(cheek)), 0.05 * cheek.area()) << "the far cheek";
+    }
+}
+
+// The astronaut at a camera's 24 megapixels clicked on the helmet ring round her neck, on its left:
+// the ring's segment on the working copy is drawn along the shine of its rim, which the pixels of
+// the clicked colour cross to enter it. The click means the ring: its front below the chin and
+// its right side come with it, and nothing of the suit below it.
+TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Point click(1500, 1800);
+    const cv::Rect front(2360, 2080, 80, 80), right(3480, 1840, 80, 80), suit(2300, 2500, 300, 200);
+    cv::Rect area;
+    const cv::Mat selected = WandRegion(*copy, click, 25, {2, 2, 0, 2}, area) != 0;
+    EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the ring clicked";
+    EXPECT_GT(cv::countNonZero(selected(front)), 0.9 * front.area()) << "its front";
+    EXPECT_GT(cv::countNonZero(selected(right)), 0.9 * right.area()) << "its right side";
+    EXPECT_EQ(cv::countNonZero(selected(suit)), 0) << "the suit";
+}
+
+// The fuel tank of the shuttle model behind the astronaut, small and at a camera's 24 megapixels,
+// clicked on its lit side, on its shaded side at the top and on its dark foot: the tank is one
+// segment, and the path from the click stops part of the way across at its shading, which no edge
+// of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
+// photo) and its shaded foot (x 416-429, y 140-169) with it, and nothing of the booster beside it or
+// of the orbiter before it.
+TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect litTop(402, 15, 25, 45), shadedFoot(416, 140, 14, 30);
+    const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
+    const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
+                                                             {"ImageMagick", magick ? &*magick : nullptr}};
+    for (const auto& [copy, photo] : photos) {
+        if (photo == nullptr)
+            continue;
+        const double sx = photo->cols / 512.0, sy = photo->rows / 512.0;
+        const auto here = [sx, sy](const cv::Rect& r) {
+            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+        };
+        for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
+            const cv::Point at(int(click.x * sx), int(click.y * sy));
+            SCOPED_TRACE(testing::Message() << copy << " at " << at);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
+            EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
+                << "the shaded foot";
+            EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
+            EXPECT_EQ(cv::countNonZero(selected(here(orbiter))), 0) << "the orbiter";
+        }
+    }
+}
+
 // The astronaut, small and enlarged to 24 megapixels by ImageMagick, clicked on the suit's chest
 // above the mission patch: the suit runs on into the flag beside the sleeve, and goes on past the
 // seam below the patch in the same orange. On the small photo the sleeve is a region of its own, a
