@@ -199,6 +199,34 @@ cv::Mat ForeignToTheRing(const cv::Mat& bgr, const cv::Mat& hole, double width)
     return foreign;
 }
 
+// The parts of the picture outside the hole that the hole encloses and that are smaller than it:
+// an object the selection went round (a badge on a suit whose orange the wand took), which is no
+// surface the hole's surroundings carry on. Laid into the hole as any other piece, it comes back
+// as copies around itself.
+cv::Mat Enclosed(const cv::Mat& hole)
+{
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(hole == 0, labels, stats, centroids, 8, CV_32S);
+    const int holePixels = cv::countNonZero(hole);
+    std::vector<std::uint8_t> enclosed(std::size_t(std::max(count, 1)), 0);
+    for (int i = 1; i < count; ++i) {
+        const cv::Rect r(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                         stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+        const bool edge = r.x == 0 || r.y == 0 || r.br().x == hole.cols || r.br().y == hole.rows;
+        enclosed[std::size_t(i)] = !edge && stats.at<int>(i, cv::CC_STAT_AREA) < holePixels ? 255 : 0;
+    }
+    cv::Mat out(hole.size(), CV_8U);
+    cv::parallel_for_(cv::Range(0, hole.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const int* l = labels.ptr<int>(y);
+            std::uint8_t* o = out.ptr<std::uint8_t>(y);
+            for (int x = 0; x < hole.cols; ++x)
+                o[x] = enclosed[std::size_t(l[x])];
+        }
+    });
+    return out;
+}
+
 // The hole pixels' distance to the nearest pixel outside it; its largest value is the radius of
 // the widest disc the hole holds.
 double InscribedRadius(const cv::Mat& hole)
@@ -1425,8 +1453,8 @@ void ObjectFill::Fill(cv::Mat& bgr, const cv::Mat& hole)
     };
     progress.Replan(planned(levels.size()));
     progress.Done(kPyramidCost * double(bgr.total()));
-    const cv::Mat foreign =
-        ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
+    cv::Mat foreign = ForeignToTheRing(levels[0].image, levels[0].hole, std::max(radius * kNearRing, 2.0 * kPatch));
+    foreign.setTo(1.0f, Enclosed(levels[0].hole));
     progress.Done(kRingCost * double(bgr.total()));
     for (std::size_t l = 0; l < levels.size(); ++l) {
         levels[l].radius = std::max(2.0, radius / double(1 << l));

@@ -2,6 +2,7 @@
 // from elsewhere, a large one without the seams of pieces laid side by side nor steps in tone
 // where pieces from two sides of a smooth sky meet; and the progress bar moves with the work.
 
+#include "ChestClickOutline.h"
 #include "EffectsFixture.h"
 #include "NameTagOutline.h"
 
@@ -111,12 +112,20 @@ struct RingCheck
     // that lies farther than `apart` from every colour of the ring: what the fill fetched from there.
     int Borrowed(const cv::Mat& photo, const cv::Mat& filled, const cv::Mat& other, int apart, int tolerance) const
     {
+        std::vector<cv::Point> all;
+        cv::findNonZero(cv::Mat(other.size(), CV_8U, cv::Scalar(255)), all);
+        return Borrowed(photo, filled, other, all, apart, tolerance);
+    }
+
+    // The same for the colours of `other` at `points` alone (an object of any outline).
+    int Borrowed(const cv::Mat& photo, const cv::Mat& filled, const cv::Mat& other,
+                 const std::vector<cv::Point>& points, int apart, int tolerance) const
+    {
         const ColourSet ring = Near(photo, ringPoints, apart);
         std::vector<cv::Point> own;
-        for (int y = 0; y < other.rows; ++y)
-            for (int x = 0; x < other.cols; ++x)
-                if (!ring.Holds(other.at<cv::Vec3b>(y, x)))
-                    own.push_back({x, y});
+        for (const cv::Point& p : points)
+            if (!ring.Holds(other.at<cv::Vec3b>(p)))
+                own.push_back(p);
         const ColourSet theirs = Near(other, own, tolerance);
         int borrowed = 0;
         for (const cv::Point& p : holePoints)
@@ -543,6 +552,28 @@ TEST_F(ObjectFill, ALargeObjectTakesNoCopyOfTheBadgeALittleWayOff)
     const RingCheck check(hole, 15);
     const cv::Mat badge = photo(cv::Rect(132, 345, 78, 80));
     const int borrowed = check.Borrowed(photo, filled, badge, 24, 8);
+    EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
+}
+
+// The suit as the wand takes it with a click on the chest (ChestClick), a sixth of the photo: the
+// click goes round the mission badge and leaves it as an island. The badge is an object on the
+// suit, not a surface the hole's surroundings carry on: none of its own colours (those found
+// nowhere in the ring outside the outline) is laid in the fill, where the pieces beside it were
+// once laid as copies of it all around it; and the fill keeps to the colours of its ring.
+TEST_F(ObjectFill, ABadgeTheSelectionGoesRoundIsNotCopiedAroundIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const cv::Mat hole = ChestClick::Selection(photo.size());
+    const cv::Mat filled = Fill(photo, hole);
+    const RingCheck check(hole, 15);
+    ExpectTheRingsColours(check, photo, filled);
+    // The ring outside the outline, islands and all: the badge lies inside it.
+    RingCheck outside(hole | ChestClick::Badge(photo.size()), 15);
+    outside.holePoints = check.holePoints;
+    std::vector<cv::Point> badge;
+    cv::findNonZero(ChestClick::Badge(photo.size()), badge);
+    const int borrowed = outside.Borrowed(photo, filled, photo, badge, 24, 8);
     EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
 }
 
