@@ -171,6 +171,16 @@ TEST_F(AdaptedApplyTest, AMoveBeyondTheToleranceCutsTheForegroundOutAnewForItsPl
     }
 }
 
+// Settings whose background is an image: a move of the cut-out adapts it anew.
+SettingsCore OverAnImage()
+{
+    SettingsCore settings;
+    boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
+    background->SetBgFileName("background.png");
+    settings.SetBackgroundSettings(background);
+    return settings;
+}
+
 // A drawer whose effect runs give no picture, or fail.
 class NoPictureDrawer : public Varnel::Test::FakeDrawer
 {
@@ -185,15 +195,7 @@ public:
         withPicture.push_back(shape);
     }
     ShapeInfo GetShape(int, int) const override { return ShapeInfo(stored); }
-    // The cut-out stands over an image: a move adapts it anew.
-    SettingsCore GetEffectsSettings(int) const override
-    {
-        SettingsCore settings;
-        boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
-        background->SetBgFileName("background.png");
-        settings.SetBackgroundSettings(background);
-        return settings;
-    }
+    SettingsCore GetEffectsSettings(int) const override { return OverAnImage(); }
     void SetShapeFrame(const Conf::FrameInfo&) override {}
     void ProcessFrame(std::vector<ShapeInfo>& shapes, std::vector<boost::intrusive_ptr<Proc::IDataVideo>>& frames,
                       SettingsCore& settings, int flags) const override
@@ -262,14 +264,7 @@ class HeldDrawer : public Varnel::Test::FakeDrawer
 {
 public:
     ShapeInfo GetShape(int, int) const override { return ShapeInfo(stored); }
-    SettingsCore GetEffectsSettings(int) const override
-    {
-        SettingsCore settings;
-        boost::intrusive_ptr<BackgroundSettings> background(new BackgroundSettings);
-        background->SetBgFileName("background.png");
-        settings.SetBackgroundSettings(background);
-        return settings;
-    }
+    SettingsCore GetEffectsSettings(int) const override { return OverAnImage(); }
     void SetShapeFrame(const Conf::FrameInfo&) override {}
     int GetShapeFrameVersion(int, int) const override { return version; }
     bool IsPainting() const override { return painting; }

@@ -275,12 +275,7 @@ TEST_F(BackgroundStepTest, ApplyRightAfterADropTakesTheCutOutAdaptedToItsPlace)
 
     // No event runs between the drop and the click.
     const QPointF grip(placed.GetPosition().x * original.cols, placed.GetPosition().y * original.rows);
-    using VarnelDrawingTools::Test::Send;
-    Send(*view, QEvent::MouseMove, grip, Qt::NoButton);
-    Send(*view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        Send(*view, QEvent::MouseMove, grip + QPointF(10 * step, 5 * step), Qt::LeftButton);
-    Send(*view, QEvent::MouseButtonRelease, grip + QPointF(40, 20), Qt::NoButton);
+    VarnelDrawingTools::Test::Drag(*view, grip, QPointF(40, 20));
     const int dropped = drawer->GetHistoryPosition();
     EXPECT_EQ(dropped, beforeAdapt + 2) << "the drop is its undo step at once";
     Child("applyToolButton")->click();

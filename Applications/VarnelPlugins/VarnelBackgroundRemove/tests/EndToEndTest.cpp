@@ -180,12 +180,7 @@ TEST_F(EndToEndTest, AColourThenAStockImageThenAMoveSaveAsImageMagickComposesThe
     ASSERT_TRUE(cutout.GetImpl());
     const PositionType was = cutout->As<ForegroundInfo>()->GetPosition();
     const QPointF grip(was.x * original.cols, was.y * original.rows);
-    using VarnelDrawingTools::Test::Send;
-    Send(*view, QEvent::MouseMove, grip, Qt::NoButton);
-    Send(*view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-    for (int step = 1; step <= 4; ++step)
-        Send(*view, QEvent::MouseMove, grip + QPointF(10 * step, 5 * step), Qt::LeftButton);
-    Send(*view, QEvent::MouseButtonRelease, grip + QPointF(40, 20), Qt::NoButton);
+    VarnelDrawingTools::Test::Drag(*view, grip, QPointF(40, 20));
     Settle();
     ASSERT_TRUE(WaitUntil([&] {
         const ShapeInfo now = Cutout();

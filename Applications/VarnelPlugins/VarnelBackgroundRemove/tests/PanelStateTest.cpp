@@ -237,15 +237,10 @@ TEST_F(PanelStateTest, EachUndoAfterApplyShowsTheCutOutWhereItWasAtThatStep)
     };
     std::vector<Step> steps = {{Page(), place(), shown()}};
     ASSERT_FALSE(steps.back().item.isEmpty()) << "the cut-out shows";
-    using VarnelDrawingTools::Test::Send;
     for (const QPointF by : {QPointF(-40, -20), QPointF(30, 10)}) {
         const PositionType was = place();
         const QPointF grip(was.x * original.cols, was.y * original.rows);
-        Send(*view, QEvent::MouseMove, grip, Qt::NoButton);
-        Send(*view, QEvent::MouseButtonPress, grip, Qt::LeftButton);
-        for (int step = 1; step <= 4; ++step)
-            Send(*view, QEvent::MouseMove, grip + by * step / 4.0, Qt::LeftButton);
-        Send(*view, QEvent::MouseButtonRelease, grip + by, Qt::NoButton);
+        VarnelDrawingTools::Test::Drag(*view, grip, by);
         ASSERT_TRUE(WaitUntil([&] { return place().x != was.x; }));
         Settle();
         steps.push_back({Page(), place(), shown()});

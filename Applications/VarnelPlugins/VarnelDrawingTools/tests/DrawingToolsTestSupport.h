@@ -70,6 +70,16 @@ inline void Send(QGraphicsView& view, QEvent::Type type, const QPointF& scenePoi
     QApplication::sendEvent(view.viewport(), &event);
 }
 
+// A drag with the left button from `from` by `by`, in four moves, as a hand gives it.
+inline void Drag(QGraphicsView& view, const QPointF& from, const QPointF& by)
+{
+    Send(view, QEvent::MouseMove, from, Qt::NoButton);
+    Send(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        Send(view, QEvent::MouseMove, from + by * step / 4.0, Qt::LeftButton);
+    Send(view, QEvent::MouseButtonRelease, from + by, Qt::NoButton);
+}
+
 // The real engine on the photo, shown in a scene of the image's size in a view.
 class EngineTest : public ::testing::Test
 {
