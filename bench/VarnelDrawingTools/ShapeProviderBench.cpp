@@ -1,7 +1,8 @@
 // The hit shape of a masked pixmap (a cut-out subject) built by ShapeProvider::Setup beside
 // QGraphicsPixmapItem::shape in MaskShape mode on the same pixmap, as a ratio: a 4-megapixel
 // pixmap, traced directly, and a 5-megapixel one, traced on its 300 x 300 copy, which must be
-// faster than the direct trace.
+// faster than the direct trace. And a new 24-megapixel cut-out picture landing in the item until
+// the first click on it is tested, beside Qt's own hit test of the same picture in MaskShape mode.
 #include <BenchApplication.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
@@ -83,5 +84,40 @@ void BM_ShapeProviderSetupFallback5Mpx(benchmark::State& state)
     SetupBesideMaskShape(state, QSize(2500, 2000));
 }
 BENCHMARK(BM_ShapeProviderSetupFallback5Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// A new pixmap each turn, as each adapted picture is.
+void BM_NewCutoutUntilFirstHit24Mpx(benchmark::State& state)
+{
+    EnsureApplication();
+    const QPixmap pictures[] = {MaskedPixmap(QSize(6000, 4000)),
+                                MaskedPixmap(QSize(6000, 4000)).transformed(QTransform::fromScale(-1, 1))};
+    const QPointF click(3000, 2500);
+    PixmapItem item(nullptr, QPixmap());
+    BenchProvider provider(&item);
+    QGraphicsPixmapItem direct;
+    direct.setShapeMode(QGraphicsPixmapItem::MaskShape);
+    double ours = 0, peer = 0;
+    int turn = 0;
+    bool hits = true;
+    for (auto _ : state) {
+        const QPixmap& picture = pictures[++turn % 2];
+        const double t = Seconds([&] {
+            item.SetPixmap(picture);
+            provider.Setup();
+            hits = hits && item.shape().contains(click);
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        peer += Seconds([&] {
+            direct.setPixmap(picture);
+            hits = hits && direct.shape().contains(click);
+        });
+    }
+    if (!hits)
+        state.SkipWithError("the click missed the cut-out");
+    state.counters["vs_mask_shape"] = ours / peer;
+    state.counters["mask_shape_ms"] = 1000.0 * peer / double(state.iterations());
+}
+BENCHMARK(BM_NewCutoutUntilFirstHit24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(6);
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <glog/logging.h>
 
 #include <cmath>
+#include <optional>
 
 namespace Zantro::Varnel::VarnelDrawingTools {
 
@@ -117,6 +118,7 @@ struct PixmapItem::Impl
     // Bumped by SetPixmap, so that the same pixmap set again gets a new copy too.
     std::uint64_t generation = 1;
     bool fastPaint = false;
+    std::optional<QPainterPath> hitShape;
     // The copy being made off the GUI thread, at most one at a time: it has the resizer.
     BackgroundJob<Made, ScreenCopy> job;
 };
@@ -133,7 +135,13 @@ PixmapItem::~PixmapItem() = default;
 void PixmapItem::SetPixmap(const QPixmap& pixmap)
 {
     ++d->generation;
+    d->hitShape.reset();
     setPixmap(pixmap);
+}
+
+void PixmapItem::SetHitShape(const QPainterPath& path)
+{
+    d->hitShape = path;
 }
 
 void PixmapItem::SetFastPaint(bool on)
@@ -148,7 +156,7 @@ QRectF PixmapItem::GetTransformedBoundingRect() const
 
 QPainterPath PixmapItem::shape() const
 {
-    return transform().map(QGraphicsPixmapItem::shape());
+    return transform().map(d->hitShape ? *d->hitShape : QGraphicsPixmapItem::shape());
 }
 
 void PixmapItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)

@@ -20,8 +20,13 @@ public:
     PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* parent = nullptr);
     ~PixmapItem() override;
 
-    // Forces a new screen copy on the next paint, even for a pixmap of the same size.
+    // Forces a new screen copy on the next paint, even for a pixmap of the same size. The hit
+    // shape is Qt's own again until SetHitShape gives one for the new pixmap.
     virtual void SetPixmap(const QPixmap& pixmap);
+    // The hit shape in the pixmap's coordinates, traced once by the item's shape provider: Qt's
+    // own traces the whole pixmap's mask at the first hit after each new pixmap, which on a
+    // large picture holds the window up.
+    void SetHitShape(const QPainterPath& path);
     // While on, painting never resamples (a picture being scaled interactively).
     void SetFastPaint(bool on);
     QRectF GetTransformedBoundingRect() const;

@@ -15,13 +15,12 @@ constexpr int FALLBACK_SIDE = 300;
 
 QPainterPath ScaledDownShape(const QPixmap& pixmap)
 {
-    QGraphicsPixmapItem copy(pixmap.scaled(FALLBACK_SIDE, FALLBACK_SIDE, Qt::KeepAspectRatio, Qt::FastTransformation));
+    const QPixmap small = pixmap.scaled(FALLBACK_SIDE, FALLBACK_SIDE, Qt::KeepAspectRatio, Qt::FastTransformation);
+    QGraphicsPixmapItem copy(small);
     copy.setShapeMode(QGraphicsPixmapItem::MaskShape);
-    QPainterPath path = copy.shape().simplified();
-    const QRectF bounds = path.boundingRect();
-    if (bounds.isEmpty())
-        return path;
-    return QTransform::fromScale(pixmap.width() / bounds.width(), pixmap.height() / bounds.height()).map(path);
+    // Scaled by the copy's size, not the shape's: clear margins stay where they are.
+    return QTransform::fromScale(double(pixmap.width()) / small.width(), double(pixmap.height()) / small.height())
+        .map(copy.shape().simplified());
 }
 
 } // namespace
@@ -81,6 +80,7 @@ void ShapeProvider::Setup()
     if (!direct)
         path = ScaledDownShape(pixmap);
     item_->setShapeMode(previous);
+    item_->SetHitShape(path);
     shape_ = item_->transform().map(path);
 }
 

@@ -1,6 +1,7 @@
 #include "DrawingToolsTestSupport.h"
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
+#include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 #include <VarnelUtil/DrawingTools/ScreenResample.h>
 
 #include <Paramstore/SettingsResizer.h>
@@ -225,6 +226,68 @@ TEST_F(PixmapItemTest, ShapeAndBoundsFollowTheItemsOwnTransform)
     item.setTransform(QTransform::fromScale(2, 3));
     EXPECT_EQ(item.GetTransformedBoundingRect(), QRectF(0, 0, 80, 60));
     EXPECT_EQ(item.shape().boundingRect(), QRectF(0, 0, 80, 60));
+}
+
+class TracingProvider : public ShapeProvider
+{
+public:
+    explicit TracingProvider(PixmapItem* item) : ShapeProvider(item), item_(item) {}
+    QRectF GetBoundingRect() const override { return item_->mapRectToParent(item_->boundingRect()); }
+
+private:
+    PixmapItem* item_;
+};
+
+// A cut-out subject: an opaque ellipse within clear margins, with a clear notch from its top.
+QImage CutoutPicture(const QSize& size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(180, 120, 60));
+    const QSizeF s(size);
+    painter.drawEllipse(QRectF(0.15 * s.width(), 0.1 * s.height(), 0.7 * s.width(), 0.8 * s.height()));
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.drawRect(QRectF(0.45 * s.width(), 0, 0.1 * s.width(), 0.4 * s.height()));
+    return image;
+}
+
+TEST_F(PixmapItemTest, AClickHitsACutOutWhereItIsOpaqueAndPassesThroughItsClearParts)
+{
+    struct Case
+    {
+        const char* name;
+        QSize size;
+        double scale;
+    };
+    // A small picture is traced pixel for pixel, a large one on a small copy.
+    const Case cases[] = {
+        {"small", {400, 300}, 1.0},
+        {"small, scaled", {400, 300}, 0.5},
+        {"large", {2600, 1800}, 1.0},
+        {"large, scaled", {2600, 1800}, 0.25},
+    };
+    // Fractions of the picture, each well inside or outside the subject.
+    const QPointF probes[] = {{0.5, 0.6},  {0.3, 0.5},  {0.7, 0.75}, {0.05, 0.05}, {0.93, 0.5},
+                              {0.08, 0.5}, {0.5, 0.97}, {0.5, 0.2},  {0.6, 0.2},   {0.4, 0.2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture = CutoutPicture(c.size);
+        auto item = std::make_unique<PixmapItem>(nullptr, QPixmap());
+        TracingProvider provider(item.get());
+        item->SetPixmap(QPixmap::fromImage(picture));
+        provider.SetTransform(QTransform::fromScale(c.scale, c.scale));
+        for (const QPointF& f : probes) {
+            const QPoint pixel(int(f.x() * c.size.width()), int(f.y() * c.size.height()));
+            const bool opaque = qAlpha(picture.pixel(pixel)) != 0;
+            const QPointF at = QPointF(pixel) * c.scale;
+            // The group that holds the picture takes a press only within this shape.
+            EXPECT_EQ(item->shape().contains(at), opaque) << "at " << f.x() << ", " << f.y();
+            // The outline drawn around the picture is the same shape.
+            EXPECT_EQ(provider.GetShape().contains(at), opaque) << "outline at " << f.x() << ", " << f.y();
+        }
+    }
 }
 
 } // namespace
