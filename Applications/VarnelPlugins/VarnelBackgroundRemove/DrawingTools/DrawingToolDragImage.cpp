@@ -26,13 +26,16 @@ DrawingToolDragImage::DrawingToolDragImage(QGraphicsView& view,
 {
     SetBehaviourFlags(KeepSelectionOnEmpty | KeepSelectionOnOtherTool);
     const Conf::FrameInfo info = drawer->GetImageFrameInfo(IPictureCoreDrawer::POSITION_CURRENT);
-    grid = std::make_unique<TransparencyGrid>(QRectF(0, 0, info.width, info.height));
+    grid = new TransparencyGrid(QRectF(0, 0, info.width, info.height));
     if (QGraphicsScene* scene = view.scene())
-        scene->addItem(grid.get());
+        scene->addItem(grid);
 }
 
-// Deleting the grid takes it off its scene.
-DrawingToolDragImage::~DrawingToolDragImage() = default;
+// Deleting the grid takes it off its scene; nothing when the scene has deleted it already.
+DrawingToolDragImage::~DrawingToolDragImage()
+{
+    delete grid.data();
+}
 
 ISceneItem* DrawingToolDragImage::CreateItem(const PictureCore::ShapeInfo& info)
 {

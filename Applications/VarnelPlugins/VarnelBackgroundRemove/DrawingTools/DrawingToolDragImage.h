@@ -2,7 +2,7 @@
 
 #include <VarnelDrawingTools/DrawingTools/DrawingToolBaseShape.h>
 
-#include <memory>
+#include <QPointer>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
@@ -24,7 +24,8 @@ protected:
     ISceneItem* CreateItem(const PictureCore::ShapeInfo& info) override;
 
 private:
-    std::unique_ptr<TransparencyGrid> grid;
+    // The scene deletes it when it is cleared or goes first.
+    QPointer<TransparencyGrid> grid;
 };
 
 } // namespace Zantro::Varnel::VarnelBackgroundRemove

@@ -2,13 +2,14 @@
 
 #include <VarnelDrawingTools/SceneItems/Unrenderable.h>
 
-#include <QGraphicsItem>
+#include <QGraphicsObject>
 
 namespace Zantro::Varnel::VarnelBackgroundRemove {
 
 // A checkerboard under the photo, where its transparent pixels show through, in squares of a
-// fixed size on the screen at every zoom. Left out of rendered output.
-class TransparencyGrid : public QGraphicsItem, private VarnelDrawingTools::Unrenderable
+// fixed size on the screen at every zoom. Left out of rendered output. An object, so that its
+// tool can tell whether the scene deleted it first.
+class TransparencyGrid : public QGraphicsObject, private VarnelDrawingTools::Unrenderable
 {
 public:
     // The side of a square in screen pixels.

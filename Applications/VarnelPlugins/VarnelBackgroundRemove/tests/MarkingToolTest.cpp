@@ -628,6 +628,17 @@ TEST_F(DragToolTest, TransparencyShowsAsACheckerboard)
     EXPECT_TRUE(ItemsOf<TransparencyGrid>().empty());
 }
 
+// Opening another photo clears the scene before the tool goes: the checkerboard the scene deleted
+// is not deleted again.
+TEST_F(DragToolTest, AToolWhoseSceneWasClearedFirstGoesWithoutDeletingItsCheckerboardTwice)
+{
+    auto tool = DrawingToolDragImage::Create(view, core);
+    ASSERT_EQ(ItemsOf<TransparencyGrid>().size(), 1u);
+    scene.clear();
+    tool.reset();
+    EXPECT_TRUE(ItemsOf<TransparencyGrid>().empty());
+}
+
 // A 6 x 6 marking frame around a painted square: background marks stay clear even inside it.
 TEST(GrayRegionTest, TheOverlayShadesWhatIsNeitherBackgroundNorSelected)
 {
