@@ -26,12 +26,21 @@ public:
     BackgroundJob(const BackgroundJob&) = delete;
     BackgroundJob& operator=(const BackgroundJob&) = delete;
 
-    // Starts `work` for `key` unless a job runs.
+    // Starts `work` for `key` unless a job runs. A job that has ended but whose result still
+    // waits in the event loop hands it to `done` first: a new job would drop it, and owners that
+    // ask on every paint would then never see one. Nothing starts if that result was for `key`.
     template <typename Work>
     void Start(const Key& key, Work&& work)
     {
         if (watcher_.isRunning())
             return;
+        if (undelivered_) {
+            const Key delivered = key_;
+            Deliver();
+            // `done` may have started the next job itself.
+            if (delivered == key || watcher_.isRunning() || undelivered_)
+                return;
+        }
         key_ = key;
         undelivered_ = true;
         watcher_.setFuture(QtConcurrent::run(std::forward<Work>(work)));

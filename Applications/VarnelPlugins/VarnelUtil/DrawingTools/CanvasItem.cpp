@@ -71,6 +71,8 @@ struct CanvasItem::Impl
     {
         std::uint64_t generation = 0;
         QSize size;
+
+        bool operator==(const CopyKey& other) const { return generation == other.generation && size == other.size; }
     };
 
     Impl(CanvasItem& owner, const Util::ImageUtils& imageUtils, IWorkspaceController* workspaceController)
