@@ -1,11 +1,11 @@
 #include "DrawingToolsTestSupport.h"
+#include "ItemBoundsProvider.h"
 
 #include <VarnelDrawingTools/SceneItems/PixmapGroupItemBase.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ResizeRotate.h>
 #include <VarnelDrawingTools/SceneItems/ResizerRotaterType.h>
 #include <VarnelDrawingTools/SceneItems/SceneItemType.h>
-#include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 
 #include <PictureCore/IPictureCoreDrawer.h>
 #include <PictureCore/TextInfo.h>
@@ -24,16 +24,6 @@
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 
 namespace {
-
-class TestProvider : public ShapeProvider
-{
-public:
-    explicit TestProvider(PixmapItem* item) : ShapeProvider(item), item_(item) {}
-    QRectF GetBoundingRect() const override { return item_->mapRectToParent(item_->boundingRect()); }
-
-private:
-    PixmapItem* item_;
-};
 
 // A pasted picture of 100 x 50 at the image centre.
 class TestPixmapGroup : public PixmapGroupItemBase
@@ -58,7 +48,7 @@ public:
     using PixmapGroupItemBase::SetScaleImpl;
 
     PixmapItem* picture;
-    TestProvider provider;
+    ItemBoundsProvider provider;
     PictureCore::TextInfo info;
     PictureCore::ScaleType scale;
 };

@@ -1,7 +1,7 @@
 #include "DrawingToolsTestSupport.h"
+#include "ItemBoundsProvider.h"
 
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
-#include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
 #include <VarnelUtil/DrawingTools/ScreenResample.h>
 
 #include <Paramstore/SettingsResizer.h>
@@ -228,16 +228,6 @@ TEST_F(PixmapItemTest, ShapeAndBoundsFollowTheItemsOwnTransform)
     EXPECT_EQ(item.shape().boundingRect(), QRectF(0, 0, 80, 60));
 }
 
-class TracingProvider : public ShapeProvider
-{
-public:
-    explicit TracingProvider(PixmapItem* item) : ShapeProvider(item), item_(item) {}
-    QRectF GetBoundingRect() const override { return item_->mapRectToParent(item_->boundingRect()); }
-
-private:
-    PixmapItem* item_;
-};
-
 // A cut-out subject: an opaque ellipse within clear margins, with a clear notch from its top.
 QImage CutoutPicture(const QSize& size)
 {
@@ -275,7 +265,7 @@ TEST_F(PixmapItemTest, AClickHitsACutOutWhereItIsOpaqueAndPassesThroughItsClearP
         SCOPED_TRACE(c.name);
         const QImage picture = CutoutPicture(c.size);
         auto item = std::make_unique<PixmapItem>(nullptr, QPixmap());
-        TracingProvider provider(item.get());
+        ItemBoundsProvider provider(item.get());
         item->SetPixmap(QPixmap::fromImage(picture));
         provider.SetTransform(QTransform::fromScale(c.scale, c.scale));
         for (const QPointF& f : probes) {
