@@ -129,6 +129,7 @@ struct Level
     cv::Mat nnf;    // CV_32SC2, the source centre of each target
     cv::Mat cost;   // CV_32S, its distance
     cv::Mat away;   // CV_32S, what a source costs for its distance from the hole; kNotSource elsewhere
+    cv::Mat along;  // CV_32F, what a source costs a target deep in the hole for an edge along the border
     cv::Mat depth;  // CV_32F, how far each pixel lies inside the hole
     cv::Mat weight; // CV_32F, what each target's patch weighs in the vote
     cv::Rect span;  // the targets' box: nothing outside it is searched or voted
@@ -258,6 +259,55 @@ int LevelCount(cv::Size size, double radius)
     return levels;
 }
 
+// What a source costs a target deep in the hole for an edge its patch carries along the hole's
+// border, a whole one (a mean step towards the hole of kAlongEdge across the patch): laid inside,
+// such a piece lays the edge again a patch in from the border, where the next piece in takes it
+// on (a helmet's rim stacked down the chest below it). An edge that crosses the border carries on
+// into the hole as it should, and a step of the grain's (kAlongGrain) costs nothing. Only the
+// pieces within kAlongReach past the nearest whole patch outside the hole cost: those the layers
+// along the border copy from.
+constexpr double kAlongCost = 2 * kFarCost;
+constexpr float kAlongEdge = 24.0f, kAlongGrain = 4.0f;
+constexpr int kAlongReach = 2 * kPatch;
+
+// What each pixel of `bgr` costs as a source for the edge along the border of the hole its patch
+// carries (see kAlongCost); `distance` is each pixel's from the hole.
+cv::Mat AlongTheBorder(const cv::Mat& bgr, const cv::Mat& distance)
+{
+    cv::Mat grey, gx, gy, nx, ny;
+    cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
+    grey.convertTo(grey, CV_32F);
+    // Steps per pixel; the distance's slope points away from the nearest hole pixel.
+    cv::Sobel(grey, gx, CV_32F, 1, 0, 3, 0.125);
+    cv::Sobel(grey, gy, CV_32F, 0, 1, 3, 0.125);
+    cv::Sobel(distance, nx, CV_32F, 1, 0, 3, 0.125);
+    cv::Sobel(distance, ny, CV_32F, 0, 1, 3, 0.125);
+    cv::Mat towards(bgr.size(), CV_32F);
+    cv::parallel_for_(cv::Range(0, bgr.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const float *a = gx.ptr<float>(y), *b = gy.ptr<float>(y), *u = nx.ptr<float>(y), *v = ny.ptr<float>(y);
+            float* out = towards.ptr<float>(y);
+            for (int x = 0; x < bgr.cols; ++x) {
+                const float norm = std::hypot(u[x], v[x]);
+                out[x] = norm > 0 ? std::abs(a[x] * u[x] + b[x] * v[x]) / norm : 0.0f;
+            }
+        }
+    });
+    cv::blur(towards, towards, cv::Size(kPatch, kPatch));
+    cv::parallel_for_(cv::Range(0, bgr.rows), [&](const cv::Range& rows) {
+        for (int y = rows.start; y < rows.end; ++y) {
+            const float* d = distance.ptr<float>(y);
+            float* out = towards.ptr<float>(y);
+            for (int x = 0; x < bgr.cols; ++x) {
+                const float edge = std::clamp((out[x] - kAlongGrain) / (kAlongEdge - kAlongGrain), 0.0f, 1.0f);
+                const float near = std::clamp(1.0f - (d[x] - float(kHalf + 1)) / float(kAlongReach), 0.0f, 1.0f);
+                out[x] = float(kAlongCost) * edge * near;
+            }
+        }
+    });
+    return towards;
+}
+
 // The sources of a level within `reach` of its hole, and what each costs for its distance from
 // the hole: nothing within `band` past the nearest patch that lies whole outside it, and past
 // that as much as a patch off by 25 units a channel for each further half band, squared. So the
@@ -279,6 +329,7 @@ void FindSources(Level& level, int reach, double band, const cv::Mat& foreign, c
     cv::resize(foreign, share, distance.size(), 0, 0, cv::INTER_AREA);
     cv::blur(share, share, cv::Size(kPatch, kPatch));
     const double falloff = std::max(1.0, band / 2.0);
+    level.along = AlongTheBorder(level.image, distance);
     level.away.create(distance.size(), CV_32S);
     cv::parallel_for_(cv::Range(0, distance.rows), [&](const cv::Range& rows) {
         for (int y = rows.start; y < rows.end; ++y) {
@@ -495,9 +546,15 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                         continue;
                     const cv::Point p(x, y);
                     const OffsetCost offset(level, p, rowsOfBand);
+                    // A target whose patch reaches past the border lays an edge along it where the
+                    // photo has one; one wholly inside would lay it again.
+                    const float deep = std::clamp(level.depth.ptr<float>(y)[x] - float(kHalf), 0.0f, 1.0f);
+                    const auto along = [&](cv::Point s) {
+                        return int(deep * level.along.ptr<float>(s.y)[s.x]);
+                    };
                     cv::Point best = nnf[x];
-                    int bestCost =
-                        ObjectPatchDistance(level.image, p, best, INT_MAX) + offset(best) + Away(level, best);
+                    int bestCost = ObjectPatchDistance(level.image, p, best, INT_MAX) + offset(best) +
+                                   Away(level, best) + along(best);
                     const auto consider = [&](cv::Point s) {
                         const int shifted = offset(s);
                         if (shifted >= bestCost)
@@ -505,7 +562,7 @@ void Search(Level& level, int round, const cv::Range& bandRange)
                         const int from = Away(level, s);
                         if (from == kNotSource)
                             return;
-                        const int away = shifted + from;
+                        const int away = shifted + from + along(s);
                         if (away >= bestCost)
                             return;
                         const int c = ObjectPatchDistance(level.image, p, s, bestCost - away) + away;

@@ -41,7 +41,9 @@ public:
     // Fills the hole of `bgr` (8-bit, 3 channels; the hole is non-zero in `hole`, of bgr's size, the
     // one this fill was made for) from the picture within Reach() pixels around it, coarse to fine:
     // each patch of the hole takes the most alike patch of the surroundings (one in colours the ring
-    // next to the hole does not show only where nothing else fits), and the patches are laid so
+    // next to the hole does not show only where nothing else fits, and deep inside the hole one
+    // carrying an edge that runs along the hole's border, which it would lay again as a copy of the
+    // border, only where little else fits), and the patches are laid so
     // that they agree where they overlap, so the fill carries the surroundings' colours and texture
     // on. A smooth change of lightness and hue then takes out the steps in tone and the faint hue
     // boundaries where pieces from different places meet, and where the fill meets its surroundings

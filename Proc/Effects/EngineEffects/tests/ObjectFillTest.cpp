@@ -577,6 +577,29 @@ TEST_F(ObjectFill, ABadgeTheSelectionGoesRoundIsNotCopiedAroundIt)
     EXPECT_LE(borrowed, int(check.holePoints.size() / 500)) << borrowed << " pixels of the badge's colours";
 }
 
+// The chest as the wand takes it (ChestClick), below the helmet's dark rim, which its outline
+// follows: the fill carries the rim's edge no farther than the outline, where copies of the rim
+// laid one below the other once made the chest between the collar and the badge dark for half
+// its height. At most a third of the fill there is as dark as the rim (no channel above 60).
+TEST_F(ObjectFill, TheHelmetsRimAboveAChestIsNotStackedDownIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const cv::Mat hole = ChestClick::Selection(photo.size());
+    const cv::Mat filled = Fill(photo, hole);
+    const cv::Rect chest(115, 290, 125, 60);
+    std::vector<cv::Point> points;
+    cv::findNonZero(hole(chest), points);
+    ASSERT_FALSE(points.empty());
+    int dark = 0;
+    for (const cv::Point& p : points) {
+        const cv::Vec3b v = filled(chest).at<cv::Vec3b>(p);
+        dark += std::max({v[0], v[1], v[2]}) <= 60 ? 1 : 0;
+    }
+    const double share = double(dark) / double(points.size());
+    EXPECT_LE(share, 1.0 / 3.0) << share * 100 << " % of the chest below the collar as dark as the rim";
+}
+
 // The steps from each of `points` of `bgr` to its right and lower neighbours (those inside the
 // frame), each the largest channel's difference, sorted.
 std::vector<float> PixelSteps(const cv::Mat& bgr, const std::vector<cv::Point>& points)
