@@ -907,13 +907,13 @@ cv::Mat Reach(const cv::Mat& mask, int width)
 }
 
 // The photo's own long edges on the working copy: the Canny lines of a copy smoothed by
-// kEdgeSmoothing that run on for at least kEdgeLength pixels (a hairline, the outline of a thing; a
-// strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels, which also
-// closes the gaps Canny leaves where two lines meet.
+// kEdgeSmoothing that run on for at least `length` pixels (kEdgeLength: a hairline, the outline of
+// a thing; a strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels,
+// which also closes the gaps Canny leaves where two lines meet.
 constexpr double kEdgeSmoothing = 1.5, kEdgeLow = 30.0, kEdgeHigh = 80.0;
 constexpr int kEdgeLength = 30, kEdgeWidth = 1;
 
-cv::Mat LongEdges(const cv::Mat& work)
+cv::Mat LongEdges(const cv::Mat& work, int length = kEdgeLength)
 {
     cv::Mat smooth, lines;
     cv::GaussianBlur(work, smooth, cv::Size(0, 0), kEdgeSmoothing);
@@ -922,7 +922,7 @@ cv::Mat LongEdges(const cv::Mat& work)
     const int count = cv::connectedComponentsWithStats(lines, parts, stats, centres, 8, CV_32S);
     std::vector<char> longer(std::size_t(count), 0);
     for (int part = 1; part < count; ++part)
-        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= kEdgeLength;
+        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= length;
     return Reach(Chosen(parts, longer), kEdgeWidth);
 }
 
@@ -970,15 +970,37 @@ bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, con
     return stopped;
 }
 
+// The clicked segment itself can straddle such an edge where the working copy is enlarged from a
+// smaller photo (the temple's lock, the hair beyond it and the shaded cheek beyond the hairline as
+// one segment). Of a large clicked segment (kSplitLeast of the picture) `flood` keeps only what the
+// path (PathRegion) reaches without crossing a long edge, under kEdgeKept's rule. The strands of
+// the hair the flood starts in draw lines of their own there, longer on an enlarged copy: only
+// lines of kClickedEdgeLength part the clicked segment. Returns whether it dropped any pixel.
+constexpr int kClickedEdgeLength = 2 * kEdgeLength;
+
+bool StopAtEdgesInTheClicked(cv::Mat& flood, const cv::Mat& work, const cv::Mat& clickedSegment, int segmentSize,
+                             const cv::Mat& path)
+{
+    if (segmentSize < kSplitLeast * double(flood.total()))
+        return false;
+    const cv::Mat part = flood & clickedSegment;
+    const cv::Mat kept = ReachedWithinEdges(part, path, LongEdges(work, kClickedEdgeLength));
+    const int held = cv::countNonZero(part), reached = cv::countNonZero(kept);
+    if (reached < kEdgeKept * held || reached == held)
+        return false;
+    flood = (flood & ~clickedSegment) | kept;
+    return true;
+}
+
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
 // of or that were split off the clicked one (from `firstSplit` on: the flood of a colour a shadow
 // shares runs over the edge the split found, fair hair into a cheek), and stopped at the long
 // edges of `work` within a large segment (StopAtEdges), with what it encloses, what its outline
-// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge has found the
-// thing's outline there: what its convex outline holds besides (a face within the hair's curve)
-// is another thing.
+// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge, here or before
+// (`stoppedBefore`), has found the thing's outline there: what its convex outline holds besides (a
+// face within the hair's curve) is another thing.
 cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, const cv::Mat& labels, int firstSplit,
-                     cv::Point seed, double tolerance)
+                     cv::Point seed, double tolerance, bool stoppedBefore)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -1001,7 +1023,7 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, con
                 label[x] != clickedSegment)
                 in[x] = 0;
     }
-    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit);
+    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit) || stoppedBefore;
     flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
@@ -1464,6 +1486,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     cv::Mat flood = ColourFlood(lab, seed, tolerance);
     if (!flood.empty())
         flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
+    const bool stopped = !flood.empty() && StopAtEdgesInTheClicked(flood, work, clickedSegment, segmentSize, path);
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
@@ -1499,7 +1522,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         }
     }
     if (!flood.empty())
-        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance);
+        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance, stopped);
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;
