@@ -1435,6 +1435,45 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
     return past;
 }
 
+// Shine and print on a compact thing can run out to its border (a tank's highlight streaks down to
+// where a darker thing crosses it), so that the thing does not enclose them. A segment outside
+// `thing` (0 or 255) whose border lies along it for at least kSurroundedShare, and which is smaller
+// than the thing, lies on it: the segments of `labels` that do, as 255.
+constexpr double kSurroundedShare = 0.8;
+
+cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
+{
+    double last = 0;
+    cv::minMaxLoc(labels, nullptr, &last);
+    const std::size_t count = std::size_t(last) + 1;
+    std::vector<int> size(count, 0), border(count, 0), along(count, 0), within(count, 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = thing.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const std::size_t l = std::size_t(label[x]);
+            ++size[l];
+            within[l] += in[x] != 0;
+            const cv::Point neighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const cv::Point& q : neighbours) {
+                if (q.x < 0 || q.y < 0 || q.x >= labels.cols || q.y >= labels.rows) {
+                    ++border[l];
+                    continue;
+                }
+                if (labels.at<int>(q) == label[x])
+                    continue;
+                ++border[l];
+                along[l] += thing.at<std::uint8_t>(q) != 0;
+            }
+        }
+    }
+    const int thingSize = cv::countNonZero(thing);
+    std::vector<char> on(count, 0);
+    for (std::size_t l = 0; l < count; ++l)
+        on[l] = within[l] == 0 && border[l] > 0 && along[l] >= kSurroundedShare * border[l] && size[l] < thingSize;
+    return Chosen(labels, on);
+}
+
 // Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
 // filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
 // on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
@@ -1507,11 +1546,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         // two, where the thing only shades off (the dark side of a tank, a flag's blue in a fold);
         // a long edge parts a thing from another of a like colour (the hairline on a segment of
         // hair and skin).
-        const cv::Mat shaded = IsCompact(clickedSegment, segmentSize)
-                                   ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
-                                   : cv::Mat::zeros(clickedSegment.size(), CV_8U);
+        const bool compact = IsCompact(clickedSegment, segmentSize);
+        const cv::Mat shaded = compact ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
+                                       : cv::Mat::zeros(clickedSegment.size(), CV_8U);
         region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
+        if (compact)
+            region |= SurroundedSegments(labels, region);
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.

@@ -434,14 +434,15 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 // clicked on its lit side, on its shaded side at the top and on its dark foot: the tank is one
 // segment, and the path from the click stops part of the way across at its shading, which no edge
 // of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
-// photo) and its shaded foot (x 416-429, y 140-169) with it, and nothing of the booster beside it or
-// of the orbiter before it.
+// photo), the shine on it (x 410-413, y 32-43: segments of their own, running out to where the
+// orbiter's tail crosses the tank) and its shaded foot (x 416-429, y 140-169) with it, and nothing
+// of the booster beside it or of the orbiter before it.
 TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 {
     const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
     ASSERT_FALSE(small.empty());
     const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    const cv::Rect litTop(402, 15, 25, 45), shadedFoot(416, 140, 14, 30);
+    const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), shadedFoot(416, 140, 14, 30);
     const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
     const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
                                                              {"ImageMagick", magick ? &*magick : nullptr}};
@@ -458,6 +459,7 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
             cv::Rect area;
             const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
             EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
+            EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
             EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
                 << "the shaded foot";
             EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
