@@ -907,13 +907,13 @@ cv::Mat Reach(const cv::Mat& mask, int width)
 }
 
 // The photo's own long edges on the working copy: the Canny lines of a copy smoothed by
-// kEdgeSmoothing that run on for at least kEdgeLength pixels (a hairline, the outline of a thing; a
-// strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels, which also
-// closes the gaps Canny leaves where two lines meet.
+// kEdgeSmoothing that run on for at least `length` pixels (kEdgeLength: a hairline, the outline of
+// a thing; a strand of hair or a fleck of print gives shorter ones), widened by kEdgeWidth pixels,
+// which also closes the gaps Canny leaves where two lines meet.
 constexpr double kEdgeSmoothing = 1.5, kEdgeLow = 30.0, kEdgeHigh = 80.0;
 constexpr int kEdgeLength = 30, kEdgeWidth = 1;
 
-cv::Mat LongEdges(const cv::Mat& work)
+cv::Mat LongEdges(const cv::Mat& work, int length = kEdgeLength)
 {
     cv::Mat smooth, lines;
     cv::GaussianBlur(work, smooth, cv::Size(0, 0), kEdgeSmoothing);
@@ -922,7 +922,7 @@ cv::Mat LongEdges(const cv::Mat& work)
     const int count = cv::connectedComponentsWithStats(lines, parts, stats, centres, 8, CV_32S);
     std::vector<char> longer(std::size_t(count), 0);
     for (int part = 1; part < count; ++part)
-        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= kEdgeLength;
+        longer[std::size_t(part)] = stats.at<int>(part, cv::CC_STAT_AREA) >= length;
     return Reach(Chosen(parts, longer), kEdgeWidth);
 }
 
@@ -970,15 +970,37 @@ bool StopAtEdges(cv::Mat& flood, const cv::Mat& work, const cv::Mat& labels, con
     return stopped;
 }
 
+// The clicked segment itself can straddle such an edge where the working copy is enlarged from a
+// smaller photo (the temple's lock, the hair beyond it and the shaded cheek beyond the hairline as
+// one segment). Of a large clicked segment (kSplitLeast of the picture) `flood` keeps only what the
+// path (PathRegion) reaches without crossing a long edge, under kEdgeKept's rule. The strands of
+// the hair the flood starts in draw lines of their own there, longer on an enlarged copy: only
+// lines of kClickedEdgeLength part the clicked segment. Returns whether it dropped any pixel.
+constexpr int kClickedEdgeLength = 2 * kEdgeLength;
+
+bool StopAtEdgesInTheClicked(cv::Mat& flood, const cv::Mat& work, const cv::Mat& clickedSegment, int segmentSize,
+                             const cv::Mat& path)
+{
+    if (segmentSize < kSplitLeast * double(flood.total()))
+        return false;
+    const cv::Mat part = flood & clickedSegment;
+    const cv::Mat kept = ReachedWithinEdges(part, path, LongEdges(work, kClickedEdgeLength));
+    const int held = cv::countNonZero(part), reached = cv::countNonZero(kept);
+    if (reached < kEdgeKept * held || reached == held)
+        return false;
+    flood = (flood & ~clickedSegment) | kept;
+    return true;
+}
+
 // `flood` (ColourFlood) less the segments (`labels`) besides the clicked one it takes too little
 // of or that were split off the clicked one (from `firstSplit` on: the flood of a colour a shadow
 // shares runs over the edge the split found, fair hair into a cheek), and stopped at the long
 // edges of `work` within a large segment (StopAtEdges), with what it encloses, what its outline
-// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge has found the
-// thing's outline there: what its convex outline holds besides (a face within the hair's curve)
-// is another thing.
+// holds (AddWithinOutline) and its frame (AddFrame). A flood stopped at an edge, here or before
+// (`stoppedBefore`), has found the thing's outline there: what its convex outline holds besides (a
+// face within the hair's curve) is another thing.
 cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, const cv::Mat& labels, int firstSplit,
-                     cv::Point seed, double tolerance)
+                     cv::Point seed, double tolerance, bool stoppedBefore)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -1001,7 +1023,7 @@ cv::Mat LikeColoured(cv::Mat flood, const cv::Mat& work, const cv::Mat& lab, con
                 label[x] != clickedSegment)
                 in[x] = 0;
     }
-    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit);
+    const bool stopped = StopAtEdges(flood, work, labels, size, taken, clickedSegment, firstSplit) || stoppedBefore;
     flood = JoinedTo(flood, seed);
     cv::morphologyEx(flood, flood, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(3, 3)));
     FillHoles(flood);
@@ -1413,6 +1435,45 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
     return past;
 }
 
+// Shine and print on a compact thing can run out to its border (a tank's highlight streaks down to
+// where a darker thing crosses it), so that the thing does not enclose them. A segment outside
+// `thing` (0 or 255) whose border lies along it for at least kSurroundedShare, and which is smaller
+// than the thing, lies on it: the segments of `labels` that do, as 255.
+constexpr double kSurroundedShare = 0.8;
+
+cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
+{
+    double last = 0;
+    cv::minMaxLoc(labels, nullptr, &last);
+    const std::size_t count = std::size_t(last) + 1;
+    std::vector<int> size(count, 0), border(count, 0), along(count, 0), within(count, 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        const auto* in = thing.ptr<std::uint8_t>(y);
+        for (int x = 0; x < labels.cols; ++x) {
+            const std::size_t l = std::size_t(label[x]);
+            ++size[l];
+            within[l] += in[x] != 0;
+            const cv::Point neighbours[] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+            for (const cv::Point& q : neighbours) {
+                if (q.x < 0 || q.y < 0 || q.x >= labels.cols || q.y >= labels.rows) {
+                    ++border[l];
+                    continue;
+                }
+                if (labels.at<int>(q) == label[x])
+                    continue;
+                ++border[l];
+                along[l] += thing.at<std::uint8_t>(q) != 0;
+            }
+        }
+    }
+    const int thingSize = cv::countNonZero(thing);
+    std::vector<char> on(count, 0);
+    for (std::size_t l = 0; l < count; ++l)
+        on[l] = within[l] == 0 && border[l] > 0 && along[l] >= kSurroundedShare * border[l] && size[l] < thingSize;
+    return Chosen(labels, on);
+}
+
 // Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
 // filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
 // on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
@@ -1464,6 +1525,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     cv::Mat flood = ColourFlood(lab, seed, tolerance);
     if (!flood.empty())
         flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
+    const bool stopped = !flood.empty() && StopAtEdgesInTheClicked(flood, work, clickedSegment, segmentSize, path);
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
@@ -1484,11 +1546,13 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         // two, where the thing only shades off (the dark side of a tank, a flag's blue in a fold);
         // a long edge parts a thing from another of a like colour (the hairline on a segment of
         // hair and skin).
-        const cv::Mat shaded = IsCompact(clickedSegment, segmentSize)
-                                   ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
-                                   : cv::Mat::zeros(clickedSegment.size(), CV_8U);
+        const bool compact = IsCompact(clickedSegment, segmentSize);
+        const cv::Mat shaded = compact ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
+                                       : cv::Mat::zeros(clickedSegment.size(), CV_8U);
         region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
+        if (compact)
+            region |= SurroundedSegments(labels, region);
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.
@@ -1499,7 +1563,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         }
     }
     if (!flood.empty())
-        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance);
+        region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance, stopped);
     const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;

@@ -372,23 +372,42 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
     }
 }
 
-// The small astronaut clicked on the fair hair at her temple: the lock clicked on is a segment of
-// its own, and the hair beyond it shares one with the face, whose shaded cheek on the far side lies
-// within the tolerance of the lock's colour and joins the hair past the hairline. The click means
-// the hair: the selection keeps to the hairline, and of the far eye and cheek below it (x 230-259,
-// y 100-149) it holds no more than a sliver where the temple's shade meets the hair.
+// The astronaut, small and at a camera's 24 megapixels, clicked on the fair hair at her temple. On
+// the small photo the lock clicked on is a segment of its own, and the hair beyond it shares one
+// with the face; at 24 megapixels the lock, the hair and the face are one segment. Either way the
+// shaded cheek on the far side lies within the tolerance of the lock's colour and joins the hair
+// past the hairline. The click means the hair: the selection keeps to the hairline, and of the far
+// eye and cheek below it (x 230-259, y 100-149 of the small photo) it holds no more than a sliver
+// where the temple's shade meets the hair.
 TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairline)
 {
     const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
     ASSERT_FALSE(small.empty());
-    const cv::Rect cheek(230, 100, 30, 50);
-    for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
-        SCOPED_TRACE(testing::Message() << "at " << click);
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(small, click, 25, {2, 2, 0, 2}, area) != 0;
-        EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the hair clicked";
-        EXPECT_GT(cv::countNonZero(selected(cv::Rect(150, 30, 100, 40))), 2000) << "the hair beyond the lock";
-        EXPECT_LE(cv::countNonZero(selected(cheek)), 0.05 * cheek.area()) << "the far cheek";
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect cheek(230, 100, 30, 50), hairBeyond(150, 30, 100, 40);
+    const struct
+    {
+        const char* copy;
+        const cv::Mat* photo;
+        double hair; // the least share of hairBeyond taken
+    } photos[] = {{"small", &small, 0.5}, {"ImageMagick", magick ? &*magick : nullptr, 0.4}};
+    for (const auto& [copy, photo, hair] : photos) {
+        if (photo == nullptr)
+            continue;
+        const double sx = photo->cols / 512.0, sy = photo->rows / 512.0;
+        const auto here = [sx, sy](const cv::Rect& r) {
+            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+        };
+        for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
+            const cv::Point at(int(click.x * sx), int(click.y * sy));
+            SCOPED_TRACE(testing::Message() << copy << " at " << at);
+            cv::Rect area;
+            const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
+            EXPECT_GT(cv::countNonZero(selected(here(hairBeyond))), hair * here(hairBeyond).area())
+                << "the hair beyond the lock";
+            EXPECT_LE(cv::countNonZero(selected(here(cheek))), 0.05 * here(cheek).area()) << "the far cheek";
+        }
     }
 }
 
@@ -415,14 +434,15 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 // clicked on its lit side, on its shaded side at the top and on its dark foot: the tank is one
 // segment, and the path from the click stops part of the way across at its shading, which no edge
 // of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
-// photo) and its shaded foot (x 416-429, y 140-169) with it, and nothing of the booster beside it or
-// of the orbiter before it.
+// photo), the shine on it (x 410-413, y 32-43: segments of their own, running out to where the
+// orbiter's tail crosses the tank) and its shaded foot (x 416-429, y 140-169) with it, and nothing
+// of the booster beside it or of the orbiter before it.
 TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 {
     const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
     ASSERT_FALSE(small.empty());
     const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    const cv::Rect litTop(402, 15, 25, 45), shadedFoot(416, 140, 14, 30);
+    const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), shadedFoot(416, 140, 14, 30);
     const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
     const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
                                                              {"ImageMagick", magick ? &*magick : nullptr}};
@@ -439,6 +459,7 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
             cv::Rect area;
             const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
             EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
+            EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
             EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
                 << "the shaded foot";
             EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
