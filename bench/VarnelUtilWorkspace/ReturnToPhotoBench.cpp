@@ -5,6 +5,8 @@
 // the end; a return must stay within 0.2 s.
 // Also the scene of that photo rendered for a save (WorkspaceScene::Render, on the window's thread) beside QPainter
 // drawing the photo's pixmap into a 24-bit QImage of its size, the same picture; their ratio is printed too.
+// And the session save of the timer (see BM_SessionSave) beside the same save with its preview made from a
+// full-size render, as ratios.
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
@@ -27,17 +29,22 @@
 #include <QFile>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 using namespace Zantro;
 
@@ -205,6 +212,76 @@ void BM_QPainterDrawPhoto(benchmark::State& state)
 }
 BENCHMARK(BM_QPainterDrawPhoto)->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// The session's timer on the window's thread: the workspace's session save (its preview, then the
+// engine's session) on the 24-megapixel photo, beside the preview made as it was, from a render of
+// the whole scene at the photo's size scaled down to the preview, followed by the same engine save.
+// Argument 1: a fitted view has painted the photo, so the canvas holds its on-screen copy; 0: none has.
+struct SessionScene : OpenScene
+{
+    QGraphicsView view{scene};
+    bool ready = false;
+
+    explicit SessionScene(bool shown)
+    {
+        // The canvas takes the photo before the view paints it, and keeps its frame from then on.
+        ready = !Photo().isNull();
+        if (!ready || !shown)
+            return;
+        view.resize(1600, 1000);
+        view.show();
+        view.fitInView(scene->sceneRect(), Qt::KeepAspectRatio);
+        // The copy of a large photo is made beside the window's thread; the paint after it takes it.
+        view.grab();
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        view.grab();
+    }
+};
+
+void BM_SessionSave(benchmark::State& state)
+{
+    SessionScene open(state.range(0) != 0);
+    if (!open.ready) {
+        state.SkipWithError("the canvas never took the photo");
+        return;
+    }
+    for (auto _ : state)
+        open.controller->SaveSession();
+}
+BENCHMARK(BM_SessionSave)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SessionSaveFromFullRender(benchmark::State& state)
+{
+    SessionScene open(state.range(0) != 0);
+    if (!open.ready) {
+        state.SkipWithError("the canvas never took the photo");
+        return;
+    }
+    for (auto _ : state) {
+        const QImage full = open.controller->GetSnapshot();
+        const double k = std::min(full.height() / 60.0, full.width() / 90.0);
+        const QImage scaled = full.scaled(int(std::lround(full.width() / k)), int(std::lround(full.height() / k)),
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        benchmark::DoNotOptimize(
+            scaled.copy((scaled.width() - 90) / 2, (scaled.height() - 60) / 2, 90, 60).constBits());
+        open.controller->GetIOEngine().SaveSession();
+    }
+}
+BENCHMARK(BM_SessionSaveFromFullRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The engine's part of the session save alone.
+void BM_EngineSessionSave(benchmark::State& state)
+{
+    const OpenScene open;
+    if (open.Photo().isNull()) {
+        state.SkipWithError("the canvas never took the photo");
+        return;
+    }
+    for (auto _ : state)
+        open.controller->GetIOEngine().SaveSession();
+}
+BENCHMARK(BM_EngineSessionSave)->Unit(benchmark::kMillisecond)->Iterations(10);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -223,6 +300,13 @@ int main(int argc, char** argv)
     if (render != reporter.seconds.end() && draw != reporter.seconds.end() && draw->second > 0)
         std::printf("scene render / QPainter drawing the photo: %.3g; a render takes %.3f s\n",
                     render->second / draw->second, render->second);
+    for (const char* arg : {"0", "1"}) {
+        const auto save = reporter.seconds.find(std::string("BM_SessionSave/") + arg);
+        const auto full = reporter.seconds.find(std::string("BM_SessionSaveFromFullRender/") + arg);
+        if (save != reporter.seconds.end() && full != reporter.seconds.end() && full->second > 0)
+            std::printf("session save / one from a full render (%s): %.3g; a save holds the window %.3f s\n",
+                        *arg == '1' ? "the view's copy at hand" : "no copy", save->second / full->second, save->second);
+    }
     benchmark::Shutdown();
     return 0;
 }

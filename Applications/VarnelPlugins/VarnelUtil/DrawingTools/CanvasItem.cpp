@@ -276,10 +276,31 @@ const QPixmap* CanvasItem::ScaledPixmap(const QTransform& world, QSize& shown)
     return d->scaledPixmap.isNull() ? nullptr : &d->scaledPixmap;
 }
 
+bool CanvasItem::PaintCopyOffScreen(QPainter* painter)
+{
+    if (!d->frame || d->scaledPixmap.isNull() || d->scaled.generation != d->generation)
+        return false;
+    const Conf::FrameInfo& info = d->frame->GetFrameInfo();
+    const QRectF whole(offset(), QSizeF(double(info.width), double(info.height)));
+    const QSizeF painted = painter->worldTransform().mapRect(whole).size();
+    // Only a copy at least as fine as the picture's pixels stands in for the frame.
+    if (painted.width() > d->scaledPixmap.width() || painted.height() > d->scaledPixmap.height())
+        return false;
+    const PainterStateGuard guard(painter);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawPixmap(whole, d->scaledPixmap, QRectF(d->scaledPixmap.rect()));
+    return true;
+}
+
 void CanvasItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
 {
+    // No widget: the scene is painted into a picture at the painter's scale, not for the view, so
+    // the view's copy is neither asked for nor replaced; where it is fine enough it is drawn
+    // instead of the full-size frame.
+    if (!widget && PaintCopyOffScreen(painter))
+        return;
     QSize shown;
-    const QPixmap* scaled = ScaledPixmap(painter->worldTransform(), shown);
+    const QPixmap* scaled = widget ? ScaledPixmap(painter->worldTransform(), shown) : nullptr;
     if (!scaled && d->pixmap.IsPending()) {
         // The full size is needed now: its image, waited for; the pixmap follows from the event loop.
         const PainterStateGuard guard(painter);

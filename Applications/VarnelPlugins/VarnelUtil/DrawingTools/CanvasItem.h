@@ -38,6 +38,7 @@ class IWorkspaceController;
 // copy stretched, or else as if it had none.
 // The full-size pixmap of a large frame is made off the GUI thread: until it is there the item
 // keeps the frame's geometry, paints the scaled copy, and waits only where it needs the pixmap.
+// Painted with no widget (the scene rendered into a picture) it follows the painter's scale.
 class VARNELUTIL_EXPORT CanvasItem : public QObject, public QGraphicsPixmapItem, public DrawerEventHandlerUI
 {
     Q_OBJECT
@@ -71,6 +72,10 @@ private:
     // The on-screen copy of the frame, or null where Qt is to scale the full pixmap; `shown`
     // gets the size it takes on screen.
     const QPixmap* ScaledPixmap(const QTransform& world, QSize& shown);
+
+    // Draws the current frame's on-screen copy over the whole item where it has at least as many
+    // pixels as the painter gives the item; false where it has not.
+    bool PaintCopyOffScreen(QPainter* painter);
 
     // Takes a copy made in the background when it is still for the current frame.
     void TakeScaledCopy(std::uint64_t generation, const QSize& size, const QImage& image);

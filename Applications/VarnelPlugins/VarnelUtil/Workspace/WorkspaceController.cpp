@@ -69,6 +69,8 @@ constexpr int SESSION_INTERVAL_MS = 60000;
 constexpr int PREVIEW_WIDTH = 90;
 constexpr int PREVIEW_HEIGHT = 60;
 constexpr int PREVIEW_ROUNDNESS = 6;
+// How many times the preview's size the scene is rendered at before its smooth scaling.
+constexpr int PREVIEW_OVERSAMPLING = 8;
 const QColor SNAPSHOT_BACKGROUND(25, 38, 56);
 
 // Numbers the names of images made from memory; never reset, so a number is used once.
@@ -471,20 +473,26 @@ void WorkspaceController::DoPreview()
         return;
     try {
         VLOG(Core::LOG_LIFECYCLE) << "Trying to prepare current session preview";
-        const QImage snapshot = GetSnapshot();
-        if (snapshot.isNull()) {
+        const QSize sceneSize = d->scene->sceneRect().size().toSize();
+        if (sceneSize.isEmpty()) {
             LOG(WARNING) << "Cannot save session preview: the scene is empty";
             return;
         }
-        const double w = snapshot.width();
-        const double h = snapshot.height();
+        const double w = sceneSize.width();
+        const double h = sceneSize.height();
         // Cover the preview: the smaller of the two ratios.
         double k = h / PREVIEW_HEIGHT;
         if (!(w / PREVIEW_WIDTH > k))
             k = w / PREVIEW_WIDTH;
-        const QImage scaled =
-            snapshot.scaled(static_cast<int>(std::lround(w / k)), static_cast<int>(std::lround(h / k)),
-                            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize cover(static_cast<int>(std::lround(w / k)), static_cast<int>(std::lround(h / k)));
+        // A picture of the whole scene would cost a large photo's full size on the window's
+        // thread; a few times the preview's size is enough for its smooth scaling.
+        const QSize rendered =
+            sceneSize.width() > cover.width() * PREVIEW_OVERSAMPLING ? cover * PREVIEW_OVERSAMPLING : sceneSize;
+        const QImage snapshot = RenderScene(rendered);
+        if (snapshot.isNull())
+            return;
+        const QImage scaled = snapshot.scaled(cover, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         QImage preview = scaled
                              .copy((scaled.width() - PREVIEW_WIDTH) / 2, (scaled.height() - PREVIEW_HEIGHT) / 2,
                                    PREVIEW_WIDTH, PREVIEW_HEIGHT)
@@ -518,20 +526,24 @@ void WorkspaceController::DoPreview()
 
 QImage WorkspaceController::GetSnapshot()
 {
+    return RenderScene(d->scene->sceneRect().size().toSize());
+}
+
+QImage WorkspaceController::RenderScene(const QSize& size)
+{
     struct RenderingSignal
     {
         WorkspaceController& controller;
         explicit RenderingSignal(WorkspaceController& c) : controller(c) { emit controller.renderingStarted(true); }
         ~RenderingSignal() { emit controller.renderingStarted(false); }
     } rendering(*this);
-    const QSize size = d->scene->sceneRect().size().toSize();
     // An empty scene has nothing to show; no picture is made from a zero size.
     if (size.isEmpty())
         return QImage();
     QImage image(size, QImage::Format_ARGB32);
     image.fill(SNAPSHOT_BACKGROUND);
     QPainter painter(&image);
-    d->scene->render(&painter);
+    d->scene->render(&painter, QRectF(image.rect()), d->scene->sceneRect(), Qt::IgnoreAspectRatio);
     return image;
 }
 

@@ -85,6 +85,8 @@ private:
                                                         PictureCore::ImageSource source);
     void OnSessionTimer();
     void DoPreview();
+    // The scene rectangle rendered into a picture of `size`; null for an empty size.
+    QImage RenderScene(const QSize& size);
     QTimer& SessionTimer() const;
     // Lets the tests reach the session timer instead of waiting a minute for its tick.
     friend struct WorkspaceControllerProbe;

@@ -144,7 +144,7 @@ protected:
         QPainter painter(&target);
         painter.setWorldTransform(QTransform::fromScale(scale, scale));
         QStyleOptionGraphicsItem option;
-        canvas.paint(&painter, &option, nullptr);
+        canvas.paint(&painter, &option, view.viewport());
         return target;
     }
 
@@ -262,6 +262,37 @@ TEST_F(CanvasItemTest, ZoomedPaintUsesOneCachedCopyOfTheExactScreenSize)
     PaintAt(*canvas, 2.0);
     EXPECT_EQ(resizerLog.processed, 2) << "zoomed in and within the viewport";
     EXPECT_EQ(resizerLog.lastSize, QSize(400, 200));
+}
+
+TEST_F(CanvasItemTest, ASceneRenderedIntoAPictureShowsTheWholeFrameAtItsScaleAndKeepsTheViewsCopy)
+{
+    // Red on the left, blue on the right.
+    QImage image(200, 100, QImage::Format_RGB888);
+    image.fill(Qt::red);
+    QPainter(&image).fillRect(100, 0, 100, 100, Qt::blue);
+    auto* canvas = new CanvasItem(utils, Util::ImageUtils::ImageToFrame(image), &scene);
+    scene.addItem(canvas);
+    scene.setSceneRect(0, 0, 200, 100);
+    PaintAt(*canvas, 0.5);
+    ASSERT_EQ(resizerLog.processed, 1);
+
+    // Coarser than the view's copy, and finer than it.
+    for (const QSize size : {QSize(20, 10), QSize(160, 80)}) {
+        SCOPED_TRACE(std::to_string(size.width()));
+        QImage picture(size, QImage::Format_ARGB32);
+        picture.fill(Qt::black);
+        QPainter painter(&picture);
+        scene.render(&painter, QRectF(picture.rect()), scene.sceneRect());
+        painter.end();
+        EXPECT_EQ(picture.pixelColor(size.width() / 4, size.height() / 2), QColor(Qt::red));
+        EXPECT_EQ(picture.pixelColor(size.width() * 3 / 4, size.height() / 2), QColor(Qt::blue));
+        EXPECT_EQ(picture.pixelColor(size.width() - 1, size.height() - 1), QColor(Qt::blue));
+        EXPECT_EQ(resizerLog.processed, 1) << "the view's copy was made again";
+    }
+    const QImage shown = PaintAt(*canvas, 0.5);
+    EXPECT_EQ(resizerLog.processed, 1);
+    EXPECT_EQ(shown.pixelColor(25, 25), QColor(Qt::red));
+    EXPECT_EQ(shown.pixelColor(75, 25), QColor(Qt::blue));
 }
 
 TEST_F(CanvasItemTest, NoCopyLargerThanTheViewport)

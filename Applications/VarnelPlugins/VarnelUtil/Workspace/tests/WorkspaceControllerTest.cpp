@@ -29,8 +29,10 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPainter>
 #include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
@@ -38,6 +40,7 @@
 
 #include <boost/exception/get_error_info.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -230,6 +233,73 @@ TEST_F(WorkspaceControllerTest, SessionPreviewIsA90By60PictureWithTransparentRin
             EXPECT_EQ(qAlpha(preview.pixel(89, y)), 0);
         }
         EXPECT_EQ(preview.pixel(45, 30), qRgba(200, 10, 10, 255));
+    }
+}
+
+// A shape that notes the largest picture the scene is painted into.
+class DeviceProbe : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        largest = largest.expandedTo(QSize(painter->device()->width(), painter->device()->height()));
+        QGraphicsRectItem::paint(painter, option, widget);
+    }
+    QSize largest;
+};
+
+// The preview as it was made from the whole scene at full size.
+QImage PreviewFromFullRender(const QImage& full)
+{
+    const double k = std::min(full.height() / 60.0, full.width() / 90.0);
+    const QImage scaled = full.scaled(int(std::lround(full.width() / k)), int(std::lround(full.height() / k)),
+                                      Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.copy((scaled.width() - 90) / 2, (scaled.height() - 60) / 2, 90, 60);
+}
+
+TEST_F(WorkspaceControllerTest, ALargePhotosPreviewIsItsFullRenderScaledWithoutRenderingItWhole)
+{
+    constexpr int WIDTH = 2400, HEIGHT = 1600;
+    const auto controller = Open(WriteImage("large.png", WIDTH, HEIGHT));
+    QGraphicsScene& scene = *controller->GetScene();
+    auto* shape = new DeviceProbe(900, 600, 600, 400);
+    shape->setBrush(QColor(230, 20, 40));
+    scene.addItem(shape);
+    QGraphicsView view(&scene);
+    view.resize(1200, 900);
+    view.show();
+    for (const bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "the view has its copy of the photo" : "no view has painted the photo");
+        if (shown) {
+            view.fitInView(scene.sceneRect(), Qt::KeepAspectRatio);
+            view.grab();
+        }
+        const QImage expected = PreviewFromFullRender(controller->GetSnapshot());
+        shape->largest = QSize();
+        controller->SaveSession();
+        EXPECT_LE(shape->largest.width(), 90 * 8) << "the scene was rendered at a large size";
+        const QImage preview(PreviewOf(*controller));
+        ASSERT_EQ(preview.size(), QSize(90, 60));
+        double total = 0;
+        int worst = 0, counted = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 90; ++x) {
+                const QRgb got = preview.pixel(x, y);
+                if (qAlpha(got) != 255)
+                    continue;
+                const QRgb want = expected.pixel(x, y);
+                for (const int d : {std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                    std::abs(qBlue(got) - qBlue(want))}) {
+                    total += d;
+                    worst = std::max(worst, d);
+                }
+                ++counted;
+            }
+        ASSERT_GT(counted, 90 * 60 * 9 / 10);
+        EXPECT_LT(total / (3 * counted), 2.0);
+        EXPECT_LE(worst, 12);
+        EXPECT_EQ(preview.pixel(45, 30), qRgba(230, 20, 40, 255)) << "the shape is on the preview";
     }
 }
 
