@@ -1967,6 +1967,35 @@ private:
     RingColours colours_;
 };
 
+// The detail of the piece of bgr at `from` between the smooth layer's cells and a sixteenth of a
+// hole of the larger side `side` (a lock of hair lit or shaded), for the side `s` of the hole
+// `hole` (both of `part`, as `from` is of its size): no stronger, channel by channel, than the
+// side's ring's own, and faded in from the hole's border over that reach, so that it meets the
+// ring without a seam. CV_32FC3 of part's size.
+cv::Mat DetailPastTheCells(const cv::Mat& bgr, const SmoothLayer& layer, const cv::Rect& part, const cv::Rect& from,
+                           const Side& s, const cv::Mat& hole, int side)
+{
+    const double reach = side / 16.0;
+    const auto detailOf = [&](const cv::Rect& area) {
+        cv::Mat pixels, coarse;
+        bgr(area).convertTo(pixels, CV_32FC3);
+        cv::GaussianBlur(pixels, coarse, cv::Size(), reach);
+        return cv::Mat(layer.Up(layer.Past(), area) - coarse);
+    };
+    cv::Mat detail = detailOf(from);
+    cv::Scalar mean, ofRing, ofPiece;
+    cv::meanStdDev(detailOf(part), mean, ofRing, s.ring);
+    cv::meanStdDev(detail, mean, ofPiece, s.hole);
+    cv::Scalar gain;
+    for (int c = 0; c < 3; ++c)
+        gain[c] = std::min(1.0, ofRing[c] / std::max(ofPiece[c], 1e-3));
+    cv::Mat toBorder, fade;
+    cv::distanceTransform(hole, toBorder, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::merge(std::vector<cv::Mat>(3, cv::min(toBorder / float(reach), 1.0f)), fade);
+    cv::multiply(detail, gain, detail);
+    return detail.mul(fade);
+}
+
 // How a piece of grain comes into a hole: scaled by `gain` about the grain's zero, and held at
 // the border by the differences smoothed along it over `softness` pixels (0: as they are).
 struct GrainFit
@@ -2703,6 +2732,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 // Each side's smooth layer is drawn from its own surface's arcs: no hair's darkness
                 // over skin, and the lit skin an arc of a lid runs on over lights the skin's side.
                 filled += layer.Up(layer.Across(arcs[std::size_t(&s - sides.data())], part.tl()), part);
+                // That layer is smooth at its cells' scale and the grain holds only what is finer:
+                // a side busier than the plainest (hair beside the background, skin beside a dark
+                // collar) would show a flat patch where its ring has lit and shaded locks.
+                if (ringTextures[k] > plainest)
+                    filled += DetailPastTheCells(bgr, layer, part, part + best, s, inPart, side);
             }
             if (sides.size() > 1) {
                 cv::Mat weight3;
