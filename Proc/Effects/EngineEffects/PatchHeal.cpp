@@ -1670,6 +1670,20 @@ public:
         return up(area - cells.tl() * cell_).clone();
     }
 
+    // The layer as it lies past the hole less its blur of `sigma` pixels, brought up to bgr's
+    // pixels in `area`: its detail coarser than the cells. Blurred on the cells alone, so that a
+    // camera photo's large hole costs what a small one does. CV_32FC3 of area's size.
+    cv::Mat DetailPast(const cv::Rect& area, double sigma) const
+    {
+        const double inCells = sigma / cell_;
+        const cv::Rect window = Widened(CellsOf(area), int(std::ceil(3.0 * inCells)) + 2, small_);
+        // Only the window is set: what Up reads for `area`.
+        cv::Mat detail(small_, CV_32FC3), blurred;
+        cv::GaussianBlur(layer_(window), blurred, cv::Size(), inCells);
+        cv::subtract(layer_(window), blurred, detail(window));
+        return Up(detail, area);
+    }
+
     // The grain of bgr over `layer` (of the working copy's size): their difference with its zero
     // at `zero`, 8 bits, against the layer brought up as a heal adds it back; in `area` alone,
     // when given (the rest of bgr's size left unset).
@@ -1966,6 +1980,29 @@ private:
     const double leastTexture_;
     RingColours colours_;
 };
+
+// The detail of the piece of the photo at `from` between the smooth layer's cells and a sixteenth of a
+// hole of the larger side `side` (a lock of hair lit or shaded), for the side `s` of the hole
+// `hole` (both of `part`, as `from` is of its size): no stronger, channel by channel, than the
+// side's ring's own, and faded in from the hole's border over that reach, so that it meets the
+// ring without a seam. CV_32FC3 of part's size.
+cv::Mat DetailPastTheCells(const SmoothLayer& layer, const cv::Rect& part, const cv::Rect& from, const Side& s,
+                           const cv::Mat& hole, int side)
+{
+    const double reach = side / 16.0;
+    cv::Mat detail = layer.DetailPast(from, reach);
+    cv::Scalar mean, ofRing, ofPiece;
+    cv::meanStdDev(layer.DetailPast(part, reach), mean, ofRing, s.ring);
+    cv::meanStdDev(detail, mean, ofPiece, s.hole);
+    cv::Scalar gain;
+    for (int c = 0; c < 3; ++c)
+        gain[c] = std::min(1.0, ofRing[c] / std::max(ofPiece[c], 1e-3));
+    cv::Mat toBorder, fade;
+    cv::distanceTransform(hole, toBorder, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::merge(std::vector<cv::Mat>(3, cv::min(toBorder / float(reach), 1.0f)), fade);
+    cv::multiply(detail, gain, detail);
+    return detail.mul(fade);
+}
 
 // How a piece of grain comes into a hole: scaled by `gain` about the grain's zero, and held at
 // the border by the differences smoothed along it over `softness` pixels (0: as they are).
@@ -2703,6 +2740,11 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 // Each side's smooth layer is drawn from its own surface's arcs: no hair's darkness
                 // over skin, and the lit skin an arc of a lid runs on over lights the skin's side.
                 filled += layer.Up(layer.Across(arcs[std::size_t(&s - sides.data())], part.tl()), part);
+                // That layer is smooth at its cells' scale and the grain holds only what is finer:
+                // a side busier than the plainest (hair beside the background, skin beside a dark
+                // collar) would show a flat patch where its ring has lit and shaded locks.
+                if (ringTextures[k] > plainest)
+                    filled += DetailPastTheCells(layer, part, part + best, s, inPart, side);
             }
             if (sides.size() > 1) {
                 cv::Mat weight3;

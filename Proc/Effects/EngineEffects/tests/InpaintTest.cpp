@@ -56,6 +56,42 @@ cv::Mat Strands(const cv::Mat& bgr, int radius)
     return fine - coarse;
 }
 
+// Where `bgr` is hair, away from its outline, for a disc of `radius`: OpenCV's Lab lightness past
+// a blur of a sixteenth of the radius under 65 (the lit locks with the shaded; the background lies
+// above 80), shrunk by a tenth of the radius.
+cv::Mat HairSide(const cv::Mat& bgr, int radius)
+{
+    const int away = std::max(1, radius / 10);
+    cv::Mat side;
+    cv::erode(SmoothedLightness(bgr, std::max(1.0, radius / 16.0)) < 65.0f, side,
+              cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * away + 1, 2 * away + 1)));
+    return side;
+}
+
+// The spread of the luma, past a blur of a thirty-second of `radius`, over squares a quarter of
+// it across: its median over `where`. The hair's lit and shaded locks against a smooth spread
+// with grain over it.
+double LockSpread(const cv::Mat& bgr, const cv::Mat& where, int radius)
+{
+    cv::Mat luma, mean, ofSquares, spread;
+    cv::cvtColor(bgr, luma, cv::COLOR_BGR2GRAY);
+    luma.convertTo(luma, CV_32F);
+    cv::GaussianBlur(luma, luma, cv::Size(), std::max(0.5, radius / 32.0));
+    const cv::Size square(std::max(3, radius / 4), std::max(3, radius / 4));
+    cv::blur(luma, mean, square);
+    cv::blur(luma.mul(luma), ofSquares, square);
+    cv::sqrt(cv::max(ofSquares - mean.mul(mean), 0.0f), spread);
+    std::vector<float> values;
+    for (int y = 0; y < bgr.rows; ++y)
+        for (int x = 0; x < bgr.cols; ++x)
+            if (where.at<std::uint8_t>(y, x))
+                values.push_back(spread.at<float>(y, x));
+    if (values.empty())
+        return 0.0;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 // A cheek: skin lit from the middle, with a fine grain, the same tone at equal distances left
 // and right of the middle.
 cv::Mat Cheek(cv::Size size)
@@ -1496,7 +1532,9 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
 // (Lab lightness under 50) the disc keeps the ring's strands: the luma's detail at their scale
 // spreads as widely there as over the ring's hair, all but a twentieth (the tank's paint: 70 to
 // 91 %), or on the 24 MP photo, whose smooth layer holds the coarser strands, three quarters (the
-// cloth's grain: 68 %).
+// cloth's grain: 68 %). On the 24 MP photo at 19 % and 12 % (128 and 207 px) the hair's side was
+// a flat brown patch with grain over it: away from the outline, the hair's lit and shaded locks
+// spread at least seven tenths as widely as the ring's hair's (the flat patch: 44 and 39 %).
 TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
 {
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
@@ -1514,12 +1552,14 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
         const cv::Mat& bgr;
         cv::Point click;
         int radius;
-        double least; // of the ring's hair's spread
+        double least;     // of the ring's hair's spread
+        double locks = 0; // of the ring's hair's locks' spread
     } cases[] = {{"the photo, 24 px", photo, {296, 81}, 24, 0.95},
                  {"the photo, 25 px", photo, {296, 81}, 25, 0.95},
                  {"the photo, 27 px", photo, {296, 81}, 27, 0.95},
                  {"the photo, 30 px", photo, {296, 81}, 30, 0.95},
-                 {"the 24 MP photo at 12 %", *cameraCrop, onWhole - crop.tl(), 207, 0.75}};
+                 {"the 24 MP photo at 19 %", *cameraCrop, onWhole - crop.tl(), 128, 0.75, 0.7},
+                 {"the 24 MP photo at 12 %", *cameraCrop, onWhole - crop.tl(), 207, 0.75, 0.7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
@@ -1528,9 +1568,19 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
         ASSERT_GT(cv::countNonZero(disc & hair), 0) << "the disc reaches the hair";
         cv::Scalar mean, ofRing, ofDisc;
         cv::meanStdDev(Strands(c.bgr, c.radius), mean, ofRing, ringHair);
-        cv::meanStdDev(Strands(Fill(c.bgr, disc), c.radius), mean, ofDisc, disc & hair);
+        const cv::Mat heal = Fill(c.bgr, disc);
+        cv::meanStdDev(Strands(heal, c.radius), mean, ofDisc, disc & hair);
         EXPECT_GE(ofDisc[0], c.least * ofRing[0])
             << "the disc's hair has " << ofDisc[0] / ofRing[0] * 100 << " % of the ring's hair's strands";
+        if (c.locks > 0) {
+            const cv::Mat ringSide = HairSide(c.bgr, c.radius) & Disc(c.bgr.size(), c.click, c.radius * 5 / 4) & ~disc;
+            const cv::Mat discSide = HairSide(c.bgr, c.radius) & HairSide(heal, c.radius) & disc;
+            ASSERT_GT(cv::countNonZero(discSide), 0) << "the disc keeps a hair side";
+            const double ofRingLocks = LockSpread(c.bgr, ringSide, c.radius),
+                         ofDiscLocks = LockSpread(heal, discSide, c.radius);
+            EXPECT_GE(ofDiscLocks, c.locks * ofRingLocks)
+                << "the disc's hair has " << ofDiscLocks / ofRingLocks * 100 << " % of the ring's hair's locks";
+        }
     }
 }
 
