@@ -6,6 +6,7 @@
 #include <BenchApplication.h>
 #include <VarnelDrawingTools/SceneItems/PixmapItem.h>
 #include <VarnelDrawingTools/SceneItems/ShapeProvider.h>
+#include <VarnelDrawingTools/tests/ItemBoundsProvider.h>
 
 #include <QApplication>
 #include <QGraphicsPixmapItem>
@@ -24,16 +25,7 @@ namespace {
 
 using Zantro::Bench::EnsureApplication;
 using Zantro::Bench::Seconds;
-
-class BenchProvider : public ShapeProvider
-{
-public:
-    explicit BenchProvider(PixmapItem* item) : ShapeProvider(item), item_(item) {}
-    QRectF GetBoundingRect() const override { return item_->mapRectToParent(item_->boundingRect()); }
-
-private:
-    PixmapItem* item_;
-};
+using Zantro::Varnel::VarnelDrawingTools::Test::ItemBoundsProvider;
 
 // An opaque ellipse with a notch on a clear background: the outline of a cut-out subject.
 QPixmap MaskedPixmap(const QSize& size)
@@ -56,7 +48,7 @@ void SetupBesideMaskShape(benchmark::State& state, const QSize& size)
     EnsureApplication();
     const QPixmap pixmap = MaskedPixmap(size);
     PixmapItem item(nullptr, pixmap);
-    BenchProvider provider(&item);
+    ItemBoundsProvider provider(&item);
     double ours = 0, peer = 0;
     for (auto _ : state) {
         const double t = Seconds([&] { provider.Setup(); });
@@ -93,7 +85,7 @@ void BM_NewCutoutUntilFirstHit24Mpx(benchmark::State& state)
                                 MaskedPixmap(QSize(6000, 4000)).transformed(QTransform::fromScale(-1, 1))};
     const QPointF click(3000, 2500);
     PixmapItem item(nullptr, QPixmap());
-    BenchProvider provider(&item);
+    ItemBoundsProvider provider(&item);
     QGraphicsPixmapItem direct;
     direct.setShapeMode(QGraphicsPixmapItem::MaskShape);
     double ours = 0, peer = 0;
