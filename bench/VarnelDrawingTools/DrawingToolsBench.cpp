@@ -11,7 +11,10 @@
 //    its first paint of that frame, against QPainter drawing the same dashed outline directly;
 //  - a new placement of that outline until its frames, drawn beside, are held, and the ten ticks
 //    that follow, against one thread stroking the same dashed outline into the same 16-pixel tiles
-//    and painting the same frames from them; told beside: drawing it directly each time.
+//    and painting the same frames from them; told beside: drawing it directly each time;
+//  - the window thread's share of a pixmap item letting its 24-megapixel pixmap go for a new one
+//    against a plain QGraphicsPixmapItem doing the same; told beside: the whole, until the pixels
+//    are freed.
 #include <BenchApplication.h>
 #include <BenchImages.h>
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
@@ -191,6 +194,40 @@ void BM_PixmapItemPaint24MpxAt18Percent(benchmark::State& state)
     state.counters["psnr_vs_area_db"] = Psnr(MatOf(shown), MatOf(drawn));
 }
 BENCHMARK(BM_PixmapItemPaint24MpxAt18Percent)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(16);
+
+// A 24-megapixel pixmap whose pages are all touched, as a photo's are.
+QPixmap TouchedPixmap24Mpx(int turn)
+{
+    QPixmap pixmap(6000, 4000);
+    pixmap.fill(QColor(turn % 256, 90, 160));
+    return pixmap;
+}
+
+void BM_PixmapItemLetsGo24Mpx(benchmark::State& state)
+{
+    EnsureApplication();
+    const QPixmap small(40, 20);
+    double ours = 0, whole = 0, peer = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        ++turn;
+        PixmapItem item(nullptr, TouchedPixmap24Mpx(turn));
+        QGraphicsPixmapItem plain(TouchedPixmap24Mpx(turn));
+        double t = 0;
+        whole += Seconds([&] {
+            t = Seconds([&] { item.SetPixmap(small); });
+            QThreadPool::globalInstance()->waitForDone();
+        });
+        state.SetIterationTime(t);
+        ours += t;
+        peer += Seconds([&] { plain.setPixmap(small); });
+    }
+    const double n = double(state.iterations());
+    state.counters["vs_plain_item"] = ours / peer;
+    state.counters["plain_item_ms"] = 1000.0 * peer / n;
+    state.counters["whole_vs_plain_item"] = whole / peer;
+}
+BENCHMARK(BM_PixmapItemLetsGo24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 
 // A closed, jagged outline of `vertices` corners around the centre.
 QPolygon Outline(int vertices, const QSize& size)

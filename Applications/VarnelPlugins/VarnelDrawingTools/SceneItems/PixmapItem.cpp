@@ -1,6 +1,7 @@
 #include "PixmapItem.h"
 
 #include <VarnelUtil/DrawingTools/BackgroundJob.h>
+#include <VarnelUtil/DrawingTools/FramePixmap.h>
 #include <VarnelUtil/DrawingTools/ScreenResample.h>
 #include <VarnelUtil/Utils/QtUtils.h>
 
@@ -130,13 +131,20 @@ PixmapItem::PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* 
     setPixmap(pixmap);
 }
 
-PixmapItem::~PixmapItem() = default;
+PixmapItem::~PixmapItem()
+{
+    QPixmap held = pixmap();
+    setPixmap(QPixmap());
+    ReleaseBesideGuiThread(held);
+}
 
 void PixmapItem::SetPixmap(const QPixmap& pixmap)
 {
     ++d->generation;
     d->hitShape.reset();
+    QPixmap previous = this->pixmap();
     setPixmap(pixmap);
+    ReleaseBesideGuiThread(previous);
 }
 
 void PixmapItem::SetHitShape(const QPainterPath& path)

@@ -19,6 +19,11 @@
 #include <QTest>
 #include <QThreadPool>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
 namespace Zantro::Varnel::VarnelDrawingTools::Test {
 namespace {
 
@@ -218,6 +223,65 @@ TEST_F(PixmapItemTest, ALargePixmapIsResampledBesideThePaintThatAskedForIt)
     delete item;
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
+}
+
+// Pixels in a buffer of the test's own that tell on which thread they were let go.
+struct TrackedPixels
+{
+    static void Freed(void* info)
+    {
+        auto* self = static_cast<TrackedPixels*>(info);
+        self->freedOn = std::this_thread::get_id();
+        self->freed = true;
+    }
+
+    // Just past the size from which freeing a pixmap's pixels is worth moving off the thread.
+    static constexpr int WIDTH = 2100;
+    static constexpr int HEIGHT = 2000;
+    static_assert(std::uint64_t(WIDTH) * HEIGHT > BACKGROUND_RESAMPLE_PIXELS);
+    std::vector<quint32> buffer = std::vector<quint32>(std::size_t(WIDTH) * HEIGHT, 0xff4080c0u);
+    std::atomic<bool> freed{false};
+    std::atomic<std::thread::id> freedOn{};
+
+    QPixmap Pixmap()
+    {
+        const QImage image(reinterpret_cast<uchar*>(buffer.data()), WIDTH, HEIGHT, WIDTH * 4, QImage::Format_RGB32,
+                           &TrackedPixels::Freed, this);
+        return QPixmap::fromImage(image);
+    }
+};
+
+TEST_F(PixmapItemTest, ALargePixmapLetGoByTheItemIsFreedBesideTheWindowsThread)
+{
+    struct Case
+    {
+        const char* name;
+        // Lets the item's pixmap go: a new pixmap, or the item itself gone.
+        std::function<void(std::unique_ptr<PixmapItem>& item)> letGo;
+    };
+    const Case cases[] = {
+        {"a new pixmap",
+         [](std::unique_ptr<PixmapItem>& item) {
+             item->SetPixmap(QPixmap(40, 20));
+         }},
+        {"the item deleted",
+         [](std::unique_ptr<PixmapItem>& item) {
+             item.reset();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrackedPixels pixels;
+        auto item = std::make_unique<PixmapItem>(nullptr, pixels.Pixmap());
+        // The pixmap shares the buffer, so that its end is the buffer's.
+        ASSERT_EQ(item->pixmap().toImage().constBits(), reinterpret_cast<const uchar*>(pixels.buffer.data()));
+        ASSERT_FALSE(pixels.freed);
+
+        c.letGo(item);
+        QThreadPool::globalInstance()->waitForDone();
+        ASSERT_TRUE(pixels.freed);
+        EXPECT_NE(pixels.freedOn.load(), std::this_thread::get_id());
+    }
 }
 
 TEST_F(PixmapItemTest, ShapeAndBoundsFollowTheItemsOwnTransform)

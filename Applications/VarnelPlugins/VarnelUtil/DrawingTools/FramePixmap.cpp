@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QImage>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QtConcurrent>
 
 #include <cstdint>
@@ -20,6 +21,19 @@ QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Pro
 {
     const QImage image = utils.FrameToImage(frame);
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+}
+
+void ReleaseBesideGuiThread(QPixmap& pixmap)
+{
+    if (std::uint64_t(pixmap.width()) * std::uint64_t(pixmap.height()) <= BACKGROUND_RESAMPLE_PIXELS) {
+        pixmap = QPixmap();
+        return;
+    }
+    // A raster pixmap's image shares its pixels: the pixmap goes here, the pixels on the pool,
+    // moved all the way so that no copy stays behind on this thread.
+    QImage pixels = pixmap.toImage();
+    pixmap = QPixmap();
+    QThreadPool::globalInstance()->start([pixels = std::move(pixels)]() mutable { pixels = QImage(); });
 }
 
 struct FramePixmap::Impl
