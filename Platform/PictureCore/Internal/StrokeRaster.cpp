@@ -536,14 +536,21 @@ std::vector<char> SegmentsJoinedTo(const Segments& segments, int clicked, double
 // two sides, the others go with the side they shade into (Sides), and those not on the click's side
 // take new labels from `count` on, which grows past them. Only a large segment (kSplitLeast) whose
 // far colours it does not enclose (kSplitShare), clicked on more than a sliver (kSplitClicked), on
-// the coarser-grained side (kGrainShare), splits. Returns whether it split.
-bool SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels, int clicked, cv::Point seed,
-                        double tolerance, int& count)
+// the coarser-grained side (kGrainShare), splits; clicked on the other side, it holds. Returns which.
+enum class ColourEdge
+{
+    None,
+    Held,
+    Split
+};
+
+ColourEdge SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels, int clicked, cv::Point seed,
+                              double tolerance, int& count)
 {
     const cv::Mat coarse = labels == clicked;
     const int whole = cv::countNonZero(coarse);
     if (whole < kSplitLeast * double(coarse.total()))
-        return false;
+        return ColourEdge::None;
     const cv::Rect box = cv::boundingRect(coarse);
     cv::Mat fine;
     cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kFineScale), kSegmentSmallest)
@@ -571,7 +578,7 @@ bool SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels
     FillHoles(held);
     if (cv::countNonZero(beyond & ~held) < kSplitShare * whole ||
         cv::countNonZero(Chosen(fine, joined)) < kSplitClicked * whole)
-        return false;
+        return ColourEdge::None;
     std::vector<char> side(parts.mean.size(), 0);
     for (std::size_t i = 0; i < std::size_t(outside); ++i)
         side[i] = joined[i] ? 1 : apart[i] ? 2 : 0;
@@ -590,7 +597,7 @@ bool SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels
     const double clickGrain = cv::mean(grain, Chosen(fine, clickSide))[0],
                  otherGrain = cv::mean(grain, Chosen(fine, otherSide))[0];
     if (clickGrain < kGrainShare * otherGrain)
-        return false;
+        return ColourEdge::Held;
     for (int y = 0; y < box.height; ++y) {
         const int* part = fine.ptr<int>(y);
         int* label = labels.ptr<int>(box.y + y) + box.x;
@@ -599,14 +606,15 @@ bool SplitAtColourEdges(const cv::Mat& work, const cv::Mat& lab, cv::Mat& labels
                 label[x] = count + part[x];
     }
     count += outside;
-    return true;
+    return ColourEdge::Split;
 }
 
 // The segments of `work` joined to the one a click at `seed` of colour `colour` means
-// (ClickedSegment, its label into `clickedLabel`, split at colour edges by SplitAtColourEdges), as
-// 255 in a mask of work's size, and the segments' labels, those split off from `firstSplit` on.
+// (ClickedSegment, its label into `clickedLabel`, split at colour edges by SplitAtColourEdges, what
+// that found into `edge`), as 255 in a mask of work's size, and the segments' labels, those split
+// off from `firstSplit` on.
 cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& colour, double tolerance, cv::Mat& labels,
-                       int& clickedLabel, int& firstSplit)
+                       int& clickedLabel, int& firstSplit, ColourEdge& edge)
 {
     cv::ximgproc::segmentation::createGraphSegmentation(kSegmentSigma, float(kSegmentScale), kSegmentSmallest)
         ->processImage(work, labels);
@@ -618,7 +626,9 @@ cv::Mat JoinedSegments(const cv::Mat& work, cv::Point seed, const cv::Vec3f& col
     clickedLabel = clicked;
     int count = int(segments.mean.size());
     firstSplit = count;
-    if (labels.at<int>(seed) == clicked && SplitAtColourEdges(work, lab, labels, clicked, seed, tolerance, count))
+    edge = labels.at<int>(seed) == clicked ? SplitAtColourEdges(work, lab, labels, clicked, seed, tolerance, count)
+                                           : ColourEdge::None;
+    if (edge == ColourEdge::Split)
         segments = SegmentsOf(labels, lab);
     return Chosen(labels, SegmentsJoinedTo(segments, clicked, tolerance));
 }
@@ -1504,7 +1514,8 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     const cv::Vec3f clicked = ColourAt(lab, seed);
     cv::Mat labels;
     int clickedLabel = 0, firstSplit = 0;
-    cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel, firstSplit);
+    ColourEdge edge = ColourEdge::None;
+    cv::Mat region = JoinedSegments(work, seed, clicked, tolerance, labels, clickedLabel, firstSplit, edge);
     cv::Mat reached, path;
     int shared = 0;
     for (float grain = kPathGrain; grain >= kPathFinestGrain; grain -= kPathGrainStep) {
@@ -1526,6 +1537,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     if (!flood.empty())
         flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
     const bool stopped = !flood.empty() && StopAtEdgesInTheClicked(flood, work, clickedSegment, segmentSize, path);
+    bool parted = false;
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
@@ -1553,6 +1565,15 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         region |= beyond | besides;
         if (compact)
             region |= SurroundedSegments(labels, region);
+    } else if (stopped && edge == ColourEdge::Held) {
+        // The clicked segment held across an edge of colours beyond the tolerance, its grain not
+        // marking the click's side as the coarser (side hair and the face on a copy enlarged from a
+        // small photo, the hair as smooth there as the skin), and the flood of the clicked colour
+        // stopped at a long edge within it: of the segment the click means what the flood holds, on
+        // its side of the edge. What lies beyond is another thing, and no surface the flood's
+        // colour is printed on either.
+        region = (region & ~clickedSegment) | (clickedSegment & flood);
+        parted = true;
     } else if (!flood.empty()) {
         if (alike < kMixedShare * segmentSize && cv::countNonZero(flood) >= kPathAgreement * segmentSize) {
             // A click on print: the surface it is printed on belongs to the thing as well.
@@ -1564,7 +1585,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     }
     if (!flood.empty())
         region |= LikeColoured(flood, work, lab, labels, firstSplit, seed, tolerance, stopped);
-    const cv::Mat framed = FramedSurface(region, lab, clicked, tolerance);
+    const cv::Mat framed = parted ? cv::Mat() : FramedSurface(region, lab, clicked, tolerance);
     if (!framed.empty())
         region |= framed;
     AddRim(region, lab, tolerance);

@@ -411,6 +411,50 @@ TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairlin
     }
 }
 
+// The astronaut, small and at a camera's 24 megapixels, clicked on the side hair left and right of
+// her face. At 24 megapixels the hair and the face are one segment, the hair there no coarser
+// than the skin, and the path from the click reaches a tenth of it: the flood of the hair's
+// colour stops at the hairline. The click means that side's hair, as on the small photo: it comes
+// with the selection, and nothing of the skin below the fringe (x 195-254, y 100-149 of the small
+// photo) does.
+TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
+{
+    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
+    ASSERT_FALSE(small.empty());
+    cv::Mat bicubic;
+    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    const cv::Rect skin(195, 100, 60, 50), leftHair(150, 85, 25, 30), rightHair(270, 60, 25, 40);
+    const struct
+    {
+        const char* copy;
+        const cv::Mat* photo;
+        cv::Point at; // in the small photo's pixels
+        cv::Rect hair;
+    } clicks[] = {
+        {"small", &small, {160, 102}, leftHair},
+        {"small", &small, {288, 102}, rightHair},
+        {"ImageMagick", magick ? &*magick : nullptr, {160, 102}, leftHair},
+        {"ImageMagick", magick ? &*magick : nullptr, {288, 102}, rightHair},
+        {"bicubic", &bicubic, {160, 102}, leftHair},
+    };
+    for (const auto& click : clicks) {
+        if (!click.photo)
+            continue;
+        const double sx = click.photo->cols / 512.0, sy = click.photo->rows / 512.0;
+        const auto here = [sx, sy](const cv::Rect& r) {
+            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
+        };
+        const cv::Point at(int(click.at.x * sx), int(click.at.y * sy));
+        SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
+        cv::Rect area;
+        const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
+        EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
+        EXPECT_GT(cv::countNonZero(selected(here(click.hair))), 0.6 * here(click.hair).area()) << "that side's hair";
+        EXPECT_EQ(cv::countNonZero(selected(here(skin))), 0) << "the face";
+    }
+}
+
 // The astronaut at a camera's 24 megapixels clicked on the helmet ring round her neck, on its left:
 // the ring's segment on the working copy is drawn along the shine of its rim, which the pixels of
 // the clicked colour cross to enter it. The click means the ring: its front below the chin and
