@@ -174,7 +174,7 @@ void BM_EngineBlemishClickOnTheHairsOutline(benchmark::State& state)
 {
     BlemishClick(state, kOnTheHairsOutline);
 }
-BENCHMARK(BM_EngineBlemishClickOnTheHairsOutline)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_EngineBlemishClickOnTheHairsOutline)->Arg(257)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void BM_InpaintEffectAlone(benchmark::State& state)
 {

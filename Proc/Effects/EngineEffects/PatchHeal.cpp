@@ -743,6 +743,65 @@ cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& fir
     return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
 }
 
+// The edge between two sides' surfaces as a smooth curve from one crossing to the other, leaving
+// and reaching each along the photo's edge there (`edges`) and carried on straight past them: the
+// signed distances from it over the ring's part (positive on the `first` arc's side). The hair's
+// outline bends across the hole as a curve, where lines carried on from the crossings meet in a
+// corner. Empty when the curve does not part the arcs, four in five of each on its own side.
+cv::Mat CurvedSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& first, const cv::Mat& second)
+{
+    const cv::Moments inHole = cv::moments(hole, true);
+    if (inHole.m00 <= 0)
+        return {};
+    const cv::Point2f centre(float(inHole.m10 / inHole.m00), float(inHole.m01 / inHole.m00));
+    const auto inward = [&](const Edge& e) {
+        const cv::Point2f way(-e.normal.y, e.normal.x);
+        return way.dot(centre - e.through) < 0 ? -way : way;
+    };
+    const cv::Point2f p0 = edges[0].through, p1 = edges[1].through, d0 = inward(edges[0]), d1 = inward(edges[1]);
+    const cv::Point2f chord = p1 - p0;
+    const float length = std::sqrt(chord.dot(chord));
+    if (length < 1.0f)
+        return {};
+    // A cubic from p0 to p1, its ways there the edges' own, as long as the chord.
+    const cv::Point2f m0 = length * d0, m1 = -length * d1;
+    const float past = float(hole.cols + hole.rows);
+    constexpr int kShift = 4;
+    constexpr float kSub = 1 << kShift;
+    const auto sub = [&](cv::Point2f q) {
+        return cv::Point(cvRound(q.x * kSub), cvRound(q.y * kSub));
+    };
+    std::vector<cv::Point> curve{sub(p0 - past * d0)};
+    const int steps = std::max(8, int(length / 2.0f));
+    for (int i = 0; i <= steps; ++i) {
+        const float t = float(i) / float(steps), t2 = t * t, t3 = t2 * t;
+        curve.push_back(
+            sub((2 * t3 - 3 * t2 + 1) * p0 + (t3 - 2 * t2 + t) * m0 + (-2 * t3 + 3 * t2) * p1 + (t3 - t2) * m1));
+    }
+    curve.push_back(sub(p1 - past * d1));
+    cv::Mat cut(hole.size(), CV_8U, cv::Scalar(0));
+    cv::polylines(cut, curve, false, cv::Scalar(255), 1, cv::LINE_8, kShift);
+    cv::Mat pieces;
+    const int found = cv::connectedComponents(~cut, pieces, 4, CV_32S);
+    cv::Mat region(hole.size(), CV_8U, cv::Scalar(0));
+    for (int piece = 1; piece < found; ++piece) {
+        const cv::Mat mask = pieces == piece;
+        if (cv::countNonZero(mask & first) > cv::countNonZero(mask & second))
+            region |= mask;
+    }
+    // The curve's own pixels go with the side beside them that lies nearer.
+    cv::Mat toRegion, toRest;
+    cv::distanceTransform(~region, toRegion, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::distanceTransform(~(~region & ~cut), toRest, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    region |= cut & (toRegion <= toRest);
+    if (!HoldsMost(region, first) || !HoldsMost(~region, second))
+        return {};
+    cv::Mat inside, outside;
+    cv::distanceTransform(region, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::distanceTransform(~region, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
+}
+
 // Parts the hole (`of`, each side's part) among three sides whose edges do not run on straight to
 // one junction inside it. Where one side's two edges, as they cross the ring, lie along one line
 // (a hairline across a corner of the hole), that edge runs on straight between them and the side
@@ -1089,6 +1148,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
     // (a straight cut or a spread's guess across the hair's curved outline, a block of the hair's
     // shaded strands over its lit ones), the sides meet as the photo shows them instead; a split
     // whose line runs a little off the photo's (carried on straight through the hole) stays.
+    bool shownTaken = false;
     const auto asShown = [&]() {
         constexpr double kMostOverlaid = 0.04;
         std::vector<cv::Mat> shownOf, shownRings;
@@ -1112,12 +1172,14 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         }
         GiveToNearest(ring & ~held, sides);
         FeatherInto(hole, shownOf, ShownSoftness(bgr, hole, shownOf, sides, reach), sides);
+        shownTaken = true;
         return sides;
     };
     if (sides.size() == 2) {
         const cv::Mat first = sides[0].ring & arcsOnly, second = sides[1].ring & arcsOnly;
         cv::Mat seam;
         Edge edges[2];
+        bool crossed = false;
         const int past = EdgesReach(side, ringWidth);
         if (n == 2 && CrossingEdges(bgr, hole, sides, tones, side, ringWidth, past, edges)) {
             seam = BentSeam(hole, edges, first, second, past);
@@ -1134,17 +1196,38 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             };
             if (seam.empty() && unheld(edges[0]) && unheld(edges[1]))
                 return {{hole, sides[ToneOfMiddle(bgr, hole, tones)].ring, {}}};
+            crossed = true;
         }
         if (seam.empty())
             seam = SeamLine(first, second, side);
         if (!seam.empty()) {
-            const float soft = EdgeSoftness(bgr, ring, seam, reach);
-            for (std::size_t k = 0; k < 2; ++k) {
-                const cv::Mat weight = (k == 0 ? seam : -seam) / (2.0f * soft) + 0.5f;
-                sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
-                sides[k].hole = hole & (sides[k].weight > 0.0f);
+            const auto weigh = [&](const cv::Mat& by) {
+                const float soft = EdgeSoftness(bgr, ring, by, reach);
+                for (std::size_t k = 0; k < 2; ++k) {
+                    const cv::Mat weight = (k == 0 ? by : -by) / (2.0f * soft) + 0.5f;
+                    sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
+                    sides[k].hole = hole & (sides[k].weight > 0.0f);
+                }
+            };
+            weigh(seam);
+            std::vector<Side> split = asShown();
+            if (shownTaken || !crossed)
+                return split;
+            // Where the split stays (its line lies near enough the photo's), a curve leaving and
+            // reaching the crossings along the photo's edges follows the hair's rounded outline
+            // where a line cuts it straight or a bend with a corner, when it lays fewer than half
+            // as many of the hole's pixels on the side of a tone the photo does not show there.
+            const cv::Mat shows = apart <= kSurfacesApart;
+            const auto astray = [&](const cv::Mat& by) {
+                return cv::countNonZero(hole & shows & (nearest == 1) & (by > 0.0f)) +
+                       cv::countNonZero(hole & shows & (nearest == 0) & (by < 0.0f));
+            };
+            const cv::Mat curved = CurvedSeam(hole, edges, first, second);
+            if (!curved.empty() && 2 * astray(curved) < astray(seam)) {
+                weigh(curved);
+                return sides;
             }
-            return asShown();
+            return split;
         }
     }
     if (sides.size() == 3) {

@@ -1584,6 +1584,37 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
     }
 }
 
+// Brush 50 at fit zoom on the hair's outline on the window's 24 MP photo (discs of 123 and 128
+// px): the sides met along a straight line across the disc, or along lines carried on from where
+// the outline crosses the ring to a corner inside it, where the photo's outline is a smooth
+// curve. The hair and the background, parted at the lightness halfway between their rings'
+// (OpenCV's Lab past a blur of an eighth of the radius), lie where the photo shows them over all
+// but a fiftieth of the disc (the straight line: 9.2 %).
+TEST_F(InpaintSpot, ASpotOnTheHairsOutlineOnACameraPhotoCarriesTheOutlinesCurveThroughIt)
+{
+    constexpr int kAround = 1300;
+    const cv::Point onWhole(3469, 633);
+    cv::Rect crop;
+    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
+    if (!cameraCrop)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Mat& camera = *cameraCrop;
+    constexpr float kHair = 50.0f, kBackground = 70.0f;
+    for (const int radius : {123, 128}) {
+        SCOPED_TRACE(radius);
+        const cv::Point click = onWhole - crop.tl();
+        const cv::Mat disc = Disc(camera.size(), click, radius);
+        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
+        const cv::Mat fine = SmoothedLightness(camera, radius / 40.0);
+        const float halfway =
+            float(cv::mean(fine, ring & (fine < kHair))[0] + cv::mean(fine, ring & (fine > kBackground))[0]) / 2;
+        const cv::Mat before = SmoothedLightness(camera, radius / 8.0) < halfway,
+                      after = SmoothedLightness(Fill(camera, disc), radius / 8.0) < halfway;
+        const double share = double(cv::countNonZero(disc & (before ^ after))) / cv::countNonZero(disc);
+        EXPECT_LE(share, 0.02) << share * 100 << " % of the disc lies on the other side of the photo's outline";
+    }
+}
+
 // Brush 50 and a little larger where the chin meets the collar on the photo (discs of 24 and 27
 // px): the collar's side took a piece of the suit below it, the flag's red and blue stripes with
 // it, colours found nowhere in the collar's ring, though the whole ring (skin and collar) holds
