@@ -28,6 +28,23 @@ constexpr int MAX = IPictureCoreDrawerPainter::MAX_POS;
 const cv::Rect kTag(30, 25, 60, 30);
 const cv::Point kDisc(115, 75);
 
+// Places given on a photo of `from`'s size, on `photo` of another size.
+class Rescaled
+{
+public:
+    Rescaled(const cv::Mat& photo, cv::Size from)
+        : sx_(photo.cols / double(from.width)), sy_(photo.rows / double(from.height))
+    {}
+    cv::Point operator()(cv::Point p) const { return {int(p.x * sx_), int(p.y * sy_)}; }
+    cv::Rect operator()(const cv::Rect& r) const
+    {
+        return {int(r.x * sx_), int(r.y * sy_), int(r.width * sx_), int(r.height * sy_)};
+    }
+
+private:
+    double sx_, sy_;
+};
+
 struct CentresCase
 {
     const char* name;
@@ -361,9 +378,9 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
     for (const auto& click : clicks) {
         if (!click.photo)
             continue;
-        const double sx = click.photo->cols / 512.0, sy = click.photo->rows / 512.0;
-        const cv::Point at(int(click.at.x * sx), int(click.at.y * sy));
-        const cv::Rect part(int(face.x * sx), int(face.y * sy), int(face.width * sx), int(face.height * sy));
+        const Rescaled here(*click.photo, {512, 512});
+        const cv::Point at = here(click.at);
+        const cv::Rect part = here(face);
         SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
         cv::Rect area;
         const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
@@ -394,12 +411,9 @@ TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairlin
     for (const auto& [copy, photo, hair] : photos) {
         if (photo == nullptr)
             continue;
-        const double sx = photo->cols / 512.0, sy = photo->rows / 512.0;
-        const auto here = [sx, sy](const cv::Rect& r) {
-            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
-        };
+        const Rescaled here(*photo, {512, 512});
         for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
-            const cv::Point at(int(click.x * sx), int(click.y * sy));
+            const cv::Point at = here(click);
             SCOPED_TRACE(testing::Message() << copy << " at " << at);
             cv::Rect area;
             const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
@@ -441,11 +455,8 @@ TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
     for (const auto& click : clicks) {
         if (!click.photo)
             continue;
-        const double sx = click.photo->cols / 512.0, sy = click.photo->rows / 512.0;
-        const auto here = [sx, sy](const cv::Rect& r) {
-            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
-        };
-        const cv::Point at(int(click.at.x * sx), int(click.at.y * sy));
+        const Rescaled here(*click.photo, {512, 512});
+        const cv::Point at = here(click.at);
         SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
         cv::Rect area;
         const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
@@ -493,12 +504,9 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
     for (const auto& [copy, photo] : photos) {
         if (photo == nullptr)
             continue;
-        const double sx = photo->cols / 512.0, sy = photo->rows / 512.0;
-        const auto here = [sx, sy](const cv::Rect& r) {
-            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
-        };
+        const Rescaled here(*photo, {512, 512});
         for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
-            const cv::Point at(int(click.x * sx), int(click.y * sy));
+            const cv::Point at = here(click);
             SCOPED_TRACE(testing::Message() << copy << " at " << at);
             cv::Rect area;
             const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
@@ -534,13 +542,9 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
         if (photo == nullptr)
             continue;
         SCOPED_TRACE(copy);
-        const double sx = photo->cols / 6000.0, sy = photo->rows / 4000.0;
-        const auto here = [sx, sy](const cv::Rect& r) {
-            return cv::Rect(int(r.x * sx), int(r.y * sy), int(r.width * sx), int(r.height * sy));
-        };
+        const Rescaled here(*photo, {6000, 4000});
         cv::Rect area;
-        const cv::Mat selected =
-            WandRegion(*photo, {int(click.x * sx), int(click.y * sy)}, 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Mat selected = WandRegion(*photo, here(click), 25, {2, 2, 0, 2}, area) != 0;
         EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
             << "the chest below the seam";
         EXPECT_GT(cv::countNonZero(selected(here(sleeve))), 0.95 * here(sleeve).area()) << "the sleeve";
