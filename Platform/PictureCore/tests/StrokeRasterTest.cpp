@@ -28,6 +28,14 @@ constexpr int MAX = IPictureCoreDrawerPainter::MAX_POS;
 const cv::Rect kTag(30, 25, 60, 30);
 const cv::Point kDisc(115, 75);
 
+// What the wand selects of a BGR photo clicked at `at`, at the tolerance and edge reach of a click
+// in the window.
+cv::Mat WandClick(const cv::Mat& photo, cv::Point at)
+{
+    cv::Rect area;
+    return WandRegion(photo, at, 25, {2, 2, 0, 2}, area) != 0;
+}
+
 // Places given on a photo of `from`'s size, on `photo` of another size.
 class Rescaled
 {
@@ -156,8 +164,7 @@ TEST(StrokeRaster, TheWandTakesAPrintedTagWholeAtEverySize)
                 cv::floodFill(part, click.at * factor, cv::Scalar(128));
                 part = part == 128;
             }
-            cv::Rect area;
-            const cv::Mat selected = WandRegion(photo, click.at * factor, 25, {2, 2, 0, 2}, area) != 0;
+            const cv::Mat selected = WandClick(photo, click.at * factor);
             const cv::Rect scaledTag(kTag.tl() * factor, kTag.size() * factor);
             if (click.onPrint) {
                 EXPECT_GT(cv::countNonZero(selected & part), 0.95 * cv::countNonZero(part)) << "the print, whole";
@@ -201,8 +208,7 @@ TEST(StrokeRaster, TheWandTakesNoFramedSurfaceRoundWhatIsNoTag)
         SCOPED_TRACE(click.photo);
         const cv::Mat photo = cv::imread(std::string(SKIMAGE_DATA_DIR "/") + click.photo);
         ASSERT_FALSE(photo.empty());
-        cv::Rect area;
-        cv::Mat selected = WandRegion(photo, click.at, 25, {2, 2, 0, 2}, area) != 0;
+        cv::Mat selected = WandClick(photo, click.at);
         EXPECT_TRUE(selected.at<std::uint8_t>(click.at) != 0) << "the thing clicked";
         selected(click.within).setTo(0);
         EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing round it";
@@ -220,8 +226,7 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
     cv::Mat photo;
     cv::resize(small, photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
     const cv::Rect tag(3246, 2638, 636, 343);
-    cv::Rect area;
-    cv::Mat selected = WandRegion(photo, {3352, 2757}, 25, {2, 2, 0, 2}, area) != 0;
+    cv::Mat selected = WandClick(photo, {3352, 2757});
     EXPECT_GT(cv::countNonZero(selected(tag)), 0.75 * tag.area()) << "the tag";
     selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
     EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
@@ -253,8 +258,7 @@ TEST(StrokeRaster, TheWandTakesTheTagsCornerBeyondTheCordAcrossIt)
         for (const cv::Point at : {cv::Point(3300, 2760), cv::Point(3350, 2720), cv::Point(3500, 2700),
                                    cv::Point(3700, 2850), cv::Point(3750, 2720)}) {
             SCOPED_TRACE(testing::Message() << made << " at " << at);
-            cv::Rect area;
-            cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            cv::Mat selected = WandClick(*photo, at);
             EXPECT_GT(cv::countNonZero(selected(corner) & white), 0.95 * cv::countNonZero(white)) << "the corner";
             selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
             EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond the tag";
@@ -284,8 +288,7 @@ TEST(StrokeRaster, TheWandTakesThePatchUnderItsOrbitLineWhereverTheClickCrossesI
         ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
         for (const int x : {1652, 1660, 1668}) {
             SCOPED_TRACE(testing::Message() << name << " at " << x);
-            cv::Rect area;
-            cv::Mat selected = WandRegion(photo, {x, 3010}, 25, {2, 2, 0, 2}, area) != 0;
+            cv::Mat selected = WandClick(photo, {x, 3010});
             EXPECT_GT(cv::countNonZero(selected & inside), 0.9 * cv::countNonZero(inside)) << "the patch";
             selected(patch).setTo(0);
             EXPECT_EQ(cv::countNonZero(selected), 0) << "nothing beyond it";
@@ -306,8 +309,7 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
     ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
     const cv::Point click(1940, 708);
     const cv::Rect face(2400, 820, 500, 330);
-    cv::Rect area;
-    const cv::Mat selected = WandRegion(photo, click, 25, {2, 2, 0, 2}, area) != 0;
+    const cv::Mat selected = WandClick(photo, click);
     EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the hair clicked";
     EXPECT_LT(cv::countNonZero(selected(face)), 0.1 * face.area()) << "the face";
 }
@@ -343,8 +345,7 @@ TEST(StrokeRaster, TheWandTakesNoMoreOfTheFaceThanThePathFromTheHairClickedOn)
         if (!click.photo)
             continue;
         SCOPED_TRACE(testing::Message() << click.copy << " at " << click.at);
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(*click.photo, click.at, 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Mat selected = WandClick(*click.photo, click.at);
         EXPECT_TRUE(selected.at<std::uint8_t>(click.at) != 0) << "the hair clicked";
         EXPECT_LE(cv::countNonZero(selected(click.part)), click.most * click.part.area()) << "the face";
     }
@@ -382,8 +383,7 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
         const cv::Point at = here(click.at);
         const cv::Rect part = here(face);
         SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Mat selected = WandClick(*click.photo, at);
         EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
         EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the face";
     }
@@ -415,8 +415,7 @@ TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairlin
         for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
             const cv::Point at = here(click);
             SCOPED_TRACE(testing::Message() << copy << " at " << at);
-            cv::Rect area;
-            const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            const cv::Mat selected = WandClick(*photo, at);
             EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
             EXPECT_GT(cv::countNonZero(selected(here(hairBeyond))), hair * here(hairBeyond).area())
                 << "the hair beyond the lock";
@@ -458,8 +457,7 @@ TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
         const Rescaled here(*click.photo, {512, 512});
         const cv::Point at = here(click.at);
         SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(*click.photo, at, 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Mat selected = WandClick(*click.photo, at);
         EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
         EXPECT_GT(cv::countNonZero(selected(here(click.hair))), 0.6 * here(click.hair).area()) << "that side's hair";
         EXPECT_EQ(cv::countNonZero(selected(here(skin))), 0) << "the face";
@@ -477,8 +475,7 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
         GTEST_SKIP() << "ImageMagick is not installed";
     const cv::Point click(1500, 1800);
     const cv::Rect front(2360, 2080, 80, 80), right(3480, 1840, 80, 80), suit(2300, 2500, 300, 200);
-    cv::Rect area;
-    const cv::Mat selected = WandRegion(*copy, click, 25, {2, 2, 0, 2}, area) != 0;
+    const cv::Mat selected = WandClick(*copy, click);
     EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the ring clicked";
     EXPECT_GT(cv::countNonZero(selected(front)), 0.9 * front.area()) << "its front";
     EXPECT_GT(cv::countNonZero(selected(right)), 0.9 * right.area()) << "its right side";
@@ -508,8 +505,7 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
         for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
             const cv::Point at = here(click);
             SCOPED_TRACE(testing::Message() << copy << " at " << at);
-            cv::Rect area;
-            const cv::Mat selected = WandRegion(*photo, at, 25, {2, 2, 0, 2}, area) != 0;
+            const cv::Mat selected = WandClick(*photo, at);
             EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
             EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
             EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
@@ -543,8 +539,7 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
             continue;
         SCOPED_TRACE(copy);
         const Rescaled here(*photo, {6000, 4000});
-        cv::Rect area;
-        const cv::Mat selected = WandRegion(*photo, here(click), 25, {2, 2, 0, 2}, area) != 0;
+        const cv::Mat selected = WandClick(*photo, here(click));
         EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
             << "the chest below the seam";
         EXPECT_GT(cv::countNonZero(selected(here(sleeve))), 0.95 * here(sleeve).area()) << "the sleeve";
