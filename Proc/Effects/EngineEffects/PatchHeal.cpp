@@ -724,6 +724,16 @@ bool CrossingEdges(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<Si
     return true;
 }
 
+// The signed distances from the border of `region` (positive inside it), half a pixel each way:
+// the seam runs between the region's border pixels and the rest's.
+cv::Mat SignedDistances(const cv::Mat& region)
+{
+    cv::Mat inside, outside;
+    cv::distanceTransform(region, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    cv::distanceTransform(~region, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
+    return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
+}
+
 // Where the edge between two sides' surfaces, carried on from each crossing (`edges`) its own
 // way, turns inside the hole (the fringe's edge running into the side hair's), the signed
 // distances from that bent seam over the ring's part (positive on the `first` arc's side); empty
@@ -736,11 +746,7 @@ cv::Mat BentSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& fir
     const cv::Mat region = BentRegion(hole, edges[0], edges[1], first, past);
     if (region.empty() || !HoldsMost(region, first) || !HoldsMost(~region, second))
         return {};
-    cv::Mat inside, outside;
-    cv::distanceTransform(region, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    cv::distanceTransform(~region, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    // Half a pixel each way: the seam runs between the region's border pixels and the rest's.
-    return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
+    return SignedDistances(region);
 }
 
 // The edge between two sides' surfaces as a smooth curve from one crossing to the other, leaving
@@ -796,10 +802,7 @@ cv::Mat CurvedSeam(const cv::Mat& hole, const Edge (&edges)[2], const cv::Mat& f
     region |= cut & (toRegion <= toRest);
     if (!HoldsMost(region, first) || !HoldsMost(~region, second))
         return {};
-    cv::Mat inside, outside;
-    cv::distanceTransform(region, inside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    cv::distanceTransform(~region, outside, cv::DIST_L2, cv::DIST_MASK_PRECISE);
-    return cv::Mat(cv::max(inside - 0.5f, 0.0f) - cv::max(outside - 0.5f, 0.0f));
+    return SignedDistances(region);
 }
 
 // Parts the hole (`of`, each side's part) among three sides whose edges do not run on straight to
