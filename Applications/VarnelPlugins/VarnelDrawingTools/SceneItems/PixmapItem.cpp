@@ -133,18 +133,14 @@ PixmapItem::PixmapItem(ISceneItem* group, const QPixmap& pixmap, QGraphicsItem* 
 
 PixmapItem::~PixmapItem()
 {
-    QPixmap held = pixmap();
-    setPixmap(QPixmap());
-    ReleaseBesideGuiThread(held);
+    ReplacePixmap(*this, QPixmap());
 }
 
 void PixmapItem::SetPixmap(const QPixmap& pixmap)
 {
     ++d->generation;
     d->hitShape.reset();
-    QPixmap previous = this->pixmap();
-    setPixmap(pixmap);
-    ReleaseBesideGuiThread(previous);
+    ReplacePixmap(*this, pixmap);
 }
 
 void PixmapItem::SetHitShape(const QPainterPath& path)

@@ -178,9 +178,7 @@ void CanvasItem::SetFrame(const boost::intrusive_ptr<Proc::IDataVideo>& frame)
     if (!frame)
         return;
     prepareGeometryChange();
-    QPixmap shown = pixmap();
-    setPixmap(QPixmap());
-    ReleaseBesideGuiThread(shown);
+    ReplacePixmap(*this, QPixmap());
     d->frame = frame;
     // The last copy stays on screen until the new frame's comes, unless the size changed.
     if (frame->GetFrameInfo() != d->frameInfo)

@@ -7,6 +7,7 @@
 #include <ZQtMediaUtil/ImageUtils.h>
 
 #include <QFutureWatcher>
+#include <QGraphicsPixmapItem>
 #include <QImage>
 #include <QPixmap>
 #include <QThreadPool>
@@ -23,16 +24,16 @@ QImage ScreenImage(const Util::ImageUtils& utils, const boost::intrusive_ptr<Pro
     return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
-void ReleaseBesideGuiThread(QPixmap& pixmap)
+void ReplacePixmap(QGraphicsPixmapItem& item, const QPixmap& pixmap)
 {
-    if (std::uint64_t(pixmap.width()) * std::uint64_t(pixmap.height()) <= BACKGROUND_RESAMPLE_PIXELS) {
-        pixmap = QPixmap();
+    QPixmap previous = item.pixmap();
+    item.setPixmap(pixmap);
+    if (std::uint64_t(previous.width()) * std::uint64_t(previous.height()) <= BACKGROUND_RESAMPLE_PIXELS)
         return;
-    }
     // A raster pixmap's image shares its pixels: the pixmap goes here, the pixels on the pool,
     // moved all the way so that no copy stays behind on this thread.
-    QImage pixels = pixmap.toImage();
-    pixmap = QPixmap();
+    QImage pixels = previous.toImage();
+    previous = QPixmap();
     QThreadPool::globalInstance()->start([pixels = std::move(pixels)]() mutable { pixels = QImage(); });
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class QGraphicsPixmapItem;
 class QImage;
 class QPixmap;
 
@@ -25,10 +26,11 @@ namespace Zantro::Varnel {
 VARNELUTIL_EXPORT QImage ScreenImage(const Util::ImageUtils& utils,
                                      const boost::intrusive_ptr<Proc::IDataVideo>& frame);
 
-// Empties `pixmap`; the pixels of one larger than BACKGROUND_RESAMPLE_PIXELS are freed beside the
-// GUI thread once no other copy holds them: handing a camera frame's pages back to the system
-// costs the window tens of milliseconds. Not for a pixmap a painter is open on: Qt would copy it.
-VARNELUTIL_EXPORT void ReleaseBesideGuiThread(QPixmap& pixmap);
+// Sets `pixmap` on `item`; the pixels of the one it had, if larger than BACKGROUND_RESAMPLE_PIXELS,
+// are freed beside the GUI thread once no other copy holds them: handing a camera frame's pages
+// back to the system costs the window tens of milliseconds. Not while a painter is open on the
+// old pixmap: Qt would copy it.
+VARNELUTIL_EXPORT void ReplacePixmap(QGraphicsPixmapItem& item, const QPixmap& pixmap);
 
 // The full-size pixmap of a frame for the screen. A frame of more than BACKGROUND_RESAMPLE_PIXELS
 // is converted beside the GUI thread, so that its owner shows what it had until the pixmap comes;
