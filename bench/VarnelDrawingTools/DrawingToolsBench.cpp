@@ -12,9 +12,8 @@
 //  - a new placement of that outline until its frames, drawn beside, are held, and the ten ticks
 //    that follow, against one thread stroking the same dashed outline into the same 16-pixel tiles
 //    and painting the same frames from them; told beside: drawing it directly each time;
-//  - the window thread's share of a pixmap item letting its 24-megapixel pixmap go for a new one
-//    against a plain QGraphicsPixmapItem doing the same; told beside: the whole, until the pixels
-//    are freed.
+//  - a pixmap item letting its 24-megapixel pixmap go for a new one, until the pixels are freed,
+//    against a plain QGraphicsPixmapItem doing the same; told beside: the window thread's share.
 #include <BenchApplication.h>
 #include <BenchImages.h>
 #include <VarnelDrawingTools/SceneItems/GreyRegionItem.h>
@@ -214,18 +213,20 @@ void BM_PixmapItemLetsGo24Mpx(benchmark::State& state)
         PixmapItem item(nullptr, TouchedPixmap24Mpx(turn));
         QGraphicsPixmapItem plain(TouchedPixmap24Mpx(turn));
         double t = 0;
-        whole += Seconds([&] {
+        const double all = Seconds([&] {
             t = Seconds([&] { item.SetPixmap(small); });
             QThreadPool::globalInstance()->waitForDone();
         });
-        state.SetIterationTime(t);
+        // The time is the whole cost, until the pool has freed the pixels; the window's share beside it.
+        state.SetIterationTime(all);
+        whole += all;
         ours += t;
         peer += Seconds([&] { plain.setPixmap(small); });
     }
     const double n = double(state.iterations());
-    state.counters["vs_plain_item"] = ours / peer;
+    state.counters["vs_plain_item"] = whole / peer;
     state.counters["plain_item_ms"] = 1000.0 * peer / n;
-    state.counters["whole_vs_plain_item"] = whole / peer;
+    state.counters["window_share_vs_plain_item"] = ours / peer;
 }
 BENCHMARK(BM_PixmapItemLetsGo24Mpx)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(12);
 

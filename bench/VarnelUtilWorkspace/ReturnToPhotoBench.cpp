@@ -11,6 +11,7 @@
 #include <VarnelUtil/Utils/ApplicationServices.h>
 #include <VarnelUtil/Workspace/WorkspaceController.h>
 #include <VarnelUtil/Workspace/WorkspaceControllerProvider.h>
+#include <VarnelUtil/Workspace/WorkspacePaths.h>
 #include <VarnelUtil/Workspace/WorkspaceScene.h>
 
 #include <BenchApplication.h>
@@ -262,8 +263,10 @@ void BM_SessionSaveFromFullRender(benchmark::State& state)
         const double k = std::min(full.height() / 60.0, full.width() / 90.0);
         const QImage scaled = full.scaled(int(std::lround(full.width() / k)), int(std::lround(full.height() / k)),
                                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        benchmark::DoNotOptimize(
-            scaled.copy((scaled.width() - 90) / 2, (scaled.height() - 60) / 2, 90, 60).constBits());
+        // Written where the session keeps its preview, as the timer's save writes it.
+        scaled.copy((scaled.width() - 90) / 2, (scaled.height() - 60) / 2, 90, 60)
+            .save(Varnel::Workspace::IoPathToQString(open.controller->GetIOEngine().GetSessionFolder()) +
+                  Varnel::IWorkspaceController::PREVIEW_NAME);
         open.controller->GetIOEngine().SaveSession();
     }
 }
