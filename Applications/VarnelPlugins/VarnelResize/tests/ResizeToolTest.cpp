@@ -30,8 +30,13 @@
 
 #include <sys/resource.h>
 
+#include <atomic>
+#include <chrono>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
+#include <thread>
 
 namespace Zantro::Varnel::VarnelResize::Test {
 
@@ -378,6 +383,30 @@ std::uint64_t AddressSpace()
     return 0;
 }
 
+// OpenCV's pool starts its threads lazily and one from another, so some may still be starting when
+// the limit below is set: a thread that cannot get its stack then aborts the process. Every stripe
+// waits (briefly) until the whole pool has joined, so all of its threads exist before the limit.
+void StartEveryParallelThread()
+{
+    const int threads = cv::getNumThreads();
+    std::mutex guard;
+    std::set<std::thread::id> joined;
+    std::atomic<int> count{0};
+    cv::parallel_for_(
+        cv::Range(0, threads),
+        [&](const cv::Range&) {
+            {
+                const std::lock_guard<std::mutex> lock(guard);
+                if (joined.insert(std::this_thread::get_id()).second)
+                    ++count;
+            }
+            const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+            while (count < threads && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+        },
+        threads);
+}
+
 // 10000 x 10000 needs 400 MB the process is not given: the user is told, the image and the
 // history stay, and the panel still offers the resize.
 TEST_F(ResizeToolTest, AResizeThatCannotBeAllocatedIsReportedNotApplied)
@@ -390,6 +419,7 @@ TEST_F(ResizeToolTest, AResizeThatCannotBeAllocatedIsReportedNotApplied)
     ASSERT_EQ(QSize(int(Width()->value()), int(Height()->value())), QSize(10000, 10000));
     const int position = drawer->GetHistoryPosition();
     Zantro::Testing::FailureLog catcher;
+    StartEveryParallelThread();
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &saved), 0);
     rlimit tight = saved;
