@@ -822,6 +822,59 @@ double HalfHeight(const cv::Mat& darker, const cv::Mat& inside, double x, double
     return std::min(half, heights[heights.size() / 2]);
 }
 
+// The upper lid as the picture shows it over an iris `half` pixels wide each side of its middle
+// (`x`, `y`): the lid's margin and its lashes often reach below the lid the landmarks draw, a band
+// as dark as the iris that hides the iris's top, so that the iris's round top meets the landmarks'
+// lid in a corner over the lashes. Beside the iris, a little clear of its soft edge, the band shows
+// over the white as the dark (`darker`) that runs down each column from the opening's top before
+// the white; `opening` loses as deep a band under its upper edge, the shallower side's: the dark
+// beside an iris is also its own soft edge and the corners' shade, which only deepen it. Columns
+// whose dark runs on to the iris's middle row tell nothing; where neither side tells, the
+// landmarks' lid stands.
+void LowerTheUpperLid(cv::Mat& opening, const cv::Mat& darker, double x, double y, double half, double feather)
+{
+    const double margin = std::max(1.0, feather);
+    const auto topOf = [&opening](int column) {
+        int row = 0;
+        while (row < opening.rows && opening.at<uchar>(row, column) < 128)
+            ++row;
+        return row;
+    };
+    const auto depthAt = [&](int column) -> std::optional<int> {
+        if (column < 0 || column >= opening.cols)
+            return std::nullopt;
+        const int top = topOf(column);
+        int row = top;
+        while (row < opening.rows && row < y && darker.at<uchar>(row, column) && opening.at<uchar>(row, column) >= 128)
+            ++row;
+        if (row >= y || row >= opening.rows || opening.at<uchar>(row, column) < 128)
+            return std::nullopt;
+        return row - top;
+    };
+    const auto sideDepth = [&](double from, double to) -> std::optional<int> {
+        std::vector<int> depths;
+        for (int column = int(std::floor(from)); column <= int(std::ceil(to)); ++column)
+            if (const std::optional<int> depth = depthAt(column))
+                depths.push_back(*depth);
+        if (depths.empty())
+            return std::nullopt;
+        std::nth_element(depths.begin(), depths.begin() + std::ptrdiff_t(depths.size() / 2), depths.end());
+        return depths[depths.size() / 2];
+    };
+    const std::optional<int> left = sideDepth(x - half - 1.5 * margin, x - half - 0.5 * margin);
+    const std::optional<int> right = sideDepth(x + half + 0.5 * margin, x + half + 1.5 * margin);
+    if (!left && !right)
+        return;
+    const int depth = left && right ? std::min(*left, *right) : left ? *left : *right;
+    if (depth <= 0)
+        return;
+    for (int column = 0; column < opening.cols; ++column) {
+        const int top = topOf(column);
+        if (top < opening.rows)
+            opening.col(column).rowRange(0, std::min(opening.rows, top + depth)) = 0;
+    }
+}
+
 // Where an eye's iris shows, on `area` of the picture (`lab` over it), 255 inside: a disc within
 // the eye's opening its lids draw (OpeningOf), read off the picture rather than a share of the eye's width
 // at its middle, which covers the white beside a small or turned iris. What is darker than midway
@@ -851,6 +904,7 @@ cv::Mat IrisOf(const cv::Mat& lab, const cv::Rect& area, const Proc::Face::Eye& 
         double x = from + (to - from) / 2.0, half = (to - from) / 2.0;
         const double y = moments.m00 > 0 ? moments.m01 / moments.m00 : lab.rows / 2.0;
         WidenAcrossTheMiddle(darker, inside, int(y), x, half);
+        LowerTheUpperLid(opening, darker, x, y, half, feather);
         // Drawn at a sixteenth of a pixel, so that a small iris's disc sits where its run does.
         shown = cv::Scalar(0);
         cv::ellipse(

@@ -499,14 +499,21 @@ TEST_F(RetouchTest, EyeColourTintsTheIrisesNotTheWhiteOrSkinBesideThem)
                 << "the iris at " << iris;
         }
     }
+    // On the copy the upper lid's margin and lashes over the left iris's top left reach below the
+    // landmarks' lid, as dark as the iris (marked by hand on the copy).
+    const cv::Mat lashes = camera.region(cv::Rect(588, 292, 10, 6));
+    EXPECT_EQ(cv::countNonZero(lashes >= 64), 0)
+        << "the lashes over the left iris, at most " << *std::max_element(lashes.begin<uchar>(), lashes.end<uchar>());
 }
 
 // Eyes drawn over the camera's copy of the face: each lid a curve through its landmarks, which
 // the landmarks' polygon cuts straight across under, with lashes as dark as the iris along it, and
-// the opening between them white, in the upper lashes' shade under them. Eye colour takes the iris up to the lids as
-// they bend, softly, and neither the white nor the lids: a round iris taller than the opening, whose top and bottom the
-// lids hide, and one half as wide again as it is tall, as on a photo stretched wider than it was taken, whose round
-// ends a disc as wide would leave the white and the shade beside.
+// the opening between them white, on some eyes with the upper lid's margin and lashes reaching a
+// soft edge's height below it, as dark. Eye colour takes the iris up to the lids as they bend, or
+// up to that band, which hides the iris's top, softly, and neither the white nor the lids nor the
+// band: a round iris taller than the opening, whose top and bottom the lids hide, and one half as
+// wide again as it is tall, as on a photo stretched wider than it was taken, whose round ends a
+// disc as wide would leave the white and the band beside.
 TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
 {
     CameraFace camera;
@@ -518,13 +525,14 @@ TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
         const char* what;
         // The iris's half width and half height, in the upper lid's height over the corners.
         double wide, tall;
-        // Whether the lids hide its top and bottom.
-        bool underTheLids;
+        // Whether the lids hide its top and bottom, and whether the band under the upper lid does.
+        bool underTheLids, band;
     } irises[] = {
-        {"a round iris under the lids", 1.3, 1.3, true},
-        {"a stretched iris", 1.35, 0.9, false},
+        {"a round iris under the lids", 1.3, 1.3, true, false},
+        {"a round iris under the lids and the band", 1.3, 1.3, true, true},
+        {"a stretched iris under the band", 1.35, 0.9, false, true},
     };
-    for (const auto& [what, wide, tall, underTheLids] : irises) {
+    for (const auto& [what, wide, tall, underTheLids, band] : irises) {
         SCOPED_TRACE(what);
         cv::Mat picture = camera.picture.clone();
         cv::Mat opening(picture.size(), CV_8U, cv::Scalar(0)), iris = opening.clone();
@@ -564,24 +572,26 @@ TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
         const cv::Mat whole = iris.clone();
         iris &= opening;
         picture.setTo(cv::Scalar(235, 235, 232), opening);
-        // The upper lashes' shade over the white, a soft edge tall.
-        cv::Mat lower = cv::Mat::zeros(opening.size(), CV_8U);
-        const int shadeRows = int(std::ceil(feather));
-        opening.rowRange(0, opening.rows - shadeRows).copyTo(lower.rowRange(shadeRows, opening.rows));
-        const cv::Mat shade = opening & ~lower;
-        picture.setTo(cv::Scalar(70, 55, 45), shade);
+        // The upper lid's band over the white and the iris, a soft edge tall; what it leaves shows.
+        cv::Mat shown = cv::Mat::zeros(opening.size(), CV_8U);
+        const int bandRows = band ? int(std::ceil(feather)) : 0;
+        opening.rowRange(0, opening.rows - bandRows).copyTo(shown.rowRange(bandRows, opening.rows));
+        shown &= opening;
+        const cv::Mat shade = opening & ~shown;
         picture.setTo(cv::Scalar(60, 90, 50), iris);
+        picture.setTo(cv::Scalar(70, 55, 45), shade);
         const cv::Mat region = MakeUpRegion(RetouchConstants::EYE_COLOR, faces, picture);
         ASSERT_EQ(region.size(), picture.size());
 
-        // Half a soft edge inside the lids, a whole one inside the iris's own edge, hidden or not.
+        // Half a soft edge inside the lids and the band, a whole one inside the iris's own edge,
+        // hidden or not.
         cv::Mat withinOpening, withinIris;
-        cv::distanceTransform(opening, withinOpening, cv::DIST_L2, cv::DIST_MASK_5);
+        cv::distanceTransform(shown, withinOpening, cv::DIST_L2, cv::DIST_MASK_5);
         cv::distanceTransform(whole, withinIris, cv::DIST_L2, cv::DIST_MASK_5);
-        const cv::Mat deep = (withinOpening > feather / 2) & (withinIris > feather) & opening;
+        const cv::Mat deep = (withinOpening > feather / 2) & (withinIris > feather) & shown;
         ASSERT_GT(cv::countNonZero(deep), 1000);
         EXPECT_GE(cv::countNonZero(deep & (region >= 128)), cv::countNonZero(deep) * 95 / 100) << "the iris";
-        if (underTheLids) {
+        if (underTheLids && !band) {
             cv::Mat polygons(picture.size(), CV_8U, cv::Scalar(0));
             for (const Proc::Face::Eye* eye : {&left, &right})
                 cv::fillPoly(polygons, std::vector<std::vector<cv::Point>>{PointsOf(eye->GetContour())},
@@ -610,10 +620,16 @@ TEST_F(RetouchTest, EyeColourTakesTheIrisUpToTheLidsAsTheyBend)
         const cv::Mat white = opening & (fromIris > feather);
         EXPECT_LE(cv::countNonZero(white & (region >= 64)), cv::countNonZero(white) / 100)
             << "the white, amount " << cv::mean(region, white)[0];
-        const cv::Mat shaded = shade & (fromIris > feather);
-        ASSERT_GT(cv::countNonZero(shaded), 100);
-        EXPECT_LE(cv::countNonZero(shaded & (region >= 64)), cv::countNonZero(shaded) / 100)
-            << "the lashes' shade beside the iris";
+        if (band) {
+            const cv::Mat beside = shade & (fromIris > feather);
+            ASSERT_GT(cv::countNonZero(beside), 100);
+            EXPECT_LE(cv::countNonZero(beside & (region >= 64)), cv::countNonZero(beside) / 100)
+                << "the band beside the iris";
+            const cv::Mat hidden = shade & iris;
+            ASSERT_GT(cv::countNonZero(hidden), 100);
+            EXPECT_LE(cv::countNonZero(hidden & (region >= 64)), cv::countNonZero(hidden) / 100)
+                << "the band over the iris, amount " << cv::mean(region, hidden)[0];
+        }
     }
 }
 
