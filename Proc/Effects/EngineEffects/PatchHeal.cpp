@@ -1204,15 +1204,15 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         if (seam.empty())
             seam = SeamLine(first, second, side);
         if (!seam.empty()) {
-            const auto weigh = [&](const cv::Mat& by) {
-                const float soft = EdgeSoftness(bgr, ring, by, reach);
+            const auto weigh = [&](const cv::Mat& by, float most) {
+                const float soft = EdgeSoftness(bgr, ring, by, most);
                 for (std::size_t k = 0; k < 2; ++k) {
                     const cv::Mat weight = (k == 0 ? by : -by) / (2.0f * soft) + 0.5f;
                     sides[k].weight = cv::min(cv::max(weight, 0.0f), 1.0f);
                     sides[k].hole = hole & (sides[k].weight > 0.0f);
                 }
             };
-            weigh(seam);
+            weigh(seam, reach);
             std::vector<Side> split = asShown();
             if (shownTaken || !crossed)
                 return split;
@@ -1227,7 +1227,10 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             };
             const cv::Mat curved = CurvedSeam(hole, edges, first, second);
             if (!curved.empty() && 2 * astray(curved) < astray(seam)) {
-                weigh(curved);
+                // The curve follows the photo's outline, read at both crossings: its feather
+                // follows the photo's edge up to twice as wide, the hair's soft outline against
+                // the background on a camera photo.
+                weigh(curved, 2.0f * reach);
                 return sides;
             }
             return split;

@@ -134,6 +134,51 @@ std::optional<cv::Mat> CameraCropAround(cv::Point onWhole, int around, cv::Rect&
     return (*copy)(crop).clone();
 }
 
+// How soft the outline between the hair and the background is over the middle of the disc of
+// `radius` around `click` (inside nineteen twentieths of it): each pixel's OpenCV Lab lightness
+// as a share of the way from `hair` to `background`, its median at each distance from the line
+// where the lightness past a blur of a fortieth of the radius passes `halfway`, and half the
+// distance between where those medians pass a quarter and three quarters.
+double OutlineHalfWidth(const cv::Mat& bgr, cv::Point click, int radius, float hair, float background, float halfway)
+{
+    cv::Mat lab, channels[3];
+    bgr.convertTo(lab, CV_32FC3, 1.0 / 255.0);
+    cv::cvtColor(lab, lab, cv::COLOR_BGR2Lab);
+    cv::split(lab, channels);
+    const cv::Mat& lightness = channels[0];
+    const cv::Mat dark = SmoothedLightness(bgr, radius / 40.0) < halfway;
+    cv::Mat inside, outside;
+    cv::distanceTransform(dark, inside, cv::DIST_L2, cv::DIST_MASK_5);
+    cv::distanceTransform(~dark, outside, cv::DIST_L2, cv::DIST_MASK_5);
+    const cv::Mat distance = outside - inside;
+    const double step = std::max(0.25, radius / 160.0), reach = radius / 10.0 + 6.0;
+    const int r2 = radius * 19 / 20;
+    std::vector<std::vector<float>> shares(std::size_t(2 * reach / step) + 1);
+    for (int y = std::max(0, click.y - r2); y <= std::min(bgr.rows - 1, click.y + r2); ++y)
+        for (int x = std::max(0, click.x - r2); x <= std::min(bgr.cols - 1, click.x + r2); ++x) {
+            const double d = distance.at<float>(y, x);
+            if ((x - click.x) * (x - click.x) + (y - click.y) * (y - click.y) > r2 * r2 || std::abs(d) >= reach)
+                continue;
+            shares[std::size_t(std::lround((d + reach) / step))].push_back((lightness.at<float>(y, x) - hair) /
+                                                                           (background - hair));
+        }
+    std::vector<double> at, median;
+    for (std::size_t k = 0; k < shares.size(); ++k)
+        if (shares[k].size() >= 6) {
+            std::nth_element(shares[k].begin(), shares[k].begin() + long(shares[k].size() / 2), shares[k].end());
+            at.push_back(double(k) * step - reach);
+            median.push_back(shares[k][shares[k].size() / 2]);
+        }
+    const auto passes = [&](double level) {
+        double where = std::nan("");
+        for (std::size_t k = 0; k + 1 < at.size(); ++k)
+            if (median[k] < level && median[k + 1] >= level)
+                where = at[k] + (level - median[k]) / (median[k + 1] - median[k]) * (at[k + 1] - at[k]);
+        return where;
+    };
+    return (passes(0.75) - passes(0.25)) / 2;
+}
+
 class InpaintSpot : public EffectsFixture
 {
 protected:
@@ -1589,7 +1634,9 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
 // the outline crosses the ring to a corner inside it, where the photo's outline is a smooth
 // curve. The hair and the background, parted at the lightness halfway between their rings'
 // (OpenCV's Lab past a blur of an eighth of the radius), lie where the photo shows them over all
-// but a fiftieth of the disc (the straight line: 9.2 %).
+// but a fiftieth of the disc (the straight line: 9.2 %). The outline ramps from the hair to the
+// background as softly as the photo's, within 92 to 120 % of its width (a feather held to 8 px
+// where the photo's edge is wider: 83 and 88 %).
 TEST_F(InpaintSpot, ASpotOnTheHairsOutlineOnACameraPhotoCarriesTheOutlinesCurveThroughIt)
 {
     constexpr int kAround = 1300;
@@ -1606,12 +1653,19 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineOnACameraPhotoCarriesTheOutlinesCurveT
         const cv::Mat disc = Disc(camera.size(), click, radius);
         const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
         const cv::Mat fine = SmoothedLightness(camera, radius / 40.0);
-        const float halfway =
-            float(cv::mean(fine, ring & (fine < kHair))[0] + cv::mean(fine, ring & (fine > kBackground))[0]) / 2;
+        const float hair = float(cv::mean(fine, ring & (fine < kHair))[0]),
+                    background = float(cv::mean(fine, ring & (fine > kBackground))[0]),
+                    halfway = (hair + background) / 2;
+        const cv::Mat heal = Fill(camera, disc);
         const cv::Mat before = SmoothedLightness(camera, radius / 8.0) < halfway,
-                      after = SmoothedLightness(Fill(camera, disc), radius / 8.0) < halfway;
+                      after = SmoothedLightness(heal, radius / 8.0) < halfway;
         const double share = double(cv::countNonZero(disc & (before ^ after))) / cv::countNonZero(disc);
         EXPECT_LE(share, 0.02) << share * 100 << " % of the disc lies on the other side of the photo's outline";
+        const double photo = OutlineHalfWidth(camera, click, radius, hair, background, halfway),
+                     healed = OutlineHalfWidth(heal, click, radius, hair, background, halfway);
+        ASSERT_TRUE(std::isfinite(photo) && std::isfinite(healed));
+        EXPECT_GE(healed, 0.92 * photo) << "the outline ramps over " << healed << " px, the photo's over " << photo;
+        EXPECT_LE(healed, 1.2 * photo) << "the outline ramps over " << healed << " px, the photo's over " << photo;
     }
 }
 
