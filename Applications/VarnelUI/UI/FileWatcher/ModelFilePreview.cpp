@@ -53,6 +53,9 @@ QDateTime Modified(const std::string& path)
     return QFileInfo(QString::fromStdString(path)).lastModified();
 }
 
+// The most finished icons kept at once.
+constexpr std::size_t KEPT_ICONS = 1000;
+
 // A file's finished preview, kept while the file is unchanged.
 struct Shown
 {
@@ -78,6 +81,14 @@ struct ModelFilePreview::Impl
     // A file that failed may still be being written: once it changes it is asked for again.
     QFileSystemWatcher failedFiles;
 
+    void Keep(const std::string& path, const QDateTime& modified, const QIcon& icon)
+    {
+        // Bounded for huge folders scrolled through; emptied, only the rows on screen are asked again.
+        if (shown.size() >= KEPT_ICONS && shown.count(path) == 0)
+            shown.clear();
+        shown[path] = {modified, icon};
+    }
+
     bool Listed(const std::string& path) const { return std::find(files.begin(), files.end(), path) != files.end(); }
 
     void OnPreviewAnswered(const std::string& path, PictureUtil::IPreviewRequester::Mode mode)
@@ -87,7 +98,7 @@ struct ModelFilePreview::Impl
             const auto request = pending.find(path);
             if (request != pending.end()) {
                 if (mode == Mode::FULL && Listed(path))
-                    shown[path] = {request->second->modified, MakeIcon(request->second->pixmap)};
+                    Keep(path, request->second->modified, MakeIcon(request->second->pixmap));
                 pending.erase(request);
             }
         }
@@ -161,7 +172,7 @@ struct ModelFilePreview::Impl
         // The manager answers from its cache during the call.
         if (!previewer->pixmap.isNull()) {
             const QIcon icon = MakeIcon(previewer->pixmap);
-            shown[path] = {modified, icon};
+            Keep(path, modified, icon);
             return icon;
         }
         previewer->callback = [this](const std::string& file, PictureUtil::IPreviewRequester::Mode mode) {
