@@ -92,6 +92,6 @@ void BM_FileBandLayout(benchmark::State& state)
     state.counters["vs_made_again"] = ours / peer;
     state.counters["made_again_ms"] = 1000.0 * peer / n;
 }
-BENCHMARK(BM_FileBandLayout)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_FileBandLayout)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(200);
 
 } // namespace
