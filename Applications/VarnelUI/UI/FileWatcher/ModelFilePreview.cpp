@@ -3,6 +3,7 @@
 #include <VarnelUtil/Workspace/PreviewRequester.h>
 
 #include <QColor>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QIcon>
@@ -28,7 +29,7 @@ class Previewer : public PreviewRequester, public std::enable_shared_from_this<P
 public:
     using Callback = std::function<void(const std::string& path, Mode mode)>;
 
-    explicit Previewer(std::string path) : path(std::move(path)) {}
+    Previewer(std::string path, QDateTime modified) : path(std::move(path)), modified(std::move(modified)) {}
 
     void OnPreviewReady(Mode mode, const QPixmap& preview) override
     {
@@ -40,9 +41,26 @@ public:
     }
 
     const std::string path;
+    // The file's time when it was asked for: the answer shows the file as it was then.
+    const QDateTime modified;
     QPixmap pixmap;
     Callback callback = [](const std::string&, Mode) {
     };
+};
+
+QDateTime Modified(const std::string& path)
+{
+    return QFileInfo(QString::fromStdString(path)).lastModified();
+}
+
+// The most finished icons kept at once.
+constexpr std::size_t KEPT_ICONS = 1000;
+
+// A file's finished preview, kept while the file is unchanged.
+struct Shown
+{
+    QDateTime modified;
+    QIcon icon;
 };
 
 } // namespace
@@ -57,17 +75,33 @@ struct ModelFilePreview::Impl
     QString errorPreviewPath;
     QString emptyPreviewPath;
     std::map<std::string, std::shared_ptr<Previewer>> pending;
+    // Paints and layouts ask for every row's icon: a finished one is not made again.
+    std::map<std::string, Shown> shown;
     std::set<std::string> failed;
     // A file that failed may still be being written: once it changes it is asked for again.
     QFileSystemWatcher failedFiles;
+
+    void Keep(const std::string& path, const QDateTime& modified, const QIcon& icon)
+    {
+        // Bounded for huge folders scrolled through; emptied, only the rows on screen are asked again.
+        if (shown.size() >= KEPT_ICONS && shown.count(path) == 0)
+            shown.clear();
+        shown[path] = {modified, icon};
+    }
 
     bool Listed(const std::string& path) const { return std::find(files.begin(), files.end(), path) != files.end(); }
 
     void OnPreviewAnswered(const std::string& path, PictureUtil::IPreviewRequester::Mode mode)
     {
         using Mode = PictureUtil::IPreviewRequester;
-        if (mode == Mode::FULL || mode == Mode::FAILED)
-            pending.erase(path);
+        if (mode == Mode::FULL || mode == Mode::FAILED) {
+            const auto request = pending.find(path);
+            if (request != pending.end()) {
+                if (mode == Mode::FULL && Listed(path))
+                    Keep(path, request->second->modified, MakeIcon(request->second->pixmap));
+                pending.erase(request);
+            }
+        }
         if (mode == Mode::FAILED && Listed(path)) {
             failed.insert(path);
             if (QFileInfo::exists(QString::fromStdString(path)))
@@ -123,18 +157,29 @@ struct ModelFilePreview::Impl
     {
         if (failed.count(path) != 0)
             return MakeIcon(QPixmap(errorPreviewPath));
+        const QDateTime modified = Modified(path);
+        const auto kept = shown.find(path);
+        if (kept != shown.end() && kept->second.modified == modified)
+            return kept->second.icon;
+        // A changed file keeps its old preview until the new one comes.
+        const auto waiting = [&] {
+            return kept != shown.end() ? kept->second.icon : MakeIcon(QPixmap(emptyPreviewPath));
+        };
         if (const auto request = pending.find(path); request != pending.end())
-            return MakeIcon(request->second->pixmap.isNull() ? QPixmap(emptyPreviewPath) : request->second->pixmap);
-        auto previewer = std::make_shared<Previewer>(path);
+            return request->second->pixmap.isNull() ? waiting() : MakeIcon(request->second->pixmap);
+        auto previewer = std::make_shared<Previewer>(path, modified);
         previewer->RegisterPreviewRequest(QString(), ioPath(path), iconSize.width(), iconSize.height());
         // The manager answers from its cache during the call.
-        if (!previewer->pixmap.isNull())
-            return MakeIcon(previewer->pixmap);
+        if (!previewer->pixmap.isNull()) {
+            const QIcon icon = MakeIcon(previewer->pixmap);
+            Keep(path, modified, icon);
+            return icon;
+        }
         previewer->callback = [this](const std::string& file, PictureUtil::IPreviewRequester::Mode mode) {
             OnPreviewAnswered(file, mode);
         };
         pending.emplace(path, std::move(previewer));
-        return MakeIcon(QPixmap(emptyPreviewPath));
+        return waiting();
     }
 };
 
@@ -216,17 +261,23 @@ bool ModelFilePreview::setData(const QModelIndex&, const QVariant& value, int ro
         // Requests for files that left the list are withdrawn; the others stay with their file.
         for (auto request = d->pending.begin(); request != d->pending.end();)
             request = listed.count(request->first) ? std::next(request) : d->pending.erase(request);
+        for (auto kept = d->shown.begin(); kept != d->shown.end();)
+            kept = listed.count(kept->first) ? std::next(kept) : d->shown.erase(kept);
         endResetModel();
         return true;
     }
     case IconSizeRole:
         d->iconSize = value.toSize();
+        // The kept icons are of the old look.
+        d->shown.clear();
         return true;
     case BorderWidthRole:
         d->borderWidth = value.toInt();
+        d->shown.clear();
         return true;
     case BorderColorRole:
         d->borderColor = value.value<QColor>();
+        d->shown.clear();
         return true;
     case ErrorPreviewPathRole:
         d->errorPreviewPath = value.toString();

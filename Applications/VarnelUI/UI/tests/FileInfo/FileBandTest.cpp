@@ -23,6 +23,8 @@
 #include <TestSupport/WaitUntil.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QFile>
 #include <QListView>
 #include <QMenu>
 #include <QMimeData>
@@ -507,8 +509,9 @@ TEST_F(FileBandTest, ALatePreviewAnswerLandsOnItsOwnFile)
 
     manager.Answer("/p/0.jpg", PictureUtil::IPreviewRequester::FULL, Filled(Qt::white));
     EXPECT_EQ(manager.requests.count("/p/0.jpg"), 0u);
-    // The finished preview leaves the pending requests; the next paint asks again.
-    EXPECT_EQ(ShownColor(model, 0), blue);
+    // The finished preview stays without being asked for again.
+    EXPECT_EQ(ShownColor(model, 0), 0xFFFFFFu);
+    EXPECT_EQ(manager.requests.count("/p/0.jpg"), 0u);
 
     // A failed file taken out of the list and back is asked for again.
     model.setData({}, QVariant::fromValue(std::vector<std::string>{"/p/0.jpg"}), ModelFilePreview::FilePathRole);
@@ -543,6 +546,48 @@ TEST_F(FileBandTest, AFileThatFailedWhileBeingWrittenIsAskedForAgainOnceWritten)
     ASSERT_TRUE(Filled(Qt::green).save(late, "JPG"));
     EXPECT_TRUE(WaitUntil([&] { return ShownColor(model, 0) != red; })) << "the broken mark stays";
     EXPECT_EQ(manager.requests.count(late.toStdString()), 1u) << "the preview is asked for again";
+}
+
+// Every paint and layout of the band asks for each row's icon: a finished preview is kept and
+// shown again without a new request while its file is unchanged, and a file written anew is
+// asked for again, its old preview shown until the new one comes.
+TEST_F(FileBandTest, AFinishedPreviewIsKeptUntilItsFileChanges)
+{
+    ASSERT_TRUE(Filled(Qt::red).save(Folder() + "/error.png"));
+    ASSERT_TRUE(Filled(Qt::blue).save(Folder() + "/empty.png"));
+    const QString photo = Folder() + "/photo.png";
+    ASSERT_TRUE(Filled(Qt::green).save(photo));
+    const std::string path = photo.toStdString();
+    PreviewManager manager;
+    ModelFilePreview model;
+    model.setData({}, QSize(8, 6), ModelFilePreview::IconSizeRole);
+    model.setData({}, Folder() + "/error.png", ModelFilePreview::ErrorPreviewPathRole);
+    model.setData({}, Folder() + "/empty.png", ModelFilePreview::EmptyPreviewPathRole);
+    model.setData({}, QVariant::fromValue(std::vector<std::string>{path}), ModelFilePreview::FilePathRole);
+    const QRgb blue = 0x0000FF, green = 0x00FF00, white = 0xFFFFFF;
+
+    EXPECT_EQ(ShownColor(model, 0), blue);
+    manager.Answer(path, PictureUtil::IPreviewRequester::FULL, Filled(Qt::green));
+    ASSERT_EQ(manager.requests.count(path), 0u);
+    for (int paint = 0; paint < 3; ++paint)
+        EXPECT_EQ(ShownColor(model, 0), green) << paint;
+    EXPECT_EQ(manager.requests.count(path), 0u) << "a kept preview is asked for again";
+
+    // Saved over, with a later time.
+    ASSERT_TRUE(Filled(Qt::white).save(photo));
+    QFile file(photo);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(ShownColor(model, 0), green) << "the old preview stays until the new one comes";
+    ASSERT_EQ(manager.requests.count(path), 1u);
+    manager.Answer(path, PictureUtil::IPreviewRequester::FULL, Filled(Qt::white));
+    EXPECT_EQ(ShownColor(model, 0), white);
+
+    // A new icon size makes the icons again.
+    model.setData({}, QSize(8, 6), ModelFilePreview::IconSizeRole);
+    EXPECT_EQ(ShownColor(model, 0), blue);
+    EXPECT_EQ(manager.requests.count(path), 1u);
 }
 
 } // namespace
