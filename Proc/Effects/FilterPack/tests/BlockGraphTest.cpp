@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -213,7 +214,10 @@ TEST(BlockGraph, AStopBeforeTheWorkersStartSolvesNothing)
 
 // A stop asked early in a solve (while the blocks are solved) or late (while they merge) ends it
 // at once: each worker asks again a few times at most on its way out, and reports at most the
-// block or the merge it was in and its last block's step.
+// block or the merge it was in and its last block's step. The stop is asked at a share of the
+// progress, which every run passes through: workers waiting for each other's blocks poll as
+// often as the scheduler lets them, so a run with many workers on few cores may poll half as
+// often as the last.
 TEST(BlockGraph, AStopEndsTheSolveWithinAFewPollsAWorker)
 {
     const Grid grid = RandomGrid(320, 240, 11);
@@ -223,15 +227,16 @@ TEST(BlockGraph, AStopEndsTheSolveWithinAFewPollsAWorker)
         Load(unstopped, grid);
         unstopped.Compute();
         for (const int share : {16, 2}) {
-            const long long stopAt = whole->Polls() / share;
-            const boost::intrusive_ptr<TestProgress> progress(new TestProgress(stopAt));
+            const long long stopAt = whole->Maximum() / share;
+            const boost::intrusive_ptr<TestProgress> progress(
+                new TestProgress(std::numeric_limits<long long>::max(), stopAt));
             BlockGraph graph(320, 240, threads, 32, progress);
             Load(graph, grid);
             graph.Compute();
-            const std::string run = std::to_string(threads) + " threads, stopped at poll " + std::to_string(stopAt) +
-                                    " of " + std::to_string(whole->Polls());
+            const std::string run = std::to_string(threads) + " threads, stopped at progress " +
+                                    std::to_string(stopAt) + " of " + std::to_string(whole->Maximum());
             ASSERT_GE(progress->ReportsAtStop(), 0) << run << ": the solve never asked to stop there";
-            EXPECT_LE(progress->Polls() - stopAt, 4 * threads) << run;
+            EXPECT_LE(progress->Polls() - progress->PollAtStop(), 4 * threads) << run;
             EXPECT_LE(progress->Reports() - progress->ReportsAtStop(), 2 * threads) << run;
         }
     }
