@@ -393,6 +393,24 @@ cv::Mat WhereMostlyCovered(const cv::Mat& mask, const cv::Mat& labels, int count
     return mask & Chosen(clipped, chosen);
 }
 
+// The segments of `labels` (below `count`) of at least kSplitLeast of the picture and fewer than
+// `most` pixels, as 255.
+cv::Mat LargeSegmentsUnder(const cv::Mat& labels, int count, int most)
+{
+    std::vector<int> size(std::size_t(count) + 1, 0);
+    for (int y = 0; y < labels.rows; ++y) {
+        const int* label = labels.ptr<int>(y);
+        for (int x = 0; x < labels.cols; ++x)
+            ++size[std::size_t(std::min(label[x], count))];
+    }
+    std::vector<char> large(std::size_t(count) + 1, 0);
+    for (std::size_t l = 0; l < std::size_t(count); ++l)
+        large[l] = size[l] >= kSplitLeast * double(labels.total()) && size[l] < most;
+    cv::Mat clipped;
+    cv::min(labels, count, clipped);
+    return Chosen(clipped, large);
+}
+
 // The segment a click at `seed` of colour `clicked` means: the one there, unless its mean colour
 // lies further than kStraddleShare tolerances from the click and a segment within kSegmentReach of
 // it lies within that (the segmentation drew an edge of soft print a pixel or two off, and the
@@ -1546,8 +1564,14 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         // A region beyond the joined ones that the path reaches kPathAgreement of is the surface
         // too, parted from it by a step of shading (a sleeve from the chest on a photo whose grain
         // draws an edge there), as far as the path reaches into it; the parts split off the
-        // clicked region stay out.
-        const cv::Mat beyond = WhereMostlyCovered(reached & ~region, labels, firstSplit, kPathAgreement);
+        // clicked region stay out. Of a large region smaller than the joined ones it reaches
+        // kMixedShare at least: the path runs from a surface over a soft edge into part of a thing
+        // beside it of a colour within the tolerance (the skin of a face, in one segment with its
+        // hair, beside a wall clicked at a wide tolerance). From print the path runs into the
+        // larger surface it lies on (a streak on a cup's coffee), which joins as before.
+        const cv::Mat large = LargeSegmentsUnder(labels, firstSplit, cv::countNonZero(region));
+        const cv::Mat beyond = WhereMostlyCovered(reached & ~region & ~large, labels, firstSplit, kPathAgreement) |
+                               WhereMostlyCovered(reached & ~region & large, labels, firstSplit, kMixedShare);
         // So does a region beside the joined ones past a seam the path stopped at (the chest below a
         // patch on a small photo, a region of its own there).
         const PathSurface surface = PathSurfaceOf(clickedSegment & path, lab);

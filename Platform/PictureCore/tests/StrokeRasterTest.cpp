@@ -28,12 +28,12 @@ constexpr int MAX = IPictureCoreDrawerPainter::MAX_POS;
 const cv::Rect kTag(30, 25, 60, 30);
 const cv::Point kDisc(115, 75);
 
-// What the wand selects of a BGR photo clicked at `at`, at the tolerance and edge reach of a click
-// in the window.
-cv::Mat WandClick(const cv::Mat& photo, cv::Point at)
+// What the wand selects of a BGR photo clicked at `at`, at the edge reach of a click in the window
+// and its default tolerance unless given.
+cv::Mat WandClick(const cv::Mat& photo, cv::Point at, int distance = 25)
 {
     cv::Rect area;
-    return WandRegion(photo, at, 25, {2, 2, 0, 2}, area) != 0;
+    return WandRegion(photo, at, distance, {2, 2, 0, 2}, area) != 0;
 }
 
 // Places given on a photo of `from`'s size, on `photo` of another size.
@@ -461,6 +461,28 @@ TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
         EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
         EXPECT_GT(cv::countNonZero(selected(here(click.hair))), 0.6 * here(click.hair).area()) << "that side's hair";
         EXPECT_EQ(cv::countNonZero(selected(here(skin))), 0) << "the face";
+    }
+}
+
+// The astronaut at a camera's 24 megapixels clicked on the wall just past the hair on the right,
+// at the widest tolerances the slider gives: the skin of the face lies within them of the wall's
+// colour, the face and its hair are one segment, and the path from the click runs along the hair's
+// blended rim and over the soft edge at the jaw into part of it. The click means the wall: it
+// comes with the selection on both sides of the head, and nothing of the face does.
+TEST(StrokeRaster, TheWandTakesTheWallPastTheHairWithoutTheFace)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    if (!copy)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const cv::Point click(3515, 859);
+    const cv::Rect face(2400, 820, 500, 330), wallRight(3600, 300, 300, 400), wallLeft(1500, 300, 300, 400);
+    for (const int distance : {27, 28}) {
+        SCOPED_TRACE(testing::Message() << "tolerance " << distance);
+        const cv::Mat selected = WandClick(*copy, click, distance);
+        EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the wall clicked";
+        EXPECT_GT(cv::countNonZero(selected(wallRight)), 0.9 * wallRight.area()) << "the wall right of the head";
+        EXPECT_GT(cv::countNonZero(selected(wallLeft)), 0.8 * wallLeft.area()) << "the wall left of the head";
+        EXPECT_LT(cv::countNonZero(selected(face)), 0.02 * face.area()) << "the face";
     }
 }
 
