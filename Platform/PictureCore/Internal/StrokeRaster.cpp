@@ -1468,6 +1468,12 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
 // `thing` (0 or 255) whose border lies along it for at least kSurroundedShare, and which is smaller
 // than the thing, lies on it: the segments of `labels` that do, as 255.
 constexpr double kSurroundedShare = 0.8;
+// The segmentation can join such a streak to the band of blended colours along the thing's edge
+// (a tank's highlight running down into the rim of its side), at most kBandWidth pixels of the
+// working copy wide; the segment then lies along the thing for less than kSurroundedShare, but
+// for at least kBandedShare (a patch on a suit, parted from it by its rim, lies along it for less).
+constexpr int kBandWidth = 2;
+constexpr double kBandedShare = 0.45;
 
 cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
 {
@@ -1499,7 +1505,49 @@ cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
     std::vector<char> on(count, 0);
     for (std::size_t l = 0; l < count; ++l)
         on[l] = within[l] == 0 && border[l] > 0 && along[l] >= kSurroundedShare * border[l] && size[l] < thingSize;
-    return Chosen(labels, on);
+    cv::Mat surrounded = Chosen(labels, on);
+    // Of a segment joined to the band, the parts wider than the band that lie along the thing, the
+    // band or what the two enclose for at least kSurroundedShare are on the thing; the band, along
+    // the thing's outside, stays out.
+    const cv::Mat wide = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kBandWidth + 1, 2 * kBandWidth + 1));
+    const cv::Rect image(0, 0, labels.cols, labels.rows);
+    for (std::size_t l = 0; l < count; ++l) {
+        if (on[l] || within[l] != 0 || size[l] >= thingSize || along[l] < kBandedShare * border[l])
+            continue;
+        const cv::Mat segment = labels == int(l);
+        const cv::Rect box = cv::boundingRect(segment);
+        const cv::Rect around = cv::Rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2) & image;
+        cv::Mat parts;
+        cv::morphologyEx(segment(around), parts, cv::MORPH_OPEN, wide);
+        // What the thing and the segment enclose (shine within the streak) is on the thing too.
+        cv::Mat cover = thing(around) | segment(around);
+        FillHoles(cover);
+        cv::Mat part;
+        const int found = cv::connectedComponents(parts, part, 4, CV_32S);
+        std::vector<int> partBorder(std::size_t(found), 0), partAlong(std::size_t(found), 0);
+        for (int y = 0; y < around.height; ++y)
+            for (int x = 0; x < around.width; ++x) {
+                const int p = part.at<int>(y, x);
+                if (p == 0)
+                    continue;
+                for (const cv::Point& q :
+                     {cv::Point(x - 1, y), cv::Point(x + 1, y), cv::Point(x, y - 1), cv::Point(x, y + 1)}) {
+                    const cv::Point at = q + around.tl();
+                    if (!image.contains(at)) {
+                        ++partBorder[std::size_t(p)];
+                        continue;
+                    }
+                    if (q.x >= 0 && q.y >= 0 && q.x < around.width && q.y < around.height && part.at<int>(q) == p)
+                        continue;
+                    ++partBorder[std::size_t(p)];
+                    partAlong[std::size_t(p)] += cover.at<std::uint8_t>(q) != 0;
+                }
+            }
+        for (int p = 1; p < found; ++p)
+            if (partAlong[std::size_t(p)] >= kSurroundedShare * partBorder[std::size_t(p)])
+                surrounded(around).setTo(cv::Scalar(255), part == p);
+    }
+    return surrounded;
 }
 
 // Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,

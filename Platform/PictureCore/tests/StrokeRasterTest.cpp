@@ -509,14 +509,16 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 // segment, and the path from the click stops part of the way across at its shading, which no edge
 // of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
 // photo), the shine on it (x 410-413, y 32-43: segments of their own, running out to where the
-// orbiter's tail crosses the tank) and its shaded foot (x 416-429, y 140-169) with it, and nothing
-// of the booster beside it or of the orbiter before it.
+// orbiter's tail crosses the tank), the highlight streak on its left (x 402-405, y 34-63: in one
+// segment with the blended rim along the tank's left edge) and its shaded foot (x 416-429,
+// y 140-169) with it, and nothing of the booster beside it or of the orbiter before it.
 TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 {
     const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
     ASSERT_FALSE(small.empty());
     const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), shadedFoot(416, 140, 14, 30);
+    const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), leftStreak(402, 34, 4, 30),
+        shadedFoot(416, 140, 14, 30);
     const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
     const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
                                                              {"ImageMagick", magick ? &*magick : nullptr}};
@@ -530,6 +532,8 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
             const cv::Mat selected = WandClick(*photo, at);
             EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
             EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
+            EXPECT_GT(cv::countNonZero(selected(here(leftStreak))), 0.75 * here(leftStreak).area())
+                << "the streak on the left";
             EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
                 << "the shaded foot";
             EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
