@@ -1466,16 +1466,17 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
 // Shine and print on a compact thing can run out to its border (a tank's highlight streaks down to
 // where a darker thing crosses it), so that the thing does not enclose them. A segment outside
 // `thing` (0 or 255) whose border lies along it for at least kSurroundedShare, and which is smaller
-// than the thing, lies on it: the segments of `labels` that do, as 255.
+// than the thing, lies on it: the segments of `labels` that do, as 255. `lab` holds the colours
+// (PathColours) and `tolerance` is the click's.
 constexpr double kSurroundedShare = 0.8;
 // The segmentation can join such a streak to the band of blended colours along the thing's edge
 // (a tank's highlight running down into the rim of its side), at most kBandWidth pixels of the
 // working copy wide; the segment then lies along the thing for less than kSurroundedShare, but
-// for at least kBandedShare (a patch on a suit, parted from it by its rim, lies along it for less).
+// for at least kBandedShare.
 constexpr int kBandWidth = 2;
 constexpr double kBandedShare = 0.45;
 
-cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
+cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing, const cv::Mat& lab, double tolerance)
 {
     double last = 0;
     cv::minMaxLoc(labels, nullptr, &last);
@@ -1512,11 +1513,19 @@ cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing)
     const cv::Mat wide = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kBandWidth + 1, 2 * kBandWidth + 1));
     const cv::Rect image(0, 0, labels.cols, labels.rows);
     for (std::size_t l = 0; l < count; ++l) {
-        if (on[l] || within[l] != 0 || size[l] >= thingSize || along[l] < kBandedShare * border[l])
+        if (on[l] || within[l] != 0 || border[l] == 0 || size[l] >= thingSize || along[l] < kBandedShare * border[l])
             continue;
         const cv::Mat segment = labels == int(l);
         const cv::Rect box = cv::boundingRect(segment);
         const cv::Rect around = cv::Rect(box.x - 1, box.y - 1, box.width + 2, box.height + 2) & image;
+        // A streak of light or shade is of the thing's colour, within the tolerance of the thing
+        // beside it; print of another colour joined to its own rim (a blue patch on an orange suit)
+        // is a thing of its own.
+        cv::Mat beside;
+        cv::dilate(segment(around), beside, cv::getStructuringElement(cv::MORPH_CROSS, cv::Size(3, 3)));
+        beside &= thing(around);
+        if (cv::norm(MedianColour(lab(around), segment(around)) - MedianColour(lab(around), beside)) > tolerance)
+            continue;
         cv::Mat parts;
         cv::morphologyEx(segment(around), parts, cv::MORPH_OPEN, wide);
         // What the thing and the segment enclose (shine within the streak) is on the thing too.
@@ -1636,7 +1645,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
         if (compact)
-            region |= SurroundedSegments(labels, region);
+            region |= SurroundedSegments(labels, region, lab, tolerance);
     } else if (stopped && edge == ColourEdge::Held) {
         // The clicked segment held across an edge of colours beyond the tolerance, its grain not
         // marking the click's side as the coarser (side hair and the face on a copy enlarged from a

@@ -574,6 +574,26 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
     }
 }
 
+// The astronaut enlarged to 24 megapixels by ImageMagick's Lanczos filter and saved at quality 95,
+// clicked on the suit at the bottom left: the mission patch's segment there, joined to its rim,
+// lies along the suit for over two fifths of its border, much as a tank's highlight joined to the
+// blended band at its edge lies along the tank. The click means the suit: the suit around it, and
+// nothing of the patch within its rim.
+TEST(StrokeRaster, TheWandTakesTheSuitWithoutThePatchItsRimJoins)
+{
+    const std::optional<cv::Mat> lanczos =
+        Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png", "Lanczos", 95);
+    if (!lanczos)
+        GTEST_SKIP() << "no ImageMagick";
+    ASSERT_EQ(lanczos->size(), cv::Size(6000, 4000));
+    cv::Mat patch = cv::Mat::zeros(lanczos->size(), CV_8U);
+    cv::ellipse(patch, {2000, 3012}, {400, 262}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
+    const cv::Rect suit(800, 3700, 200, 200);
+    const cv::Mat selected = WandClick(*lanczos, {900, 3800});
+    EXPECT_GT(cv::countNonZero(selected(suit)), 0.95 * suit.area()) << "the suit";
+    EXPECT_EQ(cv::countNonZero(selected & patch), 0) << "the patch";
+}
+
 // A C-shaped band of one colour on grey, open to the right, around patches of other colours that
 // touch neither it nor each other: a click on the band takes the band alone, not the patches its
 // convex outline holds, whether the band fills a small share of that outline (a thin band) or the
