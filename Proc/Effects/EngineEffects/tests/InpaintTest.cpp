@@ -122,16 +122,24 @@ cv::Rect SquareAround(cv::Point at, int around, cv::Size within)
 }
 
 // The part of the window's 24 MP copy of the photo (ImageMagick's enlargement, saved whole as a
-// JPEG) `around` pixels each side of `onWhole`, and in `crop` where it lies on the copy: none
-// without ImageMagick.
-std::optional<cv::Mat> CameraCropAround(cv::Point onWhole, int around, cv::Rect& crop)
+// JPEG) a test heals on, where it lies on the copy, and the click on it.
+struct CameraCrop
+{
+    cv::Mat bgr;
+    cv::Rect frame;
+    cv::Point click;
+};
+
+// The camera copy's part `around` pixels each side of a click at `onWhole` on it: none without
+// ImageMagick.
+std::optional<CameraCrop> CameraCropAround(cv::Point onWhole, int around)
 {
     const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SAMPLE_PHOTOS_DIR "/astronaut.png");
     if (!copy)
         return std::nullopt;
     EXPECT_EQ(copy->size(), cv::Size(6000, 4000));
-    crop = SquareAround(onWhole, around, copy->size());
-    return (*copy)(crop).clone();
+    const cv::Rect frame = SquareAround(onWhole, around, copy->size());
+    return CameraCrop{(*copy)(frame).clone(), frame, onWhole - frame.tl()};
 }
 
 // How soft the outline between the hair and the background is over the middle of the disc of
@@ -1270,12 +1278,10 @@ TEST_F(InpaintSpot, ALargeSpotOverTheMouthsCornerMeetsThePhotoWithoutAStepAtItsE
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         constexpr int kAround = 800;
-        cv::Rect crop;
-        const std::optional<cv::Mat> cameraCrop = CameraCropAround(c.onWhole, kAround, crop);
-        if (!cameraCrop)
+        const std::optional<CameraCrop> cropped = CameraCropAround(c.onWhole, kAround);
+        if (!cropped)
             GTEST_SKIP() << "ImageMagick is not installed";
-        const cv::Mat& camera = *cameraCrop;
-        const cv::Point click = c.onWhole - crop.tl();
+        const auto& [camera, crop, click] = *cropped;
         const cv::Mat heal = Fill(camera, Disc(camera.size(), click, c.radius));
         // The 95th percentile of the steps of `bgr` between the pairs.
         const auto step = [&](const cv::Mat& bgr) {
@@ -1310,13 +1316,10 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
 {
     constexpr int kRadius = 165, kAround = 1200;
     constexpr float kHair = 40.0f;
-    const cv::Point onWhole(2898, 808);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2898, 808}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     const HealBesideHair h = HealBesideTheHair(camera, click, kRadius, kHair);
     ASSERT_GT(cv::countNonZero(h.hair), 0) << "the ring reaches the hair";
     const cv::Mat away = h.disc & (h.toHair > kRadius / 3.0f);
@@ -1333,13 +1336,11 @@ TEST_F(InpaintSpot, ALargeSpotWhereTheFringeCrossesACornerOfItsRingTakesNoHairIn
 TEST_F(InpaintSpot, ALargeSpotOnTheCheekWhoseSurfacesMeetAlongNoEdgeLaysNoBandAcrossIt)
 {
     constexpr int kRadius = 195, kAround = 1200;
-    const cv::Point onWhole(2271, 987);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2271, 987}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Mat heal = Fill(camera, Disc(camera.size(), onWhole - crop.tl(), kRadius));
+    const auto& [camera, crop, click] = *cropped;
+    const cv::Mat heal = Fill(camera, Disc(camera.size(), click, kRadius));
     const cv::Rect cheek = cv::Rect(2140, 930, 100, 100) - crop.tl();
     cv::Mat before, after;
     cv::cvtColor(camera(cheek), before, cv::COLOR_BGR2GRAY);
@@ -1360,13 +1361,11 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
 {
     constexpr int kRadius = 131, kAround = 1000;
     constexpr float kSkin = 65.0f, kDarker = 58.0f;
-    const cv::Point onWhole(2300, 911);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2300, 911}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Mat disc = Disc(camera.size(), onWhole - crop.tl(), kRadius);
+    const auto& [camera, crop, click] = *cropped;
+    const cv::Mat disc = Disc(camera.size(), click, kRadius);
     const cv::Mat heal = Fill(camera, disc);
     const double sigma = kRadius / 40.0;
     const cv::Mat before = SmoothedLightness(camera, sigma), after = SmoothedLightness(heal, sigma);
@@ -1376,7 +1375,7 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeHealsItsSkinAsSkinAndKeepsTheLidsEdge)
     // The lid's edge in the disc's top thirty rows stays: at least half as much of it as dark.
     constexpr float kLid = 40.0f;
     cv::Mat top = cv::Mat::zeros(camera.size(), CV_8U);
-    top.rowRange(0, onWhole.y - crop.y - kRadius + 30).setTo(255);
+    top.rowRange(0, click.y - kRadius + 30).setTo(255);
     top &= disc;
     EXPECT_GE(2 * cv::countNonZero(top & (after < kLid)), cv::countNonZero(top & (before < kLid)))
         << "the lid's edge at the disc's top went";
@@ -1394,13 +1393,10 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeMeetsTheLitCheekWithoutADarkerStep)
     constexpr int kSectors = 32, kGap = 3, kBand = 9;
     constexpr float kSkin = 65.0f;
     constexpr double kMostDarker = 10.0, kAllSkin = 0.9;
-    const cv::Point onWhole(2300, 911);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, 1000, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2300, 911}, 1000);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     const auto luma = [](const cv::Mat& bgr) {
         cv::Mat grey;
         cv::cvtColor(bgr, grey, cv::COLOR_BGR2GRAY);
@@ -1453,13 +1449,10 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeMeetsTheLitCheekWithoutADarkerStep)
 TEST_F(InpaintSpot, ALargeSpotOnTheChinTakesNoEyeOntoIt)
 {
     constexpr int kRadius = 206, kAround = 900;
-    const cv::Point onWhole(2574, 1305);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2574, 1305}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     const cv::Mat heal = Fill(camera, Disc(camera.size(), click, kRadius));
     const auto detail = [](const cv::Mat& bgr) {
         cv::Mat luma, fine, coarse;
@@ -1498,12 +1491,10 @@ TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
     constexpr int kAround = 1200;
-    const cv::Point onWhole(2898, 808);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2898, 808}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
+    const auto& [camera, crop, click] = *cropped;
     constexpr float kHair = 40.0f, kClearlyLighter = 10.0f;
     const struct
     {
@@ -1511,8 +1502,7 @@ TEST_F(InpaintSpot, ASpotUnderTheFringeTakesHairOnlyWhereTheHairRunsIn)
         const cv::Mat& bgr;
         cv::Point click;
         int radius;
-    } cases[] = {{"the photo at 91 %", photo, {247, 102}, 26},
-                 {"the 24 MP photo at 12 %", camera, onWhole - crop.tl(), 207}};
+    } cases[] = {{"the photo at 91 %", photo, {247, 102}, 26}, {"the 24 MP photo at 12 %", camera, click, 207}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
@@ -1539,12 +1529,10 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
     constexpr int kAround = 800;
-    const cv::Point onWhole(3469, 633);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({3469, 633}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
+    const auto& [camera, crop, click] = *cropped;
     constexpr float kHair = 50.0f, kHairDark = 55.0f, kBackground = 70.0f;
     const struct
     {
@@ -1555,8 +1543,8 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineKeepsEachSurfaceWhereThePhotoShowsIt)
     } cases[] = {{"the photo, 25 px", photo, {296, 81}, 25},
                  {"the photo, 27 px", photo, {296, 81}, 27},
                  {"the photo, 30 px", photo, {296, 81}, 30},
-                 {"the 24 MP photo at 19 %", camera, onWhole - crop.tl(), 131},
-                 {"the 24 MP photo at 12 %", camera, onWhole - crop.tl(), 207}};
+                 {"the 24 MP photo at 19 %", camera, click, 131},
+                 {"the 24 MP photo at 12 %", camera, click, 207}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
@@ -1585,11 +1573,10 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
     const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
     ASSERT_FALSE(photo.empty());
     constexpr int kAround = 1300;
-    const cv::Point onWhole(3469, 633);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({3469, 633}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
+    const auto& [camera, crop, click] = *cropped;
     constexpr float kHair = 50.0f;
     const struct
     {
@@ -1603,8 +1590,8 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
                  {"the photo, 25 px", photo, {296, 81}, 25, 0.95},
                  {"the photo, 27 px", photo, {296, 81}, 27, 0.95},
                  {"the photo, 30 px", photo, {296, 81}, 30, 0.95},
-                 {"the 24 MP photo at 19 %", *cameraCrop, onWhole - crop.tl(), 128, 0.75, 0.7},
-                 {"the 24 MP photo at 12 %", *cameraCrop, onWhole - crop.tl(), 207, 0.75, 0.7}};
+                 {"the 24 MP photo at 19 %", camera, click, 128, 0.75, 0.7},
+                 {"the 24 MP photo at 12 %", camera, click, 207, 0.75, 0.7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.where);
         const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
@@ -1640,16 +1627,13 @@ TEST_F(InpaintSpot, ASpotOnTheHairsOutlineCarriesTheHairsStrandsOnItsHairSide)
 TEST_F(InpaintSpot, ASpotOnTheHairsOutlineOnACameraPhotoCarriesTheOutlinesCurveThroughIt)
 {
     constexpr int kAround = 1300;
-    const cv::Point onWhole(3469, 633);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({3469, 633}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
+    const auto& [camera, crop, click] = *cropped;
     constexpr float kHair = 50.0f, kBackground = 70.0f;
     for (const int radius : {123, 128}) {
         SCOPED_TRACE(radius);
-        const cv::Point click = onWhole - crop.tl();
         const cv::Mat disc = Disc(camera.size(), click, radius);
         const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
         const cv::Mat fine = SmoothedLightness(camera, radius / 40.0);
@@ -1725,13 +1709,10 @@ TEST_F(InpaintSpot, ALargeSpotUnderTheFringeKeepsTheHairsStrandsBesideItsHair)
     constexpr int kAround = 1300;
     // Lab lightness: the hair lies near 35, the skin near 70.
     constexpr float kHair = 50.0f, kDark = 40.0f;
-    const cv::Point onWhole(2898, 808);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2898, 808}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     for (const int radius : {195, 207, 230}) {
         SCOPED_TRACE(radius);
         const HealBesideHair h = HealBesideTheHair(camera, click, radius, kHair);
@@ -1760,13 +1741,10 @@ TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFr
 {
     constexpr int kRadius = 263, kAround = 1200;
     constexpr float kTurned = 20.0f;
-    const cv::Point onWhole(2600, 463);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2600, 463}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     const cv::Mat disc = Disc(camera.size(), click, kRadius);
     const cv::Mat heal = Fill(camera, disc);
     const cv::Rect box = cv::boundingRect(Disc(camera.size(), click, kRadius + 12));
@@ -1816,13 +1794,10 @@ TEST_F(InpaintSpot, ALargeSpotOverTheFringesEdgeHealsTheHairFromHairAndTheSkinFr
 TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
 {
     constexpr int kAround = 900;
-    const cv::Point onWhole(2600, 463);
-    cv::Rect crop;
-    const std::optional<cv::Mat> cameraCrop = CameraCropAround(onWhole, kAround, crop);
-    if (!cameraCrop)
+    const std::optional<CameraCrop> cropped = CameraCropAround({2600, 463}, kAround);
+    if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& camera = *cameraCrop;
-    const cv::Point click = onWhole - crop.tl();
+    const auto& [camera, crop, click] = *cropped;
     constexpr double kToneApart = 6.0;
     const struct
     {
