@@ -11,7 +11,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +53,61 @@ public:
 
 private:
     double sx_, sy_;
+};
+
+// The astronaut as a photo opened in the editor may be: the small photo itself, or enlarged to a
+// camera's 24 megapixels bicubically or by ImageMagick, with its own resize filter or with Lanczos's
+// and saved at quality 95. Each copy is made once, when first asked for.
+class Astronaut
+{
+public:
+    enum Copy
+    {
+        Small,
+        Bicubic,
+        ImageMagick,
+        LanczosQ95
+    };
+    struct Photo
+    {
+        const char* name;
+        cv::Mat pixels;
+        // Places on the small photo, on this copy.
+        Rescaled here;
+    };
+
+    // The copy, or null where it cannot be made: ImageMagick's without ImageMagick.
+    const Photo* operator()(Copy copy)
+    {
+        auto found = made_.find(copy);
+        if (found == made_.end())
+            found = made_.emplace(copy, Make(copy)).first;
+        return found->second ? &*found->second : nullptr;
+    }
+
+private:
+    std::optional<Photo> Make(Copy copy)
+    {
+        static const char* const kNames[] = {"small", "bicubic", "ImageMagick", "Lanczos q95"};
+        const QString path = SKIMAGE_DATA_DIR "/astronaut.png";
+        std::optional<cv::Mat> pixels;
+        if (copy == Small) {
+            pixels = cv::imread(path.toStdString());
+            if (pixels->empty())
+                throw std::runtime_error("astronaut.png cannot be read");
+        } else if (copy == Bicubic) {
+            pixels.emplace();
+            cv::resize((*this)(Small)->pixels, *pixels, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+        } else {
+            pixels = copy == LanczosQ95 ? Zantro::Testing::CameraCopy(path, "Lanczos", 95)
+                                        : Zantro::Testing::CameraCopy(path);
+        }
+        if (!pixels)
+            return std::nullopt;
+        return Photo{kNames[copy], *pixels, Rescaled(*pixels, {512, 512})};
+    }
+
+    std::map<Copy, std::optional<Photo>> made_;
 };
 
 struct CentresCase
@@ -221,10 +278,8 @@ TEST(StrokeRaster, TheWandTakesNoFramedSurfaceRoundWhatIsNoTag)
 // frame with it, and nothing of the helmet below.
 TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    cv::Mat photo;
-    cv::resize(small, photo, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
+    Astronaut astronaut;
+    const cv::Mat& photo = astronaut(Astronaut::Bicubic)->pixels;
     const cv::Rect tag(3246, 2638, 636, 343);
     cv::Mat selected = WandClick(photo, {3352, 2757});
     EXPECT_GT(cv::countNonZero(selected(tag)), 0.75 * tag.area()) << "the tag";
@@ -238,26 +293,22 @@ TEST(StrokeRaster, TheWandTakesTheTagUnderACordClickedOn)
 // The click takes the frame there as well, and nothing beyond the tag.
 TEST(StrokeRaster, TheWandTakesTheTagsCornerBeyondTheCordAcrossIt)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    cv::Mat bicubic;
-    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    const std::pair<const char*, const cv::Mat*> photos[] = {{"bicubic", &bicubic},
-                                                             {"ImageMagick", magick ? &*magick : nullptr}};
+    Astronaut astronaut;
     const cv::Rect tag(3246, 2638, 636, 343), corner(3240, 2630, 80, 70);
-    for (const auto& [made, photo] : photos) {
-        if (photo == nullptr)
+    for (const Astronaut::Copy copy : {Astronaut::Bicubic, Astronaut::ImageMagick}) {
+        const Astronaut::Photo* made = astronaut(copy);
+        if (made == nullptr)
             continue;
-        ASSERT_EQ(photo->size(), cv::Size(6000, 4000)) << made;
+        const cv::Mat* photo = &made->pixels;
+        ASSERT_EQ(photo->size(), cv::Size(6000, 4000)) << made->name;
         // The frame's white in the corner above the cord.
         std::vector<cv::Mat> channels;
         cv::split((*photo)(corner), channels);
         const cv::Mat white = (channels[0] >= 170) & (channels[1] >= 170) & (channels[2] >= 170);
-        ASSERT_GT(cv::countNonZero(white), 500) << made;
+        ASSERT_GT(cv::countNonZero(white), 500) << made->name;
         for (const cv::Point at : {cv::Point(3300, 2760), cv::Point(3350, 2720), cv::Point(3500, 2700),
                                    cv::Point(3700, 2850), cv::Point(3750, 2720)}) {
-            SCOPED_TRACE(testing::Message() << made << " at " << at);
+            SCOPED_TRACE(testing::Message() << made->name << " at " << at);
             cv::Mat selected = WandClick(*photo, at);
             EXPECT_GT(cv::countNonZero(selected(corner) & white), 0.95 * cv::countNonZero(white)) << "the corner";
             selected(cv::Rect(tag.x - 24, tag.y - 24, tag.width + 48, tag.height + 48)).setTo(0);
@@ -273,21 +324,19 @@ TEST(StrokeRaster, TheWandTakesTheTagsCornerBeyondTheCordAcrossIt)
 // what its ring encloses alone, one on its middle a short piece of the line).
 TEST(StrokeRaster, TheWandTakesThePatchUnderItsOrbitLineWhereverTheClickCrossesIt)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
-    std::vector<std::pair<const char*, cv::Mat>> copies(1, {"bicubic", cv::Mat()});
-    cv::resize(small, copies[0].second, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    if (magick)
-        copies.emplace_back("ImageMagick", *magick);
+    Astronaut astronaut;
     // The patch (an ellipse, within its rim) and the box it lies in, in the 24 MP pixels.
     cv::Mat inside = cv::Mat::zeros(4000, 6000, CV_8U);
     cv::ellipse(inside, {2000, 3012}, {400, 262}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
     const cv::Rect patch(1465, 2648, 1078, 719);
-    for (const auto& [name, photo] : copies) {
+    for (const Astronaut::Copy copy : {Astronaut::Bicubic, Astronaut::ImageMagick}) {
+        const Astronaut::Photo* made = astronaut(copy);
+        if (made == nullptr)
+            continue;
+        const cv::Mat& photo = made->pixels;
         ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
         for (const int x : {1652, 1660, 1668}) {
-            SCOPED_TRACE(testing::Message() << name << " at " << x);
+            SCOPED_TRACE(testing::Message() << made->name << " at " << x);
             cv::Mat selected = WandClick(photo, {x, 3010});
             EXPECT_GT(cv::countNonZero(selected & inside), 0.9 * cv::countNonZero(inside)) << "the patch";
             selected(patch).setTo(0);
@@ -302,10 +351,11 @@ TEST(StrokeRaster, TheWandTakesThePatchUnderItsOrbitLineWhereverTheClickCrossesI
 // of the middle of the face (the nose and the upper lip) comes with it.
 TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
+    const Astronaut::Photo* copy = astronaut(Astronaut::ImageMagick);
     if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
-    const cv::Mat& photo = *copy;
+    const cv::Mat& photo = copy->pixels;
     ASSERT_EQ(photo.size(), cv::Size(6000, 4000));
     const cv::Point click(1940, 708);
     const cv::Rect face(2400, 820, 500, 330);
@@ -321,31 +371,27 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnWithoutTheFace)
 // the path took.
 TEST(StrokeRaster, TheWandTakesNoMoreOfTheFaceThanThePathFromTheHairClickedOn)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    cv::Mat bicubic;
-    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     const cv::Rect face(2400, 820, 500, 330), chinAndNeck(185, 150, 75, 45);
     struct Click
     {
-        const char* copy;
-        const cv::Mat* photo;
+        Astronaut::Copy copy;
         cv::Point at;
         cv::Rect part;
         double most; // of the part
     };
     const Click clicks[] = {
-        {"small", &small, {217, 35}, chinAndNeck, 0.5},
-        {"bicubic", &bicubic, {2396, 386}, face, 0.72},
-        {"ImageMagick", magick ? &*magick : nullptr, {2900, 238}, face, 0.7},
-        {"ImageMagick", magick ? &*magick : nullptr, {2724, 316}, face, 0.5},
+        {Astronaut::Small, {217, 35}, chinAndNeck, 0.5},
+        {Astronaut::Bicubic, {2396, 386}, face, 0.72},
+        {Astronaut::ImageMagick, {2900, 238}, face, 0.7},
+        {Astronaut::ImageMagick, {2724, 316}, face, 0.5},
     };
     for (const Click& click : clicks) {
-        if (!click.photo)
+        const Astronaut::Photo* copy = astronaut(click.copy);
+        if (!copy)
             continue;
-        SCOPED_TRACE(testing::Message() << click.copy << " at " << click.at);
-        const cv::Mat selected = WandClick(*click.photo, click.at);
+        SCOPED_TRACE(testing::Message() << copy->name << " at " << click.at);
+        const cv::Mat selected = WandClick(copy->pixels, click.at);
         EXPECT_TRUE(selected.at<std::uint8_t>(click.at) != 0) << "the hair clicked";
         EXPECT_LE(cv::countNonZero(selected(click.part)), click.most * click.part.area()) << "the face";
     }
@@ -357,33 +403,24 @@ TEST(StrokeRaster, TheWandTakesNoMoreOfTheFaceThanThePathFromTheHairClickedOn)
 // the face between the brows and the chin (x 192-262, y 90-150 of the small photo) comes with it.
 TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    cv::Mat bicubic;
-    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     const cv::Rect face(192, 90, 70, 60);
     const struct
     {
-        const char* copy;
-        const cv::Mat* photo;
+        Astronaut::Copy copy;
         cv::Point at; // in the small photo's pixels
     } clicks[] = {
-        {"small", &small, {217, 35}},
-        {"small", &small, {170, 70}},
-        {"small", &small, {260, 40}},
-        {"bicubic", &bicubic, {204, 49}},
-        {"ImageMagick", magick ? &*magick : nullptr, {232, 40}},
-        {"ImageMagick", magick ? &*magick : nullptr, {247, 30}},
+        {Astronaut::Small, {217, 35}},   {Astronaut::Small, {170, 70}},       {Astronaut::Small, {260, 40}},
+        {Astronaut::Bicubic, {204, 49}}, {Astronaut::ImageMagick, {232, 40}}, {Astronaut::ImageMagick, {247, 30}},
     };
     for (const auto& click : clicks) {
-        if (!click.photo)
+        const Astronaut::Photo* copy = astronaut(click.copy);
+        if (!copy)
             continue;
-        const Rescaled here(*click.photo, {512, 512});
-        const cv::Point at = here(click.at);
-        const cv::Rect part = here(face);
-        SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
-        const cv::Mat selected = WandClick(*click.photo, at);
+        const cv::Point at = copy->here(click.at);
+        const cv::Rect part = copy->here(face);
+        SCOPED_TRACE(testing::Message() << copy->name << " at " << at);
+        const cv::Mat selected = WandClick(copy->pixels, at);
         EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
         EXPECT_EQ(cv::countNonZero(selected(part)), 0) << "the face";
     }
@@ -398,24 +435,22 @@ TEST(StrokeRaster, TheWandTakesTheHairClickedOnAndNothingOfTheFace)
 // where the temple's shade meets the hair.
 TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairline)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     const cv::Rect cheek(230, 100, 30, 50), hairBeyond(150, 30, 100, 40);
     const struct
     {
-        const char* copy;
-        const cv::Mat* photo;
+        Astronaut::Copy copy;
         double hair; // the least share of hairBeyond taken
-    } photos[] = {{"small", &small, 0.5}, {"ImageMagick", magick ? &*magick : nullptr, 0.4}};
-    for (const auto& [copy, photo, hair] : photos) {
-        if (photo == nullptr)
+    } photos[] = {{Astronaut::Small, 0.5}, {Astronaut::ImageMagick, 0.4}};
+    for (const auto& [which, hair] : photos) {
+        const Astronaut::Photo* copy = astronaut(which);
+        if (copy == nullptr)
             continue;
-        const Rescaled here(*photo, {512, 512});
+        const Rescaled& here = copy->here;
         for (const cv::Point click : {cv::Point(184, 80), cv::Point(168, 88), cv::Point(175, 95)}) {
             const cv::Point at = here(click);
-            SCOPED_TRACE(testing::Message() << copy << " at " << at);
-            const cv::Mat selected = WandClick(*photo, at);
+            SCOPED_TRACE(testing::Message() << copy->name << " at " << at);
+            const cv::Mat selected = WandClick(copy->pixels, at);
             EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
             EXPECT_GT(cv::countNonZero(selected(here(hairBeyond))), hair * here(hairBeyond).area())
                 << "the hair beyond the lock";
@@ -432,32 +467,26 @@ TEST(StrokeRaster, TheWandTakesTheHairAtTheTempleWithoutTheCheekBeyondTheHairlin
 // photo) does.
 TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    cv::Mat bicubic;
-    cv::resize(small, bicubic, cv::Size(6000, 4000), 0, 0, cv::INTER_CUBIC);
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     const cv::Rect skin(195, 100, 60, 50), leftHair(150, 85, 25, 30), rightHair(270, 60, 25, 40);
     const struct
     {
-        const char* copy;
-        const cv::Mat* photo;
+        Astronaut::Copy copy;
         cv::Point at; // in the small photo's pixels
         cv::Rect hair;
     } clicks[] = {
-        {"small", &small, {160, 102}, leftHair},
-        {"small", &small, {288, 102}, rightHair},
-        {"ImageMagick", magick ? &*magick : nullptr, {160, 102}, leftHair},
-        {"ImageMagick", magick ? &*magick : nullptr, {288, 102}, rightHair},
-        {"bicubic", &bicubic, {160, 102}, leftHair},
+        {Astronaut::Small, {160, 102}, leftHair},       {Astronaut::Small, {288, 102}, rightHair},
+        {Astronaut::ImageMagick, {160, 102}, leftHair}, {Astronaut::ImageMagick, {288, 102}, rightHair},
+        {Astronaut::Bicubic, {160, 102}, leftHair},
     };
     for (const auto& click : clicks) {
-        if (!click.photo)
+        const Astronaut::Photo* copy = astronaut(click.copy);
+        if (!copy)
             continue;
-        const Rescaled here(*click.photo, {512, 512});
+        const Rescaled& here = copy->here;
         const cv::Point at = here(click.at);
-        SCOPED_TRACE(testing::Message() << click.copy << " at " << at);
-        const cv::Mat selected = WandClick(*click.photo, at);
+        SCOPED_TRACE(testing::Message() << copy->name << " at " << at);
+        const cv::Mat selected = WandClick(copy->pixels, at);
         EXPECT_TRUE(selected.at<std::uint8_t>(at) != 0) << "the hair clicked";
         EXPECT_GT(cv::countNonZero(selected(here(click.hair))), 0.6 * here(click.hair).area()) << "that side's hair";
         EXPECT_EQ(cv::countNonZero(selected(here(skin))), 0) << "the face";
@@ -471,14 +500,15 @@ TEST(StrokeRaster, TheWandTakesTheSideHairWithoutTheFaceItsSegmentRunsInto)
 // comes with the selection on both sides of the head, and nothing of the face does.
 TEST(StrokeRaster, TheWandTakesTheWallPastTheHairWithoutTheFace)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
+    const Astronaut::Photo* copy = astronaut(Astronaut::ImageMagick);
     if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
     const cv::Point click(3515, 859);
     const cv::Rect face(2400, 820, 500, 330), wallRight(3600, 300, 300, 400), wallLeft(1500, 300, 300, 400);
     for (const int distance : {27, 28}) {
         SCOPED_TRACE(testing::Message() << "tolerance " << distance);
-        const cv::Mat selected = WandClick(*copy, click, distance);
+        const cv::Mat selected = WandClick(copy->pixels, click, distance);
         EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the wall clicked";
         EXPECT_GT(cv::countNonZero(selected(wallRight)), 0.9 * wallRight.area()) << "the wall right of the head";
         EXPECT_GT(cv::countNonZero(selected(wallLeft)), 0.8 * wallLeft.area()) << "the wall left of the head";
@@ -492,12 +522,13 @@ TEST(StrokeRaster, TheWandTakesTheWallPastTheHairWithoutTheFace)
 // its right side come with it, and nothing of the suit below it.
 TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 {
-    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
+    const Astronaut::Photo* copy = astronaut(Astronaut::ImageMagick);
     if (!copy)
         GTEST_SKIP() << "ImageMagick is not installed";
     const cv::Point click(1500, 1800);
     const cv::Rect front(2360, 2080, 80, 80), right(3480, 1840, 80, 80), suit(2300, 2500, 300, 200);
-    const cv::Mat selected = WandClick(*copy, click);
+    const cv::Mat selected = WandClick(copy->pixels, click);
     EXPECT_TRUE(selected.at<std::uint8_t>(click) != 0) << "the ring clicked";
     EXPECT_GT(cv::countNonZero(selected(front)), 0.9 * front.area()) << "its front";
     EXPECT_GT(cv::countNonZero(selected(right)), 0.9 * right.area()) << "its right side";
@@ -514,22 +545,19 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 // y 140-169) with it, and nothing of the booster beside it or of the orbiter before it.
 TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), leftStreak(402, 34, 4, 30),
         shadedFoot(416, 140, 14, 30);
     const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
-    const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
-                                                             {"ImageMagick", magick ? &*magick : nullptr}};
-    for (const auto& [copy, photo] : photos) {
-        if (photo == nullptr)
+    for (const Astronaut::Copy which : {Astronaut::Small, Astronaut::ImageMagick}) {
+        const Astronaut::Photo* copy = astronaut(which);
+        if (copy == nullptr)
             continue;
-        const Rescaled here(*photo, {512, 512});
+        const Rescaled& here = copy->here;
         for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
             const cv::Point at = here(click);
-            SCOPED_TRACE(testing::Message() << copy << " at " << at);
-            const cv::Mat selected = WandClick(*photo, at);
+            SCOPED_TRACE(testing::Message() << copy->name << " at " << at);
+            const cv::Mat selected = WandClick(copy->pixels, at);
             EXPECT_GT(cv::countNonZero(selected(here(litTop))), 0.75 * here(litTop).area()) << "the lit top";
             EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
             EXPECT_GT(cv::countNonZero(selected(here(leftStreak))), 0.75 * here(leftStreak).area())
@@ -550,22 +578,19 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 // the seam with it at both sizes, and nothing of the flag.
 TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
 {
-    const cv::Mat small = cv::imread(SKIMAGE_DATA_DIR "/astronaut.png");
-    ASSERT_FALSE(small.empty());
-    const std::optional<cv::Mat> magick = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png");
+    Astronaut astronaut;
     // In the 24 MP pixels: the click, the parts of the suit and the flag above the shoulder and
     // beside the sleeve.
     const cv::Point click(2442, 2368);
     const cv::Rect belowTheSeam(2320, 3400, 320, 320), sleeve(560, 3040, 320, 400);
     const cv::Rect flag[] = {{0, 0, 320, 2000}, {0, 3080, 200, 800}};
-    const std::pair<const char*, const cv::Mat*> photos[] = {{"small", &small},
-                                                             {"ImageMagick", magick ? &*magick : nullptr}};
-    for (const auto& [copy, photo] : photos) {
-        if (photo == nullptr)
+    for (const Astronaut::Copy which : {Astronaut::Small, Astronaut::ImageMagick}) {
+        const Astronaut::Photo* copy = astronaut(which);
+        if (copy == nullptr)
             continue;
-        SCOPED_TRACE(copy);
-        const Rescaled here(*photo, {6000, 4000});
-        const cv::Mat selected = WandClick(*photo, here(click));
+        SCOPED_TRACE(copy->name);
+        const Rescaled here(copy->pixels, {6000, 4000});
+        const cv::Mat selected = WandClick(copy->pixels, here(click));
         EXPECT_GT(cv::countNonZero(selected(here(belowTheSeam))), 0.95 * here(belowTheSeam).area())
             << "the chest below the seam";
         EXPECT_GT(cv::countNonZero(selected(here(sleeve))), 0.95 * here(sleeve).area()) << "the sleeve";
@@ -581,15 +606,16 @@ TEST(StrokeRaster, TheWandTakesTheSuitPastItsSeamWithoutTheFlag)
 // nothing of the patch within its rim.
 TEST(StrokeRaster, TheWandTakesTheSuitWithoutThePatchItsRimJoins)
 {
-    const std::optional<cv::Mat> lanczos =
-        Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png", "Lanczos", 95);
-    if (!lanczos)
+    Astronaut astronaut;
+    const Astronaut::Photo* copy = astronaut(Astronaut::LanczosQ95);
+    if (!copy)
         GTEST_SKIP() << "no ImageMagick";
-    ASSERT_EQ(lanczos->size(), cv::Size(6000, 4000));
-    cv::Mat patch = cv::Mat::zeros(lanczos->size(), CV_8U);
+    const cv::Mat& lanczos = copy->pixels;
+    ASSERT_EQ(lanczos.size(), cv::Size(6000, 4000));
+    cv::Mat patch = cv::Mat::zeros(lanczos.size(), CV_8U);
     cv::ellipse(patch, {2000, 3012}, {400, 262}, 0, 0, 360, cv::Scalar(255), cv::FILLED);
     const cv::Rect suit(800, 3700, 200, 200);
-    const cv::Mat selected = WandClick(*lanczos, {900, 3800});
+    const cv::Mat selected = WandClick(lanczos, {900, 3800});
     EXPECT_GT(cv::countNonZero(selected(suit)), 0.95 * suit.area()) << "the suit";
     EXPECT_EQ(cv::countNonZero(selected & patch), 0) << "the patch";
 }
