@@ -509,11 +509,35 @@ cv::Mat SkinToItsEdge(const cv::Mat& lab, const cv::Mat& distance, const cv::Mat
     // The lashes, which the cheeks' wide shading would take for skin.
     seeds.setTo(Other, (lightness < darkest) & (lashes >= 128));
     const cv::Mat hair = seeds == Other;
+    // The floods meet where neighbouring pixels differ most, in whole units of 8 bits. On a large
+    // face a soft edge spreads over many pixels each a unit or two from the next, no more than the
+    // flat skin's grain, and which side takes what lies beyond it is a matter of which flood gets
+    // there first: the temple beside a brow's outer end went to the hair. Flooded on a copy on
+    // which `feather` is two pixels, the edges step as on a smaller photo.
+    const double scale = std::min(1.0, 2 / std::max(feather, 1.0));
+    cv::Mat small = lab, flooded = seeds;
+    if (scale < 1) {
+        const cv::Size size(std::max(1, int(std::lround(lab.cols * scale))),
+                            std::max(1, int(std::lround(lab.rows * scale))));
+        cv::resize(lab, small, size, 0, 0, cv::INTER_AREA);
+        flooded = cv::Mat(size, CV_32S, cv::Scalar(Unknown));
+        // Each of the copy's pixels a seed of what covers most of it.
+        for (const Seed seed : {Other, Skin}) {
+            cv::Mat share;
+            cv::resize(seeds == seed, share, size, 0, 0, cv::INTER_AREA);
+            flooded.setTo(seed, share > 127);
+        }
+    }
     cv::Mat smooth;
-    cv::GaussianBlur(lab, smooth, cv::Size(0, 0), std::max(1.0, feather / 2));
-    cv::watershed(smooth, seeds);
+    cv::GaussianBlur(small, smooth, cv::Size(0, 0), std::max(1.0, feather / 2) * scale);
+    cv::watershed(smooth, flooded);
+    cv::Mat skin = flooded == Skin;
+    if (scale < 1) {
+        // The copy's meeting line, a pixel of it wide, lies half on each side.
+        skin.setTo(128, flooded == -1);
+        cv::resize(skin, skin, lab.size(), 0, 0, cv::INTER_LINEAR);
+    }
     // The meeting line follows the grain in steps of a few pixels: smoothed over about `feather`.
-    cv::Mat skin = seeds == Skin;
     if (feather >= 1) {
         cv::GaussianBlur(skin, skin, cv::Size(0, 0), feather / 2);
         skin = skin > 127;

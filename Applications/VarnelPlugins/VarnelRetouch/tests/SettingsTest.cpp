@@ -23,11 +23,13 @@
 #include <EffectParams/SettingsEffectReplaceChroma.h>
 #include <Paramstore/SettingsEffectFlip.h>
 
+#include <TestSupport/CameraCopy.h>
 #include <TestSupport/WaitUntil.h>
 
 #include <opencv2/imgproc.hpp>
 
 #include <functional>
+#include <optional>
 
 namespace Zantro::Varnel::VarnelRetouch::Test {
 namespace {
@@ -722,6 +724,103 @@ TEST_F(RetouchTest, TheLowerLipsHighlightTakesLipstickButNotTheTeeth)
         ASSERT_GT(cv::countNonZero(lit), 50);
         EXPECT_EQ(cv::countNonZero(region & lit), 0) << "the teeth";
     }
+}
+
+// The astronaut's landmarks as the window finds them on its own 24 MP copy of the photo
+// (ImageMagick's Lanczos enlargement, saved as a JPEG of quality 95), on the part of it whose
+// corner lies at `origin`. They lie lower on the left brow than the photo's landmarks scaled do.
+Proc::Face WindowsCameraFace(const cv::Point& origin)
+{
+    const auto item = [&origin](std::initializer_list<std::pair<int, int>> points) {
+        Proc::Face::Points shifted;
+        for (const auto& [x, y] : points)
+            shifted.emplace_back(x - origin.x, y - origin.y);
+        return Proc::Face::FaceItemBase(shifted);
+    };
+    return Proc::Face(
+        Proc::Face::Outline(item({{2112, 809},
+                                  {2115, 901},
+                                  {2127, 989},
+                                  {2137, 1080},
+                                  {2169, 1172},
+                                  {2241, 1252},
+                                  {2343, 1318},
+                                  {2454, 1376},
+                                  {2584, 1396},
+                                  {2723, 1385},
+                                  {2849, 1339},
+                                  {2968, 1281},
+                                  {3053, 1205},
+                                  {3107, 1118},
+                                  {3139, 1025},
+                                  {3169, 935},
+                                  {3190, 839}})),
+        Proc::Face::Eyebrows(item({{2191, 739}, {2259, 693}, {2355, 684}, {2451, 697}, {2539, 724}}),
+                             item({{2771, 731}, {2866, 711}, {2959, 709}, {3050, 723}, {3110, 771}})),
+        Proc::Face::Nose(item({{2650, 802}, {2647, 868}, {2645, 931}, {2644, 997}}),
+                         item({{2515, 1028}, {2574, 1038}, {2632, 1052}, {2693, 1042}, {2750, 1033}})),
+        Proc::Face::Eyes(
+            Proc::Face::Eye(item({{2292, 792}, {2355, 767}, {2431, 773}, {2494, 813}, {2424, 816}, {2346, 813}})),
+            Proc::Face::Eye(item({{2789, 824}, {2858, 788}, {2932, 788}, {2995, 816}, {2935, 833}, {2861, 832}}))),
+        Proc::Face::Mouth(item({{2356, 1090},
+                                {2455, 1090},
+                                {2556, 1092},
+                                {2618, 1102},
+                                {2692, 1094},
+                                {2788, 1097},
+                                {2881, 1103},
+                                {2789, 1182},
+                                {2687, 1213},
+                                {2608, 1219},
+                                {2536, 1211},
+                                {2439, 1173}}),
+                          item({{2388, 1100},
+                                {2551, 1120},
+                                {2617, 1128},
+                                {2690, 1122},
+                                {2846, 1112},
+                                {2689, 1175},
+                                {2612, 1179},
+                                {2544, 1171}})),
+        {});
+}
+
+// On the window's own 24 MP copy of the photo with the landmarks the window finds on it, foundation
+// covers the left temple's lit skin beside the brow's outer end up to the hair: of what is as light
+// as 164 there and more than two of the region's soft edges (1/150 of the face's width) from
+// anything darker than 150 (the hair, the brow), at most a tenth takes less than half of it. The
+// brow's outer end, darker than 150, takes none, and the amount changes softly.
+TEST_F(RetouchTest, FoundationOnTheWindowsCameraCopyCoversTheTempleBesideTheBrowsOuterEnd)
+{
+    const std::optional<cv::Mat> copy = Zantro::Testing::CameraCopy(SKIMAGE_DATA_DIR "/astronaut.png", "Lanczos", 95);
+    if (!copy)
+        GTEST_SKIP() << "no ImageMagick";
+    ASSERT_EQ(copy->size(), cv::Size(6000, 4000));
+    // The head and room round it, which is all the region reads.
+    const cv::Rect part(1700, 0, 2000, 1700);
+    cv::Mat picture;
+    cv::cvtColor((*copy)(part), picture, cv::COLOR_BGR2RGB);
+    const std::vector<Proc::Face> faces{WindowsCameraFace(part.tl())};
+    const cv::Mat region = MakeUpRegion(RetouchConstants::FOUNDATION, faces, picture);
+    ASSERT_EQ(region.size(), picture.size());
+    const cv::Rect outline = cv::boundingRect(PointsOf(faces[0].GetOutline()));
+    const double feather = std::max(outline.width, outline.height) / 150.0;
+    cv::Mat lab, lightness, smooth, fromDark;
+    cv::cvtColor(picture, lab, cv::COLOR_RGB2Lab);
+    cv::extractChannel(lab, lightness, 0);
+    cv::blur(lightness, smooth, cv::Size(5, 5));
+    cv::distanceTransform(smooth >= 150, fromDark, cv::DIST_L2, cv::DIST_MASK_5);
+    // Marked by hand on the copy, beside the left brow's outer end and on it.
+    const cv::Rect temple = cv::Rect(2150, 690, 60, 60) - part.tl(), end = cv::Rect(2190, 695, 60, 35) - part.tl();
+    cv::Mat skin(region.size(), CV_8U, cv::Scalar(0)), brow = skin.clone();
+    skin(temple).setTo(255, (lightness(temple) >= 164) & (fromDark(temple) > 2 * feather));
+    brow(end).setTo(255, smooth(end) < 150);
+    ASSERT_GT(cv::countNonZero(skin), 1000);
+    ASSERT_GT(cv::countNonZero(brow), 50);
+    EXPECT_LE(cv::countNonZero(skin & (region < 128)), cv::countNonZero(skin) / 10)
+        << "the temple's skin, amount " << cv::mean(region, skin)[0];
+    EXPECT_EQ(cv::countNonZero(brow & (region >= 64)), 0) << "the brow's outer end";
+    EXPECT_LE(LargestStep(region, cv::Rect(2140, 680, 120, 80) - part.tl()), 64) << "a hard edge";
 }
 
 // On the camera's copy of the face the skin's colour bound fades over a few pixels along the
