@@ -737,6 +737,19 @@ cv::Mat ConvexOutlines(const cv::Mat& mask)
     return outline;
 }
 
+// The convex outline of all of `mask` (0 or 255), filled.
+cv::Mat ConvexOutline(const cv::Mat& mask)
+{
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(mask, points);
+    cv::Mat outline = cv::Mat::zeros(mask.size(), CV_8U);
+    if (!points.empty()) {
+        cv::convexHull(points, hull);
+        cv::fillConvexPoly(outline, hull, cv::Scalar(255));
+    }
+    return outline;
+}
+
 // Adds to `mask` (0 or 255) the segments (`labels`, of `size` pixels each) that lie mostly within
 // the convex outline of one of its parts, as far as they lie within it (kOutlineSegmentShare).
 void AddWithinOutline(cv::Mat& mask, const cv::Mat& labels, const std::vector<int>& size)
@@ -1168,7 +1181,10 @@ void AddRim(cv::Mat& region, const cv::Mat& lab, double tolerance)
 // and the clicked colour lies nearer the body's (a click on a shelf's beam over a box means the
 // beam). A part holding a body of its own is as likely the rest of the thing, a thin part of the
 // body's colour its own (a strap, a fold's shading), and a thin thing clicked on (a cable, a frame)
-// keeps no body: all stay.
+// keeps no body: all stay. So do the pixels of `shaded`, where the thing was found to shade off
+// into them with no long edge of the photo between (a tank's dark foot below its lit body): the
+// disc's size, and so whether the foot holds a body of its own, follows from how thick the body
+// is, and a shade of the thing is no thing of another colour.
 constexpr double kNeckShare = 0.5;
 constexpr float kCompactRadius = 6.0f;
 constexpr double kCornerShare = 0.3;
@@ -1202,7 +1218,7 @@ cv::Mat CornersOf(const cv::Mat& cut, const cv::Mat& region, const std::vector<c
     return Chosen(parts, corner);
 }
 
-cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, double tolerance)
+cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, double tolerance, const cv::Mat& shaded)
 {
     cv::Mat inside;
     cv::distanceTransform(region, inside, cv::DIST_L2, 3);
@@ -1227,6 +1243,8 @@ cv::Mat CutAtNecks(const cv::Mat& region, const cv::Mat& lab, cv::Point seed, do
     const cv::Mat thin = taken & ~PartsMeeting(taken, opened);
     cv::Mat cut = PartsMeeting(thin, thin & ~Reach(body, corner));
     cut &= ~CornersOf(cut, region, hull);
+    if (!shaded.empty())
+        cut &= ~shaded;
     if (cv::countNonZero(cut) == 0)
         return region;
     const cv::Vec3f bodyColour = MedianColour(lab, body), cutColour = MedianColour(lab, cut),
@@ -1463,6 +1481,20 @@ cv::Mat SegmentsPastTheSeam(const cv::Mat& labels, int count, const cv::Mat& reg
     return past;
 }
 
+// Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
+// filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
+// on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
+// tyre into its shadow on the floor).
+bool IsCompact(const cv::Mat& segment, int size)
+{
+    if (size == 0 || size > kFloodMost * double(segment.total()))
+        return false;
+    std::vector<cv::Point> points, hull;
+    cv::findNonZero(segment, points);
+    cv::convexHull(points, hull);
+    return size >= kCompactFilled * PixelsWithin(hull);
+}
+
 // Shine and print on a compact thing can run out to its border (a tank's highlight streaks down to
 // where a darker thing crosses it), so that the thing does not enclose them. A segment outside
 // `thing` (0 or 255) whose border lies along it for at least kSurroundedShare, and which is smaller
@@ -1512,6 +1544,8 @@ cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing, const cv
     // the thing's outside, stays out.
     const cv::Mat wide = cv::getStructuringElement(cv::MORPH_RECT, cv::Size(2 * kBandWidth + 1, 2 * kBandWidth + 1));
     const cv::Rect image(0, 0, labels.cols, labels.rows);
+    const bool compact = IsCompact(thing, thingSize);
+    const cv::Mat outline = compact ? ConvexOutline(thing) : cv::Mat();
     for (std::size_t l = 0; l < count; ++l) {
         if (on[l] || within[l] != 0 || border[l] == 0 || size[l] >= thingSize || along[l] < kBandedShare * border[l])
             continue;
@@ -1552,25 +1586,20 @@ cv::Mat SurroundedSegments(const cv::Mat& labels, const cv::Mat& thing, const cv
                     partAlong[std::size_t(p)] += cover.at<std::uint8_t>(q) != 0;
                 }
             }
-        for (int p = 1; p < found; ++p)
-            if (partAlong[std::size_t(p)] >= kSurroundedShare * partBorder[std::size_t(p)])
+        for (int p = 1; p < found; ++p) {
+            const double along = partAlong[std::size_t(p)], border = partBorder[std::size_t(p)];
+            if (along >= kSurroundedShare * border) {
                 surrounded(around).setTo(cv::Scalar(255), part == p);
+            } else if (along >= kBandedShare * border && compact) {
+                // The streak runs on into the band where the band widens in a bend of the thing's
+                // edge (a tank's highlight down into the blend round the nose of an orbiter before
+                // it), and the part lies along the thing's outside there: what of it lies within
+                // the convex outline of the thing, compact itself, is on the thing.
+                surrounded(around).setTo(cv::Scalar(255), (part == p) & outline(around));
+            }
+        }
     }
     return surrounded;
-}
-
-// Whether `segment` (255, of `size` pixels) is a compact thing: within kFloodMost of the picture,
-// filling at least kCompactFilled of its convex outline. A larger or a straggling segment runs
-// on into other things past the gaps of the photo's edges (a suit into a flag's red stripe, a
-// tyre into its shadow on the floor).
-bool IsCompact(const cv::Mat& segment, int size)
-{
-    if (size == 0 || size > kFloodMost * double(segment.total()))
-        return false;
-    std::vector<cv::Point> points, hull;
-    cv::findNonZero(segment, points);
-    cv::convexHull(points, hull);
-    return size >= kCompactFilled * PixelsWithin(hull);
 }
 
 // The segments joined to the click, cut back to the path's edge where the two agree: a path that
@@ -1613,6 +1642,8 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         flood = KeptToTheSurface(flood, lab, path, seed, tolerance);
     const bool stopped = !flood.empty() && StopAtEdgesInTheClicked(flood, work, clickedSegment, segmentSize, path);
     bool parted = false;
+    // What a compact clicked thing shades off into beyond the path's stop.
+    cv::Mat shaded;
     if (straddles) {
         region = path;
     } else if (shared >= kPathAgreement * cv::countNonZero(region)) {
@@ -1640,8 +1671,8 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
         // a long edge parts a thing from another of a like colour (the hairline on a segment of
         // hair and skin).
         const bool compact = IsCompact(clickedSegment, segmentSize);
-        const cv::Mat shaded = compact ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
-                                       : cv::Mat::zeros(clickedSegment.size(), CV_8U);
+        shaded = compact ? ReachedWithinEdges(clickedSegment & ~reach, reach, LongEdges(work))
+                         : cv::Mat::zeros(clickedSegment.size(), CV_8U);
         region &= reach | shaded | PastTheSeam(clickedSegment & ~reach, surface.pixels, surface, lab, tolerance);
         region |= beyond | besides;
         if (compact)
@@ -1675,7 +1706,7 @@ cv::Mat ClickedRegion(const cv::Mat& work, cv::Point click, double tolerance, bo
     cv::Mat enclosing = region.clone();
     FillHoles(enclosing);
     if (cv::countNonZero(enclosing) <= kFloodMost * double(enclosing.total()))
-        region = CutAtNecks(enclosing, lab, seed, tolerance);
+        region = CutAtNecks(enclosing, lab, seed, tolerance, shaded);
     return region;
 }
 

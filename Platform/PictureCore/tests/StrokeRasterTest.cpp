@@ -541,20 +541,26 @@ TEST(StrokeRaster, TheWandTakesTheHelmetRingWholeFromItsSide)
 // of the photo crosses. The click means the tank: its lit top (x 402-426, y 15-59 of the small
 // photo), the shine on it (x 410-413, y 32-43: segments of their own, running out to where the
 // orbiter's tail crosses the tank), the highlight streak on its left (x 402-405, y 34-63: in one
-// segment with the blended rim along the tank's left edge) and its shaded foot (x 416-429,
-// y 140-169) with it, and nothing of the booster beside it or of the orbiter before it.
+// segment with the blended rim along the tank's left edge) down to its end (x 403-405, y 64-75,
+// where the streak's segment runs on into the wider blend round the orbiter's nose) and its
+// shaded foot (x 416-429, y 140-169, past a neck between the orbiter's tail and the booster) with
+// it, and nothing of the booster beside it or of the orbiter before it. The same on the copy
+// enlarged by Lanczos's filter and saved at quality 95, clicked on its shaded side.
 TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
 {
     Astronaut astronaut;
     const cv::Rect litTop(402, 15, 25, 45), shine(410, 32, 4, 12), leftStreak(402, 34, 4, 30),
-        shadedFoot(416, 140, 14, 30);
+        streakEnd(403, 64, 3, 12), shadedFoot(416, 140, 14, 30);
     const cv::Rect booster(440, 0, 30, 200), orbiter(385, 100, 15, 60);
-    for (const Astronaut::Copy which : {Astronaut::Small, Astronaut::ImageMagick}) {
+    const std::vector<cv::Point> everywhere{{410, 60}, {428, 40}, {420, 140}};
+    const std::pair<Astronaut::Copy, std::vector<cv::Point>> photos[] = {
+        {Astronaut::Small, everywhere}, {Astronaut::ImageMagick, everywhere}, {Astronaut::LanczosQ95, {{428, 40}}}};
+    for (const auto& [which, clicks] : photos) {
         const Astronaut::Photo* copy = astronaut(which);
         if (copy == nullptr)
             continue;
         const Rescaled& here = copy->here;
-        for (const cv::Point click : {cv::Point(410, 60), cv::Point(428, 40), cv::Point(420, 140)}) {
+        for (const cv::Point click : clicks) {
             const cv::Point at = here(click);
             SCOPED_TRACE(testing::Message() << copy->name << " at " << at);
             const cv::Mat selected = WandClick(copy->pixels, at);
@@ -562,6 +568,7 @@ TEST(StrokeRaster, TheWandTakesTheTankInLightAndShadeUpToItsEdges)
             EXPECT_GT(cv::countNonZero(selected(here(shine))), 0.95 * here(shine).area()) << "the shine";
             EXPECT_GT(cv::countNonZero(selected(here(leftStreak))), 0.75 * here(leftStreak).area())
                 << "the streak on the left";
+            EXPECT_GT(cv::countNonZero(selected(here(streakEnd))), 0.95 * here(streakEnd).area()) << "the streak's end";
             EXPECT_GT(cv::countNonZero(selected(here(shadedFoot))), 0.95 * here(shadedFoot).area())
                 << "the shaded foot";
             EXPECT_EQ(cv::countNonZero(selected(here(booster))), 0) << "the booster";
