@@ -1526,8 +1526,12 @@ bool RingOfLocks(const cv::Mat& bgr, const cv::Mat& hole, int side, int cell)
     cv::blur(luma.mul(luma).mul(known), squares, across);
     squares /= weight;
     cv::sqrt(cv::max(squares - mean.mul(mean), 0.0f), spread);
+    // The band by its distance from the hole: a dilation by a disc of an eighth of a camera photo's
+    // large hole costs many times the rest.
+    cv::Mat toHole;
+    cv::distanceTransform(past, toHole, cv::DIST_L2, cv::DIST_MASK_5);
     std::vector<float> spreads, means;
-    for (const cv::Point& q : PointsOf(Grown(~past, square, cv::MORPH_ELLIPSE) & past, 4 * kMostSamples, cv::Point())) {
+    for (const cv::Point& q : PointsOf(past & (toHole <= float(square)), 4 * kMostSamples, cv::Point())) {
         spreads.push_back(spread.at<float>(q));
         means.push_back(mean.at<float>(q));
     }
