@@ -44,7 +44,7 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 // the photo of 512 x 512, stretched to the camera's 3:2 frame.
 const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512),
     kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966), kUnderTheFringe(2898, 808),
-    kOnTheHairsOutline(3469, 633);
+    kOnTheHairsOutline(3469, 633), kInsideTheHair(3297, 630);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -176,6 +176,12 @@ void BM_EngineBlemishClickOnTheHairsOutline(benchmark::State& state)
 }
 BENCHMARK(BM_EngineBlemishClickOnTheHairsOutline)->Arg(257)->Arg(415)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void BM_EngineBlemishClickInsideTheHair(benchmark::State& state)
+{
+    BlemishClick(state, kInsideTheHair);
+}
+BENCHMARK(BM_EngineBlemishClickInsideTheHair)->Arg(257)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
     const auto photo = Photo();
@@ -270,5 +276,11 @@ void BM_TeleaOnPatchOnTheHairsOutline(benchmark::State& state)
     TeleaOnPatch(state, kOnTheHairsOutline);
 }
 BENCHMARK(BM_TeleaOnPatchOnTheHairsOutline)->Arg(415)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchInsideTheHair(benchmark::State& state)
+{
+    TeleaOnPatch(state, kInsideTheHair);
+}
+BENCHMARK(BM_TeleaOnPatchInsideTheHair)->Arg(257)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

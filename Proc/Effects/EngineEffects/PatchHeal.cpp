@@ -1501,6 +1501,47 @@ bool RingOfStrands(const cv::Mat& bgr, const cv::Mat& hole, int cell)
     return true;
 }
 
+// Whether the photo round `hole` (8-bit, of bgr's size; for a hole of the larger side `side`) is of
+// locks all round, as curly or dark hair is: past a blur of half a `cell`, its lightness spreads,
+// over squares an eighth of the side of what lies past the hole alone, by a tenth of its median
+// lightness or more over three quarters of the band that wide about the hole. Skin spreads so
+// only where a brow, lashes or a fold cross part of the band; hair whose strands run one way
+// RingOfStrands tells.
+bool RingOfLocks(const cv::Mat& bgr, const cv::Mat& hole, int side, int cell)
+{
+    constexpr float kLockContrast = 0.1f;
+    const int square = std::max(3, side / 8);
+    const cv::Rect box = Widened(cv::boundingRect(hole), 2 * square, bgr.size());
+    cv::Mat luma, known, weight, mean, squares, spread;
+    cv::cvtColor(bgr(box), luma, cv::COLOR_BGR2GRAY);
+    luma.convertTo(luma, CV_32F);
+    cv::GaussianBlur(luma, luma, cv::Size(), std::max(0.5, cell / 2.0));
+    const cv::Mat past = hole(box) == 0;
+    past.convertTo(known, CV_32F, 1.0 / 255.0);
+    const cv::Size across(square, square);
+    cv::blur(known, weight, across);
+    weight = cv::max(weight, 1e-3f);
+    cv::blur(luma.mul(known), mean, across);
+    mean /= weight;
+    cv::blur(luma.mul(luma).mul(known), squares, across);
+    squares /= weight;
+    cv::sqrt(cv::max(squares - mean.mul(mean), 0.0f), spread);
+    // The band by its distance from the hole: a dilation by a disc of an eighth of a camera photo's
+    // large hole costs many times the rest.
+    cv::Mat toHole;
+    cv::distanceTransform(past, toHole, cv::DIST_L2, cv::DIST_MASK_5);
+    std::vector<float> spreads, means;
+    for (const cv::Point& q : PointsOf(past & (toHole <= float(square)), 4 * kMostSamples, cv::Point())) {
+        spreads.push_back(spread.at<float>(q));
+        means.push_back(mean.at<float>(q));
+    }
+    if (spreads.empty())
+        return false;
+    std::nth_element(spreads.begin(), spreads.begin() + long(spreads.size() / 4), spreads.end());
+    std::nth_element(means.begin(), means.begin() + long(means.size() / 2), means.end());
+    return spreads[spreads.size() / 4] >= kLockContrast * means[means.size() / 2];
+}
+
 // The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose
 // cells are about a sixtieth of the hole's side, so that a camera photo's large hole costs what a
 // small one does; a cell any of the hole touches is the hole's. The grain stays out of it:
@@ -2070,15 +2111,15 @@ private:
     RingColours colours_;
 };
 
-// The detail of the piece of the photo at `from` between the smooth layer's cells and a sixteenth of a
-// hole of the larger side `side` (a lock of hair lit or shaded), for the side `s` of the hole
-// `hole` (both of `part`, as `from` is of its size): no stronger, channel by channel, than the
-// side's ring's own, and faded in from the hole's border over that reach, so that it meets the
-// ring without a seam. CV_32FC3 of part's size.
+// The detail of the piece of the photo at `from` between the smooth layer's cells and a `share` (a
+// sixteenth unless told) of a hole of the larger side `side` (a lock of hair lit or shaded), for
+// the side `s` of the hole `hole` (both of `part`, as `from` is of its size): no stronger, channel
+// by channel, than the side's ring's own, and faded in from the hole's border over that reach, so
+// that it meets the ring without a seam. CV_32FC3 of part's size.
 cv::Mat DetailPastTheCells(const SmoothLayer& layer, const cv::Rect& part, const cv::Rect& from, const Side& s,
-                           const cv::Mat& hole, int side)
+                           const cv::Mat& hole, int side, double share = 1.0 / 16)
 {
-    const double reach = side / 16.0;
+    const double reach = side * share;
     cv::Mat detail = layer.DetailPast(from, reach);
     cv::Scalar mean, ofRing, ofPiece;
     cv::meanStdDev(layer.DetailPast(part, reach), mean, ofRing, s.ring);
@@ -2620,6 +2661,9 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
     // Whole pieces, then grain on the layer: each over the split sides first where there are some.
     const int attempts = sides.size() > 1 ? 2 : 1;
     HealShares shares(progress, 2 * attempts + 1);
+    // The piece a hole healed as one side took whole, its texture with it: it matched the ring at
+    // every scale.
+    std::optional<cv::Point> wholePiece;
     // Heals each of `sides` from the best piece for it; false, with bgr as it was, when a side has
     // no piece or the whole brings in colours the surroundings do not have. Layered, the pieces
     // bring in grain alone onto the smooth layer, so that what crosses the hole stays in its place;
@@ -2724,6 +2768,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 before.copyTo(bgr(holeBox), hole(holeBox));
                 return false;
             }
+            if (!layered && sides.size() == 1)
+                wholePiece = best;
             // A piece whose grain strays past the ring's bound a hundredth more often than the
             // ring's own holds edges the ring lacks.
             constexpr double kMorePast = 0.01;
@@ -2824,6 +2870,13 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 });
                 if (sides.size() == 1) {
                     healed = filled + layer.Up(across, part);
+                    // A ring of locks (curly or dark hair) has light and shade at the cells' scale
+                    // and past it, which the layer draws smooth across the hole: a flat patch
+                    // with grain over it. The piece taken whole, else the grain's, brings its
+                    // locks in up to an eighth of the side.
+                    if (RingOfLocks(bgr, hole, side, SmoothLayer::Cell(side)))
+                        healed +=
+                            DetailPastTheCells(layer, part, part + wholePiece.value_or(best), s, inPart, side, 1.0 / 8);
                     continue;
                 }
                 // Each side's smooth layer is drawn from its own surface's arcs: no hair's darkness

@@ -1827,6 +1827,35 @@ TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
     }
 }
 
+// Brush 50 at the window's fit zoom of 19 % and a little less (discs of 128 and 131 px) on the
+// window's 24 MP photo well inside the hair above her left ear, where the ring lies all in curly
+// locks, lit and shaded, that run every way: the disc keeps locks of the ring's scale and tone. The
+// spread of its luma over squares a quarter of the radius across (LockSpread) is at least three
+// quarters of the ring's and at most half as much again (a flat brown disc with fine grain: 44 %),
+// and its tone lies within a few units of the ring's.
+TEST_F(InpaintSpot, ASpotInsideCurlyHairKeepsItsLocks)
+{
+    const std::optional<CameraCrop> cropped = CameraCropAround({3297, 630}, 800);
+    if (!cropped)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const auto& [camera, crop, click] = *cropped;
+    constexpr double kToneApart = 6.0;
+    for (const int radius : {128, 131}) {
+        SCOPED_TRACE(radius);
+        const cv::Mat disc = Disc(camera.size(), click, radius);
+        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
+        const cv::Mat heal = Fill(camera, disc);
+        const double ofRing = LockSpread(camera, ring, radius), ofDisc = LockSpread(heal, disc, radius);
+        EXPECT_GE(ofDisc, 0.75 * ofRing) << "the disc has " << ofDisc / ofRing * 100 << " % of the ring's locks";
+        EXPECT_LE(ofDisc, 1.5 * ofRing) << "the disc has " << ofDisc / ofRing * 100 << " % of the ring's locks";
+        cv::Mat lumaBefore, lumaAfter;
+        cv::cvtColor(camera, lumaBefore, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(heal, lumaAfter, cv::COLOR_BGR2GRAY);
+        const double apart = cv::mean(lumaAfter, disc)[0] - cv::mean(lumaBefore, ring)[0];
+        EXPECT_LE(std::abs(apart), kToneApart) << "the disc's tone lies " << apart << " from the ring's";
+    }
+}
+
 // Keeps every share of the work an effect reports.
 class ProgressRecord : public Zantro::Testing::StepCounter
 {
