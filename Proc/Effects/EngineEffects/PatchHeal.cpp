@@ -211,6 +211,10 @@ bool SplitInto(const std::vector<cv::Vec3f>& colours, const std::vector<float>& 
     return true;
 }
 
+// How many times the plainest side's detail energy a busy side's ring has at the least: strands
+// beside a plain background, not skin beside a dark collar.
+constexpr double kFarBusier = 3.5;
+
 // One side of a hole, the ring around it that it is healed from and its weight in the hole, as
 // matrices of a part of the frame. Where sides meet, each reaches a little into the other and
 // their weights fall off across the seam, so that two surfaces meet as softly as on the photo.
@@ -981,6 +985,18 @@ bool GiveShownParts(const cv::Mat& hole, const cv::Mat& ring, const cv::Mat& nea
     return true;
 }
 
+// Below, with the rest of the texture reading.
+cv::Mat TextureOf(const cv::Mat& bgr, const cv::Mat& hole, double scale);
+
+// The mean of `texture` (TextureOf) at `points` moved by `offset`.
+double MeanTexture(const cv::Mat& texture, const std::vector<cv::Point>& points, cv::Point offset = cv::Point())
+{
+    double sum = 0;
+    for (const cv::Point& p : points)
+        sum += texture.at<float>(p + offset);
+    return sum / double(std::max<std::size_t>(points.size(), 1));
+}
+
 // How soft each two of `sides` meet (side by side, at most `most`), as the photo's edge between
 // their parts (`of`, of the hole, and the sides' rings) is where it crosses their rings.
 std::vector<float> ShownSoftness(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Mat>& of,
@@ -1174,7 +1190,17 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
             held |= sides[k].ring;
         }
         GiveToNearest(ring & ~held, sides);
-        FeatherInto(hole, shownOf, ShownSoftness(bgr, hole, shownOf, sides, reach), sides);
+        // Two plain surfaces the photo parts by light and shade alone (a cheek's lit skin and a
+        // crease's shade) meet over far more than a staircase: their shown line follows the grain,
+        // jagged, and the feather follows the photo's edge up to three times as wide. Strands
+        // beside a background keep their sharper edge.
+        const cv::Mat texture = TextureOf(bgr, hole, std::max(1.0, side / 32.0));
+        std::vector<double> textures;
+        for (const Side& s : sides)
+            textures.push_back(MeanTexture(texture, PointsOf(s.ring, 4 * kMostSamples, cv::Point())));
+        const auto [plainest, busiest] = std::minmax_element(textures.begin(), textures.end());
+        const bool plain = *busiest < *plainest + std::log(kFarBusier);
+        FeatherInto(hole, shownOf, ShownSoftness(bgr, hole, shownOf, sides, plain ? 3.0f * reach : reach), sides);
         shownTaken = true;
         return sides;
     };
@@ -2062,15 +2088,6 @@ private:
     cv::Scalar skinBound_;
 };
 
-// The mean of `texture` (TextureOf) at `points` moved by `offset`.
-double MeanTexture(const cv::Mat& texture, const std::vector<cv::Point>& points, cv::Point offset = cv::Point())
-{
-    double sum = 0;
-    for (const cv::Point& p : points)
-        sum += texture.at<float>(p + offset);
-    return sum / double(std::max<std::size_t>(points.size(), 1));
-}
-
 // Whether the piece at an offset is of the surface of a side of a split hole: all but a twentieth
 // of its colours lie within two cells of one of the side's ring (no flag's stripe for a dark
 // collar, which the whole hole's ring, skin and collar together, may hold; no mixture of skin and
@@ -2678,9 +2695,6 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             if (!layered)
                 into = cv::Mat(part.size(), CV_8UC3);
         }
-        // How many times the plainest side's detail energy a busy side's ring has at the least:
-        // strands beside a plain background, not skin beside a dark collar.
-        constexpr double kFarBusier = 3.5;
         std::vector<double> ringTextures;
         if (sides.size() > 1)
             for (const Side& s : sides)

@@ -1440,6 +1440,31 @@ TEST_F(InpaintSpot, ALargeSpotBelowTheEyeMeetsTheLitCheekWithoutADarkerStep)
     }
 }
 
+// Brush 30 at 19 % on the window's 24 MP photo on the cheek just above the smile crease (a disc of
+// 77 px whose lower right holds the crease's shade): the crease's shade meets the healed skin as
+// softly as on the photo. Split along the photo's tones and feathered over a staircase's width, a
+// hard, jagged dark wedge turned about 500 of the disc's pixels more than 30 darker (OpenCV's Lab
+// lightness, 0 to 255) than the photo; feathered as the photo's own edge, under a hundred.
+TEST_F(InpaintSpot, ASpotAboveTheSmileCreaseMeetsItsShadeWithoutAJaggedDarkWedge)
+{
+    constexpr int kRadius = 77, kAround = 1000;
+    const std::optional<CameraCrop> cropped = CameraCropAround({2342, 953}, kAround);
+    if (!cropped)
+        GTEST_SKIP() << "ImageMagick is not installed";
+    const auto& [camera, crop, click] = *cropped;
+    const cv::Mat disc = Disc(camera.size(), click, kRadius);
+    const auto lightness = [](const cv::Mat& bgr) {
+        cv::Mat lab, channels[3];
+        cv::cvtColor(bgr, lab, cv::COLOR_BGR2Lab);
+        cv::split(lab, channels);
+        channels[0].convertTo(channels[0], CV_32F);
+        return channels[0];
+    };
+    const cv::Mat before = lightness(camera), after = lightness(Fill(camera, disc));
+    const int darker = cv::countNonZero(disc & (before - after > 30.0f));
+    EXPECT_LE(darker, 200) << darker << " px of the disc turned more than 30 darker";
+}
+
 // Brush 50 at 12 % on the window's 24 MP photo on the chin below the lower lip (a disc of 206 px
 // radius over the lip, the chin and the collar's top): no piece of plain skin that large lies
 // near, and the skin's side took one holding an eye, whose grain drew its outline over the chin.
