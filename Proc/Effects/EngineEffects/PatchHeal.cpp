@@ -997,6 +997,15 @@ double MeanTexture(const cv::Mat& texture, const std::vector<cv::Point>& points,
     return sum / double(std::max<std::size_t>(points.size(), 1));
 }
 
+// The mean of `texture` (TextureOf) over each of `sides`' rings, their points moved by `origin`.
+std::vector<double> RingTextures(const cv::Mat& texture, const std::vector<Side>& sides, cv::Point origin)
+{
+    std::vector<double> textures;
+    for (const Side& s : sides)
+        textures.push_back(MeanTexture(texture, PointsOf(s.ring, 4 * kMostSamples, origin)));
+    return textures;
+}
+
 // How soft each two of `sides` meet (side by side, at most `most`), as the photo's edge between
 // their parts (`of`, of the hole, and the sides' rings) is where it crosses their rings.
 std::vector<float> ShownSoftness(const cv::Mat& bgr, const cv::Mat& hole, const std::vector<cv::Mat>& of,
@@ -1195,9 +1204,7 @@ std::vector<Side> SidesBy(const cv::Mat& bgr, const cv::Mat& hole, const cv::Mat
         // jagged, and the feather follows the photo's edge up to three times as wide. Strands
         // beside a background keep their sharper edge.
         const cv::Mat texture = TextureOf(bgr, hole, std::max(1.0, side / 32.0));
-        std::vector<double> textures;
-        for (const Side& s : sides)
-            textures.push_back(MeanTexture(texture, PointsOf(s.ring, 4 * kMostSamples, cv::Point())));
+        const std::vector<double> textures = RingTextures(texture, sides, cv::Point());
         const auto [plainest, busiest] = std::minmax_element(textures.begin(), textures.end());
         const bool plain = *busiest < *plainest + std::log(kFarBusier);
         FeatherInto(hole, shownOf, ShownSoftness(bgr, hole, shownOf, sides, plain ? 3.0f * reach : reach), sides);
@@ -2695,10 +2702,8 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
             if (!layered)
                 into = cv::Mat(part.size(), CV_8UC3);
         }
-        std::vector<double> ringTextures;
-        if (sides.size() > 1)
-            for (const Side& s : sides)
-                ringTextures.push_back(MeanTexture(texture, PointsOf(s.ring, 4 * kMostSamples, part.tl())));
+        const std::vector<double> ringTextures =
+            sides.size() > 1 ? RingTextures(texture, sides, part.tl()) : std::vector<double>();
         const double plainest =
             ringTextures.empty() ? 0.0 : *std::min_element(ringTextures.begin(), ringTextures.end());
         const auto busyAt = [&](std::size_t k) {
