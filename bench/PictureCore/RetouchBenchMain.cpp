@@ -27,6 +27,8 @@ const Pair kPairs[] = {
      "blemish click on the face's edge, brush 333 / cv::inpaint (Telea) on the patch", 3.0},
     {"BM_EngineBlemishClickBesideTheFold/333", "BM_TeleaOnPatchBesideTheFold/333",
      "blemish click beside the smile fold, brush 333 / cv::inpaint (Telea) on the patch", 3.0},
+    {"BM_EngineBlemishClickAboveTheCrease/157", "BM_TeleaOnPatchAboveTheCrease/157",
+     "blemish click above the smile crease, brush 157 / cv::inpaint (Telea) on the patch", 3.0},
     {"BM_InpaintEffectAlone/60", "BM_TeleaOnPatch/60", "inpainting effect, brush 60 / cv::inpaint (Telea) on the patch",
      3.0},
     {"BM_EngineSkinIntensityStep/4000/3000", "BM_AddWeighted/4000/3000/0", "skin intensity step / cv::addWeighted",

@@ -5,7 +5,8 @@
 // beside her left eye at brush 415 (50 at 12 %, a disc over the eye reaching the temple's hair), and over that
 // eye below her fringe at brush 331 (50 at 15 %, a disc whose ring meets the fringe on a short arc) and at
 // brush 415 (50 at 12 %, a ring running from the fringe and side hair into the eye socket's skin), and on her
-// hair's outline right of the fringe at brush 415 (50 at 12 %, hair healed from hair beside the background): the
+// hair's outline right of the fringe at brush 415 (50 at 12 %, hair healed from hair beside the background), and
+// on her cheek just above the smile crease at brush 157 (30 at 19 %, the window's fit zoom): the
 // engine's effect-brush run of inpainting over the brush disc, beside the inpainting effect alone on the
 // same frame and disc, and beside cv::inpaint (Telea) on the same disc, once over the whole frame
 // (a new picture, as the click's history state is) and once over the patch the engine searches
@@ -44,7 +45,7 @@ constexpr int kWidth = 6000, kHeight = 4000; // 24 megapixels
 // the photo of 512 x 512, stretched to the camera's 3:2 frame.
 const cv::Point kAt(205 * kWidth / 512, 128 * kHeight / 512), kFacesEdge(182 * kWidth / 512, 120 * kHeight / 512),
     kBesideTheFold(240 * kWidth / 512, 128 * kHeight / 512), kBesideTheEye(2957, 966), kUnderTheFringe(2898, 808),
-    kOnTheHairsOutline(3469, 633), kInsideTheHair(3297, 630);
+    kOnTheHairsOutline(3469, 633), kInsideTheHair(3297, 630), kAboveTheCrease(2342, 953);
 
 Proc::SettingsEffectInpaint Inpaint()
 {
@@ -182,6 +183,12 @@ void BM_EngineBlemishClickInsideTheHair(benchmark::State& state)
 }
 BENCHMARK(BM_EngineBlemishClickInsideTheHair)->Arg(257)->Unit(benchmark::kMillisecond)->UseManualTime();
 
+void BM_EngineBlemishClickAboveTheCrease(benchmark::State& state)
+{
+    BlemishClick(state, kAboveTheCrease);
+}
+BENCHMARK(BM_EngineBlemishClickAboveTheCrease)->Arg(157)->Unit(benchmark::kMillisecond)->UseManualTime();
+
 void BM_InpaintEffectAlone(benchmark::State& state)
 {
     const auto photo = Photo();
@@ -282,5 +289,11 @@ void BM_TeleaOnPatchInsideTheHair(benchmark::State& state)
     TeleaOnPatch(state, kInsideTheHair);
 }
 BENCHMARK(BM_TeleaOnPatchInsideTheHair)->Arg(257)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TeleaOnPatchAboveTheCrease(benchmark::State& state)
+{
+    TeleaOnPatch(state, kAboveTheCrease);
+}
+BENCHMARK(BM_TeleaOnPatchAboveTheCrease)->Arg(157)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
