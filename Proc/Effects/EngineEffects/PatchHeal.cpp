@@ -2746,22 +2746,49 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 ofTheSidesSurface.emplace(bgr, PointsOf(s.ring, 4 * kMostSamples, part.tl()),
                                           PointsOf(s.hole, kRoughSamples, part.tl()), busy ? texture : cv::Mat(),
                                           busy ? ringTextures[k] : 0.0);
+            // How often the grain of the piece at `d` strays past its own ring's bound, inside it and
+            // on that ring.
+            const std::vector<cv::Point> holePoints = PointsOf(s.hole, 4 * kMostSamples, part.tl()),
+                                         ringPoints = PointsOf(s.ring, 4 * kMostSamples, part.tl());
+            const auto pastItsRing = [&](cv::Point d) {
+                std::vector<cv::Point> itsRing(ringPoints.size());
+                std::transform(ringPoints.begin(), ringPoints.end(), itsRing.begin(),
+                               [&](const cv::Point& p) { return p + d; });
+                const cv::Scalar itsBound = GrainBound(grain, itsRing, kGrainZero);
+                return std::make_pair(PastShare(grain, holePoints, d, itsBound),
+                                      PastShare(grain, itsRing, {}, itsBound));
+            };
+            // A piece whose inside strays past its own ring's bound a hundredth more often than
+            // that ring does holds what its ring lacks (an eye inside the skin around it), which
+            // the hole's ring may pass for its own edges (the mouth's).
+            constexpr double kMorePast = 0.01;
+            const auto holdsEdgesItsRingLacks = [&](cv::Point d) {
+                const auto [inside, around] = pastItsRing(d);
+                return inside > around + kMorePast;
+            };
+            // More than twice as often as well: a feature inside the plain skin around it, not
+            // strands or an edge that stray about as often on its ring.
+            const auto holdsAFeatureItsRingLacks = [&](cv::Point d) {
+                const auto [inside, around] = pastItsRing(d);
+                return inside > 2.0 * around + kMorePast;
+            };
             cv::Point best;
             double bestScore = std::numeric_limits<double>::infinity();
-            bool ofItsSurface = false, ofTheSides = false;
+            bool ofItsSurface = false, ofTheSides = false, noFeature = false;
             const auto consider = [&](const PieceScore& score, cv::Point d) {
                 if (!fits(d))
                     return;
                 const double value = score(d, bestScore);
                 if (value < bestScore && (!ofItsSurface || ofTheRingsSurface(d)) &&
-                    (!ofTheSides || (*ofTheSidesSurface)(d))) {
+                    (!ofTheSides || (*ofTheSidesSurface)(d)) && (!noFeature || !holdsAFeatureItsRingLacks(d))) {
                     bestScore = value;
                     best = d;
                 }
             };
-            const auto search = [&](bool surface, bool own) {
+            const auto search = [&](bool surface, bool own, bool featureless = false) {
                 ofItsSurface = surface;
                 ofTheSides = own;
+                noFeature = featureless;
                 bestScore = std::numeric_limits<double>::infinity();
                 for (int dy = -most; dy <= most; dy += coarse)
                     for (int dx = -most; dx <= most; dx += coarse)
@@ -2791,22 +2818,10 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 wholePiece = best;
             // A piece whose grain strays past the ring's bound a hundredth more often than the
             // ring's own holds edges the ring lacks.
-            constexpr double kMorePast = 0.01;
-            const std::vector<cv::Point> ringPoints =
-                layered ? PointsOf(s.ring, 4 * kMostSamples, part.tl()) : std::vector<cv::Point>();
             const cv::Scalar ringBound = layered ? GrainBound(ringGrain, ringPoints, kGrainZero) : cv::Scalar();
             const double ringPast = layered ? PastShare(ringGrain, ringPoints, {}, ringBound) : 0.0;
-            const std::vector<cv::Point> holePoints = PointsOf(s.hole, 4 * kMostSamples, part.tl());
             const auto holdsEdgesTheRingLacks = [&](cv::Point d) {
                 return PastShare(grain, holePoints, d, ringBound) > ringPast + kMorePast;
-            };
-            // A piece whose inside strays past its own ring's bound a hundredth more often than
-            // that ring does holds what its ring lacks (an eye inside the skin around it), which
-            // the hole's ring may pass for its own edges (the mouth's).
-            const auto holdsEdgesItsRingLacks = [&](cv::Point d) {
-                const std::vector<cv::Point> itsRing = PointsOf(s.ring, 4 * kMostSamples, part.tl() + d);
-                const cv::Scalar itsBound = GrainBound(grain, itsRing, kGrainZero);
-                return PastShare(grain, holePoints, d, itsBound) > PastShare(grain, itsRing, {}, itsBound) + kMorePast;
             };
             // Held by the ring's pixels next to the side.
             const cv::Mat held = Grown(s.hole, 1, cv::MORPH_CROSS) & s.ring;
@@ -2858,9 +2873,17 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
                 // piece of strands of the side's own surface does.
                 const cv::Scalar wanted =
                     GrainStrength(ringGrain, PointsOf(s.ring, kMostSamples, part.tl()), kGrainZero);
-                if (holdsEdgesTheRingLacks(best) || (sides.size() > 1 && holdsEdgesItsRingLacks(best)))
-                    TileSkinGrain(grain, bgr, part, inPart, s.ring, s.hole | held, side,
-                                  kPlainTile * wanted + cv::Scalar::all(1.0), tiles);
+                if ((holdsEdgesTheRingLacks(best) || (sides.size() > 1 && holdsEdgesItsRingLacks(best))) &&
+                    !TileSkinGrain(grain, bgr, part, inPart, s.ring, s.hole | held, side,
+                                   kPlainTile * wanted + cv::Scalar::all(1.0), tiles) &&
+                    sides.size() > 1 && holdsAFeatureItsRingLacks(best)) {
+                    // No tiles near, and the piece holds a feature: the best piece without one, of
+                    // the side's surface where one lies within reach, or none.
+                    if (!(ofTheSidesSurface && search(false, true, true)) && !search(false, false, true)) {
+                        before.copyTo(bgr(holeBox), hole(holeBox));
+                        return false;
+                    }
+                }
             }
             // The membranes take most of an attempt's time; the rest is the meeting and checks.
             const double first = double(&s - sides.data()) / double(sides.size());

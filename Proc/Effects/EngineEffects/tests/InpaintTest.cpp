@@ -1725,6 +1725,26 @@ TEST_F(InpaintSpot, ASpotWhereTheChinMeetsTheCollarBringsInNoColourItsSideLacks)
     }
 }
 
+// Brush 50 at the window's 91 % on the photo where the chin meets the collar (a disc of 26 px whose
+// ring runs over the chin and the mouth above it, the collar and the background past the neck):
+// no tiles of plain skin lie near, and the skin's side kept the grain of a piece holding her eye,
+// whose ring is as plain as the chin's, and drew the eye's white and iris across the chin. The
+// photo's plain skin in the disc (Lab lightness 50 to 80 past a blur of a pixel, two pixels in
+// from any other tone) turns no lighter than 85: the eye's white made 75 of its 577 pixels so.
+TEST_F(InpaintSpot, ASpotOnTheChinAboveTheCollarDrawsNoEyeOntoIt)
+{
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
+    const cv::Mat disc = Disc(photo.size(), {236, 172}, 26);
+    const cv::Mat before = SmoothedLightness(photo, 1.0), after = SmoothedLightness(Fill(photo, disc), 1.0);
+    cv::Mat skin;
+    cv::erode((before >= 50.0f) & (before <= 80.0f), skin, cv::getStructuringElement(cv::MORPH_RECT, {5, 5}));
+    skin &= disc;
+    ASSERT_GT(cv::countNonZero(skin), 400);
+    const int white = cv::countNonZero(skin & (after > 85.0f));
+    EXPECT_EQ(white, 0) << white << " of the chin's " << cv::countNonZero(skin) << " px turned lighter than 85";
+}
+
 // Over the eye under the fringe on a camera photo, a larger spot's ring runs from the side hair
 // into the shaded skin of the eye socket and temple in a continuum of colours; the hair has
 // strands where the skin is smooth. The hair beside the ring goes on into the spot with its
