@@ -71,6 +71,9 @@ struct ProgressBar::Private
     QPropertyAnimation* animation = nullptr;
     StatusMessageRotator rotator;
     bool cancelled = false;
+    // Followed through the activations: asked for while long work holds the image, the answer
+    // would wait for that work.
+    int activeTool = PictureCore::IToolsId::NONE;
     QTemporaryDir framesFolder;
     QString framePattern;
 
@@ -305,6 +308,7 @@ void ProgressBar::OnCancelProgress()
 
 void ProgressBar::OnChangeTool(int toolId)
 {
+    d->activeTool = toolId;
     Util::ApplyWidgetStyle(this, QString::fromStdString(PictureCore::IToolsId::GetToolName(toolId)), "ToolName");
 }
 
@@ -314,11 +318,9 @@ void ProgressBar::OnDescriptionChanged(const QString& text)
     ShowStatusText(text);
 }
 
-int ProgressBar::ActiveTool()
+int ProgressBar::ActiveTool() const
 {
-    int toolId = PictureCore::IToolsId::NONE;
-    emit getToolId(toolId);
-    return toolId;
+    return d->activeTool;
 }
 
 void ProgressBar::ShowHint(const QString& hint)

@@ -16,7 +16,9 @@ class ProgressController;
 // a texture, a percentage that travels with the chunk's end, and Cancel. The chunk animation is
 // set from the style sheet through the properties below; without them the bar is plain.
 // A description a tool panel sends stands, in every dialog, while its tool is active: the hints rotate over it
-// and, when there are none, it is shown; without either the dialog says it is processing.
+// and, when there are none, it is shown; without either the dialog says it is processing. The
+// active tool is asked for when the dialog is made and then followed through the activations, so
+// that a dialog shown over long work never waits for the image that work holds.
 class VARNELUTIL_EXPORT ProgressBar : public QDialog, public IProgressBar
 {
     Q_OBJECT
@@ -82,7 +84,7 @@ private:
     void UpdateChunkStyle();
     void MoveOverlays(int value);
     void Retranslate();
-    int ActiveTool();
+    int ActiveTool() const;
     // A rotated hint, or the description when there is none.
     void ShowHint(const QString& hint);
     void ShowStatusText(const QString& text);

@@ -27,7 +27,6 @@
 #include <glog/logging.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 #include <vector>
 
@@ -53,8 +52,7 @@ std::shared_ptr<App::ILookAndFeelManager> LookAndFeel()
 class StatusMessageHelper::Impl : public App::ILookAndFeelObserver, public ConfStore::IParserConfigBase
 {
 public:
-    explicit Impl(std::function<void(int&)> toolIdQuery)
-        : toolIdQuery_(std::move(toolIdQuery)), configPath_(ConfigPath().toStdString())
+    Impl() : configPath_(ConfigPath().toStdString())
     {
         if (!QFile::exists(ConfigPath())) {
             const QString defaultFile =
@@ -90,8 +88,7 @@ public:
             BOOST_THROW_EXCEPTION(JsonException("Not all required nodes are found in config"));
         const std::string locale = ApplicationServices::CurrentLocale();
         messages_.clear();
-        loadedToolId_ = PictureCore::IToolsId::NONE;
-        toolIdQuery_(loadedToolId_);
+        loadedToolId_ = activeToolId_;
         if (loadedToolId_ != PictureCore::IToolsId::NONE)
             Append(*plugins, PictureCore::IToolsId::GetToolName(loadedToolId_), locale);
         const std::size_t toolCount = messages_.size();
@@ -105,9 +102,7 @@ public:
 
     QString NextMessage()
     {
-        int toolId = PictureCore::IToolsId::NONE;
-        toolIdQuery_(toolId);
-        if (!loaded_ || toolId != loadedToolId_)
+        if (!loaded_ || activeToolId_ != loadedToolId_)
             Load();
         if (messages_.empty())
             return QString();
@@ -121,6 +116,8 @@ public:
         }
         return messages_[current_];
     }
+
+    void SetActiveTool(int toolId) { activeToolId_ = toolId; }
 
     void Rewind()
     {
@@ -142,21 +139,26 @@ private:
             messages_.push_back(QString::fromStdString(items->GetItem(i)->GetString(KEY_MESSAGE_TEXT, std::string())));
     }
 
-    std::function<void(int&)> toolIdQuery_;
     std::string configPath_;
     std::vector<QString> messages_;
     std::size_t boundary_ = 0;
     std::size_t current_ = 0;
+    int activeToolId_ = PictureCore::IToolsId::NONE;
     int loadedToolId_ = PictureCore::IToolsId::NONE;
     bool loaded_ = false;
 };
 
-StatusMessageHelper::StatusMessageHelper() : d(std::make_shared<Impl>([this](int& id) { emit getToolId(id); }))
+StatusMessageHelper::StatusMessageHelper() : d(std::make_shared<Impl>())
 {
     if (const auto lookAndFeel = LookAndFeel())
         lookAndFeel->RegisterObserver(d.get());
     Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this,
                                             &StatusMessageHelper::getToolId, false);
+    Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                             &StatusMessageHelper::OnChangeTool, false);
+    int toolId = PictureCore::IToolsId::NONE;
+    emit getToolId(toolId);
+    d->SetActiveTool(toolId);
     // The configuration service keeps its listeners for good and may call them from its own
     // thread: the listener reaches this helper only on the GUI thread and only while it lives.
     std::weak_ptr<Impl> weak = d;
@@ -177,6 +179,11 @@ StatusMessageHelper::~StatusMessageHelper()
 {
     if (const auto lookAndFeel = LookAndFeel())
         lookAndFeel->UnregisterObserver(d.get());
+}
+
+void StatusMessageHelper::OnChangeTool(int toolId)
+{
+    d->SetActiveTool(toolId);
 }
 
 QString StatusMessageHelper::NextMessage()

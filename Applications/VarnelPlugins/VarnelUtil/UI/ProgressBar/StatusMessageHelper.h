@@ -12,6 +12,9 @@ namespace Zantro::Varnel {
 // The status messages a long operation shows, read per tool and locale from the downloadable
 // "progress_bar_messages.json": first the active tool's messages in random order, then those mixed
 // with the general ones, reshuffled at each pass. GUI thread only.
+// The active tool is asked for once, when the helper is made, and then followed through the tool
+// activations: the messages are wanted while long work holds the image, which the answer would
+// wait for.
 class VARNELUTIL_EXPORT StatusMessageHelper : public QObject
 {
     Q_OBJECT
@@ -30,6 +33,9 @@ public:
 signals:
     // Asks for the active tool; id stays -1 when nobody answers.
     void getToolId(int& id);
+
+private slots:
+    void OnChangeTool(int toolId);
 
 private:
     class Impl;

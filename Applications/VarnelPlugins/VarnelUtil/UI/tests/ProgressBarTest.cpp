@@ -1,5 +1,6 @@
 #include <VarnelUtil/UI/ProgressBar/CompactProgressBar.h>
 #include <VarnelUtil/UI/ProgressBar/ProgressBar.h>
+#include <VarnelUtil/Utils/LongOperation.h>
 
 #include <Interfaces/IObjectsConnectorID.h>
 
@@ -12,9 +13,15 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 namespace Zantro::Varnel {
 namespace {
@@ -211,7 +218,8 @@ TEST_F(ProgressBarTest, StatusTextGrowsTheDialogButNotItsWidth)
     EXPECT_EQ(bar.width(), 390);
 }
 
-// Answers the question for the active tool, as the workspace does.
+// Answers the question for the active tool, as the workspace does: from the image, under the
+// lock that long work on the image holds.
 class ActiveTool : public QObject
 {
     Q_OBJECT
@@ -223,15 +231,37 @@ public:
                                                  &ActiveTool::Answer);
     }
 public slots:
-    void Answer(int& id) const { id = tool; }
+    void Answer(int& id)
+    {
+        const std::lock_guard<std::mutex> image(lock);
+        id = tool;
+    }
 
 public:
     int tool = 10;
+    std::mutex lock;
+};
+
+// Activates tools, as the tool bar does.
+class ToolBar : public QObject
+{
+    Q_OBJECT
+
+public:
+    ToolBar()
+    {
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                                &ToolBar::changeTool);
+    }
+signals:
+    void changeTool(int tool);
 };
 
 TEST_F(ProgressBarTest, WithoutHintsThePanelsDescriptionStandsWhileItsToolIsActive)
 {
     ActiveTool active;
+    ToolBar tools;
+    emit tools.changeTool(10);
     QLabel* label = Child<QLabel>(bar, "labelProcess");
     QMetaObject::invokeMethod(&bar, "OnDescriptionChanged", Q_ARG(QString, "Denoise in progress"));
     bar.OnStarted();
@@ -239,17 +269,48 @@ TEST_F(ProgressBarTest, WithoutHintsThePanelsDescriptionStandsWhileItsToolIsActi
     EXPECT_GT(label->height(), 0);
     bar.OnFinished(Core::IProgressController::FINISHED);
 
-    // A tool asks for a fresh dialog before its work starts.
+    // A tool asks for a fresh dialog before its work starts; the dialog asks which tool is active.
     ProgressBar fresh;
     fresh.OnStarted();
     EXPECT_EQ(Child<QLabel>(fresh, "labelProcess")->text(), "Denoise in progress");
     fresh.OnFinished(Core::IProgressController::FINISHED);
 
-    active.tool = 3;
-    bar.OnStarted();
-    EXPECT_EQ(label->text(), QString::fromUtf8("Processing the photo, please wait\u2026"))
-        << "another tool's work is not the denoise";
-    bar.OnFinished(Core::IProgressController::FINISHED);
+    emit tools.changeTool(3);
+    for (ProgressBar* dialog : {&bar, &fresh}) {
+        dialog->OnStarted();
+        EXPECT_EQ(Child<QLabel>(*dialog, "labelProcess")->text(),
+                  QString::fromUtf8("Processing the photo, please wait\u2026"))
+            << "another tool's work is not the denoise";
+        dialog->OnFinished(Core::IProgressController::FINISHED);
+    }
+}
+
+TEST_F(ProgressBarTest, ShownOverLongWorkItNeverWaitsForTheImageTheWorkHolds)
+{
+    ActiveTool active;
+    ToolBar tools;
+    emit tools.changeTool(10);
+    QMetaObject::invokeMethod(&bar, "OnDescriptionChanged", Q_ARG(QString, "Denoise in progress"));
+    // The work holds the image until the window's thread has handled an event with the dialog
+    // shown (or, when that thread is stuck, for a while).
+    std::atomic<bool> shownAndAnswering{false};
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (bar.isVisible())
+            shownAndAnswering = true;
+    });
+    watch.start(10);
+    bool answeredDuringWork = false;
+    RunLongOperation(bar.GetProgressController(), [&] {
+        const std::lock_guard<std::mutex> image(active.lock);
+        for (int i = 0; i < 500 && !answeredDuringWork; ++i) {
+            answeredDuringWork = shownAndAnswering;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    });
+    EXPECT_TRUE(answeredDuringWork) << "the dialog's start waited for the work";
+    EXPECT_EQ(Child<QLabel>(bar, "labelProcess")->text(), "Denoise in progress")
+        << "the activated tool's description stood";
 }
 
 TEST(CompactProgressBarTest, SitsAtTheBottomCentreOfItsParentAndShowsThePercentage)

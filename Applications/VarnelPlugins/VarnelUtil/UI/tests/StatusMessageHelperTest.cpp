@@ -2,7 +2,10 @@
 
 #include <VarnelUtil/Utils/ApplicationServices.h>
 
+#include <Interfaces/IObjectsConnectorID.h>
+
 #include <PictureCore/IToolsId.h>
+#include <ZQtUtil/ObjectsConnector.h>
 
 #include <QDir>
 #include <QFile>
@@ -25,6 +28,40 @@ const char* const MESSAGES = R"({"plugins": {
     "none": {"en_US": [{"text": "G1"}, {"text": "G2"}, {"text": "G3"}]}
 }})";
 
+// Answers which tool is active, and activates tools, as the workspace and its tool bar do.
+class Workspace : public QObject
+{
+    Q_OBJECT
+
+public:
+    Workspace()
+    {
+        Util::ObjectsConnector::RegisterReceiver(VarnelInt::IObjectsConnectorID::GET_TOOL_ID, this, &Workspace::Answer);
+        Util::ObjectsConnector::RegisterEmitter(VarnelInt::IObjectsConnectorID::ACTIVATE_TOOL_WIDGET, this,
+                                                &Workspace::changeTool);
+    }
+
+    void Activate(int id)
+    {
+        tool = id;
+        emit changeTool(id);
+    }
+
+signals:
+    void changeTool(int id);
+
+public slots:
+    void Answer(int& id)
+    {
+        ++questions;
+        id = tool;
+    }
+
+public:
+    int tool = PictureCore::IToolsId::ADJUST;
+    int questions = 0;
+};
+
 class StatusMessageHelperTest : public ::testing::Test
 {
 protected:
@@ -35,7 +72,6 @@ protected:
             return locale;
         };
         ApplicationServices::Set(services);
-        QObject::connect(&helper(), &StatusMessageHelper::getToolId, [this](int& id) { id = toolId; });
     }
     // The services are the process's: a later test must not ask this fixture's locale.
     void TearDown() override { ApplicationServices::Set({}); }
@@ -73,7 +109,7 @@ protected:
     }
 
     std::string locale = "en_US";
-    int toolId = PictureCore::IToolsId::ADJUST;
+    Workspace workspace;
     std::unique_ptr<StatusMessageHelper> helper_;
 };
 
@@ -93,7 +129,7 @@ TEST_F(StatusMessageHelperTest, RewindStartsAFreshPassWithTheToolMessages)
 
 TEST_F(StatusMessageHelperTest, WithoutAToolOnlyTheGeneralMessagesAreShown)
 {
-    toolId = PictureCore::IToolsId::NONE;
+    workspace.tool = PictureCore::IToolsId::NONE;
     EXPECT_EQ(Sorted(Take(3)), (Texts{"G1", "G2", "G3"}));
     EXPECT_EQ(Sorted(Take(3)), (Texts{"G1", "G2", "G3"}));
 }
@@ -101,8 +137,10 @@ TEST_F(StatusMessageHelperTest, WithoutAToolOnlyTheGeneralMessagesAreShown)
 TEST_F(StatusMessageHelperTest, AnotherToolReloadsAndAMissingTextIsEmpty)
 {
     Take(1);
-    toolId = PictureCore::IToolsId::CROP;
+    workspace.Activate(PictureCore::IToolsId::CROP);
     EXPECT_EQ(Sorted(Take(2)), (Texts{"", "C"}));
+    // Messages are wanted while long work holds the image the answer comes from.
+    EXPECT_EQ(workspace.questions, 1) << "the active tool is asked for only when the helper is made";
 }
 
 TEST_F(StatusMessageHelperTest, ALocaleWithoutGeneralMessagesGivesOnlyTheToolOnes)
@@ -131,3 +169,5 @@ TEST_F(StatusMessageHelperTest, AMissingFileGivesEmptyTexts)
 
 } // namespace
 } // namespace Zantro::Varnel
+
+#include "StatusMessageHelperTest.moc"
