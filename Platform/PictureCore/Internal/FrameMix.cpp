@@ -12,9 +12,6 @@
 
 namespace Zantro::PictureCore::Internal {
 
-namespace {
-
-// Whether two frames show the same pixels of the same memory.
 bool SamePixels(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
 {
     const Proc::PlaneReadOnly x = a.GetConstPlane(0);
@@ -22,8 +19,6 @@ bool SamePixels(const Proc::IDataVideo& a, const Proc::IDataVideo& b)
     return x.GetData() == y.GetData() && x.GetPitch() == y.GetPitch() && x.GetWidth() == y.GetWidth() &&
            x.GetHeight() == y.GetHeight();
 }
-
-} // namespace
 
 cv::Mat PlaneView(const Proc::IDataVideo& frame, int type)
 {
@@ -164,6 +159,45 @@ boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
         into->known = true;
     }
     return out;
+}
+
+std::vector<std::shared_ptr<MixFrame>>
+RenewSpareMixFrames(std::shared_ptr<MixFrame>* frames, std::size_t count, std::size_t wanted,
+                    const std::function<bool(const Proc::IDataVideo&)>& historyHolds)
+{
+    std::size_t ready = 0;
+    std::vector<std::shared_ptr<MixFrame>*> empty;
+    std::vector<std::shared_ptr<MixFrame>*> held;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<MixFrame>& kept = frames[i];
+        // One a job holds is being written: it is ready once the job is done.
+        if (kept.use_count() != 1)
+            ++ready;
+        else if (!kept->frame)
+            empty.push_back(&kept);
+        else if (Proc::SharesPixels(*kept->frame) && historyHolds(*kept->frame))
+            held.push_back(&kept);
+        else
+            ++ready;
+    }
+    std::stable_sort(held.begin(), held.end(), [](const auto* a, const auto* b) { return (*a)->step < (*b)->step; });
+    empty.insert(empty.end(), held.begin(), held.end());
+    std::vector<std::shared_ptr<MixFrame>> renewed;
+    for (std::shared_ptr<MixFrame>* slot : empty) {
+        if (ready + renewed.size() >= wanted)
+            break;
+        *slot = std::make_shared<MixFrame>();
+        renewed.push_back(*slot);
+    }
+    return renewed;
+}
+
+void FillSpareMixFrame(MixFrame& spare, const boost::intrusive_ptr<const Proc::IDataVideo>& input)
+{
+    spare.frame = input->Clone(Proc::IDataVideo::CLONE_DEEP);
+    spare.input = input;
+    spare.box = cv::Rect();
+    spare.known = true;
 }
 
 void Paste(Proc::IDataVideo& target, const Proc::IDataVideo& crop, const cv::Rect& region)

@@ -4,8 +4,14 @@
 
 #include <opencv2/core/mat.hpp>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace Zantro::PictureCore::Internal {
 
+// Whether two frames show the same pixels of the same memory.
+bool SamePixels(const Proc::IDataVideo& a, const Proc::IDataVideo& b);
 // Plane 0 of `frame` as a matrix of `type` over its pixels (no copy); valid while the frame lives.
 cv::Mat PlaneView(const Proc::IDataVideo& frame, int type = CV_8U);
 // The same, for writing them: through the frame's writable plane.
@@ -44,6 +50,17 @@ struct MixFrame
 boost::intrusive_ptr<Proc::IDataVideo> MixedCopy(const Proc::IDataVideo& result,
                                                  const boost::intrusive_ptr<const Proc::IDataVideo>& input, int amount,
                                                  const Proc::IDataVideo* mask, MixFrame* into = nullptr);
+// The mix frames of `frames` (`count` of them) to make anew so that `wanted` are ready for the
+// next steps: one with pixels that no job holds and whose pixels `historyHolds` does not hold.
+// What the window holds it lets go of by the next step, so that counts as ready. A frame without
+// pixels is taken first, then the one written longest ago; each taken one is replaced by a new,
+// empty mix frame, whose holders keep the old one's pixels. Returns the new ones, for their
+// pixels to be made beside the window: a new frame of a camera photo costs a step many times over.
+std::vector<std::shared_ptr<MixFrame>>
+RenewSpareMixFrames(std::shared_ptr<MixFrame>* frames, std::size_t count, std::size_t wanted,
+                    const std::function<bool(const Proc::IDataVideo&)>& historyHolds);
+// `spare` made a copy of `input`, known to hold it: a step mixing into it copies no whole frame.
+void FillSpareMixFrame(MixFrame& spare, const boost::intrusive_ptr<const Proc::IDataVideo>& input);
 // `crop` (a frame of `region`'s size and `target`'s format) written into `target` at `region`.
 void Paste(Proc::IDataVideo& target, const Proc::IDataVideo& crop, const cv::Rect& region);
 

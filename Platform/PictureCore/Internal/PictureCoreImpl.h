@@ -300,6 +300,10 @@ private:
     // of state `base`: the blender's job without its mix mask.
     RunJob KeptJob(const ISettingsPainter& painter, const EffectsSettings& given, std::size_t source,
                    std::size_t base) const;
+    // After a retouch's run on state `source` ended: the mix frames of the next run's first step
+    // and of the step after it (while the window shows the first) that the history holds are
+    // replaced by copies of the source made beside the window, instead of on those steps.
+    void PrepareSpareMixFrames(std::size_t source);
     // Starts rendering the job's kept effects beside the window's thread, in place of one that
     // has not begun; a run that needs them waits for it (keptRender_).
     void RenderKeptBeside(const RunJob& job);
@@ -613,6 +617,10 @@ private:
     // Last: the kept effects' render beside the window reads the history and the runners. A render
     // only prepares what a later run would otherwise make, so one not yet begun is dropped.
     LatestJobThread keptRender_{LatestJobThread::AtEnd::DropWaiting};
+    // The mix frames the next steps of a retouch write, made beside once a run of it ended
+    // (PrepareSpareMixFrames); a step waits for them. A newer run's end takes the place of one
+    // not yet begun, and makes what that one would have.
+    LatestJobThread spareMixFrames_{LatestJobThread::AtEnd::DropWaiting};
     // The open two-input run's newest step posted to keptRender_ until it is shown; its end renders
     // it when the step was dropped for a newer job.
     std::shared_ptr<const CutoutJob> unshownCutout_;

@@ -305,6 +305,33 @@ PictureCoreImpl::RunJob PictureCoreImpl::KeptJob(const ISettingsPainter& painter
     return job;
 }
 
+void PictureCoreImpl::PrepareSpareMixFrames(std::size_t source)
+{
+    // The kept effects ran on this frame: the next run's steps read it.
+    boost::intrusive_ptr<const Proc::IDataVideo> input = blendRunner_.KeptFrame(history_[source].id);
+    if (!input)
+        input = history_.InMemory(source);
+    if (!input)
+        return;
+    const auto historyHolds = [this](const Proc::IDataVideo& frame) {
+        for (std::size_t i = 0; i < history_.Size(); ++i) {
+            const boost::intrusive_ptr<Proc::IDataVideo> state = history_.InMemory(i);
+            if (state && SamePixels(*state, frame))
+                return true;
+        }
+        return false;
+    };
+    constexpr std::size_t STEPS_AHEAD = 2;
+    std::vector<std::shared_ptr<MixFrame>> spares =
+        RenewSpareMixFrames(run_.mixFrames.data(), run_.mixFrames.size(), STEPS_AHEAD, historyHolds);
+    if (spares.empty())
+        return;
+    spareMixFrames_.Post([spares = std::move(spares), input] {
+        for (const std::shared_ptr<MixFrame>& spare : spares)
+            FillSpareMixFrame(*spare, input);
+    });
+}
+
 void PictureCoreImpl::RenderKeptBeside(const RunJob& job)
 {
     if (job.entry.IsEmpty())
@@ -712,8 +739,10 @@ void PictureCoreImpl::UpdateSettings(const EffectsSettings& settings, bool wait)
         return;
     if (wait)
         coreEvents_.Wait(true);
-    // The kept effects rendering beside are the ones the step needs, most likely.
+    // The kept effects rendering beside are the ones the step needs, most likely, and the mix
+    // frames made beside the ones it writes.
     keptRender_.WaitIdle();
+    spareMixFrames_.WaitIdle();
     SettleSelection();
     std::optional<RunRender> outside;
     std::uint64_t serial = 0;
@@ -828,8 +857,10 @@ void PictureCoreImpl::EndPaint(int x, int y, int flags)
     WaitCutoutEnd();
     if (EndCutoutRunBeside(x, y, flags))
         return;
-    // A blender's end mixes in the effects rendering beside since its painter was set.
+    // A blender's end mixes in the effects rendering beside since its painter was set, into a
+    // mix frame made beside.
     keptRender_.WaitIdle();
+    spareMixFrames_.WaitIdle();
     FinishRun(x, y, flags);
 }
 
@@ -988,6 +1019,8 @@ void PictureCoreImpl::FinishRun(int x, int y, int flags)
                     statistics = painter->GetStatisticSettings();
                 DropRun();
                 history_.Push(below, std::move(state));
+                if (KeepsEffectsAcrossRuns(kind))
+                    PrepareSpareMixFrames(run_.source);
             }
         }
     }

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 namespace Zantro::PictureCore::Internal {
 namespace {
 
@@ -109,6 +113,96 @@ TEST(FrameMix, StepsThroughTheSameMaskFindItsBoxWithoutAScanOfTheFrame)
         EXPECT_EQ(cv::norm(PlaneView(*written, CV_8UC4), PlaneView(*fresh, CV_8UC4), cv::NORM_INF), 0)
             << "amount " << amount;
     }
+}
+
+// After a run of a retouch the frames its next steps write are made beside the window: those the
+// history holds are replaced (their holders keep the pixels), first the empty ones, then the ones
+// written longest ago, until two are ready. One the window or a job holds is ready: the window
+// lets go by the next step, and a job is making it.
+TEST(FrameMix, SpareMixFramesReplaceWhatTheHistoryHoldsUntilTheNextStepsHaveTheirs)
+{
+    enum Slot
+    {
+        EMPTY,
+        HISTORY,
+        WINDOW,
+        FREE,
+        JOB
+    };
+    struct Case
+    {
+        const char* what;
+        Slot kinds[3];
+        std::uint64_t steps[3];
+        bool renewed[3];
+    };
+    const Case cases[] = {
+        {"a new photo", {EMPTY, EMPTY, EMPTY}, {0, 0, 0}, {true, true, false}},
+        {"after three strokes", {HISTORY, HISTORY, HISTORY}, {5, 2, 7}, {true, true, false}},
+        {"after a change", {HISTORY, FREE, HISTORY}, {9, 8, 3}, {false, false, true}},
+        {"the window shows one", {HISTORY, WINDOW, FREE}, {1, 2, 3}, {false, false, false}},
+        {"a job makes one", {HISTORY, JOB, HISTORY}, {4, 1, 6}, {true, false, false}},
+        {"an empty one goes first", {HISTORY, FREE, EMPTY}, {1, 2, 0}, {false, false, true}},
+    };
+    for (const Case& c : cases) {
+        std::vector<Frame> history, window;
+        std::vector<std::shared_ptr<MixFrame>> jobs;
+        std::shared_ptr<MixFrame> frames[3];
+        for (int i = 0; i < 3; ++i) {
+            frames[i] = std::make_shared<MixFrame>();
+            frames[i]->step = c.steps[i];
+            if (c.kinds[i] != EMPTY)
+                frames[i]->frame = MakeFrame(PIX_FMT_BGRA, 8, 4, unsigned(i));
+            if (c.kinds[i] == HISTORY)
+                history.push_back(frames[i]->frame->Clone(Proc::IDataVideo::CLONE_SHARED));
+            if (c.kinds[i] == WINDOW)
+                window.push_back(frames[i]->frame->Clone(Proc::IDataVideo::CLONE_SHARED));
+            if (c.kinds[i] == JOB)
+                jobs.push_back(frames[i]);
+        }
+        // Addresses only: a copy of a slot's pointer would hold it as a job does.
+        const MixFrame* before[3] = {frames[0].get(), frames[1].get(), frames[2].get()};
+        const auto historyHolds = [&history](const Proc::IDataVideo& frame) {
+            return std::any_of(history.begin(), history.end(),
+                               [&frame](const Frame& held) { return SamePixels(*held, frame); });
+        };
+        const std::vector<std::shared_ptr<MixFrame>> renewed = RenewSpareMixFrames(frames, 3, 2, historyHolds);
+        std::size_t count = 0;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(frames[i].get() != before[i], c.renewed[i]) << c.what << ": slot " << i;
+            if (c.renewed[i]) {
+                EXPECT_FALSE(frames[i]->frame) << c.what << ": slot " << i;
+                EXPECT_NE(std::find(renewed.begin(), renewed.end(), frames[i]), renewed.end()) << c.what;
+                ++count;
+            }
+        }
+        EXPECT_EQ(renewed.size(), count) << c.what;
+    }
+}
+
+// A step into a spare made beside mixes only its box: the spare holds the input already, so the
+// step copies no whole frame. A mark written into the spare beyond the box (as no caller does)
+// shows whether the step copied the input again; the input stays as it was.
+TEST(FrameMix, AStepIntoASpareMixFrameMixesOnlyItsBox)
+{
+    constexpr int w = 96, h = 64;
+    const Frame input = MakeFrame(PIX_FMT_BGRA, w, h, 1);
+    const cv::Mat inputPixels = PlaneView(*input, CV_8UC4).clone();
+    const Frame result = MakeFrame(PIX_FMT_BGRA, w, h, 3);
+    const Frame mask = Mask(w, h, {10, 10, 30, 20});
+    MixFrame spare;
+    FillSpareMixFrame(spare, input);
+    ASSERT_NE(spare.frame->GetConstPlane(0).GetData(), input->GetConstPlane(0).GetData());
+    EXPECT_EQ(cv::norm(PlaneView(*spare.frame, CV_8UC4), inputPixels, cv::NORM_INF), 0);
+    const cv::Vec4b mark(1, 2, 3, 4);
+    WritableView(*spare.frame, CV_8UC4).at<cv::Vec4b>(50, 80) = mark;
+    const Frame written = MixedCopy(*result, input, 60, mask.get(), &spare);
+    EXPECT_EQ(written->GetConstPlane(0).GetData(), spare.frame->GetConstPlane(0).GetData());
+    const cv::Rect box(10, 10, 30, 20);
+    const Frame fresh = MixedCopy(*result, input, 60, mask.get());
+    EXPECT_EQ(cv::norm(PlaneView(*written, CV_8UC4)(box), PlaneView(*fresh, CV_8UC4)(box), cv::NORM_INF), 0);
+    EXPECT_EQ(PlaneView(*written, CV_8UC4).at<cv::Vec4b>(50, 80), mark);
+    EXPECT_EQ(cv::norm(PlaneView(*input, CV_8UC4), inputPixels, cv::NORM_INF), 0);
 }
 
 } // namespace
