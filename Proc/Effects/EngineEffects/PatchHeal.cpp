@@ -1539,40 +1539,72 @@ bool RingOfStrands(const cv::Mat& bgr, const cv::Mat& hole, int cell)
 // over squares an eighth of the side of what lies past the hole alone, by a tenth of its median
 // lightness or more over three quarters of the band that wide about the hole. Skin spreads so
 // only where a brow, lashes or a fold cross part of the band; hair whose strands run one way
-// RingOfStrands tells.
+// RingOfStrands tells. A small brush's hole (cells of a pixel) is a lock or two across: squares
+// an eighth of it are finer than the locks, so they are read over squares a quarter of it, and
+// must spread so on every eighth of the band round the hole (a lid's ring has the lashes below
+// and the brow above, plain skin at its sides).
 bool RingOfLocks(const cv::Mat& bgr, const cv::Mat& hole, int side, int cell)
 {
     constexpr float kLockContrast = 0.1f;
-    const int square = std::max(3, side / 8);
-    const cv::Rect box = Widened(cv::boundingRect(hole), 2 * square, bgr.size());
-    cv::Mat luma, known, weight, mean, squares, spread;
-    cv::cvtColor(bgr(box), luma, cv::COLOR_BGR2GRAY);
-    luma.convertTo(luma, CV_32F);
-    cv::GaussianBlur(luma, luma, cv::Size(), std::max(0.5, cell / 2.0));
-    const cv::Mat past = hole(box) == 0;
-    past.convertTo(known, CV_32F, 1.0 / 255.0);
-    const cv::Size across(square, square);
-    cv::blur(known, weight, across);
-    weight = cv::max(weight, 1e-3f);
-    cv::blur(luma.mul(known), mean, across);
-    mean /= weight;
-    cv::blur(luma.mul(luma).mul(known), squares, across);
-    squares /= weight;
-    cv::sqrt(cv::max(squares - mean.mul(mean), 0.0f), spread);
-    // The band by its distance from the hole: a dilation by a disc of an eighth of a camera photo's
-    // large hole costs many times the rest.
-    cv::Mat toHole;
-    cv::distanceTransform(past, toHole, cv::DIST_L2, cv::DIST_MASK_5);
-    std::vector<float> spreads, means;
-    for (const cv::Point& q : PointsOf(past & (toHole <= float(square)), 4 * kMostSamples, cv::Point())) {
-        spreads.push_back(spread.at<float>(q));
-        means.push_back(mean.at<float>(q));
-    }
+    constexpr int kArcs = 8;
+    const int band = std::max(3, side / 8);
+    const cv::Rect holeBox = cv::boundingRect(hole);
+    // The spreads over squares of `square` at points of the band, by the arc of the band they lie
+    // on, and the median of their squares' means.
+    const auto spreadsOver = [&](int square, std::vector<std::vector<float>>& arcs) {
+        const cv::Rect box = Widened(holeBox, 2 * std::max(square, band), bgr.size());
+        cv::Mat luma, known, weight, mean, squares, spread;
+        cv::cvtColor(bgr(box), luma, cv::COLOR_BGR2GRAY);
+        luma.convertTo(luma, CV_32F);
+        cv::GaussianBlur(luma, luma, cv::Size(), std::max(0.5, cell / 2.0));
+        const cv::Mat past = hole(box) == 0;
+        past.convertTo(known, CV_32F, 1.0 / 255.0);
+        const cv::Size across(square, square);
+        cv::blur(known, weight, across);
+        weight = cv::max(weight, 1e-3f);
+        cv::blur(luma.mul(known), mean, across);
+        mean /= weight;
+        cv::blur(luma.mul(luma).mul(known), squares, across);
+        squares /= weight;
+        cv::sqrt(cv::max(squares - mean.mul(mean), 0.0f), spread);
+        // The band by its distance from the hole: a dilation by a disc of an eighth of a camera
+        // photo's large hole costs many times the rest.
+        cv::Mat toHole;
+        cv::distanceTransform(past, toHole, cv::DIST_L2, cv::DIST_MASK_5);
+        const cv::Point2f middle =
+            (cv::Point2f(holeBox.tl()) + cv::Point2f(holeBox.br())) * 0.5f - cv::Point2f(box.tl());
+        arcs.assign(kArcs, {});
+        std::vector<float> means;
+        for (const cv::Point& q : PointsOf(past & (toHole <= float(band)), 4 * kMostSamples, cv::Point())) {
+            const cv::Point2f d = cv::Point2f(q) - middle;
+            const double turn = (std::atan2(d.y, d.x) + CV_PI) / (2.0 * CV_PI);
+            arcs[std::size_t(std::min(kArcs - 1, int(turn * kArcs)))].push_back(spread.at<float>(q));
+            means.push_back(mean.at<float>(q));
+        }
+        if (means.empty())
+            return 0.0f;
+        std::nth_element(means.begin(), means.begin() + long(means.size() / 2), means.end());
+        return means[means.size() / 2];
+    };
+    std::vector<std::vector<float>> arcs;
+    const float lightness = spreadsOver(band, arcs);
+    std::vector<float> spreads;
+    for (const std::vector<float>& arc : arcs)
+        spreads.insert(spreads.end(), arc.begin(), arc.end());
     if (spreads.empty())
         return false;
     std::nth_element(spreads.begin(), spreads.begin() + long(spreads.size() / 4), spreads.end());
-    std::nth_element(means.begin(), means.begin() + long(means.size() / 2), means.end());
-    return spreads[spreads.size() / 4] >= kLockContrast * means[means.size() / 2];
+    if (spreads[spreads.size() / 4] >= kLockContrast * lightness)
+        return true;
+    if (cell > 1)
+        return false;
+    const float ofLocks = spreadsOver(std::max(3, side / 4), arcs);
+    return std::all_of(arcs.begin(), arcs.end(), [&](std::vector<float>& arc) {
+        if (arc.empty())
+            return false;
+        std::nth_element(arc.begin(), arc.begin() + long(arc.size() / 2), arc.end());
+        return arc[arc.size() / 2] >= kLockContrast * ofLocks;
+    });
 }
 
 // The smooth layer of `bgr` (the part of the frame the hole lies in), on a working copy whose
@@ -2978,15 +3010,18 @@ bool HealFromNearby(cv::Mat& bgr, const cv::Mat& hole, int reach, const std::fun
         // A ring all of strands (hair) holds them in that layer too, which draws them smooth across
         // the hole: a piece of them departs from it as much as the hole's own strands do. The ring
         // is read with the hole as it was.
-        const bool strands = sides.size() == 1 && [&] {
+        // A small brush's layer has cells of a pixel: a piece of a ring of locks departs from it by
+        // its locks' light and shade, as the hole's own locks do.
+        bool strands = false;
+        if (sides.size() == 1) {
             const cv::Mat healed = bgr(holeBox).clone();
             before.copyTo(bgr(holeBox));
-            const bool ofStrands = RingOfStrands(bgr, hole, SmoothLayer::Cell(side));
+            const int cell = SmoothLayer::Cell(side);
+            strands = RingOfStrands(bgr, hole, cell) || (cell == 1 && RingOfLocks(bgr, hole, side, cell));
             healed.copyTo(bgr(holeBox));
-            return ofStrands;
-        }();
+        }
         // Where three sides meet, a layer drawn across the hole mixes them over much of it. A piece
-        // of strands is judged by its tone alone: no paler or darker patch of hair.
+        // of strands or of such locks is judged by its tone alone: no paler or darker patch of hair.
         const bool fits = strands                      ? layer.ToneApart(bgr, across) <= kFar / 4
                           : split && sides.size() == 3 ? layer.Departs(bgr, sides, part.tl(), kFar) <= kMostFar
                                                        : layer.Departs(bgr, across, kFar) <= kMostFar;

@@ -1873,28 +1873,40 @@ TEST_F(InpaintSpot, ASpotInsideTheHairHealsWithTheHairsStrands)
 }
 
 // Brush 50 at the window's fit zoom of 19 % and a little less (discs of 128 and 131 px) on the
-// window's 24 MP photo well inside the hair above her left ear, where the ring lies all in curly
+// window's 24 MP photo well inside the hair above her left ear, and brush 21 at 100 % (a disc of
+// 10 px) on the photo inside the hair above her right temple, where the ring lies all in curly
 // locks, lit and shaded, that run every way: the disc keeps locks of the ring's scale and tone. The
 // spread of its luma over squares a quarter of the radius across (LockSpread) is at least three
-// quarters of the ring's and at most half as much again (a flat brown disc with fine grain: 44 %),
-// and its tone lies within a few units of the ring's.
+// quarters of the ring's and at most half as much again (a flat brown disc with fine grain: 44 %
+// on the 24 MP photo, 52 % on the photo), and its tone lies within a few units of the ring's.
 TEST_F(InpaintSpot, ASpotInsideCurlyHairKeepsItsLocks)
 {
+    const cv::Mat photo = cv::imread(SAMPLE_PHOTOS_DIR "/astronaut.png");
+    ASSERT_FALSE(photo.empty());
     const std::optional<CameraCrop> cropped = CameraCropAround({3297, 630}, 800);
     if (!cropped)
         GTEST_SKIP() << "ImageMagick is not installed";
     const auto& [camera, crop, click] = *cropped;
     constexpr double kToneApart = 6.0;
-    for (const int radius : {128, 131}) {
-        SCOPED_TRACE(radius);
-        const cv::Mat disc = Disc(camera.size(), click, radius);
-        const cv::Mat ring = Disc(camera.size(), click, radius * 5 / 4) & ~disc;
-        const cv::Mat heal = Fill(camera, disc);
-        const double ofRing = LockSpread(camera, ring, radius), ofDisc = LockSpread(heal, disc, radius);
+    const struct
+    {
+        const char* where;
+        const cv::Mat& bgr;
+        cv::Point click;
+        int radius;
+    } cases[] = {{"the 24 MP photo at 19 %", camera, click, 128},
+                 {"the 24 MP photo a little below 19 %", camera, click, 131},
+                 {"the photo at 100 %", photo, {281, 54}, 10}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        const cv::Mat disc = Disc(c.bgr.size(), c.click, c.radius);
+        const cv::Mat ring = Disc(c.bgr.size(), c.click, c.radius * 5 / 4) & ~disc;
+        const cv::Mat heal = Fill(c.bgr, disc);
+        const double ofRing = LockSpread(c.bgr, ring, c.radius), ofDisc = LockSpread(heal, disc, c.radius);
         EXPECT_GE(ofDisc, 0.75 * ofRing) << "the disc has " << ofDisc / ofRing * 100 << " % of the ring's locks";
         EXPECT_LE(ofDisc, 1.5 * ofRing) << "the disc has " << ofDisc / ofRing * 100 << " % of the ring's locks";
         cv::Mat lumaBefore, lumaAfter;
-        cv::cvtColor(camera, lumaBefore, cv::COLOR_BGR2GRAY);
+        cv::cvtColor(c.bgr, lumaBefore, cv::COLOR_BGR2GRAY);
         cv::cvtColor(heal, lumaAfter, cv::COLOR_BGR2GRAY);
         const double apart = cv::mean(lumaAfter, disc)[0] - cv::mean(lumaBefore, ring)[0];
         EXPECT_LE(std::abs(apart), kToneApart) << "the disc's tone lies " << apart << " from the ring's";
