@@ -33,8 +33,9 @@ VARNELUTIL_EXPORT QImage ScreenImage(const Util::ImageUtils& utils,
 VARNELUTIL_EXPORT void ReplacePixmap(QGraphicsPixmapItem& item, const QPixmap& pixmap);
 
 // The full-size pixmap of a frame for the screen. A frame of more than BACKGROUND_RESAMPLE_PIXELS
-// is converted beside the GUI thread, so that its owner shows what it had until the pixmap comes;
-// the newest frame asked for wins and an older one's pixmap is dropped.
+// is converted beside the GUI thread, so that its owner shows what it had until the pixmap comes.
+// One is converted at a time; of the frames asked for meanwhile only the newest is converted
+// after it, the others are let go at once, and only the newest frame's pixmap is delivered.
 class VARNELUTIL_EXPORT FramePixmap
 {
 public:
@@ -49,7 +50,7 @@ public:
     // The pixmap of `frame` reaches `ready`: within the call for a null or small frame, else from
     // the event loop once it is made.
     void Make(const boost::intrusive_ptr<Proc::IDataVideo>& frame);
-    // The pixmap on its way, if any, is not delivered.
+    // The pixmap on its way, if any, is not delivered; its frame is let go unless being converted.
     void Drop();
     bool IsPending() const;
     // The image of the pixmap on its way, waited for; only while one is pending.

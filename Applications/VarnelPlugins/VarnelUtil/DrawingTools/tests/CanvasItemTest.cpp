@@ -37,6 +37,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <vector>
 
 namespace Zantro::Varnel::Test {
 namespace {
@@ -379,6 +380,71 @@ TEST_F(CanvasItemTest, ALargeFramesPixmapTakesTheImageMadeBesideTheGuiThreadWith
         ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !delivered.isNull(); })) << c.what;
         EXPECT_EQ(delivered.size(), QSize(LARGE_WIDTH, LARGE_HEIGHT)) << c.what;
         EXPECT_EQ(delivered.toImage().constBits(), made) << c.what << " was copied whole on the GUI thread";
+    }
+}
+
+// The pool runs one job at a time, and none while held.
+class HeldPool
+{
+public:
+    HeldPool() : pool_(*QThreadPool::globalInstance()), threads_(pool_.maxThreadCount()), hold_(gate_)
+    {
+        pool_.waitForDone();
+        pool_.setMaxThreadCount(1);
+        pool_.start([this] { const std::lock_guard<std::mutex> held(gate_); });
+    }
+    ~HeldPool()
+    {
+        Release();
+        pool_.waitForDone();
+        pool_.setMaxThreadCount(threads_);
+    }
+    void Release()
+    {
+        if (hold_.owns_lock())
+            hold_.unlock();
+    }
+
+private:
+    QThreadPool& pool_;
+    const int threads_;
+    std::mutex gate_;
+    std::unique_lock<std::mutex> hold_;
+};
+
+TEST_F(CanvasItemTest, ABurstOfLargeFramesConvertsOnlyTheNewestAndLetsTheOthersGoAtOnce)
+{
+    for (const bool paintedMeanwhile : {false, true}) {
+        const char* what = paintedMeanwhile ? "painted during the burst" : "not painted";
+        std::vector<boost::intrusive_ptr<Proc::IDataVideo>> frames;
+        for (int i = 0; i < 10; ++i)
+            frames.push_back(MakeFrame(LARGE_WIDTH, LARGE_HEIGHT, QImage::Format_RGB888, QColor(20 * i, 100, 50)));
+        std::vector<QPixmap> delivered;
+        HeldPool pool;
+        FramePixmap maker(utils, [&](const QPixmap& pixmap) { delivered.push_back(pixmap); });
+        for (const auto& frame : frames)
+            maker.Make(frame);
+        for (std::size_t i = 0; i + 1 < frames.size(); ++i)
+            EXPECT_EQ(frames[i]->GetRefCount(), 1u) << what << ": frame " << i << " is still held";
+        ASSERT_TRUE(maker.IsPending()) << what;
+        const uchar* made = nullptr;
+        if (paintedMeanwhile) {
+            const QImage image = maker.PendingImage();
+            EXPECT_EQ(image.pixelColor(7, 7), QColor(180, 100, 50)) << what;
+            made = image.constBits();
+        }
+        pool.Release();
+
+        ASSERT_TRUE(Zantro::Testing::WaitUntil([&] { return !delivered.empty(); })) << what;
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        ASSERT_EQ(delivered.size(), 1u) << what;
+        EXPECT_EQ(delivered[0].toImage().pixelColor(7, 7), QColor(180, 100, 50)) << what;
+        if (made) {
+            EXPECT_EQ(delivered[0].toImage().constBits(), made) << what << ": converted twice";
+        }
+        EXPECT_FALSE(maker.IsPending()) << what;
+        EXPECT_EQ(frames.back()->GetRefCount(), 1u) << what << ": the newest frame is still held";
     }
 }
 
